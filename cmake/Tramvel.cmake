@@ -1,0 +1,11 @@
+# tramvel_add_test(NAME name SOURCES ... [LIBS ...] [GUI] [LABELS ...])
+# A QtTest executable registered with CTest. Tests linking only `core` get the
+# label "core"; those are the ones the sanitizer build runs.
+function(tramvel_add_test)
+  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set(env "QT_QPA_PLATFORM=offscreen;TRAMVEL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/fixtures;TRAMVEL_INSTALL_DIR=${TRAMVEL_INSTALL_DIR}")
+  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" LABELS "${T_LABELS}" TIMEOUT 300)
+endfunction()
