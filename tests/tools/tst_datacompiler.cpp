@@ -330,11 +330,28 @@ private slots:
             initialiseStore(store, sink, folder);
             QVERIFY(!store.AbortStart);
         }
-        const QStringList degreeFiles = {QStringLiteral("carreran"), QStringLiteral("lugar"), QStringLiteral("lu1"),
-                                         QStringLiteral("datgrados"), QStringLiteral("datcarn"), QStringLiteral("dobles")};
-        if (std::all_of(degreeFiles.cbegin(), degreeFiles.cend(), [&](const QString &f) { return folder.exists(f); }))
-            loadDegreesScreenData(store, sink, folder);
-        QCOMPARE(sink.messages, QStringList());
+        // Each screen's files, loaded as the screen's creation loads them, once
+        // all of them have been written.
+        using Load = void (*)(DataStore &, MessageSink &, const QDir &);
+        const QList<std::pair<QStringList, Load>> screens = {
+            {QStringList{"materiasp", "carreran", "carreranb", "otros", "itinerar", "fp", "reqfp", "asignafp",
+                         "asignaot", "activida", "familias", "profesio", "lugar", "lu1", "lu2", "lu3", "lu4",
+                         "datgrub", "datcarn", "datgrados", "datfps", "datluggs", "dobles"},
+             loadDegreesScreenData},
+            {QStringList{"comarcas", "comarcasm"}, loadHigherTrainingScreenData},
+            {QStringList{"cualidad", "interes"}, loadCounselScreenData},
+            {QStringList{"materias", "informa", "fps", "cuestion", "cuesgm", "itinerar", "fp2", "asignagm",
+                         "datluggm", "datfpm"},
+             loadItinerariesScreenData},
+            {QStringList{"fpip", "ipmodulos", "datlugip", "lu2"}, loadInitialTrainingScreenData},
+            {QStringList{"certifica", "certificaH"}, loadCertificatesScreenData},
+        };
+        for (const auto &[files, load] : screens) {
+            if (std::all_of(files.cbegin(), files.cend(), [&](const QString &f) { return folder.exists(f); }))
+                load(store, sink, folder);
+        }
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
+        QVERIFY(!store.AbortStart);
     }
 };
 

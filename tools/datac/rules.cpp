@@ -222,6 +222,10 @@ void checkComarcas(const Sources &s, Report &r)
     const QMap<QString, int> centres = blockCodes(s.lines(QStringLiteral("lu4")), u'A', u'5', QChar());
     for (int n = 1; n <= lines.size(); ++n) {
         const QString code = columns(lines[n - 1], 1, 2);
+        // The fifth row of the Barcelona list (line 46) is a heading nobody
+        // can choose; it may go without a code.
+        if (n == 46 && code.trimmed().isEmpty())
+            continue;
         codes.insert(code);
         if (!centres.contains(code))
             r.error(file, n, QStringLiteral("comarca code \"%1\" matches no centre line of \"lu4\"").arg(code));
