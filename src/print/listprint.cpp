@@ -10,6 +10,8 @@ constexpr double HeaderTop = 0.1;
 constexpr double HeaderHeight = 0.7;
 constexpr double PortraitRight = 7.3;
 constexpr double LandscapeRight = 10.2;
+// Blank kept between a cut line and the next column, in inches.
+constexpr double ColumnMargin = 0.05;
 
 int ceilDiv(int a, int b)
 {
@@ -154,10 +156,12 @@ bool PrintListColumns(PrintSurface &surface, const PrintJob &job, const PrintHea
     HardCopy hc(surface);
     hc.setFont(familyOf(job.fixedFont), 8, false);
     hc.SetupPrinterGrid(gridColumns, rows + 8, 1);
-    // Each column ends where the next one starts; the last one a column's
-    // width and gap further, never past the page. Longer lines are cut there.
-    const int clipRight[3] = {hc.cellX(columnX[1]), hc.cellX(columnX[2]),
-                              hc.cellX(qMin(columnX[2] + width + gap, gridColumns))};
+    // Each column ends a little before the next one starts; the last one a
+    // column's width and gap further, never past the page. Longer lines are
+    // cut there instead of running into the next column.
+    const int margin = hc.InchesToDots(ColumnMargin, 0).x();
+    const int clipRight[3] = {hc.cellX(columnX[1]) - margin, hc.cellX(columnX[2]) - margin,
+                              hc.cellX(qMin(columnX[2] + width + gap, gridColumns)) - margin};
 
     int first = 1;
     for (;;) {

@@ -336,12 +336,13 @@ private slots:
             const QSize page = PortraitPage.transposed();
             const int columns = fixedFont ? 150 : 130;
             const QList<int> x = fixedFont ? QList<int>{2, 50, 100} : QList<int>{4, 44, 86};
+            const int margin = dots(0.05 * Dpi);
             const QMap<int, Text> lines = bodyLines(surface.pages().first());
             // Cut to the buffer's 65 characters, then to the column.
             QCOMPARE(lines.value(1).text, longLine.left(PrintJob::LineWidth));
-            QCOMPARE(lines.value(1).clipRight, cellX(x[1], columns, page.width()));
+            QCOMPARE(lines.value(1).clipRight, cellX(x[1], columns, page.width()) - margin);
             QVERIFY(lines.value(1).topLeft.x() + lines.value(1).width > lines.value(1).clipRight);
-            QCOMPARE(lines.value(31).clipRight, cellX(x[2], columns, page.width()));
+            QCOMPARE(lines.value(31).clipRight, cellX(x[2], columns, page.width()) - margin);
             QCOMPARE(lines.value(61).text, QStringLiteral("Line 61"));
             QVERIFY(lines.value(61).clipRight <= page.width());
             QVERIFY(lines.value(61).clipRight > lines.value(61).topLeft.x());
