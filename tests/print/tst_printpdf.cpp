@@ -77,6 +77,12 @@ QString run(const QString &program, const QStringList &args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+bool havePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
+           && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
 QString infoField(const QString &info, const QString &field)
 {
     const QRegularExpression re(QStringLiteral("^%1:\\s*(.*)$").arg(field),
@@ -90,13 +96,7 @@ class PrintPdfTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("poppler-utils (pdfinfo, pdftotext) not installed");
-        QVERIFY(m_dir.isValid());
-    }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void roundTrip_data()
     {
@@ -116,6 +116,8 @@ private slots:
         QFETCH(int, pages);
         QFETCH(bool, landscape);
         QFETCH(QStringList, sameRow);
+        if (!havePoppler())
+            QSKIP("poppler-utils (pdfinfo, pdftotext) not installed");
 
         AnsweringService service(nullptr, header());
         service.pdfAnswer = m_dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
@@ -207,6 +209,8 @@ private slots:
 
     void richTextDocument()
     {
+        if (!havePoppler())
+            QSKIP("poppler-utils (pdfinfo, pdftotext) not installed");
         QTextDocument doc;
         doc.setPlainText(QStringLiteral("Máster en Profesorado"));
         AnsweringService service;
