@@ -189,6 +189,7 @@ private slots:
         // A file that cannot be written is reported, not passed off as printed.
         AnsweringService unwritable(nullptr, header());
         unwritable.pdfAnswer = m_dir.filePath(QStringLiteral("missing/folder/x.pdf"));
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         QCOMPARE(unwritable.print(j), PrintService::Outcome::Failed);
         QCOMPARE(unwritable.failures.size(), 1);
         QVERIFY(unwritable.told.isEmpty());
@@ -223,6 +224,7 @@ private slots:
                     .contains(QStringLiteral("Máster en Profesorado")));
 
         service.pdfAnswer = m_dir.filePath(QStringLiteral("missing/master.pdf"));
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         QCOMPARE(service.printDocument(doc, QStringLiteral("Master")), PrintService::Outcome::Failed);
         QCOMPARE(service.failures.size(), 1);
     }
