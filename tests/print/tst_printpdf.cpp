@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -145,6 +146,27 @@ private slots:
             QVERIFY2(first.contains(h), qPrintable(h));
         // The header on every landscape page, on the first one only upright.
         QCOMPARE(pageTexts.value(1).contains(QLatin1String("2013/14")), landscape);
+
+        // Texts are placed by their top-left corner (right end when
+        // right-aligned): the year's box starts T + 0.4 in down and ends
+        // at R - 0.05 in, measured from the printable area.
+        QPrinter reference(QPrinter::HighResolution);
+        reference.setOutputFormat(QPrinter::PdfFormat);
+        reference.setPageSize(QPageSize(QPageSize::A4));
+        reference.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        const QRectF printable = reference.pageLayout().paintRect(QPageLayout::Point);
+        const QString boxes = run(QStringLiteral("pdftotext"),
+                                  {"-bbox", "-f", "1", "-l", "1", service.pdfAnswer, "-"});
+        const QRegularExpressionMatch year =
+            QRegularExpression(QStringLiteral("xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" "
+                                              "xMax=\"([\\d.]+)\"[^>]*>2013/14<"))
+                .match(boxes);
+        QVERIFY2(year.hasMatch(), qPrintable(boxes.left(400)));
+        const double right = landscape ? 10.2 : 7.3;
+        QVERIFY2(qAbs(year.captured(1).toDouble() - (printable.top() + 0.5 * 72)) < 1.5,
+                 qPrintable(year.captured(1)));
+        QVERIFY2(qAbs(year.captured(2).toDouble() - (printable.left() + (right - 0.05) * 72)) < 1.5,
+                 qPrintable(year.captured(2)));
 
         // The lines expected on one printed row, left to right.
         const QString all = text;
