@@ -99,9 +99,10 @@ TfmMain::TfmMain(const trint::Installer &installer, TrIntDialogs &dialogs, QWidg
     Image1->setGeometry(357, 24, 52, 120);
     Image1->setPixmap(smallPicture());
 
+    // Two lines of its own; sized to them, since the first line is a few
+    // pixels wider than 269 in the fonts available here.
     Label3 = new QLabel(Panel1);
     Label3->setGeometry(40, 160, 269, 34);
-    Label3->setWordWrap(true);
     Label3->setFont(pixelFont(QStringLiteral("Arial"), 15));
 
     EditFiche = new QLineEdit(Panel1);
@@ -144,6 +145,7 @@ void TfmMain::FormCreate()
     Panel1->setPalette(pal);
     Label3->setText(QStringLiteral("Tramvel se instalará en Mis Documentos.\n"
                                    "Pero puede elegir otro lugar..."));
+    Label3->adjustSize();
     EditFiche->setText(m_installer.defaultFolder());
 }
 
