@@ -238,12 +238,17 @@ ZipArchive::ExtractResult ZipArchive::extract(const QString &mask, const QString
         // The checksum is only checked when the whole entry was read, so the
         // length is compared too.
         const int closeRc = unzCloseCurrentFile(zip);
+        if (!writeOk) {
+            out.cancelWriting();
+            result.failed.append(QStringLiteral("%1: no se puede escribir").arg(info.name));
+            continue;
+        }
         if (!readOk || closeRc != UNZ_OK || total != info.size) {
             out.cancelWriting();
             result.failed.append(QStringLiteral("%1: entrada dañada").arg(info.name));
             continue;
         }
-        if (!writeOk || !out.commit()) {
+        if (!out.commit()) {
             result.failed.append(QStringLiteral("%1: no se puede escribir").arg(info.name));
             continue;
         }
