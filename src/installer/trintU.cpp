@@ -57,7 +57,7 @@ QPixmap smallPicture()
 
 void QtTrIntDialogs::showMessage(QWidget *parent, const QString &text)
 {
-    QMessageBox::information(parent, QStringLiteral("El Tramvel"), text);
+    QMessageBox::information(parent, QStringLiteral("Instala el Tramvel"), text);
 }
 
 std::optional<QString> QtTrIntDialogs::browseFolder(QWidget *parent, const QString &caption)
