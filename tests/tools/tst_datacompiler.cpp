@@ -31,6 +31,8 @@ QMap<QString, QString> baseline()
     f[QStringLiteral("files/carreran")] = QStringLiteral("Grado en Biología\nGrado en Química\n");
     f[QStringLiteral("files/fp")] = QStringLiteral("-Sanidad\nTécnico Superior en Dietética\n");
     f[QStringLiteral("files/asignafp")] = QString(QStringLiteral("bloque\n")).repeated(52);
+    f[QStringLiteral("files/familias")] = QStringLiteral("ASanidad\nBInformática\n");
+    f[QStringLiteral("files/fami_estad.txt")] = QStringLiteral(" 12.5 80.0\n 30.0 75.5\n");
     f[QStringLiteral("files/lugar")] = QStringLiteral("01Universidad de Sevilla                us.es\n");
     f[QStringLiteral("files/dobles")] = QStringLiteral("01Andalucía\n    101102 7.5\n");
     f[QStringLiteral("records/datgrados.tsv")] =
@@ -165,6 +167,12 @@ private slots:
         QTest::newRow("title blocks not one per title")
             << "files/asignafp" << QString(QStringLiteral("bloque\n")).repeated(27)
             << "files/asignafp: needs one block of 26 lines per line of \"fp\" (52 lines), has 27 lines";
+        QTest::newRow("more lines than the table holds")
+            << "files/fp" << QStringLiteral("-Sanidad\n") + QString(QStringLiteral("Técnico\n")).repeated(200)
+            << "files/fp:201: the file has 201 lines; only 200 fit its table";
+        QTest::newRow("statistics with a decimal comma")
+            << "files/fami_estad.txt" << QStringLiteral(" 12.5 80.0\n 7,5  64.2\n")
+            << "files/fami_estad.txt:2: columns 1-5 must hold a decimal number with a point";
         QTest::newRow("communities out of order")
             << "files/comunida"
             << QStringLiteral("01A\n03B\n02C\n04D\n05E\n06F\n07G\n08H\n09I\n10J\n11K\n12L\n13M\n14N\n15O\n16P\n17Q\n18R\n19S\n")

@@ -309,6 +309,55 @@ void checkDoubles(const Sources &s, Report &r)
     }
 }
 
+// Most lines each table holds; a longer file would be cut or overrun it.
+void checkCapacities(const Sources &s, Report &r)
+{
+    static const QMap<QString, int> capacity = {
+        {QStringLiteral("carreran"), 350}, {QStringLiteral("fp"), 200}, {QStringLiteral("fp2"), 200},
+        {QStringLiteral("profesio"), 250}, {QStringLiteral("certificaH"), 250}, {QStringLiteral("certificah"), 250},
+        {QStringLiteral("asignafp"), 170 * 26}, {QStringLiteral("asignagm"), 170 * 26},
+        {QStringLiteral("asignaot"), 50 * 51}, {QStringLiteral("comarcas"), 60}, {QStringLiteral("comarcasm"), 99},
+        {QStringLiteral("lugar"), 255},
+    };
+    for (auto it = s.texts.cbegin(); it != s.texts.cend(); ++it) {
+        const QString base = it.key().section(QLatin1Char('/'), -1);
+        if (!lineWidths().contains(base))
+            continue;   // page files and the like are not held in a table
+        const int max = capacity.value(base, 1100);
+        if (it.value().size() > max)
+            r.error(filesPath(it.key()), max + 1, QStringLiteral("the file has %1 lines; only %2 fit its table")
+                                                     .arg(it.value().size()).arg(max));
+    }
+}
+
+// "certificaH" describes, from line 10 on, line k of "certifica" on its line k.
+void checkCertificateDetails(const Sources &s, Report &r)
+{
+    if (s.lineCount(QStringLiteral("certificaH")) != s.lineCount(QStringLiteral("certifica")))
+        r.error(filesPath(QStringLiteral("certificaH")), 0,
+                QStringLiteral("has %1 lines; it needs one per line of \"certifica\" (%2)")
+                    .arg(s.lineCount(QStringLiteral("certificaH"))).arg(s.lineCount(QStringLiteral("certifica"))));
+}
+
+// "fami_estad.txt": per family two decimals in columns 1-5 and 6-10.
+void checkFamilyStatistics(const Sources &s, Report &r)
+{
+    const QString file = filesPath(QStringLiteral("fami_estad.txt"));
+    const QStringList &lines = s.lines(QStringLiteral("fami_estad.txt"));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            break;   // the guide stops reading here
+        if (i >= s.lineCount(QStringLiteral("familias")))
+            r.error(file, i + 1, QStringLiteral("there is no family %1 in \"familias\"").arg(i + 1));
+        for (int first : {1, 6}) {
+            bool ok = false;
+            columns(lines[i], first, first + 4).trimmed().toDouble(&ok);
+            if (!ok || columns(lines[i], first, first + 4).contains(QLatin1Char(',')))
+                r.error(file, i + 1, QStringLiteral("columns %1-%2 must hold a decimal number with a point").arg(first).arg(first + 4));
+        }
+    }
+}
+
 } // namespace
 
 const QList<Rule> &structureRules()
@@ -317,6 +366,9 @@ const QList<Rule> &structureRules()
         QList<Rule> list = {
             {QStringLiteral("line widths"), {}, checkWidths},
             {QStringLiteral("text catalogue"), {}, checkCatalogue},
+            {QStringLiteral("table capacities"), {}, checkCapacities},
+            {QStringLiteral("certificate details"), {QStringLiteral("certifica"), QStringLiteral("certificaH")}, checkCertificateDetails},
+            {QStringLiteral("family statistics"), {QStringLiteral("fami_estad.txt"), QStringLiteral("familias")}, checkFamilyStatistics},
             {QStringLiteral("communities and provinces"), {QStringLiteral("comunida")}, checkCommunities},
             {QStringLiteral("education department addresses"), {QStringLiteral("comuint")}, checkCommunityLinks},
             {QStringLiteral("universities"), {QStringLiteral("lugar")}, checkPlaces},
