@@ -161,6 +161,9 @@ private slots:
         QTest::newRow("zone without centres")
             << "files/lu2" << replaceLine(b["files/lu2"], 5, centre(u'8', QStringLiteral("Madrid IES 4"), u'#'))
             << "files/comarcasm:4: zone code \"8d\" matches no centre line of \"lu2\"";
+        QTest::newRow("Madrid block without the line that closes it")
+            << "files/lu2" << b["files/lu2"].section(u'\n', 0, 28) + u'\n'
+            << "files/lu2: no \"D\" line follows the Madrid block, so no centre gets a zone";
         QTest::newRow("province letter of another place file")
             << "files/lu2" << replaceLine(b["files/lu2"], 1, centre(u'Z', QStringLiteral("Vitoria IES Ekialde")))
             << "files/lu2:1: province letter 'Z' is not a province of place file 2";

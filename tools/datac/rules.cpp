@@ -253,7 +253,22 @@ void checkZones(const Sources &s, Report &r)
         if (++count[v] > 3)
             r.error(file, i, QStringLiteral("zone %1 has more than three lines").arg(v));
     }
-    const QMap<QString, int> centres = blockCodes(s.lines(QStringLiteral("lu2")), u'H', u'8', u'D');
+    const QStringList &lu2 = s.lines(QStringLiteral("lu2"));
+    int firstMadrid = 0, firstCuenca = 0;
+    for (int i = 1; i <= lu2.size(); ++i) {
+        const QChar c = lu2[i - 1].isEmpty() ? QChar() : lu2[i - 1].at(0);
+        if (!firstMadrid && (c == u'H' || c == u'8'))
+            firstMadrid = i;
+        if (!firstCuenca && c == u'D')
+            firstCuenca = i;
+    }
+    if (firstCuenca && firstMadrid && firstCuenca < firstMadrid)
+        r.error(filesPath(QStringLiteral("lu2")), firstCuenca,
+                QStringLiteral("a \"D\" line before the Madrid block ends the block before it begins"));
+    else if (firstMadrid && !firstCuenca)
+        r.error(filesPath(QStringLiteral("lu2")), 0,
+                QStringLiteral("no \"D\" line follows the Madrid block, so no centre gets a zone"));
+    const QMap<QString, int> centres = blockCodes(lu2, u'H', u'8', u'D');
     QSet<QString> codes;
     for (int z = 1; z <= 28; ++z) {
         if (!firstLine.contains(z)) {
