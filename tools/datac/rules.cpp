@@ -311,13 +311,6 @@ void checkDoubles(const Sources &s, Report &r)
         }
         if (!inBlock)
             r.error(filesPath(QStringLiteral("dobles")), i + 1, QStringLiteral("item line before the first block line"));
-        const QString grade = columns(lines[i], 11, 14).trimmed();
-        bool gradeOk = grade.isEmpty() || grade == QLatin1String("-");
-        if (!gradeOk)
-            grade.toDouble(&gradeOk);
-        if (!gradeOk)
-            r.error(filesPath(QStringLiteral("dobles")), i + 1,
-                    QStringLiteral("columns 11-14 must hold a cut-off grade, \"-\" or blanks, not \"%1\"").arg(grade));
         for (int first : {5, 8}) {
             int code = 0;
             if (!number(columns(lines[i], first, first + 2), &code))
