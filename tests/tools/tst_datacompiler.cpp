@@ -300,7 +300,7 @@ private slots:
             // Outside the picture the grid is empty.
             QCOMPARE(c.table.at(c.w, 1), 0);
             QCOMPARE(c.table.at(1, c.h), 0);
-            QMap<int, QSet<QRgb>> colours;
+            QMap<int, QSet<QRgb>> fillColours, borderColours;
             QSet<int> codes;
             for (int y = 1; y < c.h; ++y)
                 for (int x = 1; x < c.w; ++x) {
@@ -313,12 +313,18 @@ private slots:
                         QVERIFY2(px == 0xffffff || px == 0x969696, qPrintable(QStringLiteral("%1 (%2,%3)").arg(c.file).arg(x).arg(y)));
                     else
                         QVERIFY2(px != 0xffffff, qPrintable(QStringLiteral("%1 (%2,%3)").arg(c.file).arg(x).arg(y)));
-                    colours[code].insert(px);
+                    // Pixels next to another region (or the sea) take the
+                    // region's border colour, the others its fill.
+                    const bool border = c.table.at(x - 1, y) != code || c.table.at(x + 1, y) != code
+                                     || c.table.at(x, y - 1) != code || c.table.at(x, y + 1) != code;
+                    if (code != 0)
+                        (border ? borderColours : fillColours)[code].insert(px);
                     codes.insert(code);
                 }
             for (int r = 1; r <= c.regions; ++r) {
                 QVERIFY2(codes.contains(r), qPrintable(QStringLiteral("%1 region %2").arg(c.file).arg(r)));
-                QVERIFY(colours[r].size() <= 2);
+                QVERIFY(fillColours[r].size() <= 1 && borderColours[r].size() == 1);
+                QVERIFY(!fillColours[r].intersects(borderColours[r]));
             }
         }
     }
