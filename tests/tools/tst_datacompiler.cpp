@@ -33,7 +33,7 @@ QMap<QString, QString> baseline()
     f[QStringLiteral("files/asignafp")] = QString(QStringLiteral("bloque\n")).repeated(52);
     f[QStringLiteral("files/familias")] = QStringLiteral("ASanidad\nBInformática\n");
     f[QStringLiteral("files/fami_estad.txt")] = QStringLiteral(" 12.5 80.0\n 30.0 75.5\n");
-    f[QStringLiteral("files/lugar")] = QStringLiteral("01Universidad de Sevilla                us.es\n");
+    f[QStringLiteral("files/lugar")] = QStringLiteral("01%1us.es\n").arg(QStringLiteral("Universidad de Sevilla"), -35);
     f[QStringLiteral("files/dobles")] = QStringLiteral("01Andalucía\n    101102 7.5\n");
     f[QStringLiteral("records/datgrados.tsv")] =
         QStringLiteral("# degree\tname\tbranch\tgroup\titin1\titin2\tprofs\tfamily\tcode\tsubjects\n"
@@ -143,6 +143,9 @@ private slots:
         QTest::newRow("centre title on a family header")
             << "records/datluggs.tsv" << QStringLiteral("4\t1\t1\n")
             << "records/datluggs.tsv:1: title 1 points at a family header line of \"fp\"";
+        QTest::newRow("university address with its prefix")
+            << "files/lugar" << QStringLiteral("01%1http://www.us.es\n").arg(QStringLiteral("Universidad de Sevilla"), -35)
+            << "files/lugar:1: column 38 must start the address without \"http://www.\"";
         QTest::newRow("university that is no line of lugar")
             << "records/datcarn.tsv" << QStringLiteral("1\t2\t5.0\n")
             << "records/datcarn.tsv:1: place 2 is not a line of \"lugar\" (1 lines)";

@@ -138,9 +138,14 @@ void checkCommunityLinks(const Sources &s, Report &r)
     if (lines.size() != 19)
         r.error(filesPath(QStringLiteral("comuint")), 0,
                 QStringLiteral("needs one line per community (19), has %1").arg(lines.size()));
-    for (int i = 0; i < lines.size(); ++i)
-        if (trimRight(columns(lines[i], 15, 114)).isEmpty())
-            r.error(filesPath(QStringLiteral("comuint")), i + 1, QStringLiteral("columns 15-114 hold no address"));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString address = columns(lines[i], 15, 114);
+        // The guide opens "http://" + columns 15 on.
+        if (address.trimmed().isEmpty() || address.startsWith(QLatin1Char(' '))
+            || address.startsWith(QLatin1String("http"), Qt::CaseInsensitive))
+            r.error(filesPath(QStringLiteral("comuint")), i + 1,
+                    QStringLiteral("column 15 must start the address without \"http://\""));
+    }
 }
 
 void checkPlaces(const Sources &s, Report &r)
@@ -152,6 +157,13 @@ void checkPlaces(const Sources &s, Report &r)
         int c = 0;
         if (!number(columns(lines[i], 1, 2), &c) || c < 1 || c > 19)
             r.error(filesPath(QStringLiteral("lugar")), i + 1, QStringLiteral("columns 1-2 must hold the community number (1..19)"));
+        // The guide opens "http://www." + columns 38 on.
+        const QString address = columns(lines[i], 38, 137);
+        if (address.trimmed().isEmpty() || address.startsWith(QLatin1Char(' '))
+            || address.startsWith(QLatin1String("http"), Qt::CaseInsensitive)
+            || address.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+            r.error(filesPath(QStringLiteral("lugar")), i + 1,
+                    QStringLiteral("column 38 must start the address without \"http://www.\""));
     }
 }
 
