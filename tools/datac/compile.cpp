@@ -62,6 +62,7 @@ bool compile(const QString &dataDir, const QString &outDir, Report &report)
     buildMaps(dataDir, report, out);
     buildPictures(dataDir, report, out);
     copyDocuments(dataDir, report, out);
+    buildDocuments(dataDir, report, out);
     checkBinarySizes(out, report);
     QStringList missing;
     for (const char *name : requiredFiles)

@@ -120,6 +120,25 @@ QByteArray keyClickWav();
 QByteArray motorWav();
 QByteArray bmpBytes(const QImage &image);
 
+// Documents of the "pdf" folder, written from data/pdf/<name>.txt: a title
+// line, then the body (paragraphs and monospace tables).
+struct DocumentText
+{
+    QString title;
+    QStringList body;
+};
+// Installed name of a document source: "pdf/" + base name + ".PDF", except
+// the sports-centres document, which the guide opens as "DeportesCentros.pdf".
+QString installedDocumentName(const QString &baseName);
+// Decodes and checks one source; false (with the faults reported) when it
+// cannot be rendered.
+bool readDocument(const QByteArray &bytes, const QString &rel, Report &report, DocumentText *doc);
+// A4 portrait PDF: bold sans title, monospace body, pages broken when full.
+QByteArray renderDocument(const DocumentText &doc);
+// Renders data/pdf/*.txt and reports the documents the guide needs that
+// neither a source nor a shipped file provides.
+void buildDocuments(const QString &dataDir, Report &report, Output &out);
+
 // Expected sizes of the binary files of the installation.
 void checkBinarySizes(const Output &out, Report &report);
 
