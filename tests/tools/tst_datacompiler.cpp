@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -87,6 +89,30 @@ QString replaceLine(const QString &text, int line, const QString &with)
     QStringList lines = text.split(u'\n');
     lines[line - 1] = with;
     return lines.join(u'\n');
+}
+
+// Output of a poppler tool run on a PDF; empty when it failed.
+QString poppler(const QString &tool, const QStringList &args, const QByteArray &pdf)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("d.pdf")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
+        return {};
+    f.close();
+    QProcess p;
+    // pdftotext writes to standard output when told "-".
+    p.start(tool, args + QStringList{f.fileName()} + (tool == QLatin1String("pdftotext") ? QStringList{QStringLiteral("-")} : QStringList()));
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
 }
 
 RegionGrid gridFromStore(const RegionHitTable &table, int w, int h)
@@ -271,6 +297,117 @@ private slots:
             const int ms = int(data / 2 * 1000 / 22050);
             QVERIFY2(ms >= minMs && ms <= maxMs, qPrintable(QString::number(ms)));
         }
+    }
+
+    void documentIsRenderedPageByPage_data()
+    {
+        QTest::addColumn<QStringList>("body");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QStringList>("lastPageHas");
+        QTest::newRow("table on one page")
+            << QStringList{QStringLiteral("Para cada grado:"), QString(),
+                           QStringLiteral("Física                 0,2"), QStringLiteral("Química                0,1")}
+            << 1 << QStringList{QStringLiteral("Para cada grado:"), QStringLiteral("Química")};
+        QStringList many;
+        for (int i = 1; i <= 100; ++i)
+            many << QStringLiteral("Línea %1").arg(i);
+        QTest::newRow("full page breaks") << many << 2 << QStringList{QStringLiteral("Línea 100")};
+        const QString words = QStringLiteral("una ponderación de 0,2 en Matemáticas II ").repeated(4);
+        QTest::newRow("long line wraps")
+            << QStringList{QStringLiteral("    ") + words}
+            << 1 << QStringList{QStringLiteral("una ponderación"), QStringLiteral("Matemáticas II")};
+    }
+
+    void documentIsRenderedPageByPage()
+    {
+        QFETCH(QStringList, body);
+        QFETCH(int, pages);
+        QFETCH(QStringList, lastPageHas);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        const QString title = QStringLiteral("Ponderaciones - Región de Murcia - curso 2013/14");
+        const QByteArray pdf = renderDocument({title, body});
+        const QString info = poppler(QStringLiteral("pdfinfo"), {}, pdf);
+        QVERIFY2(info.contains(QStringLiteral("Title:           ") + title), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("Pages:           %1\n").arg(pages)), qPrintable(info));
+        const QString last = poppler(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pages)}, pdf);
+        const QString simplified = last.simplified();
+        for (const QString &text : lastPageHas)
+            QVERIFY2(simplified.contains(text), qPrintable(last));
+        // Every word comes out once, in order, whatever the wrapping.
+        const QString all = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw")}, pdf).simplified();
+        QCOMPARE(all, (title + u' ' + body.join(u' ')).simplified());
+        // The body's columns stay put.
+        if (body.join(u' ').contains(QStringLiteral("Química"))) {
+            const QStringList lines = last.split(u'\n');
+            const auto column = [&](const QString &row, const QString &cell) {
+                for (const QString &l : lines)
+                    if (l.contains(row))
+                        return int(l.indexOf(cell));
+                return -1;
+            };
+            QVERIFY(column(QStringLiteral("Física"), QStringLiteral("0,2")) > 0);
+            QCOMPARE(column(QStringLiteral("Física"), QStringLiteral("0,2")), column(QStringLiteral("Química"), QStringLiteral("0,1")));
+        }
+    }
+
+    void brokenDocumentIsRejected_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("empty") << QByteArray() << "pdf/x.txt: is empty";
+        QTest::newRow("blank lines only") << QByteArray("\n  \n\n") << "pdf/x.txt: is empty";
+        QTest::newRow("title only") << QByteArray("T\xc3\xadtulo\n\n") << "pdf/x.txt: has a title but no text";
+        QTest::newRow("no title") << QByteArray("\nTexto\n") << "pdf/x.txt:1: the first line must hold the title";
+        QTest::newRow("tab") << QByteArray("T\nGrado\t0,2\n") << "pdf/x.txt:2: column 6: character U+0009 cannot be printed";
+        QTest::newRow("stray carriage return") << QByteArray("T\nA\rB\n") << "pdf/x.txt:2: column 2: character U+000D cannot be printed";
+        QTest::newRow("private use") << QByteArray("T\nA \xee\x80\x80\n") << "pdf/x.txt:2: column 3: character U+E000 cannot be printed";
+        QTest::newRow("not UTF-8") << QByteArray("T\nF\xedsica\nQu\xc3\xadmica\n") << "pdf/x.txt:2: the line is not valid UTF-8";
+    }
+
+    void brokenDocumentIsRejected()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(QString, fault);
+        Report report;
+        DocumentText doc;
+        QVERIFY(!readDocument(source, QStringLiteral("pdf/x.txt"), report, &doc));
+        QStringList faults;
+        for (const Problem &p : report.errors())
+            faults << p.toString();
+        QCOMPARE(faults, QStringList{fault});
+    }
+
+    // The guide opens the sports document by its lower-case name and lists
+    // the weighting documents by ".PDF"; a shipped PDF stands in for a source.
+    void documentsAreInstalledUnderTheGuidesNames()
+    {
+        QTemporaryDir dir;
+        const QByteArray text("T\xc3\xadtulo\n\nTexto.\n");
+        writeFile(dir.filePath(QStringLiteral("pdf/DeportesCentros.txt")), text);
+        writeFile(dir.filePath(QStringLiteral("pdf/Ponderaciones_Madrid.txt")), text);
+        writeFile(dir.filePath(QStringLiteral("pdf/Ponderaciones_Murcia.txt")), text);
+        Output out;
+        out.insert(QStringLiteral("pdf/Ponderaciones_Murcia.PDF"), "%PDF-1.4 shipped");
+        out.insert(QStringLiteral("pdf/Ponderaciones_Navarra.PDF"), "%PDF-1.4 shipped");
+        Report report;
+        buildDocuments(dir.path(), report, out);
+        QVERIFY(out.value(QStringLiteral("pdf/DeportesCentros.pdf")).startsWith("%PDF-"));
+        QVERIFY(out.value(QStringLiteral("pdf/Ponderaciones_Madrid.PDF")).startsWith("%PDF-"));
+        QVERIFY(!out.contains(QStringLiteral("pdf/DeportesCentros.PDF")));
+        QCOMPARE(out.value(QStringLiteral("pdf/Ponderaciones_Navarra.PDF")), QByteArray("%PDF-1.4 shipped"));
+        QStringList faults;
+        for (const Problem &p : report.errors())
+            faults << p.toString();
+        QVERIFY(faults.contains(QStringLiteral("pdf/Ponderaciones_Murcia.txt: \"pdf/Ponderaciones_Murcia.PDF\" is also "
+                                               "shipped as it is in files/pdf; keep one of the two")));
+        QVERIFY(faults.contains(QStringLiteral("pdf/Ponderaciones_Aragon.txt: is missing, so the guide has no "
+                                               "\"pdf/Ponderaciones_Aragon.PDF\"")));
+        // 17 expected documents less the four given, plus the clash.
+        QCOMPARE(faults.size(), 18 - 4 + 1);
     }
 
     // The compiled installation folder, read back through the store.
