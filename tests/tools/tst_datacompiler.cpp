@@ -365,6 +365,8 @@ private slots:
         QTest::newRow("tab") << QByteArray("T\nGrado\t0,2\n") << "pdf/x.txt:2: column 6: character U+0009 cannot be printed";
         QTest::newRow("stray carriage return") << QByteArray("T\nA\rB\n") << "pdf/x.txt:2: column 2: character U+000D cannot be printed";
         QTest::newRow("private use") << QByteArray("T\nA \xee\x80\x80\n") << "pdf/x.txt:2: column 3: character U+E000 cannot be printed";
+        QTest::newRow("no glyph in the body font")
+            << QByteArray("T\nA \xe4\xb8\xad\n") << "pdf/x.txt:2: column 3: character U+4E2D is not in the document's font";
         QTest::newRow("not UTF-8") << QByteArray("T\nF\xedsica\nQu\xc3\xadmica\n") << "pdf/x.txt:2: the line is not valid UTF-8";
     }
 

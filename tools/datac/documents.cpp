@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -122,8 +123,10 @@ bool readDocument(const QByteArray &bytes, const QString &rel, Report &report, D
     const int before = int(report.errors().size());
     QStringList lines;
     const QList<QByteArray> raw = textfile::splitLines(bytes);
-    const QFontMetricsF titleMetrics(titleFont());
-    const QFontMetricsF bodyMetrics(bodyFont());
+    // The glyphs of the fonts themselves: a character that only a fallback
+    // font has would come out in another face or as a box.
+    const QRawFont titleGlyphs = QRawFont::fromFont(titleFont());
+    const QRawFont bodyGlyphs = QRawFont::fromFont(bodyFont());
     for (int i = 0; i < raw.size(); ++i) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString line = decoder(raw[i]);
@@ -131,14 +134,14 @@ bool readDocument(const QByteArray &bytes, const QString &rel, Report &report, D
             report.error(rel, i + 1, QStringLiteral("the line is not valid UTF-8"));
             line.clear();
         }
-        const QFontMetricsF &metrics = i == 0 ? titleMetrics : bodyMetrics;
+        const QRawFont &glyphs = i == 0 ? titleGlyphs : bodyGlyphs;
         int column = 0;
         for (const char32_t c : line.toUcs4()) {
             ++column;
             const QString code = QString::number(quint32(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
             if (!QChar::isPrint(c))
                 report.error(rel, i + 1, QStringLiteral("column %1: character U+%2 cannot be printed").arg(column).arg(code));
-            else if (c != U' ' && !metrics.inFontUcs4(c))
+            else if (c != U' ' && !glyphs.supportsCharacter(uint(c)))
                 report.error(rel, i + 1, QStringLiteral("column %1: character U+%2 is not in the document's font")
                                              .arg(column).arg(code));
         }
