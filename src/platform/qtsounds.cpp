@@ -1,5 +1,6 @@
 #include "platform/qtsounds.h"
 
+#include <QAudioDevice>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>

@@ -3,7 +3,6 @@
 #include "home/aviso.h"
 #include "home/bienvenidaU.h"
 #include "home/hintU.h"
-#include "platform/datafiles.h"
 #include "platform/desktopshell.h"
 #include "platform/dialogs.h"
 #include "platform/displaymode.h"
@@ -12,6 +11,7 @@
 #include "platform/uifonts.h"
 #include "startup/creationplan.h"
 #include "startup/exitprotocol.h"
+#include "startup/initialisation.h"
 #include "startup/installsettings.h"
 #include "startup/screenregistry.h"
 #include "store/datastore.h"
@@ -106,40 +106,7 @@ private:
     TBienvenida &m_splash;
 };
 
-// Bitmaps whose absence ends the start without a message box: say why on
-// standard error at least.
-void reportSilentFailures(const DataStore &store, const QDir &folder)
-{
-    if (!datafiles::exists(folder, store.languageName(QStringLiteral("textos"))))
-        return;   // the start stopped before the bitmaps
-    const struct { const QImage *image; QString name; } silent[] = {
-        {&store.GirlBitmap, QStringLiteral("chica.bmp")},
-        {&store.MenuTileBitmap, store.MenuTileFile},
-        {&store.HeliBitmap, QStringLiteral("heli.bmp")},
-        {&store.FloorBitmap, store.FloorFile},
-        {&store.RightFrameBitmap, store.RightFrameFile},
-        {&store.LeftFrameBitmap, store.LeftFrameFile},
-        {&store.TopFrameBitmap, store.TopFrameFile},
-    };
-    QTextStream err(stderr);
-    for (const auto &bitmap : silent) {
-        if (!bitmap.image->isNull())
-            continue;
-        err << "tramvel13_14: "
-            << (datafiles::exists(folder, bitmap.name) ? "no se puede leer " : "falta el fichero ")
-            << bitmap.name << "\n";
-    }
-}
-
 } // namespace
-
-bool mazeGamePossible(const QString &guideFolder, int directXVersion)
-{
-    const QDir folder(guideFolder);
-    return datafiles::exists(folder, QStringLiteral("segdxg1.DXG"))
-        && datafiles::exists(folder, QStringLiteral("biblio.DXG"))
-        && directXVersion >= 7;
-}
 
 int runTramvel(QApplication &app, const ProgramOptions &options)
 {
@@ -154,19 +121,14 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
 
     const QDir folder(options.guideFolder);
     const InstallationSettings settings = readInstallationSettings(options.guideFolder);
-    StartOptions start = optionsFromSettings(settings);
-    applyCommandLine(options.arguments, start);
-
     auto store = std::make_unique<DataStore>();
-    store->CentreName = settings.centreName;
-    store->LanguageFolder = start.languageFolder;
-    store->LanguageSet = start.languageSet;
-    store->AnimationMode = start.animationMode
-        && mazeGamePossible(options.guideFolder, DirectXMajorVersion(settings));
-
     MessageBoxSink sink;
-    initialiseStore(*store, sink, folder);
-    reportSilentFailures(*store, folder);
+    const QStringList failures = initialiseGuide(*store, settings, options.arguments, sink, folder);
+    if (!failures.isEmpty()) {
+        QTextStream err(stderr);
+        for (const QString &line : failures)
+            err << "tramvel13_14: " << line << "\n";
+    }
     if (store->AbortStart) {
         FreeDataStore(*store);
         return 1;

@@ -22,7 +22,3 @@ struct ProgramOptions
 // the data store. Returns the program's exit code (0 also for a second copy,
 // which ends silently; 1 when the start was aborted).
 int runTramvel(QApplication &app, const ProgramOptions &options);
-
-// AnimationMode survives only when both sprite collections are in the guide's
-// folder and the drawing layer stands for DirectX 7 or later.
-bool mazeGamePossible(const QString &guideFolder, int directXVersion);
