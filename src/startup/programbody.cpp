@@ -171,7 +171,9 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
         context.exitProgram = [&] {
             runExitProtocol(registry, s.AnimationMode, displayMode, [&] {
                 ending = true;
-                QCoreApplication::quit();
+                // exit(), not quit(): quit() first asks every window to close,
+                // and the home screen answers a close with the exit question.
+                QCoreApplication::exit(0);
             });
         };
         bool splashOpen = true;
