@@ -142,7 +142,7 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
     if (!modes)
         modes = std::make_unique<FixedDisplay>();
     ProgramDialogs dialogs;
-    DisplayModeControl displayMode(*modes, dialogs);
+    DisplayModeControl displayMode(*modes, dialogs, &store->DisplayModeChanged);
 
     bool ending = false;
     int rc = 1;
