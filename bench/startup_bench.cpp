@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -52,6 +54,45 @@ int runGuide(int argc, char **argv, const char *folder)
     options.lockFolder = lockFolder.path();
     options.onHomeShown = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); };
     return runTramvel(app, options);
+}
+
+// The files the start reads. Where the installation folder lacks one, a copy
+// of the folder gets the smallest stand-in the loaders accept, so the start can
+// be timed before the data are complete; the report names them.
+QStringList prepareFolder(const QString &shipped, const QString &work)
+{
+    QDir source(shipped);
+    for (const QFileInfo &file : source.entryInfoList(QDir::Files))
+        QFile::copy(file.absoluteFilePath(), QDir(work).filePath(file.fileName()));
+
+    QStringList stoodIn;
+    auto standIn = [&](const QString &name, const QByteArray &bytes) {
+        const QString path = QDir(work).filePath(name);
+        if (QFileInfo::exists(path))
+            return;
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        stoodIn.append(name);
+    };
+    for (const char *name : {"activida", "asignafp", "asignagm", "asignaot", "carreran",
+                             "carreranb", "certifica", "certificaH", "comarcasm", "comuint",
+                             "comunida", "cualidad", "cuesgm", "cuestion", "dobles", "familias",
+                             "fp", "fp2", "fpip", "fps", "informa", "interes", "ipmodulos",
+                             "itinerar", "lu1", "lu2", "lu3", "lu4", "lugar", "materias",
+                             "materiasp", "otros", "profesio", "reqfp"})
+        standIn(QString::fromLatin1(name), QByteArray());
+    QByteArray comarcas;
+    for (int n = 1; n <= 41; ++n)
+        comarcas += QStringLiteral("CC%1Comarca\r\n").arg(n, 2, 10, QLatin1Char('0')).toLatin1();
+    standIn(QStringLiteral("comarcas"), comarcas);
+    const struct { const char *name; int bytes; } records[] = {
+        {"datgrados", 19600}, {"datfps", 20000}, {"datfpm", 4000}, {"datluggs", 457600},
+        {"datluggm", 457600}, {"datlugip", 457600}, {"datcarn", 70700}, {"datgrub", 3060},
+    };
+    for (const auto &r : records)
+        standIn(QString::fromLatin1(r.name), QByteArray(r.bytes, '\0'));
+    return stoodIn;
 }
 
 struct Run
@@ -141,11 +182,18 @@ int main(int argc, char **argv)
     if (n <= 0)
         return 2;
 
+    QTemporaryDir work;
+    const QStringList stoodIn = prepareFolder(QString::fromStdString(folder), work.path());
+    const std::string workFolder = work.path().toStdString();
+
     constexpr int times = 5;
     const Summary bare = measure(self, {"--bare"}, times);
-    const Summary guide = measure(self, {"--guide", folder}, times);
+    const Summary guide = measure(self, {"--guide", workFolder}, times);
 
     std::printf("installation folder: %s\n", folder.c_str());
+    if (!stoodIn.isEmpty())
+        std::printf("stand-ins for files the folder lacks: %s\n",
+                    stoodIn.join(QLatin1Char(' ')).toLocal8Bit().constData());
     std::printf("bare Qt window : %7.1f ms  peak %6.1f MB\n", bare.medianSeconds * 1000,
                 bare.maxRssKb / 1024.0);
     std::printf("guide to home  : %7.1f ms  peak %6.1f MB%s\n", guide.medianSeconds * 1000,

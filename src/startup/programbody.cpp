@@ -34,7 +34,8 @@ class MessageBoxSink : public MessageSink
 public:
     void showMessage(const QString &text) override
     {
-        QMessageBox::warning(nullptr, QString(), text);
+        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+        box.exec();
     }
 };
 
@@ -122,7 +123,8 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
     const QDir folder(options.guideFolder);
     const InstallationSettings settings = readInstallationSettings(options.guideFolder);
     auto store = std::make_unique<DataStore>();
-    MessageBoxSink sink;
+    MessageBoxSink messageBoxes;
+    MessageSink &sink = options.messages ? *options.messages : messageBoxes;
     const QStringList failures = initialiseGuide(*store, settings, options.arguments, sink, folder);
     if (!failures.isEmpty()) {
         QTextStream err(stderr);

@@ -2,6 +2,7 @@
 #include "home/bienvenidaU.h"
 #include "platform/singleinstance.h"
 #include "startup/programbody.h"
+#include "store/messagesink.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -14,6 +15,7 @@ class ProgramBodyTest : public QObject
 private slots:
     void secondCopyEndsSilently();
     void abortedStartShowsNoWindow();
+    void missingScreenFileEndsTheStart();
     void startsToHomeAndEnds();
 
 private:
@@ -29,17 +31,22 @@ private:
 
 void ProgramBodyTest::secondCopyEndsSilently()
 {
-    GuideFolder guide(false, true);
+    // An empty folder: had anything been loaded before the lock, it would
+    // have reported the missing catalogue.
+    QTemporaryDir guide;
+    RecordingMessageSink messages;
     QTemporaryDir locks;
     SingleInstance running(QStringLiteral("tramvel13_14.exe"), locks.path());
     QVERIFY(running.tryAcquire());
     ProgramOptions options;
     options.guideFolder = guide.path();
     options.lockFolder = locks.path();
+    options.messages = &messages;
     bool homeShown = false;
     options.onHomeShown = [&] { homeShown = true; };
     QCOMPARE(runTramvel(app(), options), 0);
     QVERIFY(!homeShown);
+    QVERIFY(messages.messages.isEmpty());
     QCOMPARE(QApplication::topLevelWidgets().size(), 0);
 }
 
@@ -56,6 +63,25 @@ void ProgramBodyTest::abortedStartShowsNoWindow()
     // The lock went with the aborted copy: a new start may run.
     SingleInstance next(QStringLiteral("tramvel13_14.exe"), locks.path());
     QVERIFY(next.tryAcquire());
+}
+
+void ProgramBodyTest::missingScreenFileEndsTheStart()
+{
+    GuideFolder guide(false, true);
+    guide.remove(QStringLiteral("cualidad"));   // loaded for the counsel screen
+    QTemporaryDir locks;
+    RecordingMessageSink messages;
+    ProgramOptions options;
+    options.guideFolder = guide.path();
+    options.lockFolder = locks.path();
+    options.messages = &messages;
+    bool homeShown = false;
+    options.onHomeShown = [&] { homeShown = true; };
+    QCOMPARE(runTramvel(app(), options), 1);
+    QCOMPARE(messages.messages,
+             QStringList{"Faltan ficheros (cualidad). Vuelva a instalar el programa"});
+    QVERIFY(!homeShown);
+    QCOMPARE(visibleWindows(), 0);
 }
 
 void ProgramBodyTest::startsToHomeAndEnds()
