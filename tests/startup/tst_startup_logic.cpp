@@ -181,6 +181,15 @@ void StartupLogicTest::singleInstance()
         stale.write("999999999\ntramvel13_14\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     }
     QVERIFY(third.tryAcquire());
+
+    // A folder that cannot hold the lock does not stop the start.
+    QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SingleInstance nowhere(QStringLiteral("tramvel-test-%1").arg(QCoreApplication::applicationPid()),
+                           blocker.fileName());
+    QVERIFY(nowhere.tryAcquire());
+    QVERIFY(nowhere.lockPath().startsWith(QDir::tempPath()));
 }
 
 void StartupLogicTest::exitProtocol()
