@@ -19,6 +19,8 @@
 #include "store/storeloader.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTextStream>
@@ -157,6 +159,12 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
 
         TBienvenida splash(store->GirlBitmap);
         splash.show();
+        // The screens are created without an event loop: let the window
+        // system map the splash first, so that its repaints reach the screen.
+        QElapsedTimer waited;
+        waited.start();
+        while (splash.windowHandle() && !splash.windowHandle()->isExposed() && waited.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
         splash.repaint();
 
         DataStore &s = *store;
