@@ -1,0 +1,131 @@
+#include "print/dialogprintservice.h"
+
+#include "print/listprint.h"
+#include "print/paintersurface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+DialogPrintService::DialogPrintService(QWidget *parent, PrintHeaderInfo header)
+    : m_parent(parent), m_header(std::move(header))
+{
+}
+
+QString DialogPrintService::suggestedPdfPath(const QString &folder, const QString &title)
+{
+    QString name = title.simplified();
+    // Characters that file systems (or the user's other machines) refuse.
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    name.replace(unsafe, QStringLiteral("_"));
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    name = name.trimmed();
+    if (name.isEmpty())
+        name = QString::fromLatin1(PrintDocumentTitle);
+    return QDir(folder).filePath(name.left(100) + QStringLiteral(".pdf"));
+}
+
+bool DialogPrintService::hasPrinters() const
+{
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+bool DialogPrintService::askPrinter(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, m_parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString DialogPrintService::askPdfPath(const QString &suggested)
+{
+    return QFileDialog::getSaveFileName(
+        m_parent, QStringLiteral("Guardar como PDF"), suggested,
+        QStringLiteral("Documentos PDF (*.pdf)"));
+}
+
+void DialogPrintService::tellSaved(const QString &path)
+{
+    QMessageBox::information(
+        m_parent, QString::fromLatin1(PrintDocumentTitle),
+        QStringLiteral("No hay ninguna impresora instalada.\nEl documento se ha guardado en:\n%1")
+            .arg(QDir::toNativeSeparators(path)));
+}
+
+void DialogPrintService::reportFailure(const QString &message)
+{
+    QMessageBox::warning(m_parent, QString::fromLatin1(PrintDocumentTitle), message);
+}
+
+DialogPrintService::Target DialogPrintService::prepare(QPrinter &printer, const QString &title)
+{
+    if (hasPrinters())
+        return askPrinter(printer) ? Target::Printer : Target::Cancelled;
+
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = askPdfPath(suggestedPdfPath(documents.isEmpty() ? QDir::homePath() : documents,
+                                               title));
+    if (path.isEmpty())
+        return Target::Cancelled;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(path);
+    return Target::PdfFile;
+}
+
+PrintService::Outcome DialogPrintService::finish(bool ok, Target target, const QPrinter &printer)
+{
+    if (!ok) {
+        QString message = QStringLiteral("No se ha podido imprimir.");
+        if (!printer.outputFileName().isEmpty())
+            message += QStringLiteral("\nNo se ha podido escribir el archivo:\n%1")
+                           .arg(QDir::toNativeSeparators(printer.outputFileName()));
+        reportFailure(message);
+        return Outcome::Failed;
+    }
+    if (target == Target::PdfFile)
+        tellSaved(printer.outputFileName());
+    return Outcome::Printed;
+}
+
+PrintService::Outcome DialogPrintService::print(const PrintJob &job)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    const Target target = prepare(printer, job.title);
+    if (target == Target::Cancelled)
+        return Outcome::Cancelled;
+    PainterSurface surface(printer);
+    return finish(printJob(surface, job, m_header), target, printer);
+}
+
+PrintService::Outcome DialogPrintService::printDocument(const QTextDocument &document,
+                                                        const QString &title)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    const Target target = prepare(printer, title);
+    if (target == Target::Cancelled)
+        return Outcome::Cancelled;
+    printer.setDocName(title);
+    if (target == Target::PdfFile)
+        QFile::remove(printer.outputFileName());
+    document.print(&printer);
+    // QTextDocument::print reports nothing itself: read the device's state,
+    // and for a file whether it was written.
+    bool ok = printer.printerState() != QPrinter::Error
+              && printer.printerState() != QPrinter::Aborted;
+    if (ok && !printer.outputFileName().isEmpty())
+        ok = QFileInfo(printer.outputFileName()).size() > 0;
+    return finish(ok, target, printer);
+}

@@ -1,0 +1,193 @@
+#include "print/listprint.h"
+
+#include <QStringView>
+
+namespace {
+
+// Header geometry in inches from the top-left corner of the printable area.
+constexpr double HeaderLeft = 0.5;
+constexpr double HeaderTop = 0.1;
+constexpr double HeaderHeight = 0.7;
+constexpr double PortraitRight = 7.3;
+constexpr double LandscapeRight = 10.2;
+// Blank kept between a cut line and the next column, in inches.
+constexpr double ColumnMargin = 0.05;
+
+int ceilDiv(int a, int b)
+{
+    return (a + b - 1) / b;
+}
+
+QString trimRightSpaces(const QString &s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+QString familyOf(bool fixedFont)
+{
+    return QString::fromLatin1(fixedFont ? FixedPitchFamily : ProportionalFamily);
+}
+
+// The part both headers share: box, picture, text line 175, year, centre.
+void printHeaderBox(HardCopy &hc, const PrintHeaderInfo &header, double right)
+{
+    const double l = HeaderLeft, t = HeaderTop;
+    hc.RectangleInches(l, t, right, t + HeaderHeight);
+    hc.PrintBitmap(hc.InchRect(l + 0.1, t + 0.03, l + 0.45, t + 0.58), header.girl);
+    hc.setFontSize(10, true);
+    hc.MoveToInches(right - 0.05, t + 0.1);
+    hc.PrintTextRight(header.textLine175);
+    hc.MoveToInches(right - 0.05, t + 0.4);
+    hc.PrintTextRight(QString::fromLatin1(PrintSchoolYear));
+}
+
+void printCentreName(HardCopy &hc, const PrintHeaderInfo &header, double right)
+{
+    hc.setFontSize(12, true);
+    hc.MoveToInches((HeaderLeft + right) / 2, HeaderTop + 0.1);
+    hc.PrintTextCentred(header.centreName);
+}
+
+} // namespace
+
+void PrintPortraitHeader(HardCopy &hc, const PrintHeaderInfo &header, const QString &title)
+{
+    printHeaderBox(hc, header, PortraitRight);
+    printCentreName(hc, header, PortraitRight);
+    hc.setFontSize(12, true);
+    hc.MoveToInches(HeaderLeft + 0.5, HeaderTop + 0.4);
+    hc.PrintText(title.trimmed());
+}
+
+void PrintLandscapeHeader(HardCopy &hc, const PrintHeaderInfo &header, const QString &title,
+                          int pageNumber)
+{
+    const double r = LandscapeRight, t = HeaderTop, h = HeaderHeight;
+    printHeaderBox(hc, header, r);
+    hc.EllipseInches(r + 0.2, t, r + 0.2 + h, t + h);
+    hc.setFontSize(16, true);
+    hc.MoveToInches(r + 0.5, t + 0.2);
+    hc.PrintText(pageNumber == 0 ? QString() : QString::number(pageNumber));
+    printCentreName(hc, header, r);
+    hc.setFontSize(11, true);
+    hc.MoveToInches(HeaderLeft + 0.5, t + 0.4);
+    hc.PrintText(title);
+}
+
+bool PrintList(PrintSurface &surface, const PrintJob &job, const PrintHeaderInfo &header)
+{
+    const int count = job.count();
+    const int size = job.size > 0 ? job.size : 10;
+    const int limit = size == 12 ? 50 : 70; // a page holds limit + 1 lines
+
+    if (!surface.beginDocument(QString::fromLatin1(PrintDocumentTitle), QPageLayout::Portrait))
+        return false;
+    HardCopy hc(surface);
+    hc.setFont(familyOf(job.fixedFont), size, false);
+    hc.SetupPrinterGrid(50, limit + 8, 1);
+    PrintPortraitHeader(hc, header, job.title);
+
+    int i = 0;
+    for (int j = 1; j <= count; ++j) {
+        ++i;
+        hc.setFontSize(size, job.isBold(j));
+        hc.MoveToCell(5, i + 5);
+        hc.PrintText(job.line(j));
+        // A full page goes on to a new one only when a further line follows,
+        // so a count that fills the last page exactly leaves no blank page.
+        if (i > limit && j < count) {
+            if (!surface.newPage()) {
+                surface.endDocument();
+                return false;
+            }
+            i = 0;
+        }
+    }
+    return surface.endDocument();
+}
+
+bool PrintListColumns(PrintSurface &surface, const PrintJob &job, const PrintHeaderInfo &header)
+{
+    const int count = job.count();
+    if (count <= 74) {
+        PrintJob portrait = job;
+        portrait.fixedFont = true;
+        portrait.size = 10;
+        return PrintList(surface, portrait, header);
+    }
+
+    const bool single = count <= 150;
+    int gridColumns, width, gap, rows, pages, page;
+    if (job.fixedFont) {
+        gridColumns = 150;
+        width = 50;
+        gap = 0;
+        if (single) {
+            rows = ceilDiv(count, 3);
+            pages = 1;
+            page = 0;
+        } else {
+            rows = 50;
+            pages = ceilDiv(count, 150);
+            page = 1;
+        }
+    } else {
+        gridColumns = 130;
+        width = 40;
+        gap = 2;
+        if (single) {
+            rows = ceilDiv(count, 3);
+            pages = 1;
+            page = 0;
+        } else {
+            const int columnsNeeded = ceilDiv(count, 50);
+            rows = ceilDiv(count, columnsNeeded);
+            pages = ceilDiv(columnsNeeded, 3);
+            page = 1;
+        }
+    }
+    const int columnX[3] = {gap + 2, 2 * gap + width, 3 * gap + 2 * width};
+
+    if (!surface.beginDocument(QString::fromLatin1(PrintDocumentTitle), QPageLayout::Landscape))
+        return false;
+    HardCopy hc(surface);
+    hc.setFont(familyOf(job.fixedFont), 8, false);
+    hc.SetupPrinterGrid(gridColumns, rows + 8, 1);
+    // Each column ends a little before the next one starts; the last one a
+    // column's width and gap further, never past the page. Longer lines are
+    // cut there instead of running into the next column.
+    const int margin = hc.InchesToDots(ColumnMargin, 0).x();
+    const int clipRight[3] = {hc.cellX(columnX[1]) - margin, hc.cellX(columnX[2]) - margin,
+                              hc.cellX(qMin(columnX[2] + width + gap, gridColumns)) - margin};
+
+    int first = 1;
+    for (;;) {
+        PrintLandscapeHeader(hc, header, job.title, page);
+        for (int r = 1; r <= rows; ++r) {
+            for (int k = 0; k < 3; ++k) {
+                const int n = first + r - 1 + k * rows;
+                hc.setFontSize(8, job.isBold(n));
+                hc.MoveToCell(columnX[k], r + 5);
+                hc.PrintText(trimRightSpaces(job.line(n)), clipRight[k]);
+            }
+        }
+        if (single || page >= pages)
+            break;
+        first = page * rows * 3 + 1;
+        ++page;
+        if (!surface.newPage()) {
+            surface.endDocument();
+            return false;
+        }
+    }
+    return surface.endDocument();
+}
+
+bool printJob(PrintSurface &surface, const PrintJob &job, const PrintHeaderInfo &header)
+{
+    return job.layout == PrintLayout::Columns ? PrintListColumns(surface, job, header)
+                                              : PrintList(surface, job, header);
+}

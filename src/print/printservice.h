@@ -1,0 +1,27 @@
+#pragma once
+
+#include "print/printjob.h"
+
+#include <QString>
+
+class QTextDocument;
+
+// What screens print through: runs the print dialog and, when the user
+// confirms, prints. A test gives screens a RecordingPrintService instead.
+class PrintService
+{
+public:
+    enum class Outcome {
+        Cancelled, // the user closed the dialog without printing
+        Printed,   // printed (or written to the chosen file)
+        Failed,    // confirmed, but the printer could not print; already reported
+    };
+
+    virtual ~PrintService() = default;
+
+    // The print dialog, then PrintList or PrintListColumns by job.layout.
+    virtual Outcome print(const PrintJob &job) = 0;
+    // The print dialog, then a rich-text document prints itself under the
+    // given document title.
+    virtual Outcome printDocument(const QTextDocument &document, const QString &title) = 0;
+};

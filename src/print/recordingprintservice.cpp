@@ -1,0 +1,29 @@
+#include "print/recordingprintservice.h"
+
+#include <QTextDocument>
+
+PrintService::Outcome RecordingPrintService::answer()
+{
+    ++m_dialogs;
+    if (!m_confirm)
+        return Outcome::Cancelled;
+    return m_fail ? Outcome::Failed : Outcome::Printed;
+}
+
+PrintService::Outcome RecordingPrintService::print(const PrintJob &job)
+{
+    m_offered.append(job);
+    const Outcome outcome = answer();
+    if (outcome == Outcome::Printed)
+        m_printed.append(job);
+    return outcome;
+}
+
+PrintService::Outcome RecordingPrintService::printDocument(const QTextDocument &document,
+                                                           const QString &title)
+{
+    const Outcome outcome = answer();
+    if (outcome == Outcome::Printed)
+        m_documents.append(Document{title, document.toPlainText()});
+    return outcome;
+}

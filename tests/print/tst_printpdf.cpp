@@ -1,0 +1,276 @@
+#include "print/dialogprintservice.h"
+#include "print/listprint.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+// The real service with its dialogs answered in code.
+class AnsweringService : public DialogPrintService
+{
+public:
+    using DialogPrintService::DialogPrintService;
+
+    bool printers = false;
+    bool confirmPrinter = true;
+    QString printerFile; // where the "printer" writes when confirmed
+    QString pdfAnswer;   // the file-dialog answer; empty = cancel
+    QString suggested;
+    int printerDialogs = 0;
+    QStringList told;
+    QStringList failures;
+
+protected:
+    bool hasPrinters() const override { return printers; }
+    bool askPrinter(QPrinter &printer) override
+    {
+        ++printerDialogs;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printerFile);
+        return confirmPrinter;
+    }
+    QString askPdfPath(const QString &s) override
+    {
+        suggested = s;
+        return pdfAnswer;
+    }
+    void tellSaved(const QString &path) override { told << path; }
+    void reportFailure(const QString &message) override { failures << message; }
+};
+
+PrintHeaderInfo header()
+{
+    QImage girl(48, 72, QImage::Format_RGB32);
+    girl.fill(QColor(200, 60, 90));
+    return PrintHeaderInfo{girl, QStringLiteral("Orientación académica"),
+                           QStringLiteral("IES Miguel Hernández")};
+}
+
+PrintJob job(int count, bool fixedFont, int size, PrintLayout layout)
+{
+    PrintJob j;
+    j.title = QStringLiteral("Itinerario de Ciencias");
+    for (int n = 1; n <= count; ++n)
+        j.lines << QStringLiteral("Line %1").arg(n);
+    j.fixedFont = fixedFont;
+    j.size = size;
+    j.layout = layout;
+    j.boldLines = {1, 2};
+    return j;
+}
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool havePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
+           && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+QString infoField(const QString &info, const QString &field)
+{
+    const QRegularExpression re(QStringLiteral("^%1:\\s*(.*)$").arg(field),
+                                QRegularExpression::MultilineOption);
+    return re.match(info).captured(1).trimmed();
+}
+
+} // namespace
+
+class PrintPdfTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<PrintJob>("printJob");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QStringList>("sameRow"); // lines expected side by side
+        QTest::newRow("151 fixed in columns")
+            << job(151, true, 10, PrintLayout::Columns) << 2 << true
+            << QStringList{"Line 1", "Line 51", "Line 101"};
+        QTest::newRow("52 Arial at 12 upright")
+            << job(52, false, 12, PrintLayout::List) << 2 << false << QStringList{"Line 52"};
+    }
+    void roundTrip()
+    {
+        QFETCH(PrintJob, printJob);
+        QFETCH(int, pages);
+        QFETCH(bool, landscape);
+        QFETCH(QStringList, sameRow);
+        if (!havePoppler())
+            QSKIP("poppler-utils (pdfinfo, pdftotext) not installed");
+
+        AnsweringService service(nullptr, header());
+        service.pdfAnswer = m_dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+        QCOMPARE(service.print(printJob), PrintService::Outcome::Printed);
+        QCOMPARE(service.told, QStringList{service.pdfAnswer});
+        QVERIFY(service.failures.isEmpty());
+
+        const QString info = run(QStringLiteral("pdfinfo"), {service.pdfAnswer});
+        QVERIFY2(!info.isEmpty(), "pdfinfo could not read the file");
+        QCOMPARE(infoField(info, "Pages").toInt(), pages);
+        QCOMPARE(infoField(info, "Title"), QStringLiteral("el Tramvel"));
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("([\\d.]+) x ([\\d.]+) pts"))
+                .match(infoField(info, "Page size"));
+        QVERIFY(size.hasMatch());
+        QCOMPARE(size.captured(1).toDouble() > size.captured(2).toDouble(), landscape);
+
+        const QString text = run(QStringLiteral("pdftotext"), {"-layout", service.pdfAnswer, "-"});
+        const QStringList pageTexts = text.split(QLatin1Char('\f'));
+        const QString first = pageTexts.value(0);
+        for (const QString &h : {QStringLiteral("IES Miguel Hernández"),
+                                 QStringLiteral("Orientación académica"),
+                                 QStringLiteral("2013/14"),
+                                 QStringLiteral("Itinerario de Ciencias")})
+            QVERIFY2(first.contains(h), qPrintable(h));
+        // The header on every landscape page, on the first one only upright.
+        QCOMPARE(pageTexts.value(1).contains(QLatin1String("2013/14")), landscape);
+
+        // Texts are placed by their top-left corner (right end when
+        // right-aligned): the year's box starts T + 0.4 in down and ends
+        // at R - 0.05 in, measured from the printable area.
+        QPrinter reference(QPrinter::HighResolution);
+        reference.setOutputFormat(QPrinter::PdfFormat);
+        reference.setPageSize(QPageSize(QPageSize::A4));
+        reference.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        const QRectF printable = reference.pageLayout().paintRect(QPageLayout::Point);
+        const QString boxes = run(QStringLiteral("pdftotext"),
+                                  {"-bbox", "-f", "1", "-l", "1", service.pdfAnswer, "-"});
+        const QRegularExpressionMatch year =
+            QRegularExpression(QStringLiteral("xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" "
+                                              "xMax=\"([\\d.]+)\"[^>]*>2013/14<"))
+                .match(boxes);
+        QVERIFY2(year.hasMatch(), qPrintable(boxes.left(400)));
+        const double right = landscape ? 10.2 : 7.3;
+        QVERIFY2(qAbs(year.captured(1).toDouble() - (printable.top() + 0.5 * 72)) < 1.5,
+                 qPrintable(year.captured(1)));
+        QVERIFY2(qAbs(year.captured(2).toDouble() - (printable.left() + (right - 0.05) * 72)) < 1.5,
+                 qPrintable(year.captured(2)));
+
+        // The lines expected on one printed row, left to right.
+        const QString all = text;
+        bool found = false;
+        for (const QString &row : all.split(QLatin1Char('\n'))) {
+            int at = 0;
+            bool ok = true;
+            for (const QString &l : sameRow) {
+                const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(l));
+                const QRegularExpressionMatch m = word.match(row, at);
+                if (!m.hasMatch()) {
+                    ok = false;
+                    break;
+                }
+                at = m.capturedEnd();
+            }
+            if (ok) {
+                found = true;
+                break;
+            }
+        }
+        QVERIFY2(found, qPrintable(sameRow.join(QLatin1String(" | "))));
+    }
+
+    void dialogOutcomes()
+    {
+        const PrintJob j = job(10, true, 10, PrintLayout::List);
+
+        // No printer, file dialog cancelled: nothing printed, nothing said.
+        AnsweringService cancelled(nullptr, header());
+        QCOMPARE(cancelled.print(j), PrintService::Outcome::Cancelled);
+        QVERIFY(cancelled.suggested.endsWith(QLatin1String("/Itinerario de Ciencias.pdf")));
+        QVERIFY(cancelled.told.isEmpty() && cancelled.failures.isEmpty());
+
+        // No printer, a name without extension: saved as PDF under that name.
+        AnsweringService noExt(nullptr, header());
+        noExt.pdfAnswer = m_dir.filePath(QStringLiteral("sin-extension"));
+        QCOMPARE(noExt.print(j), PrintService::Outcome::Printed);
+        QCOMPARE(noExt.told, QStringList{noExt.pdfAnswer + ".pdf"});
+        QVERIFY(QFileInfo(noExt.told.first()).size() > 0);
+
+        // A file that cannot be written is reported, not passed off as printed.
+        AnsweringService unwritable(nullptr, header());
+        unwritable.pdfAnswer = m_dir.filePath(QStringLiteral("missing/folder/x.pdf"));
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        QCOMPARE(unwritable.print(j), PrintService::Outcome::Failed);
+        QCOMPARE(unwritable.failures.size(), 1);
+        QVERIFY(unwritable.told.isEmpty());
+
+        // A printer installed: its dialog decides; no file dialog, no notice.
+        AnsweringService printer(nullptr, header());
+        printer.printers = true;
+        printer.printerFile = m_dir.filePath(QStringLiteral("printer.pdf"));
+        printer.confirmPrinter = false;
+        QCOMPARE(printer.print(j), PrintService::Outcome::Cancelled);
+        QVERIFY(!QFileInfo::exists(printer.printerFile));
+        printer.confirmPrinter = true;
+        QCOMPARE(printer.print(j), PrintService::Outcome::Printed);
+        QCOMPARE(printer.printerDialogs, 2);
+        QVERIFY(printer.suggested.isEmpty() && printer.told.isEmpty());
+        QVERIFY(QFileInfo(printer.printerFile).size() > 0);
+    }
+
+    void richTextDocument()
+    {
+        if (!havePoppler())
+            QSKIP("poppler-utils (pdfinfo, pdftotext) not installed");
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("Máster en Profesorado"));
+        AnsweringService service;
+        service.pdfAnswer = m_dir.filePath(QStringLiteral("master.pdf"));
+        QCOMPARE(service.printDocument(doc, QStringLiteral("Master")), PrintService::Outcome::Printed);
+        QVERIFY(service.suggested.endsWith(QLatin1String("/Master.pdf")));
+        const QString info = run(QStringLiteral("pdfinfo"), {service.pdfAnswer});
+        QCOMPARE(infoField(info, "Title"), QStringLiteral("Master"));
+        QVERIFY(run(QStringLiteral("pdftotext"), {service.pdfAnswer, "-"})
+                    .contains(QStringLiteral("Máster en Profesorado")));
+
+        service.pdfAnswer = m_dir.filePath(QStringLiteral("missing/master.pdf"));
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        QCOMPARE(service.printDocument(doc, QStringLiteral("Master")), PrintService::Outcome::Failed);
+        QCOMPARE(service.failures.size(), 1);
+    }
+
+    void suggestedNames_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "  Ciclos de  grado medio " << "Ciclos de grado medio.pdf";
+        QTest::newRow("separators") << "Madrid/Toledo: centros?" << "Madrid_Toledo_ centros_.pdf";
+        QTest::newRow("hidden") << "..lista" << "lista.pdf";
+        QTest::newRow("empty") << "   " << "el Tramvel.pdf";
+    }
+    void suggestedNames()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, file);
+        QCOMPARE(DialogPrintService::suggestedPdfPath(QStringLiteral("/home/pupil/Documents"), title),
+                 QStringLiteral("/home/pupil/Documents/") + file);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(PrintPdfTest)
+#include "tst_printpdf.moc"
