@@ -4,6 +4,8 @@
 // changes what another file's numbers point at.
 
 #include "platform/textfile.h"
+#include "store/datastore.h"
+#include "store/regionmaps.h"
 
 #include <QFile>
 #include <QHash>
@@ -95,6 +97,7 @@ private slots:
     void questionnaireCodesNameExistingTitles();
     void centreRecordsNameTitlesAndEveryTitleIsTaught();
     void itineraryNamesAreDistinguishable();
+    void everyProvinceHasCentresWithLocalitiesTogether();
 };
 
 void TstVocationalContent::familyHeadersFollowFamilies()
@@ -286,6 +289,35 @@ void TstVocationalContent::itineraryNamesAreDistinguishable()
     QCOMPARE(prefixes.size(), 13);
     for (int i = 20; i < 27; ++i)
         QVERIFY2(lines[i].size() <= 35, qPrintable(lines[i]));
+}
+
+// Every entry of the province table finds centres in its place file, and the centres of one
+// locality stand together (the localities list only merges neighbouring lines).
+void TstVocationalContent::everyProvinceHasCentresWithLocalitiesTogether()
+{
+    DataStore store;
+    FillProvinceCodeTable(store);
+    const QSet<QString> longLocalities = {QStringLiteral("1J"), QStringLiteral("2H"), QStringLiteral("2G"),
+                                          QStringLiteral("3G"), QStringLiteral("3E"), QStringLiteral("41"),
+                                          QStringLiteral("45"), QStringLiteral("4A")};
+    QStringList place[5];
+    for (int p = 1; p <= 4; ++p)
+        place[p] = sourceLines(QStringLiteral("files/lu%1").arg(p));
+    for (int entry = 1; entry <= 64; ++entry) {
+        const QString code = store.ProvinceCodeTable.at(entry);
+        const QStringList &lines = place[code.at(0).digitValue()];
+        const int last = longLocalities.contains(code) ? 36 : 18;
+        QStringList runs;
+        for (const QString &line : lines) {
+            if (line.at(0) != code.at(1))
+                continue;
+            const QString locality = columns(line, 2, last);
+            if (runs.isEmpty() || runs.last() != locality)
+                runs.append(locality);
+        }
+        QVERIFY2(!runs.isEmpty(), qPrintable(QStringLiteral("no centre for province entry %1 (%2)").arg(entry).arg(code)));
+        QCOMPARE(QSet<QString>(runs.cbegin(), runs.cend()).size(), runs.size());
+    }
 }
 
 QTEST_APPLESS_MAIN(TstVocationalContent)
