@@ -1,0 +1,120 @@
+#include "startup/installsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+#include <climits>
+
+// The [installation] group of the file as key -> raw value. Read by hand
+// rather than through QSettings, which would take a centre name such as
+// "IES Sant Vicent Ferrer, Algemesí" for a list and lose it.
+static QHash<QString, QString> installationGroup(const QString &path)
+{
+    QHash<QString, QString> values;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return values;
+    bool inGroup = false;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            inGroup = line.mid(1, line.size() - 2).trimmed().compare(QLatin1String("installation"),
+                                                                     Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (!inGroup || eq <= 0)
+            continue;
+        QString value = line.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2);
+        values.insert(line.left(eq).trimmed().toLower(), value);
+    }
+    return values;
+}
+
+InstallationSettings readInstallationSettings(const QString &folder)
+{
+    InstallationSettings result;
+    const QHash<QString, QString> ini =
+        installationGroup(QDir(folder).filePath(QStringLiteral("tramvel.ini")));
+
+    result.centreName = ini.value(QStringLiteral("centrename"));
+
+    bool ok = false;
+    const int language = ini.value(QStringLiteral("language")).toInt(&ok);
+    result.language = (ok && language >= 0 && language <= 3) ? language : 0;
+
+    result.mazeWanted = ini.value(QStringLiteral("maze")) == QLatin1String("S");
+
+    if (ini.contains(QStringLiteral("directx"))) {
+        const int version = ini.value(QStringLiteral("directx")).toInt(&ok);
+        // A value that is not a digit counts as version 0.
+        result.directXLimit = (ok && version >= 0 && version <= 9) ? version : 0;
+    }
+    return result;
+}
+
+QString languageFolderFor(int language)
+{
+    switch (language) {
+    case 1: return QStringLiteral("catVal\\");
+    case 2: return QStringLiteral("galego\\");
+    case 3: return QStringLiteral("euskera\\");
+    default: return QString();
+    }
+}
+
+StartOptions optionsFromSettings(const InstallationSettings &settings)
+{
+    StartOptions options;
+    options.languageFolder = languageFolderFor(settings.language);
+    options.languageSet = !options.languageFolder.isEmpty();
+    options.animationMode = settings.mazeWanted;
+    return options;
+}
+
+void applyCommandLine(const QStringList &args, StartOptions &options)
+{
+    if (args.isEmpty() || args.at(0).isEmpty())
+        return;
+
+    const QString maze = args.value(1);
+    if (maze == QLatin1String("S"))
+        options.animationMode = true;
+    else if (maze == QLatin1String("N"))
+        options.animationMode = false;
+
+    const QString language = args.value(2);
+    if (language == QLatin1String("1") || language == QLatin1String("2") || language == QLatin1String("3"))
+        options.languageFolder = languageFolderFor(language.toInt());
+
+    // Missing, empty or not a whole number (including out of range) counts as 0.
+    bool ok = false;
+    qlonglong number = language.toLongLong(&ok);
+    if (!ok || number < INT_MIN || number > INT_MAX)
+        number = 0;
+    if (number > 0) {
+        options.languageSet = true;
+    } else {
+        options.languageSet = false;
+        options.languageFolder.clear();
+    }
+}
+
+int DirectXMajorVersion(const InstallationSettings &settings)
+{
+    constexpr int drawingLayerVersion = 9;
+    if (settings.directXLimit >= 0)
+        return qMin(settings.directXLimit, drawingLayerVersion);
+    return drawingLayerVersion;
+}
+
+int MeasureCpuMHz()
+{
+    return 2000;
+}
