@@ -535,10 +535,9 @@ void Tform0::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // What the timers drew is not kept: the menu shows afresh.
     m_overlay->clear();
+    // The navigator brings the menu to the front.
     if (m_context.closeSplash)
         m_context.closeSplash();
-    raise();
-    activateWindow();
     if (m_store.GameStarted) {
         m_anim.startHelp(m_store.HelpStep);
         syncTimers();
