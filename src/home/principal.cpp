@@ -580,12 +580,17 @@ bool Tform0::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseMove:
+        // The move ends here: passed on to the form, it would tell the
+        // balloon hints that the pointer left the label.
         if (watched == mosaico) {
             setFontColour(LabelDejar, m_store.LeaveLabelColour);
             for (QLabel *label : hoverLabels())
                 setFontColour(label, m_store.LabelFontColour);
-        } else if (watched == LabelDejar || hoverLabels().contains(qobject_cast<QLabel *>(watched))) {
+            return true;
+        }
+        if (watched == LabelDejar || hoverLabels().contains(qobject_cast<QLabel *>(watched))) {
             setFontColour(static_cast<QWidget *>(watched), m_store.HighlightColour);
+            return true;
         }
         break;
     case QEvent::MouseButtonPress:
