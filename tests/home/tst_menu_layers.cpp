@@ -1,6 +1,10 @@
 #include "platform/canvasoverlay.h"
 #include "platform/picturebox.h"
 #include "platform/shadowlabel.h"
+#include "platform/widgetrequests.h"
+
+#include <QLabel>
+#include <QTimer>
 
 #include <QtTest>
 
@@ -19,6 +23,15 @@ QWidget *redParent()
 
 } // namespace
 
+// A screen with a handler another screen may ask for.
+class SectionScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    int calls = 0;
+    Q_INVOKABLE void botinformacionClick() { ++calls; }
+};
+
 class TestMenuLayers : public QObject
 {
     Q_OBJECT
@@ -27,6 +40,7 @@ private slots:
     void transparentPictureShowsTheScreenThrough();
     void shadowFallsRightAndDown();
     void overlayPutsBackWhatItSaved();
+    void requestsReachOtherScreens();
 };
 
 void TestMenuLayers::transparentPictureShowsTheScreenThrough()
@@ -126,6 +140,42 @@ void TestMenuLayers::overlayPutsBackWhatItSaved()
 
     overlay.clear();
     QCOMPARE(overlay.layer().pixelColor(5, 5).alpha(), 0);
+}
+
+void TestMenuLayers::requestsReachOtherScreens()
+{
+    SectionScreen screen;
+    screen.setObjectName(QStringLiteral("Form1"));
+    screen.resize(200, 100);
+    auto *panel = new QLabel(&screen);
+    panel->setObjectName(QStringLiteral("PanelFP"));
+    panel->hide();
+    auto *backdrop = new QLabel(&screen);
+    backdrop->setObjectName(QStringLiteral("degradeIti"));
+    backdrop->setGeometry(5, 5, 10, 10);
+    auto *heli = new QTimer(&screen);
+    heli->setObjectName(QStringLiteral("heli"));
+    heli->setInterval(1000);
+
+    WidgetScreenRequests requests;
+    requests.call(QStringLiteral("Form1"), QStringLiteral("botinformacionClick"));
+    QCOMPARE(screen.calls, 1);
+    requests.setComponentVisible(QStringLiteral("Form1"), QStringLiteral("PanelFP"), true);
+    QVERIFY(!panel->isHidden());
+    requests.clientAlign(QStringLiteral("Form1"), QStringLiteral("degradeIti"));
+    QCOMPARE(backdrop->geometry(), QRect(0, 0, 200, 100));
+    requests.setTimerRunning(QStringLiteral("Form1"), QStringLiteral("heli"), true);
+    QVERIFY(heli->isActive());
+    requests.setTimerRunning(QStringLiteral("Form1"), QStringLiteral("heli"), false);
+    QVERIFY(!heli->isActive());
+
+    // What does not exist is left alone: a screen not built yet, a handler it lacks.
+    requests.call(QStringLiteral("Form1"), QStringLiteral("BotCuestioClick"));
+    requests.call(QStringLiteral("profe"), QStringLiteral("BotCuestioClick"));
+    requests.setComponentVisible(QStringLiteral("Form8"), QStringLiteral("PanelFP"), false);
+    requests.setTimerRunning(QStringLiteral("Form3"), QStringLiteral("heli"), true);
+    QCOMPARE(screen.calls, 1);
+    QVERIFY(!panel->isHidden());
 }
 
 QTEST_MAIN(TestMenuLayers)
