@@ -57,6 +57,11 @@ public:
         };
         for (const auto &r : records)
             write(QString::fromLatin1(r.name), QByteArray(r.bytes, '\0'));
+        // The main menu's pictures.
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        for (const char *name : {"rotulon.bmp", "imagen", "imagen2"})
+            picture.save(dir.filePath(QString::fromLatin1(name)), "BMP");
     }
 
     void write(const QString &name, const QByteArray &bytes)

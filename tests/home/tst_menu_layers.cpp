@@ -1,0 +1,182 @@
+#include "platform/canvasoverlay.h"
+#include "platform/picturebox.h"
+#include "platform/shadowlabel.h"
+#include "platform/widgetrequests.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include <QtTest>
+
+namespace {
+
+QWidget *redParent()
+{
+    auto *parent = new QWidget;
+    parent->resize(60, 40);
+    parent->setAutoFillBackground(true);
+    QPalette pal = parent->palette();
+    pal.setColor(QPalette::Window, QColor(200, 0, 0));
+    parent->setPalette(pal);
+    return parent;
+}
+
+} // namespace
+
+// A screen with a handler another screen may ask for.
+class SectionScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    int calls = 0;
+    Q_INVOKABLE void botinformacionClick() { ++calls; }
+};
+
+class TestMenuLayers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void transparentPictureShowsTheScreenThrough();
+    void shadowFallsRightAndDown();
+    void overlayPutsBackWhatItSaved();
+    void requestsReachOtherScreens();
+};
+
+void TestMenuLayers::transparentPictureShowsTheScreenThrough()
+{
+    // White picture with a blue middle; white is its bottom-left colour.
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 3; y < 7; ++y)
+        for (int x = 3; x < 7; ++x)
+            picture.setPixelColor(x, y, Qt::blue);
+
+    std::unique_ptr<QWidget> parent(redParent());
+    auto *box = new PictureBox(parent.get());
+    box->setAutoSize(true);
+    box->setPicture(picture);
+    QCOMPARE(box->size(), QSize(10, 10));
+
+    QImage shot = parent->grab().toImage();
+    QCOMPARE(shot.pixelColor(1, 1), QColor(Qt::white));
+    box->setTransparent(true);
+    shot = parent->grab().toImage();
+    QCOMPARE(shot.pixelColor(1, 1), QColor(200, 0, 0));
+    QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::blue));
+
+    // Stretched, the picture fills the box.
+    box->setAutoSize(false);
+    box->setStretch(true);
+    box->setGeometry(0, 0, 40, 40);
+    shot = parent->grab().toImage();
+    QCOMPARE(shot.pixelColor(20, 20), QColor(Qt::blue));
+    QCOMPARE(shot.pixelColor(2, 38), QColor(200, 0, 0));
+}
+
+void TestMenuLayers::shadowFallsRightAndDown()
+{
+    std::unique_ptr<QWidget> parent(redParent());
+    parent->resize(120, 60);
+    auto *label = new ShadowLabel(parent.get());
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(40);
+    font.setBold(true);
+    label->setFont(font);
+    label->setText(QStringLiteral("I"));
+    label->setFontColour(QColor(0, 0, 128));
+    label->setShadowColour(Qt::white);
+    label->setShadowSize(3);
+    label->adjustSize();
+
+    const QImage shot = parent->grab().toImage();
+    int navyLeft = 1000, whiteLeft = 1000, navyTop = 1000, whiteTop = 1000;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c == QColor(0, 0, 128)) {
+                navyLeft = qMin(navyLeft, x);
+                navyTop = qMin(navyTop, y);
+            } else if (c == QColor(Qt::white)) {
+                whiteLeft = qMin(whiteLeft, x);
+                whiteTop = qMin(whiteTop, y);
+            }
+        }
+    QVERIFY(navyLeft < 1000);
+    QCOMPARE(whiteLeft - navyLeft, 3);
+    QCOMPARE(whiteTop - navyTop, 3);
+    // The label has no background of its own.
+    QCOMPARE(shot.pixelColor(label->width() - 1, 0), QColor(200, 0, 0));
+}
+
+void TestMenuLayers::overlayPutsBackWhatItSaved()
+{
+    QWidget screen;
+    screen.resize(100, 80);
+    CanvasOverlay overlay(&screen);
+    QCOMPARE(overlay.size(), screen.size());
+    QVERIFY(overlay.testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    QImage figure(10, 10, QImage::Format_ARGB32);
+    figure.fill(Qt::transparent);
+    figure.setPixelColor(5, 5, Qt::green);
+    QImage tile(4, 4, QImage::Format_RGB32);
+    tile.fill(Qt::gray);
+
+    overlay.drawStretched(QRect(0, 0, 20, 20), tile);
+    const QImage saved = overlay.copy(QRect(15, 15, 10, 10));
+    overlay.draw(QPoint(15, 15), figure);
+    QCOMPARE(overlay.layer().pixelColor(20, 20), QColor(Qt::green));
+    QCOMPARE(overlay.layer().pixelColor(16, 16), QColor(Qt::gray));   // drawn through the figure's transparency
+    overlay.put(QPoint(15, 15), saved);
+    QCOMPARE(overlay.layer().pixelColor(16, 16), QColor(Qt::gray));
+    QCOMPARE(overlay.layer().pixelColor(20, 20).alpha(), 0);           // see-through again
+
+    // A rectangle reaching past the layer copies as see-through there.
+    const QImage edge = overlay.copy(QRect(95, 75, 10, 10));
+    QCOMPARE(edge.size(), QSize(10, 10));
+    QCOMPARE(edge.pixelColor(9, 9).alpha(), 0);
+    overlay.put(QPoint(95, 75), edge);
+
+    overlay.clear();
+    QCOMPARE(overlay.layer().pixelColor(5, 5).alpha(), 0);
+}
+
+void TestMenuLayers::requestsReachOtherScreens()
+{
+    SectionScreen screen;
+    screen.setObjectName(QStringLiteral("Form1"));
+    screen.resize(200, 100);
+    auto *panel = new QLabel(&screen);
+    panel->setObjectName(QStringLiteral("PanelFP"));
+    panel->hide();
+    auto *backdrop = new QLabel(&screen);
+    backdrop->setObjectName(QStringLiteral("degradeIti"));
+    backdrop->setGeometry(5, 5, 10, 10);
+    auto *heli = new QTimer(&screen);
+    heli->setObjectName(QStringLiteral("heli"));
+    heli->setInterval(1000);
+
+    WidgetScreenRequests requests;
+    requests.call(QStringLiteral("Form1"), QStringLiteral("botinformacionClick"));
+    QCOMPARE(screen.calls, 1);
+    requests.setComponentVisible(QStringLiteral("Form1"), QStringLiteral("PanelFP"), true);
+    QVERIFY(!panel->isHidden());
+    requests.clientAlign(QStringLiteral("Form1"), QStringLiteral("degradeIti"));
+    QCOMPARE(backdrop->geometry(), QRect(0, 0, 200, 100));
+    requests.setTimerRunning(QStringLiteral("Form1"), QStringLiteral("heli"), true);
+    QVERIFY(heli->isActive());
+    requests.setTimerRunning(QStringLiteral("Form1"), QStringLiteral("heli"), false);
+    QVERIFY(!heli->isActive());
+
+    // What does not exist is left alone: a screen not built yet, a handler it lacks.
+    requests.call(QStringLiteral("Form1"), QStringLiteral("BotCuestioClick"));
+    requests.call(QStringLiteral("profe"), QStringLiteral("BotCuestioClick"));
+    requests.setComponentVisible(QStringLiteral("Form8"), QStringLiteral("PanelFP"), false);
+    requests.setTimerRunning(QStringLiteral("Form3"), QStringLiteral("heli"), true);
+    QCOMPARE(screen.calls, 1);
+    QVERIFY(!panel->isHidden());
+}
+
+QTEST_MAIN(TestMenuLayers)
+#include "tst_menu_layers.moc"
