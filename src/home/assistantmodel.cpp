@@ -395,3 +395,58 @@ QStringList buildGmToGsList(DataStore &store)
     lines.append(infoLines(store, u"19"));
     return storeListLines(store, lines);
 }
+
+namespace {
+
+menu::OpeningStep openingStep(menu::OpeningStep::Kind kind, const char *screen, const char *name = "", bool value = true)
+{
+    return menu::OpeningStep{kind, QString::fromLatin1(screen), QString::fromLatin1(name), value};
+}
+
+} // namespace
+
+QList<menu::OpeningStep> assistantOption(const QString &button)
+{
+    using S = menu::OpeningStep;
+    const menu::OpeningStep hide = openingStep(S::Hide, "Form5");
+    const auto is = [&button](std::initializer_list<const char *> names) {
+        for (const char *name : names)
+            if (button == QLatin1String(name))
+                return true;
+        return false;
+    };
+    if (is({"BGarantia"}))
+        return {hide, openingStep(S::SetFlag, "", "TitlesMode", true),
+                openingStep(S::SetFlag, "", "PlacesMode", false),
+                openingStep(S::SetVisible, "FIniPro", "ListSelFp"), openingStep(S::SetVisible, "FIniPro", "PanelAyuda"),
+                openingStep(S::SetVisible, "FIniPro", "BotLug"), openingStep(S::SetVisible, "FIniPro", "BotRetrocederFP"),
+                openingStep(S::Show, "FIniPro")};
+    if (is({"BDejar"}))
+        return {hide, openingStep(S::Show, "Certifica")};
+    if (is({"BotProfe", "BotProfeB"}))
+        return {hide, openingStep(S::Call, "profe", "BotCuestioClick"), openingStep(S::Show, "profe")};
+    if (is({"CatTit", "CatTitB"}))
+        return {hide, openingStep(S::Show, "FormCat")};
+    if (is({"BtGM"}))
+        return {hide, openingStep(S::SetFlag, "", "QuestionnaireMode", false),
+                openingStep(S::SetFlag, "", "HeliIntroPending", true),
+                openingStep(S::StartTimer, "Form3", "heli", true), openingStep(S::Show, "Form3")};
+    if (is({"BcBachi"}))
+        return {hide, openingStep(S::SetVisible, "Form2", "botCuestio", true), openingStep(S::Show, "Form2")};
+    if (is({"Biti", "BitiB"}))
+        return {hide, openingStep(S::Show, "Form2"), openingStep(S::Call, "Form2", "BotItinerariosClick")};
+    if (is({"BiCar"}))
+        return {hide, openingStep(S::Call, "Form1", "botinformacionClick"), openingStep(S::Show, "Form1")};
+    if (is({"BFpTitGsAsis"}))
+        return {hide, openingStep(S::SetVisible, "Form8", "PanelFP", true), openingStep(S::Show, "Form8")};
+    if (is({"BConsejoAsis"}))
+        return {hide, openingStep(S::Show, "FormCon")};
+    return {};
+}
+
+QList<menu::OpeningStep> assistantBack(bool animationMode)
+{
+    using S = menu::OpeningStep;
+    return {openingStep(S::SetFlag, "", "FromAssistant", false), openingStep(S::Hide, "Form5"),
+            openingStep(S::Show, animationMode ? "form9" : "form0")};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "home/menumodel.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -146,3 +148,11 @@ QStringList buildGsPathList(DataStore &store);
 // Text lines 480, 481, 482, an empty line, 483, then the "19" lines of the
 // information table (`BotFP2`); the list ends at the work list's last slot.
 QStringList buildGmToGsList(DataStore &store);
+
+// What an option button that opens a screen does after the assistant's
+// timers are stopped, in order (empty for a button that opens none).
+// `FromAssistant` stays as it is, so the target's back returns here.
+QList<menu::OpeningStep> assistantOption(const QString &button);
+// The assistant's own back button: `FromAssistant` cleared, the assistant
+// hidden, home shown (the maze game in animation mode, else the main menu).
+QList<menu::OpeningStep> assistantBack(bool animationMode);

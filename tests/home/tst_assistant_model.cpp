@@ -1,4 +1,7 @@
 #include "home/assistantmodel.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "platform/screenrequests.h"
 #include "store/datastore.h"
 
 #include <QtTest>
@@ -31,6 +34,30 @@ int runWhile(AssistantModel &m, AssistantTimer timer, int limit = 1000)
     return ticks;
 }
 
+// One trace of screens shown and hidden and of requests to other screens.
+class Recorder : public RecordingNavigator, public RecordingScreenRequests
+{
+public:
+    QStringList trace;
+    void showScreen(const QString &name) override { trace << QStringLiteral("show:") + name; }
+    void hideScreen(const QString &name) override { trace << QStringLiteral("hide:") + name; }
+    void call(const QString &screen, const QString &handler) override
+    {
+        RecordingScreenRequests::call(screen, handler);
+        trace << RecordingScreenRequests::calls.last();
+    }
+    void setComponentVisible(const QString &screen, const QString &component, bool visible) override
+    {
+        RecordingScreenRequests::setComponentVisible(screen, component, visible);
+        trace << RecordingScreenRequests::calls.last();
+    }
+    void setTimerRunning(const QString &screen, const QString &timer, bool running) override
+    {
+        RecordingScreenRequests::setTimerRunning(screen, timer, running);
+        trace << RecordingScreenRequests::calls.last();
+    }
+};
+
 } // namespace
 
 class AssistantModelTest : public QObject
@@ -47,6 +74,8 @@ private slots:
     void returningKeepsPanelsAsLeft();
     void informationLists();
     void gmToGsListStopsAtLastSlot();
+    void optionsOpenTheirScreens();
+    void backClearsFlagAndGoesHome();
 };
 
 void AssistantModelTest::introLoopsUntilChoice()
@@ -334,6 +363,61 @@ void AssistantModelTest::gmToGsListStopsAtLastSlot()
     QCOMPARE(store.ListLineCount, last);
     QCOMPARE(list.last(), QStringLiteral("line %1").arg(last - 5));
     QCOMPARE(store.ListLines.at(last), list.last());
+}
+
+void AssistantModelTest::optionsOpenTheirScreens()
+{
+    const struct { const char *button; QStringList trace; } cases[] = {
+        {"BGarantia", {"hide:Form5", "visible:FIniPro.ListSelFp=1", "visible:FIniPro.PanelAyuda=1",
+                       "visible:FIniPro.BotLug=1", "visible:FIniPro.BotRetrocederFP=1", "show:FIniPro"}},
+        {"BDejar", {"hide:Form5", "show:Certifica"}},
+        {"BotProfe", {"hide:Form5", "call:profe.BotCuestioClick", "show:profe"}},
+        {"BotProfeB", {"hide:Form5", "call:profe.BotCuestioClick", "show:profe"}},
+        {"CatTit", {"hide:Form5", "show:FormCat"}},
+        {"CatTitB", {"hide:Form5", "show:FormCat"}},
+        {"BtGM", {"hide:Form5", "timer:Form3.heli=1", "show:Form3"}},
+        {"BcBachi", {"hide:Form5", "visible:Form2.botCuestio=1", "show:Form2"}},
+        {"Biti", {"hide:Form5", "show:Form2", "call:Form2.BotItinerariosClick"}},
+        {"BitiB", {"hide:Form5", "show:Form2", "call:Form2.BotItinerariosClick"}},
+        {"BiCar", {"hide:Form5", "call:Form1.botinformacionClick", "show:Form1"}},
+        {"BFpTitGsAsis", {"hide:Form5", "visible:Form8.PanelFP=1", "show:Form8"}},
+        {"BConsejoAsis", {"hide:Form5", "show:FormCon"}},
+    };
+    for (const auto &c : cases) {
+        NavigationState flags;
+        flags.FromAssistant = true;
+        flags.HeliIntroPending = false;
+        flags.QuestionnaireMode = true;
+        flags.TitlesMode = false;
+        flags.PlacesMode = true;
+        Recorder recorder;
+        int helpStep = 7;
+        menu::applyOpening(assistantOption(QString::fromLatin1(c.button)), flags, helpStep, recorder, recorder, {});
+        QCOMPARE(recorder.trace, c.trace);
+        QVERIFY(flags.FromAssistant);
+        QCOMPARE(helpStep, 7);
+        const QByteArray button(c.button);
+        QCOMPARE(flags.TitlesMode, button == "BGarantia");
+        QCOMPARE(flags.PlacesMode, button != "BGarantia");
+        QCOMPARE(flags.QuestionnaireMode, button != "BtGM");
+        QCOMPARE(flags.HeliIntroPending, button == "BtGM");
+    }
+    // The list buttons keep the assistant open.
+    for (const char *button : {"BotDiversi", "BotFP", "BotFP2", "BotCerrar"})
+        QVERIFY(assistantOption(QString::fromLatin1(button)).isEmpty());
+}
+
+void AssistantModelTest::backClearsFlagAndGoesHome()
+{
+    for (const bool animation : {false, true}) {
+        NavigationState flags;
+        flags.FromAssistant = true;
+        Recorder recorder;
+        int helpStep = 0;
+        menu::applyOpening(assistantBack(animation), flags, helpStep, recorder, recorder, {});
+        QVERIFY(!flags.FromAssistant);
+        QCOMPARE(recorder.trace, (QStringList{"hide:Form5", animation ? "show:form9" : "show:form0"}));
+    }
 }
 
 QTEST_APPLESS_MAIN(AssistantModelTest)
