@@ -309,6 +309,7 @@ void TForm5::FormCreate()
         list = make<QListWidget>(listName, panel);
         list->setGeometry(panel->rect());
         list->setFont(arial(10));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QPushButton *close = makeButton(closeName, panel, closeRect);
         connect(close, &QPushButton::clicked, this, [this, panel] {
             (panel == m_diversityPanel ? m_model.PanelDiversifi : m_model.PanelFP2).visible = false;
@@ -440,7 +441,7 @@ void TForm5::showInfoList(const QString &button)
     list->clear();
     list->addItems(lines);
     for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setSizeHint(QSize(list->width(), 17));
+        list->item(i)->setSizeHint(QSize(list->viewport()->width(), 17));
     panel->show();
     panel->raise();
     (panel == m_diversityPanel ? m_model.PanelDiversifi : m_model.PanelFP2) = {panel->x(), panel->y(), true};
