@@ -3,6 +3,8 @@
 #include "home/asistente.h"
 #include "home/aviso.h"
 #include "home/placeholders.h"
+#include "home/principal.h"
+#include "platform/navigationstate.h"
 
 ScreenRegistry::~ScreenRegistry()
 {
@@ -61,7 +63,10 @@ bool ScreenRegistry::isScreenVisible(const QString &name) const
 void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget *)> &bindDialog)
 {
     registry.setFactory(QStringLiteral("form0"), [](ScreenContext &context) -> QWidget * {
-        return new HomePlaceholder(QStringLiteral("form0"), context);
+        // The menu draws from the data store; without one, a stand-in.
+        if (!context.store)
+            return new HomePlaceholder(QStringLiteral("form0"), context);
+        return new Tform0(context, NavigationState::shared());
     });
     registry.setFactory(QStringLiteral("form9"), [](ScreenContext &context) -> QWidget * {
         return new HomePlaceholder(QStringLiteral("form9"), context);

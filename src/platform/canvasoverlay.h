@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A see-through layer over a screen for what the screen draws outside its
+// painting (animation frames). It keeps what was drawn until it is cleared,
+// and lets every mouse event through to the widgets below.
+class CanvasOverlay : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CanvasOverlay(QWidget *parent);
+
+    // The rectangle `area` of the layer (transparent outside the layer).
+    QImage copy(const QRect &area) const;
+    // Puts `pixels` back exactly as they are, transparency included.
+    void put(const QPoint &at, const QImage &pixels);
+    // Draws `picture` over what is there, through its transparency.
+    void draw(const QPoint &at, const QImage &picture);
+    void drawStretched(const QRect &area, const QImage &picture);
+    void clear();
+
+    const QImage &layer() const { return m_layer; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QImage m_layer;
+};

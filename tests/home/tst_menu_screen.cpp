@@ -1,0 +1,372 @@
+#include "home/principal.h"
+#include "platform/canvasoverlay.h"
+#include "platform/dialogs.h"
+#include "platform/hintsettings.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "platform/picturebox.h"
+#include "platform/screenrequests.h"
+#include "platform/shadowlabel.h"
+#include "platform/sounds.h"
+#include "store/datastore.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A guide folder with the menu's three pictures, a store with numbered text
+// lines and a tile the size of a door column, and recording seams.
+struct MenuFixture
+{
+    explicit MenuFixture(bool withSign = true)
+    {
+        QImage picture(20, 10, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        if (withSign)
+            picture.save(dir.filePath(QStringLiteral("rotulon.bmp")), "BMP");
+        picture.save(dir.filePath(QStringLiteral("imagen")), "BMP");
+        picture.save(dir.filePath(QStringLiteral("imagen2")), "BMP");
+
+        for (int n = 1; n <= 749; ++n)
+            store->TextValues.set(n, QStringLiteral("t%1").arg(n));
+        store->CentreName = QStringLiteral("IES Los Pinos");
+        store->MenuTileBitmap = QImage(174, 400, QImage::Format_RGB32);
+        store->MenuTileBitmap.fill(QColor(200, 150, 100));
+
+        context.store = store.get();
+        context.dialogs = &dialogs;
+        context.navigator = &navigator;
+        context.sounds = &sounds;
+        context.guideFolder = dir.path();
+        context.textLine = [this](int n) { return store->text(n); };
+        context.centreName = [this] { return store->CentreName; };
+        context.animationMode = [this] { return store->AnimationMode; };
+        context.exitProgram = [this] { ++exits; };
+        context.closeSplash = [this] { ++splashClosed; };
+    }
+
+    std::unique_ptr<Tform0> makeMenu()
+    {
+        return std::make_unique<Tform0>(context, flags, &requests);
+    }
+
+    QTemporaryDir temp;
+    QDir dir{temp.path()};
+    std::unique_ptr<DataStore> store = std::make_unique<DataStore>();
+    RecordingDialogs dialogs;
+    RecordingNavigator navigator;
+    RecordingSoundPlayer sounds;
+    RecordingScreenRequests requests;
+    NavigationState flags;
+    ScreenContext context;
+    int exits = 0;
+    int splashClosed = 0;
+};
+
+void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+bool opaqueAt(const Tform0 &menu, QPoint p)
+{
+    return qAlpha(menu.canvas().layer().pixel(p)) == 255;
+}
+
+} // namespace
+
+class TestMenuScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void creationCaptionsAndFlags();
+    void missingSignEndsTheStart();
+    void walkDrawsAndBubblesFollow();
+    void doorOpensAfterFramesAndZoom();
+    void clicksDuringAnOpeningAreIgnored();
+    void gameModeHelpPanelAndBackToGame();
+    void hidingStopsEveryTimer();
+    void hoverColours();
+    void exitQuestion_data();
+    void exitQuestion();
+};
+
+void TestMenuScreen::creationCaptionsAndFlags()
+{
+    MenuFixture f;
+    f.flags.FromAssistant = true;
+    f.flags.HeliIntroPending = false;
+    HintSettings::instance().setHintPause(0);
+    auto menu = f.makeMenu();
+
+    QVERIFY(!f.store->AbortStart);
+    QCOMPARE(menu->size(), QSize(1024, 768));
+    QCOMPARE(menu->LabelFPip->text(), QStringLiteral("t514\nt172\n"));
+    QCOMPARE(menu->LabelProfe->text(), QStringLiteral("t622 t623"));
+    QCOMPARE(menu->LabelCuesE->text(), QStringLiteral("t8\nt9\nt10\nt12"));
+    QCOMPARE(menu->LabelCuesE->toolTip(), QStringLiteral("t305\nt509 t510"));
+    QCOMPARE(menu->LabelFPM->toolTip(), QStringLiteral("t113\nt154\nt155\nt156\nt157\nt158\nt159"));
+    QCOMPARE(menu->LabelDejar->text(), QStringLiteral("t587\nt588"));
+    QCOMPARE(menu->ImageDejar->toolTip(), QStringLiteral("t580"));
+    QCOMPARE(menu->LabelBocadillo1->text(), QStringLiteral("t264\nTramvel.\nt175 2013/14."));
+    QCOMPARE(menu->LabelAno->text(), QStringLiteral("2013/14"));
+    QCOMPARE(menu->LabelCentro->text(), QStringLiteral("IES Los Pinos"));
+    QCOMPARE(menu->LabelCentro->x() + menu->LabelCentro->width() / 2, 512);
+    QCOMPARE(menu->LabelCentro->shadowColour(), QColor(Qt::white));
+    // The first two doors say nothing until the guide has walked; the assistant never.
+    QVERIFY(menu->LabelCarreras->toolTip().isEmpty());
+    QVERIFY(menu->LabelCat->toolTip().isEmpty());
+    QVERIFY(menu->LabelAsistente->toolTip().isEmpty());
+    QCOMPARE(menu->BotRetroce->text(), QStringLiteral("t222"));
+    QVERIFY(!menu->BotRetroce->isHidden());
+
+    QVERIFY(f.flags.HeliIntroPending);
+    QVERIFY(!f.flags.FromAssistant);
+    QCOMPARE(HintSettings::instance().hintPause(), 30000);
+    QVERIFY(menu->piloto.isActive());
+    QCOMPARE(menu->piloto.interval(), 200);
+    QCOMPARE(menu->TimerTexto.interval(), 3000);
+    QCOMPARE(menu->TimerZoom.interval(), 100);
+
+    // The borrowed image lists.
+    QCOMPARE(menu->ImageList1.count(), 8);
+    QCOMPARE(menu->ImageListPuerta.count(), 5);
+    QCOMPARE(menu->ImageListIconos.count(), 44);
+    QCOMPARE(menu->ImageListIconos.frame(43).size(), QSize(30, 30));
+    QCOMPARE(menu->ImageListIconos.frame(0).pixelColor(0, 0), QColor(Qt::white));
+
+    // In animation mode the game comes first: no walk, and the button leads back to it.
+    MenuFixture game;
+    game.store->AnimationMode = true;
+    game.store->GameStarted = true;
+    auto gameMenu = game.makeMenu();
+    QVERIFY(!gameMenu->piloto.isActive());
+    QCOMPARE(gameMenu->BotRetroce->text(), QStringLiteral("t82"));
+    QVERIFY(gameMenu->BotRetroce->isHidden());
+}
+
+void TestMenuScreen::missingSignEndsTheStart()
+{
+    MenuFixture f(/*withSign=*/false);
+    auto menu = f.makeMenu();
+    QVERIFY(f.store->AbortStart);
+    QVERIFY(!menu->piloto.isActive());
+    QVERIFY(f.dialogs.asked.isEmpty());   // no message
+}
+
+void TestMenuScreen::walkDrawsAndBubblesFollow()
+{
+    MenuFixture f;
+    auto menu = f.makeMenu();
+    menu->pilotoTimer();
+    QVERIFY(opaqueAt(*menu, QPoint(100 + 28, 235 + 100)));   // the figure's trunk
+    menu->pilotoTimer();
+    // The first frame was put back: only the second one is on the canvas.
+    QVERIFY(!opaqueAt(*menu, QPoint(100 + 18, 235 + 60)));
+    QVERIFY(opaqueAt(*menu, QPoint(110 + 28, 235 + 60)));
+    for (int i = 2; i < 8; ++i)
+        menu->pilotoTimer();
+    QVERIFY(!menu->piloto.isActive());
+    QVERIFY(menu->TimerTexto.isActive());
+    QVERIFY(!menu->Bocadillo1->isHidden());
+    QVERIFY(!menu->LabelBocadillo1->isHidden());
+    QVERIFY(!menu->LabelCarreras->toolTip().isEmpty());
+    QVERIFY(opaqueAt(*menu, QPoint(170 + 28, 235 + 60)));   // the last frame stays
+
+    menu->TimerTextoTimer();
+    QVERIFY(menu->LabelBocadillo1->isHidden());
+    QVERIFY(!menu->labelBocadillo2->isHidden());
+    QVERIFY(!menu->Bocadillo1->isHidden());
+    QVERIFY(!menu->TimerTexto.isActive());
+}
+
+void TestMenuScreen::doorOpensAfterFramesAndZoom()
+{
+    MenuFixture f;
+    auto menu = f.makeMenu();
+    for (int i = 0; i < 3; ++i)
+        menu->pilotoTimer();
+    click(menu->LabelIti);
+    QVERIFY(!menu->piloto.isActive());
+    QVERIFY(menu->TimerPuerta.isActive());
+    QVERIFY(menu->LabelIti->toolTip().isEmpty());
+
+    menu->TimerPuertaTimer();
+    // The guide is erased where it stood; the figure stands in the doorway.
+    QVERIFY(!opaqueAt(*menu, QPoint(120 + 28, 235 + 100)));
+    QVERIFY(opaqueAt(*menu, QPoint(578 + 28, 170 + 100)));
+    for (int i = 1; i < 5; ++i)
+        menu->TimerPuertaTimer();
+    QVERIFY(!menu->TimerPuerta.isActive());
+    QVERIFY(menu->TimerZoom.isActive());
+    for (int i = 0; i < 10; ++i)
+        menu->TimerZoomTimer();
+    QVERIFY(f.navigator.calls.isEmpty());
+    // The tile covers its column and grows beyond it.
+    QCOMPARE(menu->canvas().layer().pixelColor(3 * 174 - 40, 10), QColor(200, 150, 100));
+    menu->TimerZoomTimer();
+    QCOMPARE(f.navigator.calls, (QStringList{"hide:form0", "show:Form2"}));
+    QCOMPARE(f.requests.calls, (QStringList{"visible:Form2.BotItinerarios=1", "visible:Form2.BotExplica=1",
+                                            "visible:Form2.botCuestio=0"}));
+    QVERIFY(!menu->LabelIti->toolTip().isEmpty());
+    QVERIFY(!menu->TimerZoom.isActive());
+}
+
+void TestMenuScreen::clicksDuringAnOpeningAreIgnored()
+{
+    MenuFixture f;
+    auto menu = f.makeMenu();
+    click(menu->LabelFPM);
+    menu->TimerPuertaTimer();
+    click(menu->LabelCuesB);
+    click(menu->LabelLOMCE);
+    click(menu->Image1);
+    click(menu->LabelDejar);
+    QVERIFY(f.navigator.calls.isEmpty());
+    QCOMPARE(menu->animation().DoorTarget, 5);
+    for (int i = 1; i < 5; ++i)
+        menu->TimerPuertaTimer();
+    for (int i = 0; i < 11; ++i)
+        menu->TimerZoomTimer();
+    QCOMPARE(f.navigator.calls, (QStringList{"hide:form0", "show:Form3"}));
+    QCOMPARE(f.requests.calls, (QStringList{"timer:Form3.heli=1"}));
+    QVERIFY(f.flags.GmIntroMode);
+
+    // Once the section is open the signs answer again.
+    f.navigator.calls.clear();
+    f.store->HelpStep = 3;
+    click(menu->LabelDejar);
+    QCOMPARE(f.navigator.calls, (QStringList{"hide:form0", "show:Certifica"}));
+    QCOMPARE(f.store->HelpStep, 0);
+    f.navigator.calls.clear();
+    click(menu->Image1);
+    QCOMPARE(f.navigator.calls, (QStringList{"hide:form0", "show:Flomce"}));
+}
+
+void TestMenuScreen::gameModeHelpPanelAndBackToGame()
+{
+    MenuFixture f;
+    f.store->GameStarted = true;
+    f.store->HelpStep = 4;   // left by another screen's help panel
+    auto menu = f.makeMenu();
+    menu->show();
+    QCOMPARE(f.splashClosed, 1);
+    QVERIFY(menu->TimerAyuda.isActive());
+    QCOMPARE(f.store->HelpStep, 0);
+    for (int i = 0; i < 8; ++i)
+        menu->TimerAyudaTimer();
+    QVERIFY(!menu->PanelAyuda->isHidden());
+    QVERIFY(!menu->BotRetroce->isHidden());
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(menu->LabelAyu[i]->text(), QStringLiteral("t%1").arg(14 + i));
+    QCOMPARE(f.sounds.played.size(), 8);
+    QCOMPARE(menu->chica->picture(), menu->ImageList1.frame(7));
+    menu->TimerAyudaTimer();
+    QVERIFY(!menu->TimerAyuda.isActive());
+    QCOMPARE(f.store->HelpStep, 0);
+    QVERIFY(!menu->PanelAyuda->isHidden());   // the lines stay up
+
+    // A door opens on the first zoom tick, without frames.
+    click(menu->LabelCat);
+    QVERIFY(!menu->TimerPuerta.isActive());
+    QVERIFY(menu->TimerZoom.isActive());
+    menu->TimerZoomTimer();
+    QCOMPARE(f.navigator.calls, (QStringList{"show:FormCat", "hide:form0"}));
+    QVERIFY(menu->canvas().layer().pixelColor(300, 300).alpha() == 0);
+
+    // The back button returns to the game.
+    f.navigator.calls.clear();
+    menu->hide();
+    menu->show();
+    menu->TimerAyudaTimer();
+    menu->BotRetroce->click();
+    QVERIFY(!menu->TimerAyuda.isActive());
+    QCOMPARE(f.store->HelpStep, 0);
+    QVERIFY(menu->PanelAyuda->isHidden());
+    QVERIFY(f.store->AnimationMode);
+    QCOMPARE(f.navigator.calls, (QStringList{"hide:form0", "show:form9"}));
+    QVERIFY(f.dialogs.asked.isEmpty());
+}
+
+void TestMenuScreen::hidingStopsEveryTimer()
+{
+    MenuFixture f;
+    auto menu = f.makeMenu();
+    menu->show();
+    click(menu->LabelProfe);
+    QVERIFY(menu->TimerPuerta.isActive());
+    menu->hide();
+    for (menu::Timer t : {menu::Timer::Piloto, menu::Timer::Texto, menu::Timer::Puerta,
+                          menu::Timer::Zoom, menu::Timer::Ayuda})
+        QVERIFY(!menu->timer(t)->isActive());
+    // The dropped opening does not block the next click.
+    menu->show();
+    click(menu->LabelCuesB);
+    QCOMPARE(menu->animation().DoorTarget, 8);
+
+    MenuFixture game;
+    game.store->GameStarted = true;
+    auto gameMenu = game.makeMenu();
+    gameMenu->show();
+    gameMenu->TimerAyudaTimer();
+    gameMenu->TimerAyudaTimer();
+    gameMenu->hide();
+    QVERIFY(!gameMenu->TimerAyuda.isActive());
+    QCOMPARE(game.store->HelpStep, 0);
+}
+
+void TestMenuScreen::hoverColours()
+{
+    MenuFixture f;
+    auto menu = f.makeMenu();
+    menu->show();
+    const QColor navy(0, 0, 128), yellow(255, 255, 0), maroon(128, 0, 0);
+    QTest::mouseMove(menu->LabelCarreras, QPoint(10, 10));
+    QTest::mouseMove(menu->LabelCat, QPoint(10, 10));
+    QTest::mouseMove(menu->LabelDejar, QPoint(5, 5));
+    QCOMPARE(menu->LabelCarreras->palette().color(QPalette::WindowText), yellow);
+    QCOMPARE(menu->LabelCat->palette().color(QPalette::WindowText), yellow);
+    QCOMPARE(menu->LabelDejar->palette().color(QPalette::WindowText), yellow);
+    QTest::mouseMove(menu->mosaico, QPoint(5, 400));
+    for (QLabel *label : menu->hoverLabels())
+        QCOMPARE(label->palette().color(QPalette::WindowText), navy);
+    QCOMPARE(menu->LabelDejar->palette().color(QPalette::WindowText), maroon);
+}
+
+void TestMenuScreen::exitQuestion_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Esc, no") << true << false;
+    QTest::newRow("Esc, yes") << true << true;
+    QTest::newRow("button, no") << false << false;
+    QTest::newRow("button, yes") << false << true;
+}
+
+void TestMenuScreen::exitQuestion()
+{
+    QFETCH(bool, byEscape);
+    QFETCH(bool, answer);
+    MenuFixture f;
+    f.dialogs.confirmAnswers = {answer};
+    auto menu = f.makeMenu();
+    menu->show();
+    if (byEscape)
+        QTest::keyClick(menu.get(), Qt::Key_Escape);
+    else
+        menu->BotRetroce->click();
+    QCOMPARE(f.dialogs.asked.size(), 1);
+    QCOMPARE(f.dialogs.asked[0].text, QStringLiteral("t49"));
+    QCOMPARE(f.dialogs.asked[0].nameShown, QString());   // empty caption
+    QCOMPARE(f.exits, answer ? 1 : 0);
+    QCOMPARE(f.store->AbortStart, answer);
+    QVERIFY(menu->isVisible());   // No keeps the menu; Yes leaves the rest to the exit protocol
+}
+
+QTEST_MAIN(TestMenuScreen)
+#include "tst_menu_screen.moc"
