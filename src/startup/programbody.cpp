@@ -196,6 +196,8 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
             registry.showScreen(context.homeScreen());
             app.exec();
             rc = 0;
+        } else if (ending && created && !s.AbortStart) {
+            rc = 0;     // a confirmed exit before the loop started
         }
         dialogs.form4.reset();
     }   // the screens go before the tables they show
