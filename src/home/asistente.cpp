@@ -4,8 +4,10 @@
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
+#include "platform/picturebox.h"
 #include "platform/screenhelpers.h"
 #include "platform/sounds.h"
+#include "platform/timerhelper.h"
 #include "platform/widgetrequests.h"
 #include "store/datastore.h"
 
@@ -38,39 +40,6 @@ QFont arial(int points)
     font.setBold(false);
     return font;
 }
-
-// A picture drawn at its top left corner; "transparent" pictures leave out
-// every pixel of the colour of their bottom-left pixel.
-class PictureControl : public QWidget
-{
-public:
-    explicit PictureControl(QWidget *parent) : QWidget(parent) { }
-
-    void setPicture(const QImage &picture)
-    {
-        m_picture = picture.convertToFormat(QImage::Format_ARGB32);
-        if (!m_picture.isNull()) {
-            const QRgb key = m_picture.pixel(0, m_picture.height() - 1);
-            for (int y = 0; y < m_picture.height(); ++y) {
-                auto *line = reinterpret_cast<QRgb *>(m_picture.scanLine(y));
-                for (int x = 0; x < m_picture.width(); ++x)
-                    if (line[x] == key)
-                        line[x] = qRgba(0, 0, 0, 0);
-            }
-        }
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.drawImage(0, 0, m_picture);
-    }
-
-private:
-    QImage m_picture;
-};
 
 // The blinking arrow of a step: a red arrow pointing to the options, on white.
 QImage arrowPicture()
@@ -254,18 +223,17 @@ void TForm5::FormCreate()
         setColour(w.box, AssistantLabelColour);
         w.text = makeLabel(textName, w.box, p.text.left, p.text.top, false);
         for (int i = 0; i < 3; ++i) {
-            auto *picture = new PictureControl(w.panel);
-            picture->setObjectName(arrowNames[i]);
-            m_components.insert(arrowNames[i], picture);
+            PictureBox *picture = make<PictureBox>(arrowNames[i], w.panel);
             picture->setGeometry(p.arrows[i].left, p.arrows[i].top, 31, 31);
+            picture->setTransparent(true);
             picture->setPicture(arrow);
             picture->setCursor(Qt::PointingHandCursor);
-            picture->installEventFilter(this);
+            const int number = arrowNames[i].mid(5).toInt();
+            connect(picture, &PictureBox::clicked, this, [this, number] { arrowClick(number); });
             w.arrows[i] = picture;
         }
-        auto *heli = new PictureControl(w.panel);
-        heli->setObjectName(heliName);
-        m_components.insert(heliName, heli);
+        PictureBox *heli = make<PictureBox>(heliName, w.panel);
+        heli->setTransparent(true);
         heli->setGeometry(p.heli.left, p.heli.top, 83, 28);
         heli->setPicture(bitmaps.HeliBitmap);
         heli->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -467,8 +435,6 @@ bool TForm5::eventFilter(QObject *watched, QEvent *event)
             L41Click();
         else if (name == QLatin1String("Panel3") || name == QLatin1String("Lb1"))
             Lb1Click();
-        else if (name.startsWith(QLatin1String("Image")))
-            arrowClick(name.mid(5).toInt());
         else
             return QWidget::eventFilter(watched, event);
         return true;
@@ -530,12 +496,7 @@ void TForm5::render()
         m_fpPanel->raise();
 
     for (int t = 0; t < AssistantTimerCount; ++t) {
-        QTimer *timer = m_timers[t];
-        if (!timer)
-            continue;
-        if (!m_model.isRunning(AssistantTimer(t)))
-            timer->stop();
-        else if (!timer->isActive())
-            timer->start();
+        if (QTimer *timer = m_timers[t])
+            setTimerRunning(*timer, m_model.isRunning(AssistantTimer(t)));
     }
 }
