@@ -31,7 +31,9 @@ QMap<QString, QString> baseline()
     f[QStringLiteral("files/carreran")] = QStringLiteral("Grado en Biología\nGrado en Química\n");
     f[QStringLiteral("files/fp")] = QStringLiteral("-Sanidad\nTécnico Superior en Dietética\n");
     f[QStringLiteral("files/asignafp")] = QString(QStringLiteral("bloque\n")).repeated(52);
-    f[QStringLiteral("files/lugar")] = QStringLiteral("01Universidad de Sevilla                us.es\n");
+    f[QStringLiteral("files/familias")] = QStringLiteral("ASanidad\nBInformática\n");
+    f[QStringLiteral("files/fami_estad.txt")] = QStringLiteral(" 12.5 80.0\n 30.0 75.5\n");
+    f[QStringLiteral("files/lugar")] = QStringLiteral("01%1us.es\n").arg(QStringLiteral("Universidad de Sevilla"), -35);
     f[QStringLiteral("files/dobles")] = QStringLiteral("01Andalucía\n    101102 7.5\n");
     f[QStringLiteral("records/datgrados.tsv")] =
         QStringLiteral("# degree\tname\tbranch\tgroup\titin1\titin2\tprofs\tfamily\tcode\tsubjects\n"
@@ -141,6 +143,9 @@ private slots:
         QTest::newRow("centre title on a family header")
             << "records/datluggs.tsv" << QStringLiteral("4\t1\t1\n")
             << "records/datluggs.tsv:1: title 1 points at a family header line of \"fp\"";
+        QTest::newRow("university address with its prefix")
+            << "files/lugar" << QStringLiteral("01%1http://www.us.es\n").arg(QStringLiteral("Universidad de Sevilla"), -35)
+            << "files/lugar:1: column 38 must start the address without \"http://www.\"";
         QTest::newRow("university that is no line of lugar")
             << "records/datcarn.tsv" << QStringLiteral("1\t2\t5.0\n")
             << "records/datcarn.tsv:1: place 2 is not a line of \"lugar\" (1 lines)";
@@ -159,12 +164,21 @@ private slots:
         QTest::newRow("zone without centres")
             << "files/lu2" << replaceLine(b["files/lu2"], 5, centre(u'8', QStringLiteral("Madrid IES 4"), u'#'))
             << "files/comarcasm:4: zone code \"8d\" matches no centre line of \"lu2\"";
+        QTest::newRow("Madrid block without the line that closes it")
+            << "files/lu2" << b["files/lu2"].section(u'\n', 0, 28) + u'\n'
+            << "files/lu2: no \"D\" line follows the Madrid block, so no centre gets a zone";
         QTest::newRow("province letter of another place file")
             << "files/lu2" << replaceLine(b["files/lu2"], 1, centre(u'Z', QStringLiteral("Vitoria IES Ekialde")))
             << "files/lu2:1: province letter 'Z' is not a province of place file 2";
         QTest::newRow("title blocks not one per title")
             << "files/asignafp" << QString(QStringLiteral("bloque\n")).repeated(27)
             << "files/asignafp: needs one block of 26 lines per line of \"fp\" (52 lines), has 27 lines";
+        QTest::newRow("more lines than the table holds")
+            << "files/fp" << QStringLiteral("-Sanidad\n") + QString(QStringLiteral("Técnico\n")).repeated(200)
+            << "files/fp:201: the file has 201 lines; only 200 fit its table";
+        QTest::newRow("statistics with a decimal comma")
+            << "files/fami_estad.txt" << QStringLiteral(" 12.5 80.0\n 7,5  64.2\n")
+            << "files/fami_estad.txt:2: columns 1-5 must hold a decimal number with a point";
         QTest::newRow("communities out of order")
             << "files/comunida"
             << QStringLiteral("01A\n03B\n02C\n04D\n05E\n06F\n07G\n08H\n09I\n10J\n11K\n12L\n13M\n14N\n15O\n16P\n17Q\n18R\n19S\n")
@@ -289,7 +303,7 @@ private slots:
             // Outside the picture the grid is empty.
             QCOMPARE(c.table.at(c.w, 1), 0);
             QCOMPARE(c.table.at(1, c.h), 0);
-            QMap<int, QSet<QRgb>> colours;
+            QMap<int, QSet<QRgb>> fillColours, borderColours;
             QSet<int> codes;
             for (int y = 1; y < c.h; ++y)
                 for (int x = 1; x < c.w; ++x) {
@@ -302,12 +316,18 @@ private slots:
                         QVERIFY2(px == 0xffffff || px == 0x969696, qPrintable(QStringLiteral("%1 (%2,%3)").arg(c.file).arg(x).arg(y)));
                     else
                         QVERIFY2(px != 0xffffff, qPrintable(QStringLiteral("%1 (%2,%3)").arg(c.file).arg(x).arg(y)));
-                    colours[code].insert(px);
+                    // Pixels next to another region (or the sea) take the
+                    // region's border colour, the others its fill.
+                    const bool border = c.table.at(x - 1, y) != code || c.table.at(x + 1, y) != code
+                                     || c.table.at(x, y - 1) != code || c.table.at(x, y + 1) != code;
+                    if (code != 0)
+                        (border ? borderColours : fillColours)[code].insert(px);
                     codes.insert(code);
                 }
             for (int r = 1; r <= c.regions; ++r) {
                 QVERIFY2(codes.contains(r), qPrintable(QStringLiteral("%1 region %2").arg(c.file).arg(r)));
-                QVERIFY(colours[r].size() <= 2);
+                QVERIFY(fillColours[r].size() <= 1 && borderColours[r].size() == 1);
+                QVERIFY(!fillColours[r].intersects(borderColours[r]));
             }
         }
     }
@@ -330,11 +350,28 @@ private slots:
             initialiseStore(store, sink, folder);
             QVERIFY(!store.AbortStart);
         }
-        const QStringList degreeFiles = {QStringLiteral("carreran"), QStringLiteral("lugar"), QStringLiteral("lu1"),
-                                         QStringLiteral("datgrados"), QStringLiteral("datcarn"), QStringLiteral("dobles")};
-        if (std::all_of(degreeFiles.cbegin(), degreeFiles.cend(), [&](const QString &f) { return folder.exists(f); }))
-            loadDegreesScreenData(store, sink, folder);
-        QCOMPARE(sink.messages, QStringList());
+        // Each screen's files, loaded as the screen's creation loads them, once
+        // all of them have been written.
+        using Load = void (*)(DataStore &, MessageSink &, const QDir &);
+        const QList<std::pair<QStringList, Load>> screens = {
+            {QStringList{"materiasp", "carreran", "carreranb", "otros", "itinerar", "fp", "reqfp", "asignafp",
+                         "asignaot", "activida", "familias", "profesio", "lugar", "lu1", "lu2", "lu3", "lu4",
+                         "datgrub", "datcarn", "datgrados", "datfps", "datluggs", "dobles"},
+             loadDegreesScreenData},
+            {QStringList{"comarcas", "comarcasm"}, loadHigherTrainingScreenData},
+            {QStringList{"cualidad", "interes"}, loadCounselScreenData},
+            {QStringList{"materias", "informa", "fps", "cuestion", "cuesgm", "itinerar", "fp2", "asignagm",
+                         "datluggm", "datfpm"},
+             loadItinerariesScreenData},
+            {QStringList{"fpip", "ipmodulos", "datlugip", "lu2"}, loadInitialTrainingScreenData},
+            {QStringList{"certifica", "certificaH"}, loadCertificatesScreenData},
+        };
+        for (const auto &[files, load] : screens) {
+            if (std::all_of(files.cbegin(), files.cend(), [&](const QString &f) { return folder.exists(f); }))
+                load(store, sink, folder);
+        }
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
+        QVERIFY(!store.AbortStart);
     }
 };
 

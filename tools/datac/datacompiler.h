@@ -71,7 +71,12 @@ public:
     QString root;
 
     bool has(const QString &name) const { return texts.contains(name); }
-    const QStringList &lines(const QString &name) const { return texts.find(name).value(); }
+    const QStringList &lines(const QString &name) const
+    {
+        static const QStringList none;
+        const auto it = texts.constFind(name);
+        return it == texts.cend() ? none : it.value();
+    }
     int lineCount(const QString &name) const { return has(name) ? int(lines(name).size()) : 0; }
 };
 

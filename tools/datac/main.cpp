@@ -25,7 +25,7 @@ int main(int argc, char **argv)
         out << "datac: note: " << note << '\n';
     out.flush();
     for (const datac::Problem &p : report.errors())
-        err << "data/" << p.toString() << '\n';
+        err << (p.file.contains(QLatin1Char('/')) ? "data/" : "installation folder: ") << p.toString() << '\n';
     if (!ok) {
         err << "datac: " << report.errors().size() << " fault(s); the installation folder was not written\n";
         return 1;

@@ -138,9 +138,14 @@ void checkCommunityLinks(const Sources &s, Report &r)
     if (lines.size() != 19)
         r.error(filesPath(QStringLiteral("comuint")), 0,
                 QStringLiteral("needs one line per community (19), has %1").arg(lines.size()));
-    for (int i = 0; i < lines.size(); ++i)
-        if (trimRight(columns(lines[i], 15, 114)).isEmpty())
-            r.error(filesPath(QStringLiteral("comuint")), i + 1, QStringLiteral("columns 15-114 hold no address"));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString address = columns(lines[i], 15, 114);
+        // The guide opens "http://" + columns 15 on.
+        if (address.trimmed().isEmpty() || address.startsWith(QLatin1Char(' '))
+            || address.startsWith(QLatin1String("http"), Qt::CaseInsensitive))
+            r.error(filesPath(QStringLiteral("comuint")), i + 1,
+                    QStringLiteral("column 15 must start the address without \"http://\""));
+    }
 }
 
 void checkPlaces(const Sources &s, Report &r)
@@ -152,6 +157,13 @@ void checkPlaces(const Sources &s, Report &r)
         int c = 0;
         if (!number(columns(lines[i], 1, 2), &c) || c < 1 || c > 19)
             r.error(filesPath(QStringLiteral("lugar")), i + 1, QStringLiteral("columns 1-2 must hold the community number (1..19)"));
+        // The guide opens "http://www." + columns 38 on.
+        const QString address = columns(lines[i], 38, 137);
+        if (address.trimmed().isEmpty() || address.startsWith(QLatin1Char(' '))
+            || address.startsWith(QLatin1String("http"), Qt::CaseInsensitive)
+            || address.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+            r.error(filesPath(QStringLiteral("lugar")), i + 1,
+                    QStringLiteral("column 38 must start the address without \"http://www.\""));
     }
 }
 
@@ -222,6 +234,10 @@ void checkComarcas(const Sources &s, Report &r)
     const QMap<QString, int> centres = blockCodes(s.lines(QStringLiteral("lu4")), u'A', u'5', QChar());
     for (int n = 1; n <= lines.size(); ++n) {
         const QString code = columns(lines[n - 1], 1, 2);
+        // The fifth row of the Barcelona list (line 46) is a heading nobody
+        // can choose; it may go without a code.
+        if (n == 46 && code.trimmed().isEmpty())
+            continue;
         codes.insert(code);
         if (!centres.contains(code))
             r.error(file, n, QStringLiteral("comarca code \"%1\" matches no centre line of \"lu4\"").arg(code));
@@ -249,7 +265,22 @@ void checkZones(const Sources &s, Report &r)
         if (++count[v] > 3)
             r.error(file, i, QStringLiteral("zone %1 has more than three lines").arg(v));
     }
-    const QMap<QString, int> centres = blockCodes(s.lines(QStringLiteral("lu2")), u'H', u'8', u'D');
+    const QStringList &lu2 = s.lines(QStringLiteral("lu2"));
+    int firstMadrid = 0, firstCuenca = 0;
+    for (int i = 1; i <= lu2.size(); ++i) {
+        const QChar c = lu2[i - 1].isEmpty() ? QChar() : lu2[i - 1].at(0);
+        if (!firstMadrid && (c == u'H' || c == u'8'))
+            firstMadrid = i;
+        if (!firstCuenca && c == u'D')
+            firstCuenca = i;
+    }
+    if (firstCuenca && firstMadrid && firstCuenca < firstMadrid)
+        r.error(filesPath(QStringLiteral("lu2")), firstCuenca,
+                QStringLiteral("a \"D\" line before the Madrid block ends the block before it begins"));
+    else if (firstMadrid && !firstCuenca)
+        r.error(filesPath(QStringLiteral("lu2")), 0,
+                QStringLiteral("no \"D\" line follows the Madrid block, so no centre gets a zone"));
+    const QMap<QString, int> centres = blockCodes(lu2, u'H', u'8', u'D');
     QSet<QString> codes;
     for (int z = 1; z <= 28; ++z) {
         if (!firstLine.contains(z)) {
@@ -305,6 +336,55 @@ void checkDoubles(const Sources &s, Report &r)
     }
 }
 
+// Most lines each table holds; a longer file would be cut or overrun it.
+void checkCapacities(const Sources &s, Report &r)
+{
+    static const QMap<QString, int> capacity = {
+        {QStringLiteral("carreran"), 350}, {QStringLiteral("fp"), 200}, {QStringLiteral("fp2"), 200},
+        {QStringLiteral("profesio"), 250}, {QStringLiteral("certificaH"), 250}, {QStringLiteral("certificah"), 250},
+        {QStringLiteral("asignafp"), 170 * 26}, {QStringLiteral("asignagm"), 170 * 26},
+        {QStringLiteral("asignaot"), 50 * 51}, {QStringLiteral("comarcas"), 60}, {QStringLiteral("comarcasm"), 99},
+        {QStringLiteral("lugar"), 255},
+    };
+    for (auto it = s.texts.cbegin(); it != s.texts.cend(); ++it) {
+        const QString base = it.key().section(QLatin1Char('/'), -1);
+        if (!lineWidths().contains(base))
+            continue;   // page files and the like are not held in a table
+        const int max = capacity.value(base, 1100);
+        if (it.value().size() > max)
+            r.error(filesPath(it.key()), max + 1, QStringLiteral("the file has %1 lines; only %2 fit its table")
+                                                     .arg(it.value().size()).arg(max));
+    }
+}
+
+// "certificaH" describes, from line 10 on, line k of "certifica" on its line k.
+void checkCertificateDetails(const Sources &s, Report &r)
+{
+    if (s.lineCount(QStringLiteral("certificaH")) != s.lineCount(QStringLiteral("certifica")))
+        r.error(filesPath(QStringLiteral("certificaH")), 0,
+                QStringLiteral("has %1 lines; it needs one per line of \"certifica\" (%2)")
+                    .arg(s.lineCount(QStringLiteral("certificaH"))).arg(s.lineCount(QStringLiteral("certifica"))));
+}
+
+// "fami_estad.txt": per family two decimals in columns 1-5 and 6-10.
+void checkFamilyStatistics(const Sources &s, Report &r)
+{
+    const QString file = filesPath(QStringLiteral("fami_estad.txt"));
+    const QStringList &lines = s.lines(QStringLiteral("fami_estad.txt"));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            break;   // the guide stops reading here
+        if (i >= s.lineCount(QStringLiteral("familias")))
+            r.error(file, i + 1, QStringLiteral("there is no family %1 in \"familias\"").arg(i + 1));
+        for (int first : {1, 6}) {
+            bool ok = false;
+            columns(lines[i], first, first + 4).trimmed().toDouble(&ok);
+            if (!ok || columns(lines[i], first, first + 4).contains(QLatin1Char(',')))
+                r.error(file, i + 1, QStringLiteral("columns %1-%2 must hold a decimal number with a point").arg(first).arg(first + 4));
+        }
+    }
+}
+
 } // namespace
 
 const QList<Rule> &structureRules()
@@ -313,6 +393,9 @@ const QList<Rule> &structureRules()
         QList<Rule> list = {
             {QStringLiteral("line widths"), {}, checkWidths},
             {QStringLiteral("text catalogue"), {}, checkCatalogue},
+            {QStringLiteral("table capacities"), {}, checkCapacities},
+            {QStringLiteral("certificate details"), {QStringLiteral("certifica"), QStringLiteral("certificaH")}, checkCertificateDetails},
+            {QStringLiteral("family statistics"), {QStringLiteral("fami_estad.txt"), QStringLiteral("familias")}, checkFamilyStatistics},
             {QStringLiteral("communities and provinces"), {QStringLiteral("comunida")}, checkCommunities},
             {QStringLiteral("education department addresses"), {QStringLiteral("comuint")}, checkCommunityLinks},
             {QStringLiteral("universities"), {QStringLiteral("lugar")}, checkPlaces},

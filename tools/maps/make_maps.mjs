@@ -186,13 +186,13 @@ const comarcas = [
   ['Alt Camp', 1.28, 41.33, T], ['Alt Empordà', 2.95, 42.30, G], ['Alt Penedès', 1.70, 41.40, B], ['Alt Urgell', 1.40, 42.25, L],
   ['Alta Ribagorça', 0.78, 42.48, L], ['Anoia', 1.60, 41.60, B], ['Bages', 1.85, 41.80, B], ['Baix Camp', 1.00, 41.15, T],
   ['Baix Ebre', 0.55, 40.87, T], ['Baix Empordà', 3.05, 41.95, G], ['Baix Llobregat', 1.97, 41.40, B], ['Baix Penedès', 1.55, 41.24, T],
-  ['Barcelonès', 2.18, 41.42, B], ['Berguedà', 1.85, 42.15, B], ['Cerdanya', 1.85, 42.40, [...G, ...L]], ['Conca de Barberà', 1.18, 41.43, T],
+  ['Terra Alta', 0.40, 41.05, T], ['Berguedà', 1.85, 42.15, B], ['Cerdanya', 1.85, 42.40, [...G, ...L]], ['Conca de Barberà', 1.18, 41.43, T],
   ['Garraf', 1.78, 41.25, B], ['Garrigues', 0.85, 41.42, L], ['Garrotxa', 2.50, 42.18, G], ['Gironès', 2.83, 41.98, G],
   ['Maresme', 2.50, 41.60, B], ['Montsià', 0.52, 40.65, T], ['Noguera', 1.00, 41.92, L], ['Osona', 2.25, 41.95, B],
   ['Pallars Jussà', 0.95, 42.20, L], ['Pallars Sobirà', 1.20, 42.55, L], ["Pla d'Urgell", 0.90, 41.65, L], ["Pla de l'Estany", 2.75, 42.12, G],
   ['Priorat', 0.80, 41.20, T], ["Ribera d'Ebre", 0.60, 41.12, T], ['Ripollès', 2.20, 42.25, G], ['Segarra', 1.30, 41.72, L],
   ['Segrià', 0.55, 41.55, L], ['Selva', 2.65, 41.80, G], ['Solsonès', 1.55, 42.05, L], ['Tarragonès', 1.30, 41.15, T],
-  ['Terra Alta', 0.40, 41.05, T], ['Urgell', 1.10, 41.65, L], ["Val d'Aran", 0.85, 42.72, L], ['Vallès Occidental', 2.05, 41.56, B],
+  ['Barcelonès', 2.18, 41.42, B], ['Urgell', 1.10, 41.65, L], ["Val d'Aran", 0.85, 42.72, L], ['Vallès Occidental', 2.05, 41.56, B],
   ['Vallès Oriental', 2.30, 41.66, B]].map(([name, lon, lat, prov], i) => ({ code: i + 1, name, lon, lat, prov }));
 subMap('catalonia.txt', 'Catalonia by comarca', ['08', '17', '25', '43'], comarcas, 281, 220);
 
