@@ -1,5 +1,6 @@
 #include "startup/screenregistry.h"
 
+#include "home/asistente.h"
 #include "home/aviso.h"
 #include "home/placeholders.h"
 #include "home/principal.h"
@@ -69,6 +70,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(QStringLiteral("form9"), [](ScreenContext &context) -> QWidget * {
         return new HomePlaceholder(QStringLiteral("form9"), context);
+    });
+    registry.setFactory(QStringLiteral("Form5"), [](ScreenContext &context) -> QWidget * {
+        return new TForm5(context);
     });
     registry.setFactory(QStringLiteral("Form4"), [bindDialog](ScreenContext &context) -> QWidget * {
         auto *form = new TForm4(context.centreName ? context.centreName() : QString(),

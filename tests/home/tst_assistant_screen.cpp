@@ -1,0 +1,194 @@
+#include "home/asistente.h"
+#include "platform/hintsettings.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "platform/screenrequests.h"
+#include "platform/sounds.h"
+#include "store/datastore.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// A screen with its fakes and a small store.
+struct Fixture
+{
+    DataStore store;
+    RecordingNavigator navigator;
+    RecordingSoundPlayer sounds;
+    RecordingScreenRequests requests;
+    NavigationState flags;
+    ScreenContext context;
+    bool animation = false;
+
+    Fixture()
+    {
+        for (int n = 1; n <= 749; ++n)
+            store.TextValues.set(n, QStringLiteral("T%1").arg(n));
+        store.CentreName = QStringLiteral("IES Prueba");
+        store.HeliBitmap = QImage(83, 28, QImage::Format_RGB32);
+        store.HeliBitmap.fill(Qt::blue);
+        const char *info[] = {"34Diversificación 1", "19Pasarela", "34Diversificación 2"};
+        for (const char *line : info)
+            store.InfoTexts.set(++store.InfoTextCount, line);
+        flags.FromAssistant = true;
+        context.store = &store;
+        context.navigator = &navigator;
+        context.sounds = &sounds;
+        context.textLine = [this](int n) { return store.text(n); };
+        context.centreName = [this] { return store.CentreName; };
+        context.animationMode = [this] { return animation; };
+    }
+};
+
+template <typename T = QWidget>
+T *part(TForm5 &form, const char *name)
+{
+    T *widget = qobject_cast<T *>(form.component(QString::fromLatin1(name)));
+    Q_ASSERT(widget);
+    return widget;
+}
+
+int runWhileActive(TForm5 &form, AssistantTimer timer)
+{
+    int ticks = 0;
+    while (form.timer(timer)->isActive() && ticks < 1000) {
+        form.runTick(timer);
+        ++ticks;
+    }
+    return ticks;
+}
+
+} // namespace
+
+class AssistantScreenTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void creation();
+    void esoRunToOptions();
+    void informationListsDropDown();
+    void backGoesHome();
+};
+
+void AssistantScreenTest::creation()
+{
+    Fixture f;
+    HintSettings::instance().setHintPause(30000);
+    TForm5 form(f.context, &f.requests, &f.flags);
+    QCOMPARE(HintSettings::instance().hintPause(), 0);
+    QCOMPARE(form.size(), QSize(1024, 768));
+    QCOMPARE(form.windowTitle(), QStringLiteral("T338  IES Prueba"));
+    QCOMPARE(part<QPushButton>(form, "BDejar")->text(), QStringLiteral("T587 T588"));
+    QCOMPARE(part<QPushButton>(form, "BotFP")->text(), QStringLiteral("de FP_GS a T46"));
+    QCOMPARE(part(form, "Image2")->toolTip(), QStringLiteral("T587 T588\nT172\nT555"));
+    QCOMPARE(part(form, "PanelEso")->geometry(), QRect(159, 97, 705, 513));
+    QCOMPARE(part(form, "PInicio")->geometry(), QRect(299, 143, 425, 481));
+}
+
+void AssistantScreenTest::esoRunToOptions()
+{
+    Fixture f;
+    TForm5 form(f.context, &f.requests, &f.flags);
+    form.show();
+    QVERIFY(form.timer(AssistantTimer::Intro)->isActive());
+    QVERIFY(part(form, "PInicio")->isVisible());
+    form.runTick(AssistantTimer::Intro);
+    QCOMPARE(part<QLabel>(form, "Textoinicio")->text(), QStringLiteral("T457\n\nT458\nT459\nT460\n\nT461\nT462\nT463\nT464\nT465"));
+    QCOMPARE(part(form, "Textoinicio")->y(), 33);
+
+    QTest::mouseClick(part(form, "Panel2"), Qt::LeftButton);
+    QVERIFY(!part(form, "PInicio")->isVisible());
+    QVERIFY(part(form, "PanelEso")->isVisible());
+    QVERIFY(!form.timer(AssistantTimer::Intro)->isActive());
+    QVERIFY(form.timer(AssistantTimer::Start)->isActive());
+    QCOMPARE(runWhileActive(form, AssistantTimer::Start), 2);
+    QVERIFY(form.timer(AssistantTimer::EsoSteps)->isActive());
+
+    form.runTick(AssistantTimer::EsoSteps);
+    QCOMPARE(part<QLabel>(form, "texto4")->text(), QStringLiteral("T498\nT499"));
+    QCOMPARE(part(form, "Panel1")->pos(), part(form, "LabelT1")->pos());
+    runWhileActive(form, AssistantTimer::EsoSteps);
+    QVERIFY(!part(form, "Panel1")->isVisible());
+    for (const char *name : {"LabelT1", "LabelT2", "LabelT3", "Image2", "Image3", "Image4"})
+        QVERIFY2(part(form, name)->isVisible(), name);
+    QCOMPARE(part<QLabel>(form, "LabelT3")->text(), QStringLiteral("T485\nT486"));
+
+    QTest::mouseClick(part(form, "Image2"), Qt::LeftButton);
+    QCOMPARE(f.sounds.played, QList<QString>{QStringLiteral("motor.wav")});
+    QVERIFY(form.timer(AssistantTimer::EsoFlight)->isActive());
+    QCOMPARE(runWhileActive(form, AssistantTimer::EsoFlight), 26);
+    QCOMPARE(part(form, "he")->pos(), QPoint(409 + 104, 128));
+    for (const char *name : {"BGarantia", "BDejar", "BotDiversi"})
+        QVERIFY2(part(form, name)->isVisible(), name);
+    QVERIFY(!part(form, "BtGM")->isVisible());
+
+    part<QPushButton>(form, "BGarantia")->click();
+    QCOMPARE(f.navigator.calls, (QList<QString>{"hide:Form5", "show:FIniPro"}));
+    QCOMPARE(f.requests.calls.size(), 4);
+    QVERIFY(f.flags.FromAssistant);
+    QVERIFY(f.flags.TitlesMode);
+    for (int t = 0; t < AssistantTimerCount; ++t)
+        QVERIFY(!form.timer(AssistantTimer(t))->isActive());
+}
+
+void AssistantScreenTest::informationListsDropDown()
+{
+    Fixture f;
+    TForm5 form(f.context, &f.requests, &f.flags);
+    form.show();
+    form.L41Click();
+    QTest::mouseClick(part(form, "Image2"), Qt::LeftButton);
+    runWhileActive(form, AssistantTimer::EsoFlight);
+
+    part<QPushButton>(form, "BotDiversi")->click();
+    QWidget *panel = part(form, "PanelDiversifi");
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->geometry(), QRect(480, 0, 213, 170));
+    auto *list = part<QListWidget>(form, "ListBox1");
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(1)->text(), QStringLiteral("Diversificación 2"));
+    part<QPushButton>(form, "BotCerrar")->click();
+    QVERIFY(!panel->isVisible());
+    QVERIFY(f.navigator.calls.isEmpty());
+
+    form.Lb1Click();
+    QTest::mouseClick(part(form, "Image6"), Qt::LeftButton);
+    runWhileActive(form, AssistantTimer::BachiFlight);
+    part<QPushButton>(form, "BotFP2")->click();
+    QCOMPARE(part(form, "PanelFP2")->geometry(), QRect(400, 0, 340, 190));
+    QCOMPARE(part<QListWidget>(form, "ListFP2")->count(), 6);
+    QCOMPARE(part<QListWidget>(form, "ListFP2")->item(5)->text(), QStringLiteral("Pasarela"));
+
+    // Coming back from a section hides the lists and restarts nothing.
+    form.hide();
+    form.show();
+    QVERIFY(!part(form, "PanelFP2")->isVisible());
+    QVERIFY(!part(form, "PInicio")->isVisible());
+    QVERIFY(part(form, "PanelBachi")->isVisible());
+    for (int t = 0; t < AssistantTimerCount; ++t)
+        QVERIFY(!form.timer(AssistantTimer(t))->isActive());
+}
+
+void AssistantScreenTest::backGoesHome()
+{
+    for (const bool animation : {false, true}) {
+        Fixture f;
+        f.animation = animation;
+        TForm5 form(f.context, &f.requests, &f.flags);
+        form.show();
+        form.L41Click();
+        part<QPushButton>(form, "BotRetroAsis")->click();
+        QVERIFY(!f.flags.FromAssistant);
+        QCOMPARE(f.navigator.calls,
+                 (QList<QString>{"hide:Form5", animation ? "show:form9" : "show:form0"}));
+        for (int t = 0; t < AssistantTimerCount; ++t)
+            QVERIFY(!form.timer(AssistantTimer(t))->isActive());
+    }
+}
+
+QTEST_MAIN(AssistantScreenTest)
+#include "tst_assistant_screen.moc"
