@@ -1,10 +1,15 @@
-#include <QCoreApplication>
+#include "startup/programbody.h"
+
+#include <QApplication>
 #include <QDir>
-#include <QTextStream>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream(stderr) << "tramvel13_14: working folder " << QDir::currentPath() << "\n";
-    return 0;
+    QApplication app(argc, argv);
+    ProgramOptions options;
+    // The launcher and the shortcuts start the guide in its own folder.
+    options.guideFolder = QDir::currentPath();
+    for (int i = 1; i < argc && i <= 3; ++i)
+        options.arguments.append(QString::fromLocal8Bit(argv[i]));
+    return runTramvel(app, options);
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The guide's one modal window: a yes/no question, optionally with a name box.
+// Results: 6 after ShadowSi or Enter, 2 after ShadowNo, Escape or the close box.
+// Every way out hides the name box again, so each use starts as a plain question.
+class TForm4 : public QDialog
+{
+    Q_OBJECT
+public:
+    // `yesCaption` and `noCaption` are text lines 141 and 140.
+    TForm4(const QString &centreName, const QString &yesCaption, const QString &noCaption,
+           QWidget *parent = nullptr);
+
+    QLabel *LabelNombre;
+    QLabel *LabelNombre2;
+    QLineEdit *EditNombre;
+    QPushButton *ShadowSi;
+    QPushButton *ShadowNo;
+
+    void done(int result) override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormClose();
+};
+
+// The dialogs seam on the real windows: TForm4 and message boxes.
+class Form4Dialogs : public Dialogs
+{
+public:
+    explicit Form4Dialogs(TForm4 &form) : m_form(form) {}
+    int askYesNo(const QString &question) override;
+    int askWithName(const QString &question, QString &name) override;
+    bool confirm(const QString &caption, const QString &text) override;
+    void inform(const QString &text) override;
+
+private:
+    TForm4 &m_form;
+};

@@ -1,0 +1,102 @@
+#include "home/placeholders.h"
+
+#include "platform/dialogs.h"
+#include "platform/navigation.h"
+#include "platform/screenhelpers.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+void setUpScreen(QWidget *screen, const QString &name)
+{
+    screen->setObjectName(name);
+    screen->setFixedSize(1024, 768);
+    screen->setAutoFillBackground(true);
+    QPalette pal = screen->palette();
+    pal.setColor(QPalette::Window, colours::Form);
+    screen->setPalette(pal);
+    if (const QScreen *display = QGuiApplication::primaryScreen()) {
+        const QRect area = display->geometry();
+        screen->move(area.x() + qMax(0, (area.width() - 1024) / 2),
+                     area.y() + qMax(0, (area.height() - 768) / 2));
+    }
+}
+
+PlaceholderScreen::PlaceholderScreen(const QString &name, ScreenContext &context, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_context(context)
+{
+    setUpScreen(this, name);
+    setWindowTitle(context.centreName ? context.centreName() : QString());
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto *label = new QLabel(name, this);
+    label->setGeometry(0, 300, 1024, 80);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(40);
+    font.setBold(true);
+    label->setFont(font);
+
+    auto *back = new QPushButton(QStringLiteral("<<"), this);
+    back->setObjectName(QStringLiteral("BotRetroceder"));
+    back->setGeometry(20, 700, 80, 40);
+    back->setCursor(Qt::PointingHandCursor);
+    connect(back, &QPushButton::clicked, this, &PlaceholderScreen::goBack);
+}
+
+void PlaceholderScreen::goBack()
+{
+    if (!m_context.navigator)
+        return;
+    m_context.navigator->hideScreen(objectName());
+    m_context.navigator->showScreen(m_context.homeScreen());
+}
+
+void PlaceholderScreen::closeEvent(QCloseEvent *event)
+{
+    // The close box of a section only goes back home.
+    event->ignore();
+    goBack();
+}
+
+HomePlaceholder::HomePlaceholder(const QString &name, ScreenContext &context, QWidget *parent)
+    : PlaceholderScreen(name, context, parent)
+{
+    if (QPushButton *back = findChild<QPushButton *>(QStringLiteral("BotRetroceder")))
+        back->hide();
+}
+
+void HomePlaceholder::showEvent(QShowEvent *event)
+{
+    PlaceholderScreen::showEvent(event);
+    if (m_context.closeSplash)
+        m_context.closeSplash();
+}
+
+bool HomePlaceholder::askExit()
+{
+    return m_context.dialogs
+        && m_context.dialogs->askYesNo(m_context.text(49)) == dialogresult::Yes;
+}
+
+void HomePlaceholder::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (askExit() && m_context.exitProgram)
+            m_context.exitProgram();
+        return;
+    }
+    PlaceholderScreen::keyPressEvent(event);
+}
+
+void HomePlaceholder::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (askExit() && m_context.exitProgram)
+        m_context.exitProgram();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/screencontext.h"
+
+#include <QWidget>
+
+// A screen not built yet: a 1024 x 768 window with its name and a back button.
+class PlaceholderScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    PlaceholderScreen(const QString &name, ScreenContext &context, QWidget *parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void goBack();
+
+    ScreenContext &m_context;
+};
+
+// The home screen until the main menu is built: showing it closes the splash;
+// Escape and the close box ask text line 49 and yes runs the exit protocol.
+class HomePlaceholder : public PlaceholderScreen
+{
+    Q_OBJECT
+public:
+    HomePlaceholder(const QString &name, ScreenContext &context, QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool askExit();
+};
+
+// The common set-up of every screen: 1024 x 768, named, centred, form colour.
+void setUpScreen(QWidget *screen, const QString &name);

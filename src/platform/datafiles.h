@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+// Data files of the guide are named relative to the guide's folder, the way
+// the program has always asked for them: "carreran", "catVal\textos",
+// "chica.bmp". These helpers find such a file on a case-sensitive file system.
+namespace datafiles {
+
+// "catVal\textos" -> "catVal/textos". Nothing else changes.
+QString normaliseName(const QString &name);
+
+// The path of the existing file that `name` means inside `folder`: the name
+// as it stands when it exists, otherwise each path component is looked up
+// without regard to letter case. Returns an empty string when nothing
+// matches (or when the name leaves the folder through "..").
+QString resolve(const QDir &folder, const QString &name);
+
+bool exists(const QDir &folder, const QString &name);
+
+// Whole contents of the file; false when it cannot be found or opened.
+bool readBytes(const QDir &folder, const QString &name, QByteArray *bytes);
+
+// Lines of a code-page-1252 text file (see textfile::readLines).
+bool readLines(const QDir &folder, const QString &name, QStringList *lines);
+
+} // namespace datafiles

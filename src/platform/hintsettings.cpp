@@ -1,0 +1,7 @@
+#include "platform/hintsettings.h"
+
+HintSettings &HintSettings::instance()
+{
+    static HintSettings settings;
+    return settings;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The settings of one installation, kept in "tramvel.ini" in the guide's
+// folder (group [installation]) and only ever read:
+//   CentreName = text          name of the school centre (empty when unset)
+//   Language   = 0..3          0 Spanish, 1 catVal, 2 galego, 3 euskera
+//   Maze       = S | N         whether the maze game is wanted
+//   DirectX    = 0..9          optional: caps the drawing layer's version
+struct InstallationSettings
+{
+    QString centreName;
+    int language = 0;          // 0..3, anything else is Spanish
+    bool mazeWanted = false;
+    int directXLimit = -1;     // -1: not set
+};
+
+// Reads "tramvel.ini" from `folder`. A missing file or key gives the unset value.
+InstallationSettings readInstallationSettings(const QString &folder);
+
+// The language subfolder of a Language value: "catVal\", "galego\", "euskera\",
+// or empty for Spanish and for every value outside 1..3.
+QString languageFolderFor(int language);
+
+// What the settings and the command line decide before the store is loaded.
+struct StartOptions
+{
+    QString languageFolder;    // "catVal\", "galego\", "euskera\" or empty
+    bool languageSet = false;
+    bool animationMode = false;
+};
+
+StartOptions optionsFromSettings(const InstallationSettings &settings);
+
+// Applies the positional arguments 1 to 3 (`args` holds them without the
+// program's own name). Nothing happens unless argument 1 is present and not
+// empty. Argument 2 "S"/"N" switches the maze game on/off; argument 3 "1".."3"
+// picks a language folder, then read as a whole number decides LanguageSet
+// (> 0 keeps the folder, otherwise Spanish). Comparisons are case-sensitive.
+void applyCommandLine(const QStringList &args, StartOptions &options);
+
+// The version our drawing layer stands for (it can draw sprites, so 9),
+// lowered by the installation's DirectX key when that is set.
+int DirectXMajorVersion(const InstallationSettings &settings);
+
+// Processor speed class for the maze game's pace. Not measured: a
+// one-second busy wait on the GUI thread is not acceptable, and any machine
+// that runs this program falls in the 1000-2999 MHz class, so a fixed middle
+// value of that class is returned.
+int MeasureCpuMHz();

@@ -1,0 +1,200 @@
+#include "startup/programbody.h"
+
+#include "home/aviso.h"
+#include "home/bienvenidaU.h"
+#include "home/hintU.h"
+#include "platform/desktopshell.h"
+#include "platform/dialogs.h"
+#include "platform/displaymode.h"
+#include "platform/qtsounds.h"
+#include "platform/singleinstance.h"
+#include "platform/uifonts.h"
+#include "startup/creationplan.h"
+#include "startup/exitprotocol.h"
+#include "startup/initialisation.h"
+#include "startup/installsettings.h"
+#include "startup/screenregistry.h"
+#include "store/datastore.h"
+#include "store/messagesink.h"
+#include "store/storeloader.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+// Start-up messages in a message box (the store also writes them to
+// standard error).
+class MessageBoxSink : public MessageSink
+{
+public:
+    void showMessage(const QString &text) override
+    {
+        QMessageBox::warning(nullptr, QString(), text);
+    }
+};
+
+// The dialogs seam for the whole run: TForm4 once it exists, plain message
+// boxes before.
+class ProgramDialogs : public Dialogs
+{
+public:
+    std::unique_ptr<Form4Dialogs> form4;
+
+    int askYesNo(const QString &question) override
+    {
+        if (form4)
+            return form4->askYesNo(question);
+        return QMessageBox::question(nullptr, QString(), question) == QMessageBox::Yes
+            ? dialogresult::Yes : dialogresult::Cancel;
+    }
+    int askWithName(const QString &question, QString &name) override
+    {
+        return form4 ? form4->askWithName(question, name) : dialogresult::Cancel;
+    }
+    bool confirm(const QString &caption, const QString &text) override
+    {
+        return QMessageBox::question(nullptr, caption, text, QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes;
+    }
+    void inform(const QString &text) override { QMessageBox::information(nullptr, QString(), text); }
+};
+
+class BodyCreator : public ScreenCreator
+{
+public:
+    BodyCreator(ScreenRegistry &registry, ScreenContext &context, DataStore &store,
+                MessageSink &sink, const QDir &folder, TBienvenida &splash)
+        : m_registry(registry), m_context(context), m_store(store), m_sink(sink)
+        , m_folder(folder), m_splash(splash)
+    {
+    }
+
+    void createScreen(const QString &name) override
+    {
+        // The tables a screen's creation loads, before the screen itself.
+        using Loader = void (*)(DataStore &, MessageSink &, const QDir &);
+        static const QHash<QString, Loader> loaders = {
+            {QStringLiteral("Form1"), &loadDegreesScreenData},
+            {QStringLiteral("Form8"), &loadHigherTrainingScreenData},
+            {QStringLiteral("FormCon"), &loadCounselScreenData},
+            {QStringLiteral("Form2"), &loadItinerariesScreenData},
+            {QStringLiteral("FIniPro"), &loadInitialTrainingScreenData},
+            {QStringLiteral("Certifica"), &loadCertificatesScreenData},
+        };
+        if (const Loader load = loaders.value(name))
+            load(m_store, m_sink, m_folder);
+        m_registry.create(name, m_context);
+    }
+
+    void setProgress(int value) override
+    {
+        m_splash.ProgressBar1->setValue(value);
+        m_splash.repaint();
+    }
+
+private:
+    ScreenRegistry &m_registry;
+    ScreenContext &m_context;
+    DataStore &m_store;
+    MessageSink &m_sink;
+    QDir m_folder;
+    TBienvenida &m_splash;
+};
+
+} // namespace
+
+int runTramvel(QApplication &app, const ProgramOptions &options)
+{
+    // Only one copy, decided before anything is loaded.
+    SingleInstance instance(QStringLiteral("tramvel13_14.exe"), options.lockFolder);
+    if (!instance.tryAcquire())
+        return 0;
+
+    app.setQuitOnLastWindowClosed(false);
+    uifonts::installFontSubstitutions();
+    BalloonHints::install(app);
+
+    const QDir folder(options.guideFolder);
+    const InstallationSettings settings = readInstallationSettings(options.guideFolder);
+    auto store = std::make_unique<DataStore>();
+    MessageBoxSink sink;
+    const QStringList failures = initialiseGuide(*store, settings, options.arguments, sink, folder);
+    if (!failures.isEmpty()) {
+        QTextStream err(stderr);
+        for (const QString &line : failures)
+            err << "tramvel13_14: " << line << "\n";
+    }
+    if (store->AbortStart) {
+        FreeDataStore(*store);
+        return 1;
+    }
+
+    QtSoundPlayer sounds(options.guideFolder);
+    DesktopShell shell;
+    std::unique_ptr<DisplayModes> modes;
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        modes.reset(XRandrDisplay::create());
+    if (!modes)
+        modes = std::make_unique<FixedDisplay>();
+    ProgramDialogs dialogs;
+    DisplayModeControl displayMode(*modes, dialogs);
+
+    bool ending = false;
+    int rc = 1;
+    {
+        ScreenContext context;
+        ScreenRegistry registry;
+        registerScreens(registry, [&dialogs](QWidget *form) {
+            dialogs.form4 = std::make_unique<Form4Dialogs>(*static_cast<TForm4 *>(form));
+        });
+
+        TBienvenida splash(store->GirlBitmap);
+        splash.show();
+        splash.repaint();
+
+        DataStore &s = *store;
+        context.store = &s;
+        context.dialogs = &dialogs;
+        context.navigator = &registry;
+        context.sounds = &sounds;
+        context.shell = &shell;
+        context.displayMode = &displayMode;
+        context.guideFolder = options.guideFolder;
+        context.textLine = [&s](int line) { return s.text(line); };
+        context.centreName = [&s] { return s.CentreName; };
+        context.animationMode = [&s] { return s.AnimationMode; };
+        context.exitProgram = [&] {
+            runExitProtocol(registry, s.AnimationMode, displayMode, [&] {
+                ending = true;
+                QCoreApplication::quit();
+            });
+        };
+        bool splashOpen = true;
+        context.closeSplash = [&] {
+            if (!splashOpen)
+                return;
+            splashOpen = false;
+            splash.close();
+            if (options.onHomeShown)
+                options.onHomeShown();
+        };
+
+        BodyCreator creator(registry, context, s, sink, folder, splash);
+        const bool created = runCreationPlan(creationPlan(s.AnimationMode), creator,
+                                             [&s] { return s.AbortStart; });
+        // Quitting before the event loop runs would be lost: check here.
+        if (created && !s.AbortStart && !ending) {
+            registry.showScreen(context.homeScreen());
+            app.exec();
+            rc = 0;
+        }
+        dialogs.form4.reset();
+    }   // the screens go before the tables they show
+    FreeDataStore(*store);
+    return rc;
+}

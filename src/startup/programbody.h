@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QApplication;
+class QWidget;
+
+struct ProgramOptions
+{
+    QString guideFolder;                   // the working folder with the data files
+    QStringList arguments;                 // positional arguments 1..3
+    QString lockFolder;                    // empty: the user's runtime folder
+    std::function<void()> onHomeShown;     // called when the first home screen shows
+};
+
+// The guide from start to end: single instance, settings and command line,
+// the data store's start-up loading, the splash, every screen in its order
+// with the store loaded group by group, the event loop, then the release of
+// the data store. Returns the program's exit code (0 also for a second copy,
+// which ends silently; 1 when the start was aborted).
+int runTramvel(QApplication &app, const ProgramOptions &options);

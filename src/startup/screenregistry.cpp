@@ -1,0 +1,75 @@
+#include "startup/screenregistry.h"
+
+#include "home/aviso.h"
+#include "home/placeholders.h"
+
+ScreenRegistry::~ScreenRegistry()
+{
+    // Later screens may refer to earlier ones: delete in reverse order.
+    for (auto it = m_order.crbegin(); it != m_order.crend(); ++it)
+        delete m_screens.value(*it).data();
+}
+
+void ScreenRegistry::setFactory(const QString &name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+QWidget *ScreenRegistry::create(const QString &name, ScreenContext &context)
+{
+    if (QWidget *existing = m_screens.value(name))
+        return existing;
+    QWidget *widget = nullptr;
+    if (const auto it = m_factories.constFind(name); it != m_factories.cend())
+        widget = (*it)(context);
+    if (!widget)
+        widget = new PlaceholderScreen(name, context);
+    if (widget->objectName().isEmpty())
+        widget->setObjectName(name);
+    m_screens.insert(name, widget);
+    m_order.append(name);
+    return widget;
+}
+
+QWidget *ScreenRegistry::screen(const QString &name) const
+{
+    return m_screens.value(name);
+}
+
+void ScreenRegistry::showScreen(const QString &name)
+{
+    if (QWidget *widget = screen(name)) {
+        widget->show();
+        widget->raise();
+        widget->activateWindow();
+    }
+}
+
+void ScreenRegistry::hideScreen(const QString &name)
+{
+    if (QWidget *widget = screen(name))
+        widget->hide();
+}
+
+bool ScreenRegistry::isScreenVisible(const QString &name) const
+{
+    const QWidget *widget = screen(name);
+    return widget && widget->isVisible();
+}
+
+void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget *)> &bindDialog)
+{
+    registry.setFactory(QStringLiteral("form0"), [](ScreenContext &context) -> QWidget * {
+        return new HomePlaceholder(QStringLiteral("form0"), context);
+    });
+    registry.setFactory(QStringLiteral("form9"), [](ScreenContext &context) -> QWidget * {
+        return new HomePlaceholder(QStringLiteral("form9"), context);
+    });
+    registry.setFactory(QStringLiteral("Form4"), [bindDialog](ScreenContext &context) -> QWidget * {
+        auto *form = new TForm4(context.centreName ? context.centreName() : QString(),
+                                context.text(141), context.text(140));
+        if (bindDialog)
+            bindDialog(form);
+        return form;
+    });
+}

@@ -1,0 +1,104 @@
+#include "store/binaryreaders.h"
+
+#include "platform/datafiles.h"
+
+namespace {
+
+// Reads a record file whose size must be exactly `size` bytes, or (when
+// `unit` is given) a whole number of `unit`-byte groups.
+bool readRecordFile(LoadContext &ctx, const QString &name, qint64 size, qint64 unit,
+                    QByteArray *bytes)
+{
+    bool ok = datafiles::readBytes(ctx.folder, name, bytes);
+    if (ok)
+        ok = unit > 0 ? bytes->size() % unit == 0 : bytes->size() == size;
+    if (!ok)
+        reportMissingFile(ctx, name);
+    return ok;
+}
+
+bool readCentreBlocks(LoadContext &ctx, const QString &name,
+                      FixedArray<CentreTitleBlock, 1, 4> &blocks)
+{
+    QByteArray bytes;
+    if (!readRecordFile(ctx, name, recordsizes::DatLug, 0, &bytes))
+        return false;
+    for (int p = 1; p <= 4; ++p)
+        blocks.slot(p)->setBytes(bytes.constData() + qint64(p - 1) * CentreTitleBlock::Bytes);
+    return true;
+}
+
+} // namespace
+
+bool ReadDatGrados(LoadContext &ctx, const QString &name)
+{
+    QByteArray bytes;
+    if (!readRecordFile(ctx, name, recordsizes::DatGrados, 0, &bytes))
+        return false;
+    for (int k = 1; k <= 350; ++k)
+        ctx.store.DegreeTable.set(k, DegreeRecord::fromBytes(bytes.constData() + (k - 1) * DegreeRecord::Bytes));
+    return true;
+}
+
+bool ReadDatFps(LoadContext &ctx, const QString &name)
+{
+    QByteArray bytes;
+    if (!readRecordFile(ctx, name, recordsizes::DatFps, 0, &bytes))
+        return false;
+    for (int k = 1; k <= 200; ++k)
+        ctx.store.GsTitleTable.set(k, GsTitleRecord::fromBytes(bytes.constData() + (k - 1) * GsTitleRecord::Bytes));
+    return true;
+}
+
+bool ReadDatFpm(LoadContext &ctx, const QString &name)
+{
+    QByteArray bytes;
+    if (!readRecordFile(ctx, name, recordsizes::DatFpm, 0, &bytes))
+        return false;
+    for (int k = 1; k <= 200; ++k)
+        ctx.store.GmTitleTable.set(k, GmTitleRecord::fromBytes(bytes.constData() + (k - 1) * GmTitleRecord::Bytes));
+    return true;
+}
+
+bool ReadDatCarn(LoadContext &ctx, const QString &name)
+{
+    QByteArray bytes;
+    if (!readRecordFile(ctx, name, 0, recordsizes::DatCarnPair, &bytes))
+        return false;
+    if (bytes.isEmpty())
+        return true;
+    // Every pair overwrites the one before: only the last pair counts.
+    const char *pair = bytes.constData() + bytes.size() - recordsizes::DatCarnPair;
+    ctx.store.DegreeUniversities.setBytes(pair);
+    ctx.store.DegreeCutOffs.setBytes(pair + DegreeSlots::Bytes);
+    return true;
+}
+
+bool ReadDatGrub(LoadContext &ctx, const QString &name)
+{
+    QByteArray bytes;
+    if (!readRecordFile(ctx, name, 0, recordsizes::DatGrubTriple, &bytes))
+        return false;
+    if (bytes.isEmpty())
+        return true;
+    const char *triple = bytes.constData() + bytes.size() - recordsizes::DatGrubTriple;
+    ctx.store.QualityLists.setBytes(triple);
+    ctx.store.InterestLists.setBytes(triple + ItineraryItemLists::Bytes);
+    ctx.store.AreaQuestionLists.setBytes(triple + 2 * ItineraryItemLists::Bytes);
+    return true;
+}
+
+bool ReadDatLuggs(LoadContext &ctx, const QString &name)
+{
+    return readCentreBlocks(ctx, name, ctx.store.CentreGsTitles);
+}
+
+bool ReadDatLuggm(LoadContext &ctx, const QString &name)
+{
+    return readCentreBlocks(ctx, name, ctx.store.CentreGmTitles);
+}
+
+bool ReadDatLugip(LoadContext &ctx, const QString &name)
+{
+    return readCentreBlocks(ctx, name, ctx.store.CentrePcpiProgrammes);
+}

@@ -1,0 +1,6 @@
+#include "store/datastore.h"
+
+void FreeDataStore(DataStore &store)
+{
+    store = DataStore();
+}

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "platform/fixedtable.h"
+#include "store/records.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// Table types of the store. Slot 0 of a text table holds the name of the
+// file it was loaded from (or a caption a screen puts there).
+using TextTable = FixedTextTable<60, 1100>;
+using TextTable75 = FixedTextTable<75, 1100>;
+using TextTable90 = FixedTextTable<90, 250>;
+using PrintBufferTable = FixedTextTable<65, 1500>;
+// Web addresses are kept whole: a cut address is a broken link.
+using WebAddressTable = FixedTextTable<100, 1100>;
+// 170 blocks (1..170) of 25 entries (1..25).
+using TitleBlocks = FixedTextGrid<60, 1, 170, 1, 25>;
+// 50 blocks (1..50) of entries 0..59 (0..49 used).
+using OtherStudyBlockTable = FixedTextGrid<60, 1, 50, 0, 59>;
+// A list of line numbers, 1-based.
+using LineNumberList = FixedArray<qint32, 0, 1100>;
+
+// Everything the guide's screens share: the tables filled from the data
+// files, the work lists, the record tables, the region grids, the text
+// catalogue with its text values, the shared bitmaps and the start-up values,
+// colours and flags. One instance lives for the whole run; it is passed by
+// reference to whoever reads or fills it.
+struct DataStore
+{
+    // --- Settings and start-up flags ---------------------------------------
+    QString CentreName;
+    QString LanguageFolder;           // "catVal\", "galego\", "euskera\" or empty
+    bool LanguageSet = false;
+    bool AnimationMode = false;
+    bool AbortStart = false;
+    bool DisplayModeChanged = false;
+
+    // --- Start-up values ---------------------------------------------------
+    int ListWidth = 60;
+    int NameWidth = 50;
+    int TableWidth = 60;
+    int WideTableWidth = 90;
+    int MapLabelWidth = 115;
+    int HelpStep = 0;
+    int HelpLineIndex = 0;
+    int BlinkCount = 0;
+    int MapRegion = 1;
+    bool CentreForms = true;
+    bool TitleFromGrid = false;
+    bool GridTitlesClickable = false;
+    bool GameStarted = false;
+    bool OpenedFromDiagram = false;
+    bool FromUniversityGrid = false;
+    int GridPickedItem = 0;
+
+    // File names fixed at start.
+    QString SpriteCollectionFile = QStringLiteral("segdxg1.DXG");
+    QString LibraryCollectionFile = QStringLiteral("biblio.DXG");
+    QString MenuPictureFile1 = QStringLiteral("imagen");
+    QString MenuPictureFile2 = QStringLiteral("imagen2");
+    QString MenuTileFile = QStringLiteral("parte");
+    QString FloorFile = QStringLiteral("suelo");
+    QString RightFrameFile = QStringLiteral("marcode");
+    QString LeftFrameFile = QStringLiteral("marcoiz");
+    QString TopFrameFile = QStringLiteral("marcoar");
+    QString SignPictureFile = QStringLiteral("rotulon.bmp");
+
+    // Fixed colours.
+    QColor HeadingColour = QColor(0, 169, 251);
+    QColor PanelColour = QColor(249, 209, 183);
+    QColor FormColour = QColor(255, 239, 206);
+    QColor DialogColour = QColor(249, 209, 183);
+    QColor HeaderRowColour = QColor(231, 90, 94);
+    QColor DiagramColour = QColor(192, 220, 206);
+    QColor LabelFontColour = QColor(0, 0, 128);
+    QColor PanelFontColour = QColor(128, 0, 0);
+    QColor HighlightColour = QColor(255, 255, 0);
+    QColor ShadowColour = QColor(255, 255, 255);
+    QColor GradientColour = QColor(128, 0, 0);
+    QColor SignTextColour = QColor(255, 0, 0);
+    QColor LeaveLabelColour = QColor(128, 0, 0);
+
+    // --- Text tables and their counts ---------------------------------------
+    TextTable DegreeNames;            int DegreeCount = 0;          // "carreran"
+    TextTable DegreeGroupNames;       int DegreeGroupCount = 0;     // "carreranb"
+    TextTable GsTitles;               int GsTitleCount = 0;         // "fp"
+    TextTable OtherStudies;           int OtherStudyCount = 0;      // "otros"
+    TitleBlocks GsTitleBlocks;        int GsTitleBlockCount = 0;    // "asignafp"
+    TitleBlocks GmTitleBlocks;        int GmTitleBlockCount = 0;    // "asignagm"
+    OtherStudyBlockTable OtherStudyBlocks; int OtherStudyBlockCount = 0; // "asignaot"
+    TextTable Communities;            int CommunityLineCount = 0;   // "comunida"
+    PrintBufferTable PrintBuffer;     int PrintLineCount = 0;
+    PrintBufferTable PrintBufferColumn2;
+    PrintBufferTable GmPrintBuffer;   int GmPrintLineCount = 0;
+    TextTable PageLines;              int PageLineCount = 0;
+    TextTable ListLines;              int ListLineCount = 0;
+    TextTable75 GmQuizActivities;     int GmQuizActivityCount = 0;
+    TextTable InfoTexts;              int InfoTextCount = 0;        // "informa"
+    TextTable GsRequirements;         int GsRequirementCount = 0;   // "reqfp"
+    ItineraryItemLists QualityLists;                                // "datgrub" 1
+    ItineraryItemLists InterestLists;                               // "datgrub" 2
+    ItineraryItemLists AreaQuestionLists;                           // "datgrub" 3
+    TextTable Activities;             int ActivityCount = 0;        // "activida"
+    WebAddressTable PlaceWebAddresses;                              // "lugar"
+    WebAddressTable CommunityWebAddresses; int CommunityLinkCount = 0; // "comuint"
+    TextTable PlaceNames;             int PlaceCount = 0;           // "lugar"
+    TextTable PlaceCentres1;          int PlaceCentreCount1 = 0;    // "lu1"
+    TextTable PlaceCentres2;          int PlaceCentreCount2 = 0;    // "lu2"
+    TextTable PlaceCentres3;          int PlaceCentreCount3 = 0;    // "lu3"
+    TextTable PlaceCentres4;          int PlaceCentreCount4 = 0;    // "lu4"
+    TextTable PcpiPlaceCentres2;      // the initial-training screen's own "lu2"; count in PlaceCentreCount2
+    TextTable GmTitles;               int GmTitleCount = 0;         // "fp2"
+    TextTable PcpiProgrammes;         int PcpiProgrammeCount = 0;   // "fpip"
+    TextTable Certificates;           int CertificateCount = 0;     // "certifica"
+    TextTable PcpiModules;            int PcpiModuleCount = 0;      // "ipmodulos"
+    TextTable GsFamilies;             int GsFamilyCount = 0;        // "fp" header lines
+    LineNumberList GsFamilyStarts;
+    TextTable GmFamilies;             int GmFamilyCount = 0;        // "fp2" header lines
+    LineNumberList GmFamilyStarts;
+    TextTable90 CertificateDetails;   int CertificateDetailCount = 0; // "certificaH"
+    DegreeSlots DegreeUniversities;                                 // "datcarn" 1
+    DegreeSlots DegreeCutOffs;                                      // "datcarn" 2
+    TextTable Families;               int FamilyCount = 0;          // "familias"
+    TextTable ResultLines;            int ResultLineCount = 0;
+    TextTable Questions;              int QuestionCount = 0;        // "cuestion"
+    TextTable Qualities;              int QualityCount = 0;         // "cualidad"
+    TextTable Interests;              int InterestCount = 0;        // "interes"
+    TextTable QualityResults;         int QualityResultCount = 0;
+    TextTable InterestResults;        int InterestResultCount = 0;
+    TextTable ItineraryTexts;         int ItineraryTextCount = 0;   // "itinerar"
+    TextTable EsoSubjects;            int EsoSubjectCount = 0;      // "materias"
+    TextTable75 GmInterests;          int GmInterestCount = 0;
+    TextTable75 GmQuestionnaire;      int GmQuestionnaireCount = 0; // "cuesgm"
+    TextTable FpBranchTitles;         int FpBranchTitleCount = 0;   // "fps"
+    TextTable ItineraryStudyLines;    int ItineraryStudyLineCount = 0;
+    TextTable QuestionTexts;          int QuestionTextCount = 0;
+    TextTable75 TextCatalogue;                                      // "textos"
+
+    // Subjects of "materiasp" (1..100, 70 characters) and professions of
+    // "profesio" (1..250), read by the degrees screen's creation.
+    FixedTextTable<70, 100> SubjectList; int SubjectCount = 0;
+    struct ProfessionCode
+    {
+        QString ActivityA;   // columns 1-4
+        QString ActivityB;   // columns 6-9
+        QString Name;        // columns 11-50
+    };
+    FixedArray<ProfessionCode, 1, 250> ProfessionCodeList; int ProfessionCount = 0;
+
+    // --- Fixed record tables -----------------------------------------------
+    FixedArray<DegreeRecord, 1, 350> DegreeTable;                   // "datgrados"
+    FixedArray<GsTitleRecord, 1, 200> GsTitleTable;                 // "datfps"
+    FixedArray<GmTitleRecord, 1, 200> GmTitleTable;                 // "datfpm"
+    FixedArray<CentreTitleBlock, 1, 4> CentreGsTitles;              // "datluggs"
+    FixedArray<CentreTitleBlock, 1, 4> CentreGmTitles;              // "datluggm"
+    FixedArray<CentreTitleBlock, 1, 4> CentrePcpiProgrammes;        // "datlugip"
+    FixedArray<qint32, 0, 1500> PrintBoldLines;                     // [0] = count
+
+    // Places of "lugar".
+    FixedArray<qint32, 1, 1100> PlaceCommunities;
+
+    // Double degrees of "dobles".
+    FixedTextTable<40, 350> DoubleDegreeNames;
+    FixedArray<qint32, 1, 350> DoubleDegreeCommunities;
+    FixedArray<DoubleDegreeSlot, 1, 350> DoubleDegreeSlots;
+    FixedGrid<qint32, 1, 350, 1, 25> DoubleDegreeFirst;
+    FixedGrid<qint32, 1, 350, 1, 25> DoubleDegreeSecond;
+    FixedTextGrid<4, 1, 350, 1, 25> DoubleDegreeCutOffs;
+    int DoubleDegreeBlockCount = 0;
+
+    // Comarcas of Catalonia ("comarcas") and zones of Madrid ("comarcasm").
+    FixedTextTable<60, 60> ComarcaNames;
+    FixedTextTable<2, 60> ComarcaCodes;
+    FixedArray<qint32, 1, 41> ComarcaOfLine;
+    int ComarcaCount = 0;
+    FixedTextTable<60, 99> ZoneNames;
+    FixedTextTable<2, 99> ZoneCodes;
+    FixedArray<qint32, 1, 99> ZoneOfLine;
+    FixedGrid<qint32, 1, 28, 1, 3> ZoneLines;
+    FixedArray<qint32, 1, 28> ZoneLineCounts;   // lines listed per zone (0..3)
+    int ZoneLineCount = 0;
+
+    // Region grids, star points and province codes.
+    RegionHitTable SpainHitTable{281, 196};
+    RegionHitTable CataloniaHitTable{281, 220};
+    RegionHitTable MadridHitTable{281, 220};
+    FixedArray<qint32, 1, 19> StarPointX;
+    FixedArray<qint32, 1, 19> StarPointY;
+    FixedTextTable<2, 64> ProvinceCodeTable;
+
+    // --- Text values (lines 1..749 of the catalogue, each cut to its length)
+    FixedArray<QString, 1, 749> TextValues;
+    // Text line n as the screens show it; empty for unused or missing lines.
+    QString text(int line) const { return TextValues.at(line); }
+
+    // --- Shared bitmaps -----------------------------------------------------
+    QImage GirlBitmap;            // "chica.bmp"
+    QImage MenuTileBitmap;        // "parte"
+    QImage HeliBitmap;            // "heli.bmp"
+    QImage MapBitmap;             // "mapa"
+    QImage CataloniaMapBitmap;    // "mapac"
+    QImage MadridMapBitmap;       // "mapam"
+    QImage FloorBitmap;           // "suelo"
+    QImage RightFrameBitmap;      // "marcode"
+    QImage LeftFrameBitmap;       // "marcoiz"
+    QImage TopFrameBitmap;        // "marcoar"
+    QImage HelpFrameBitmap;
+    QImage MenuPictureBitmap;
+    QImage DoorBackground;
+    QImage SavedBackground;
+    QImage SpeechBoxBackground;   // made by the itineraries screen
+
+    // The name of a data file that carries wording: the language folder in
+    // front when one is in use.
+    QString languageName(const QString &name) const
+    {
+        return LanguageSet ? LanguageFolder + name : name;
+    }
+};
+
+// Releases every table and bitmap: the store is back to its state at start.
+void FreeDataStore(DataStore &store);

@@ -1,0 +1,339 @@
+#include "store/loaders.h"
+
+#include "platform/datafiles.h"
+#include "platform/textfile.h"
+#include "store/stringhelpers.h"
+
+#include <QStringList>
+
+using textfile::columns;
+
+void reportMissingFile(LoadContext &ctx, const QString &name)
+{
+    reportMessage(ctx.sink, QStringLiteral("Faltan ficheros (") + name
+                                + QStringLiteral("). Vuelva a instalar el programa"));
+    ctx.store.AbortStart = true;
+}
+
+namespace {
+
+// Reads the lines of a required file; reports it when missing.
+bool readRequired(LoadContext &ctx, const QString &name, QStringList *lines)
+{
+    if (datafiles::readLines(ctx.folder, name, lines))
+        return true;
+    reportMissingFile(ctx, name);
+    return false;
+}
+
+int linesToKeep(const QStringList &lines, int capacity)
+{
+    return int(qMin<qsizetype>(lines.size(), capacity));
+}
+
+template <typename Table>
+bool loadPadded(LoadContext &ctx, const QString &name, Table &table, int &count, int width)
+{
+    QStringList lines;
+    if (!readRequired(ctx, name, &lines))
+        return false;
+    table.set(0, name);
+    const int n = linesToKeep(lines, Table::lastSlot);
+    for (int i = 1; i <= n; ++i)
+        table.set(i, padAndCut(lines[i - 1], width));
+    count = n;
+    return true;
+}
+
+template <typename Table>
+bool loadRaw(LoadContext &ctx, const QString &name, Table &table, int &count)
+{
+    QStringList lines;
+    if (!readRequired(ctx, name, &lines))
+        return false;
+    table.set(0, name);
+    const int n = linesToKeep(lines, Table::lastSlot);
+    for (int i = 1; i <= n; ++i)
+        table.set(i, lines[i - 1]);   // the table cuts to its capacity
+    count = n;
+    return true;
+}
+
+// Blocks of one header line and `entries` entry lines, read from a work list
+// of at most `maxLines` lines padded to 60.
+template <typename Blocks>
+int loadBlocks(const QStringList &lines, int maxLines, int entries, int firstSlot, Blocks &blocks)
+{
+    const int n = linesToKeep(lines, maxLines);
+    const int blockLines = entries + 1;
+    int block = 0;
+    for (int c = 0; c < n; ++c) {
+        const int position = c % blockLines;
+        if (position == 0) {
+            if (block == Blocks::lastRow)
+                break;
+            ++block;
+            continue;
+        }
+        blocks.set(block, firstSlot + position - 1, padAndCut(lines[c], 60));
+    }
+    return block;
+}
+
+} // namespace
+
+bool LoadTextTable(LoadContext &ctx, const QString &name, TextTable &table, int &count, int width)
+{
+    return loadPadded(ctx, name, table, count, width);
+}
+
+bool LoadTextTable75(LoadContext &ctx, const QString &name, TextTable75 &table, int &count, int width)
+{
+    return loadPadded(ctx, name, table, count, width);
+}
+
+bool LoadRawTextTable(LoadContext &ctx, const QString &name, TextTable &table, int &count)
+{
+    return loadRaw(ctx, name, table, count);
+}
+
+bool LoadRawTextTable90(LoadContext &ctx, const QString &name, TextTable90 &table, int &count)
+{
+    return loadRaw(ctx, name, table, count);
+}
+
+bool LoadHeaderLines(LoadContext &ctx, const QString &name, TextTable &table, int &count,
+                     int width, LineNumberList &lineNumbers)
+{
+    QStringList lines;
+    if (!readRequired(ctx, name, &lines))
+        return false;
+    int k = 0;
+    for (int n = 1; n <= lines.size(); ++n) {
+        const QString &line = lines[n - 1];
+        if (!line.startsWith(QLatin1Char('-')))
+            continue;
+        if (k == TextTable::lastSlot)
+            break;
+        ++k;
+        lineNumbers.set(k, n);
+        table.set(k, padAndCut(QStringView(line).mid(1), width));
+    }
+    count = k;
+    return true;
+}
+
+bool LoadTitleBlocks(LoadContext &ctx, const QString &name, int kind)
+{
+    QStringList lines;
+    if (!readRequired(ctx, name, &lines))
+        return false;
+    DataStore &s = ctx.store;
+    if (kind == 1)
+        s.GsTitleBlockCount = loadBlocks(lines, 5000, 25, 1, s.GsTitleBlocks);
+    else
+        s.GmTitleBlockCount = loadBlocks(lines, 5000, 25, 1, s.GmTitleBlocks);
+    return true;
+}
+
+bool LoadOtherBlocks(LoadContext &ctx, const QString &name)
+{
+    QStringList lines;
+    if (!readRequired(ctx, name, &lines))
+        return false;
+    DataStore &s = ctx.store;
+    s.OtherStudyBlockCount = loadBlocks(lines, 2500, 50, 0, s.OtherStudyBlocks);
+    return true;
+}
+
+bool LoadPlaceList(LoadContext &ctx, const QString &name, int &count)
+{
+    QStringList lines;
+    if (!readRequired(ctx, name, &lines))
+        return false;
+    DataStore &s = ctx.store;
+    s.PlaceNames.set(0, name);
+    const int n = linesToKeep(lines, TextTable::lastSlot);
+    for (int i = 1; i <= n; ++i) {
+        const QString &line = lines[i - 1];
+        int community = 0;
+        if (!parseNumber(columns(line, 1, 2), &community) || community < 1 || community > 19)
+            community = 0;
+        s.PlaceCommunities.set(i, community);
+        s.PlaceNames.set(i, columns(line, 3, 37));
+        s.PlaceWebAddresses.set(i, TrimRightSpaces(columns(line, 38, 137)));
+    }
+    count = n;
+    return true;
+}
+
+bool LoadCommunityLinks(LoadContext &ctx, const QString &name, int &count)
+{
+    QStringList lines;
+    if (!readRequired(ctx, name, &lines))
+        return false;
+    const int n = linesToKeep(lines, WebAddressTable::lastSlot);
+    for (int i = 1; i <= n; ++i)
+        ctx.store.CommunityWebAddresses.set(i, TrimRightSpaces(columns(lines[i - 1], 15, 114)));
+    count = n;
+    return true;
+}
+
+int FindDegreeIndex(const DataStore &store, qint32 key)
+{
+    const int last = qBound(0, store.DegreeCount, 350);
+    for (int k = 1; k <= last; ++k) {
+        if (store.DegreeTable.at(k).Code == key)
+            return k;
+    }
+    return 0;
+}
+
+bool LoadDoubleDegrees(LoadContext &ctx, const QString &name, int &count)
+{
+    QStringList lines;
+    if (!readRequired(ctx, name, &lines))
+        return false;
+    DataStore &s = ctx.store;
+    s.DoubleDegreeNames.set(0, name);
+    constexpr int maxBlocks = 350;
+    constexpr int maxItems = DoubleDegreeSlot::MaxItems;
+    int b = 0;
+    int j = 0;
+    bool blockFull = false;   // past the last block the table holds
+    for (const QString &line : lines) {
+        int number = 0;
+        if (parseNumber(columns(line, 1, 2), &number)) {
+            if (number < 1 || number > 99)
+                continue;
+            if (b == maxBlocks) {
+                blockFull = true;
+                continue;
+            }
+            ++b;
+            s.DoubleDegreeCommunities.set(b, number);
+            s.DoubleDegreeNames.set(b, columns(line, 3, 37));
+            j = 0;
+            continue;
+        }
+        // An item: it belongs to the current block, if there is one with room.
+        if (b == 0 || blockFull || j == maxItems)
+            continue;
+        ++j;
+        DoubleDegreeSlot *slot = s.DoubleDegreeSlots.slot(b);
+        slot->Items[size_t(j - 1)] = 0;
+        int key = 0;
+        if (parseNumber(columns(line, 5, 7), &key))
+            s.DoubleDegreeFirst.set(b, j, FindDegreeIndex(s, key));
+        else
+            reportMessage(ctx.sink, QStringLiteral("ERROR en fichero de dobles"));
+        if (parseNumber(columns(line, 8, 10), &key))
+            s.DoubleDegreeSecond.set(b, j, FindDegreeIndex(s, key));
+        else
+            reportMessage(ctx.sink, QStringLiteral("ERROR en fichero de dobles"));
+        const QString grade = columns(line, 11, 14);
+        s.DoubleDegreeCutOffs.set(b, j, IsBlank(grade) ? QStringLiteral(" -  ") : grade);
+        slot->Count = j;
+    }
+    count = b;
+    return true;
+}
+
+bool LoadComarcaList(LoadContext &ctx, const QString &name, int &count, int nameWidth)
+{
+    QStringList lines;
+    if (!readRequired(ctx, name, &lines))
+        return false;
+    DataStore &s = ctx.store;
+    constexpr int listedComarcas = 41;
+    constexpr int lastEntry = 60;
+    // The first 41 lines must all be there: a missing one reads as empty.
+    for (int n = 1; n <= listedComarcas; ++n) {
+        const QString line = n <= lines.size() ? lines[n - 1] : QString();
+        int v = 0;
+        if (!parseNumber(columns(line, 3, 4), &v) || v < 1 || v > lastEntry) {
+            reportMessage(ctx.sink, QStringLiteral("mal ") + QString::number(n));
+            return true;
+        }
+        s.ComarcaOfLine.set(n, v);
+        s.ComarcaNames.set(v, columns(line, 5, 4 + nameWidth));
+        s.ComarcaCodes.set(v, columns(line, 1, 2));
+    }
+    // Further lines are the extra names of the Barcelona list, by line number.
+    int m = listedComarcas;
+    while (m < lines.size() && m < lastEntry) {
+        ++m;
+        const QString &line = lines[m - 1];
+        s.ComarcaNames.set(m, columns(line, 3, 12 + nameWidth));
+        s.ComarcaCodes.set(m, columns(line, 1, 2));
+    }
+    count = m;
+    return true;
+}
+
+bool LoadZoneList(LoadContext &ctx, const QString &name, int &count, int nameWidth)
+{
+    QStringList lines;
+    if (!readRequired(ctx, name, &lines))
+        return false;
+    DataStore &s = ctx.store;
+    s.ZoneNames.set(0, QString());
+    const int n = linesToKeep(lines, decltype(s.ZoneOfLine)::lastSlot);
+    for (int i = 1; i <= n; ++i) {
+        const QString &line = lines[i - 1];
+        int v = 0;
+        if (!parseNumber(columns(line, 3, 4), &v)) {
+            reportMessage(ctx.sink, QStringLiteral("mal ") + QString::number(i - 1));
+            return true;
+        }
+        s.ZoneOfLine.set(i, v);
+        s.ZoneNames.set(i, columns(line, 5, 4 + nameWidth));
+        s.ZoneCodes.set(i, columns(line, 1, 2));
+    }
+    s.ZoneLines.clear();
+    s.ZoneLineCounts.clear();
+    for (int i = 1; i <= n; ++i) {
+        const int zone = s.ZoneOfLine.at(i);
+        if (zone < 1 || zone > 28)
+            continue;
+        const int listed = s.ZoneLineCounts.at(zone);
+        if (listed == 3)
+            continue;
+        s.ZoneLines.set(zone, listed + 1, i);
+        s.ZoneLineCounts.set(zone, listed + 1);
+    }
+    count = n;
+    return true;
+}
+
+bool LoadSubjectList(LoadContext &ctx, const QString &name)
+{
+    QStringList lines;
+    if (!readRequired(ctx, name, &lines))
+        return false;
+    DataStore &s = ctx.store;
+    const int n = linesToKeep(lines, decltype(s.SubjectList)::lastSlot);
+    for (int i = 1; i <= n; ++i)
+        s.SubjectList.set(i, lines[i - 1]);
+    s.SubjectCount = n;
+    return true;
+}
+
+bool LoadDegreeProfessionCodes(LoadContext &ctx, const QString &name)
+{
+    QStringList lines;
+    if (!readRequired(ctx, name, &lines))
+        return false;
+    DataStore &s = ctx.store;
+    const int n = linesToKeep(lines, decltype(s.ProfessionCodeList)::lastSlot);
+    for (int i = 1; i <= n; ++i) {
+        const QString line = lines[i - 1] + QString(22, QLatin1Char(' '));
+        DataStore::ProfessionCode code;
+        code.ActivityA = columns(line, 1, 4);
+        code.ActivityB = columns(line, 6, 9);
+        code.Name = columns(line, 11, 50);
+        s.ProfessionCodeList.set(i, code);
+    }
+    s.ProfessionCount = n;
+    return true;
+}

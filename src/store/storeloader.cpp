@@ -1,0 +1,160 @@
+#include "store/storeloader.h"
+
+#include "platform/datafiles.h"
+#include "store/binaryreaders.h"
+#include "store/loaders.h"
+#include "store/regionmaps.h"
+#include "store/textcatalogue.h"
+
+namespace {
+
+enum class BitmapKind { Plain, Map };
+
+// A missing map shows "Faltan ficheros"; any missing bitmap sets AbortStart.
+void loadBitmap(LoadContext &ctx, const QString &name, QImage &bitmap, BitmapKind kind)
+{
+    const QString path = datafiles::resolve(ctx.folder, name);
+    bool ok = !path.isEmpty() && bitmap.load(path, "BMP");
+    if (!ok && !path.isEmpty())
+        ok = bitmap.load(path);
+    if (ok)
+        return;
+    bitmap = QImage();
+    if (kind == BitmapKind::Map)
+        reportMessage(ctx.sink, QStringLiteral("Faltan ficheros"));
+    ctx.store.AbortStart = true;
+}
+
+} // namespace
+
+void initialiseStore(DataStore &store, MessageSink &sink, const QDir &folder)
+{
+    LoadContext ctx{store, sink, folder};
+
+    if (!LoadTextCatalogue(ctx, store.languageName(QStringLiteral("textos"))))
+        return;
+    DistributeTexts(store);
+
+    loadBitmap(ctx, QStringLiteral("chica.bmp"), store.GirlBitmap, BitmapKind::Plain);
+    loadBitmap(ctx, store.MenuTileFile, store.MenuTileBitmap, BitmapKind::Plain);
+    loadBitmap(ctx, QStringLiteral("heli.bmp"), store.HeliBitmap, BitmapKind::Plain);
+    loadBitmap(ctx, QStringLiteral("mapa"), store.MapBitmap, BitmapKind::Map);
+    loadBitmap(ctx, QStringLiteral("mapac"), store.CataloniaMapBitmap, BitmapKind::Map);
+    loadBitmap(ctx, QStringLiteral("mapam"), store.MadridMapBitmap, BitmapKind::Map);
+    loadBitmap(ctx, store.FloorFile, store.FloorBitmap, BitmapKind::Plain);
+    loadBitmap(ctx, store.RightFrameFile, store.RightFrameBitmap, BitmapKind::Plain);
+    loadBitmap(ctx, store.LeftFrameFile, store.LeftFrameBitmap, BitmapKind::Plain);
+    loadBitmap(ctx, store.TopFrameFile, store.TopFrameBitmap, BitmapKind::Plain);
+
+    FillStarPoints(store);
+
+    QByteArray work;
+    if (!ReadPuntos(ctx, QStringLiteral("puntos3"), &work)) {
+        reportMessage(sink, QStringLiteral("Faltan ficheros"));
+        store.AbortStart = true;
+        return;
+    }
+    SplitRegionGrids(store, work);
+}
+
+void loadDegreesScreenData(DataStore &s, MessageSink &sink, const QDir &folder)
+{
+    LoadContext ctx{s, sink, folder};
+    auto L = [&s](const char *name) { return s.languageName(QString::fromLatin1(name)); };
+
+    LoadSubjectList(ctx, L("materiasp"));
+    LoadTextTable(ctx, L("carreran"), s.DegreeNames, s.DegreeCount, s.ListWidth);
+    LoadTextTable(ctx, L("carreranb"), s.DegreeGroupNames, s.DegreeGroupCount, 60);
+    LoadTextTable(ctx, L("otros"), s.OtherStudies, s.OtherStudyCount, s.NameWidth);
+    LoadTextTable(ctx, L("itinerar"), s.ItineraryTexts, s.ItineraryTextCount, 60);
+    LoadTextTable(ctx, L("fp"), s.GsTitles, s.GsTitleCount, s.TableWidth);
+    LoadHeaderLines(ctx, L("fp"), s.GsFamilies, s.GsFamilyCount, s.TableWidth, s.GsFamilyStarts);
+    LoadTextTable(ctx, L("reqfp"), s.GsRequirements, s.GsRequirementCount, 50);
+    LoadTitleBlocks(ctx, L("asignafp"), 1);
+    LoadOtherBlocks(ctx, L("asignaot"));
+    LoadRawTextTable(ctx, L("activida"), s.Activities, s.ActivityCount);
+    LoadRawTextTable(ctx, L("familias"), s.Families, s.FamilyCount);
+    // "profesio" always takes the language folder's name (empty for Spanish).
+    LoadDegreeProfessionCodes(ctx, s.LanguageFolder + QStringLiteral("profesio"));
+    if (s.AbortStart)
+        return;
+
+    LoadTextTable(ctx, QStringLiteral("comunida"), s.Communities, s.CommunityLineCount, 50);
+    LoadPlaceList(ctx, QStringLiteral("lugar"), s.PlaceCount);
+    LoadCommunityLinks(ctx, QStringLiteral("comuint"), s.CommunityLinkCount);
+    LoadTextTable(ctx, QStringLiteral("lu1"), s.PlaceCentres1, s.PlaceCentreCount1, 60);
+    LoadTextTable(ctx, QStringLiteral("lu2"), s.PlaceCentres2, s.PlaceCentreCount2, 60);
+    LoadTextTable(ctx, QStringLiteral("lu3"), s.PlaceCentres3, s.PlaceCentreCount3, 60);
+    LoadTextTable(ctx, QStringLiteral("lu4"), s.PlaceCentres4, s.PlaceCentreCount4, 60);
+    ReadDatGrub(ctx, QStringLiteral("datgrub"));
+    ReadDatCarn(ctx, QStringLiteral("datcarn"));
+    ReadDatGrados(ctx, QStringLiteral("datgrados"));
+    // The degrees screen derives its branch list from DegreeTable here.
+    ReadDatFps(ctx, QStringLiteral("datfps"));
+    ReadDatLuggs(ctx, QStringLiteral("datluggs"));
+    LoadDoubleDegrees(ctx, QStringLiteral("dobles"), s.DoubleDegreeBlockCount);
+}
+
+void loadHigherTrainingScreenData(DataStore &s, MessageSink &sink, const QDir &folder)
+{
+    LoadContext ctx{s, sink, folder};
+    LoadComarcaList(ctx, QStringLiteral("comarcas"), s.ComarcaCount, 20);
+    LoadZoneList(ctx, QStringLiteral("comarcasm"), s.ZoneLineCount, 25);
+    // Next the higher-training screen rewrites PlaceCentres4 and PlaceCentres2
+    // for the Catalonia and Madrid sub-maps (comarca and zone codes of the
+    // centre lines); that preparation belongs to the screen's places code.
+}
+
+void loadCounselScreenData(DataStore &s, MessageSink &sink, const QDir &folder)
+{
+    LoadContext ctx{s, sink, folder};
+    LoadTextTable(ctx, s.languageName(QStringLiteral("cualidad")), s.Qualities, s.QualityCount,
+                  s.TableWidth);
+    LoadTextTable(ctx, s.languageName(QStringLiteral("interes")), s.Interests, s.InterestCount,
+                  s.TableWidth);
+}
+
+void loadItinerariesScreenData(DataStore &s, MessageSink &sink, const QDir &folder)
+{
+    LoadContext ctx{s, sink, folder};
+    auto L = [&s](const char *name) { return s.languageName(QString::fromLatin1(name)); };
+
+    LoadTextTable(ctx, L("materias"), s.EsoSubjects, s.EsoSubjectCount, s.ListWidth);
+    LoadTextTable(ctx, L("informa"), s.InfoTexts, s.InfoTextCount, s.ListWidth);
+    LoadTextTable(ctx, L("fps"), s.FpBranchTitles, s.FpBranchTitleCount, 50);
+    LoadTextTable(ctx, L("cuestion"), s.Questions, s.QuestionCount, 50);
+    LoadTextTable75(ctx, L("cuesgm"), s.GmQuestionnaire, s.GmQuestionnaireCount, 75);
+    LoadTextTable(ctx, L("itinerar"), s.ItineraryTexts, s.ItineraryTextCount, 54);
+    LoadTextTable(ctx, L("fp2"), s.GmTitles, s.GmTitleCount, s.TableWidth);
+    LoadHeaderLines(ctx, L("fp2"), s.GmFamilies, s.GmFamilyCount, s.TableWidth, s.GmFamilyStarts);
+    LoadTitleBlocks(ctx, L("asignagm"), 0);
+    // The itineraries screen then takes its interest lines out of
+    // GmQuestionnaire and its report texts out of ItineraryTexts.
+    ReadDatLuggm(ctx, QStringLiteral("datluggm"));
+    ReadDatFpm(ctx, QStringLiteral("datfpm"));
+}
+
+void loadInitialTrainingScreenData(DataStore &s, MessageSink &sink, const QDir &folder)
+{
+    LoadContext ctx{s, sink, folder};
+    LoadTextTable(ctx, s.languageName(QStringLiteral("fpip")), s.PcpiProgrammes,
+                  s.PcpiProgrammeCount, 60);
+    LoadTextTable(ctx, s.languageName(QStringLiteral("ipmodulos")), s.PcpiModules,
+                  s.PcpiModuleCount, 60);
+    ReadDatLugip(ctx, QStringLiteral("datlugip"));
+    LoadTextTable(ctx, QStringLiteral("lu2"), s.PcpiPlaceCentres2, s.PlaceCentreCount2, 60);
+    // The screen then blanks column 45 of its copy over the Madrid block and
+    // moves the programme lines up past the nine group lines.
+}
+
+void loadCertificatesScreenData(DataStore &s, MessageSink &sink, const QDir &folder)
+{
+    LoadContext ctx{s, sink, folder};
+    LoadTextTable(ctx, s.languageName(QStringLiteral("certifica")), s.Certificates,
+                  s.CertificateCount, s.TableWidth);
+    const QString details = s.LanguageSet ? s.LanguageFolder + QStringLiteral("certificah")
+                                          : QStringLiteral("certificaH");
+    LoadRawTextTable90(ctx, details, s.CertificateDetails, s.CertificateDetailCount);
+    // The screen then builds CertificateLegend and removes the nine family
+    // and legend lines.
+}

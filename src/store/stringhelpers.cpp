@@ -1,0 +1,63 @@
+#include "store/stringhelpers.h"
+
+#include <limits>
+
+QString RepeatChar(int n, QChar ch)
+{
+    if (n <= 1)
+        return QString();
+    return QString(qMin(n - 1, 80), ch);
+}
+
+QString TrimRightSpaces(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.left(end).toString();
+}
+
+bool IsBlank(QStringView text)
+{
+    for (QChar ch : text) {
+        if (ch != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+QString padAndCut(QStringView line, int width)
+{
+    if (width <= 0)
+        return QString();
+    return (line.toString() + RepeatChar(width, QLatin1Char(' '))).left(width);
+}
+
+bool parseNumber(QStringView text, int *value)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i >= text.size())
+        return false;
+    qint64 result = 0;
+    for (; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+        result = result * 10 + (ch.unicode() - '0');
+        if (result > qint64(std::numeric_limits<int>::max()) + 1)
+            return false;
+    }
+    if (negative)
+        result = -result;
+    if (result > std::numeric_limits<int>::max() || result < std::numeric_limits<int>::min())
+        return false;
+    *value = int(result);
+    return true;
+}

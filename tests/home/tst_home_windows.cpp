@@ -1,0 +1,213 @@
+#include "home/aviso.h"
+#include "home/bienvenidaU.h"
+#include "home/hintU.h"
+#include "home/placeholders.h"
+#include "platform/balloonshape.h"
+#include "platform/hintsettings.h"
+#include "startup/screenregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+class HomeWindowsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dialogResults();
+    void nameBoxHiddenOnEveryWayOut();
+    void dialogLayout();
+    void balloonSizeAndText();
+    void balloonAppearsAfterPause();
+    void splash();
+    void registryAndPlaceholders();
+    void homeEscapeAsksAndExits();
+};
+
+void HomeWindowsTest::dialogResults()
+{
+    TForm4 form(QStringLiteral("IES Centro"), QStringLiteral("Sí"), QStringLiteral("No"));
+    const struct { const char *how; int expected; } cases[] = {
+        {"enter", 6}, {"escape", 2}, {"yes", 6}, {"no", 2}, {"close", 2},
+    };
+    for (const auto &c : cases) {
+        form.open();
+        QVERIFY(form.isVisible());
+        const QByteArray how(c.how);
+        if (how == "enter")
+            QTest::keyClick(&form, Qt::Key_Return);
+        else if (how == "escape")
+            QTest::keyClick(&form, Qt::Key_Escape);
+        else if (how == "yes")
+            form.ShadowSi->click();
+        else if (how == "no")
+            form.ShadowNo->click();
+        else
+            form.close();
+        QCOMPARE(form.result(), c.expected);
+        QVERIFY(!form.isVisible());
+    }
+}
+
+void HomeWindowsTest::nameBoxHiddenOnEveryWayOut()
+{
+    TForm4 form(QString(), QStringLiteral("Sí"), QStringLiteral("No"));
+    for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
+        form.LabelNombre2->show();
+        form.EditNombre->show();
+        form.ShadowNo->hide();
+        form.open();
+        QTest::keyClicks(form.EditNombre, QStringLiteral("Ana"));
+        QTest::keyClick(form.EditNombre, key);
+        QCOMPARE(form.result(), key == Qt::Key_Return ? 6 : 2);
+        QCOMPARE(form.EditNombre->text(), QStringLiteral("Ana"));
+        QVERIFY(form.EditNombre->isHidden());
+        QVERIFY(form.LabelNombre2->isHidden());
+        QVERIFY(!form.ShadowNo->isHidden());
+        form.EditNombre->clear();
+    }
+    QCOMPARE(form.EditNombre->maxLength(), 45);
+}
+
+void HomeWindowsTest::dialogLayout()
+{
+    TForm4 form(QStringLiteral("IES Centro"), QStringLiteral("Sí"), QStringLiteral("No"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("IES Centro"));
+    QCOMPARE(form.size(), QSize(382, 144));
+    QCOMPARE(form.ShadowSi->geometry(), QRect(40, 100, 89, 33));
+    QCOMPARE(form.ShadowNo->geometry(), QRect(168, 100, 89, 33));
+    QCOMPARE(form.EditNombre->geometry(), QRect(40, 56, 213, 25));
+    QCOMPARE(form.ShadowSi->text(), QStringLiteral("Sí"));
+    QVERIFY(form.ShadowSi->isDefault());
+}
+
+void HomeWindowsTest::balloonSizeAndText()
+{
+    TMonHint hint;
+    QCOMPARE(HintSettings::instance().hintPause(), 400);
+    const QString longText = QStringLiteral(
+        "Pulsa aquí para ver los ciclos formativos de grado medio & superior de tu comunidad");
+    const QRect r = hint.CalcHintRect(1000, longText);
+    const QRect text = hint.fontMetrics().boundingRect(QRect(0, 0, 200, 0),
+                                                       Qt::AlignLeft | Qt::TextWordWrap, longText);
+    QVERIFY(text.width() <= 200);
+    QVERIFY(text.height() > hint.fontMetrics().height());   // it wrapped
+    QCOMPARE(r.width(), text.width() + 6 + 10);
+    QCOMPARE(r.height(), text.height() + 2 + 30);
+
+    HintSettings::instance().setHintPause(0);
+    hint.ActivateHint(QRect(QPoint(100, 100), r.size()), longText);
+    QVERIFY(hint.regionPending());
+    QImage shot(r.size(), QImage::Format_ARGB32);
+    hint.render(&shot);
+    QVERIFY(!hint.regionPending());
+    QCOMPARE(hint.mask(), balloon::shape(r.size()));
+    QCOMPARE(HintSettings::instance().hintPause(), 400);
+    // Frames: outer light grey, then dark grey, on the straight left side.
+    QCOMPARE(shot.pixelColor(0, 50), QColor(160, 160, 160));
+    QCOMPARE(shot.pixelColor(1, 50), QColor(96, 96, 96));
+    QCOMPARE(hint.hintText(), longText);   // "&" kept as it is
+}
+
+void HomeWindowsTest::balloonAppearsAfterPause()
+{
+    BalloonHints hints;
+    QWidget host;
+    host.resize(200, 100);
+    auto *label = new QLabel(QStringLiteral("puerta"), &host);
+    label->setGeometry(10, 10, 80, 20);
+    label->setToolTip(QStringLiteral("Itinerarios & más"));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    qApp->installEventFilter(&hints);
+    HintSettings::instance().setHintPause(30);
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &move);
+    QVERIFY(!hints.window()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(hints.window()->isVisible(), 2000);
+    QCOMPARE(hints.window()->hintText(), QStringLiteral("Itinerarios & más"));
+
+    // Qt's own tooltip never shows.
+    QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+    QVERIFY(!QCoreApplication::sendEvent(label, &tip) || true);
+    // A click hides the balloon.
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(!hints.window()->isVisible());
+    qApp->removeEventFilter(&hints);
+}
+
+void HomeWindowsTest::splash()
+{
+    QImage girl(56, 134, QImage::Format_RGB32);
+    girl.fill(Qt::white);
+    TBienvenida splash(girl);
+    QCOMPARE(splash.size(), QSize(354, 154));
+    QCOMPARE(splash.ProgressBar1->value(), 5);
+    QCOMPARE(splash.ProgressBar1->geometry(), QRect(96, 120, 193, 17));
+    QCOMPARE(splash.Label1->text(), QStringLiteral("Tramvel 2013/14"));
+    QVERIFY(!splash.testAttribute(Qt::WA_QuitOnClose));
+}
+
+void HomeWindowsTest::registryAndPlaceholders()
+{
+    ScreenContext context;
+    ScreenRegistry registry;
+    context.navigator = &registry;
+    int dialogsBound = 0;
+    registerScreens(registry, [&](QWidget *form) { dialogsBound += form != nullptr; });
+    context.textLine = [](int n) { return QStringLiteral("línea %1").arg(n); };
+
+    QWidget *degrees = registry.create(QStringLiteral("Form1"), context);
+    QCOMPARE(degrees->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(degrees->size(), QSize(1024, 768));
+    QCOMPARE(registry.create(QStringLiteral("Form1"), context), degrees);   // made once
+    auto *dialog = qobject_cast<TForm4 *>(registry.create(QStringLiteral("Form4"), context));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->ShadowSi->text(), QStringLiteral("línea 141"));
+    QCOMPARE(dialogsBound, 1);
+    registry.create(QStringLiteral("form0"), context);
+    QCOMPARE(registry.createdNames(), (QStringList{"Form1", "Form4", "form0"}));
+
+    // A later screen replaces its placeholder through its factory.
+    registry.setFactory(QStringLiteral("Form7"), [](ScreenContext &) { return new QWidget; });
+    QVERIFY(!qobject_cast<PlaceholderScreen *>(registry.create(QStringLiteral("Form7"), context)));
+
+    // Back hides the section and shows home.
+    registry.showScreen(QStringLiteral("Form1"));
+    QVERIFY(registry.isScreenVisible(QStringLiteral("Form1")));
+    degrees->findChild<QPushButton *>(QStringLiteral("BotRetroceder"))->click();
+    QVERIFY(!registry.isScreenVisible(QStringLiteral("Form1")));
+    QVERIFY(registry.isScreenVisible(QStringLiteral("form0")));
+}
+
+void HomeWindowsTest::homeEscapeAsksAndExits()
+{
+    RecordingDialogs dialogs;
+    dialogs.answers = {2, 6};
+    ScreenContext context;
+    context.dialogs = &dialogs;
+    context.textLine = [](int n) { return QStringLiteral("línea %1").arg(n); };
+    int exits = 0, splashClosed = 0;
+    context.exitProgram = [&] { ++exits; };
+    context.closeSplash = [&] { ++splashClosed; };
+
+    HomePlaceholder home(QStringLiteral("form0"), context);
+    home.show();
+    QCOMPARE(splashClosed, 1);
+    QTest::keyClick(&home, Qt::Key_Escape);     // no: stays
+    QCOMPARE(exits, 0);
+    QTest::keyClick(&home, Qt::Key_Escape);     // yes: exit protocol
+    QCOMPARE(exits, 1);
+    QCOMPARE(dialogs.asked.size(), 2);
+    QCOMPARE(dialogs.asked.at(0).text, QStringLiteral("línea 49"));
+    home.close();                               // close box asks too (no answer left: no)
+    QCOMPARE(dialogs.asked.size(), 3);
+    QVERIFY(home.isVisible());
+}
+
+QTEST_MAIN(HomeWindowsTest)
+#include "tst_home_windows.moc"

@@ -1,0 +1,98 @@
+#include "guidefolder.h"
+#include "startup/initialisation.h"
+#include "store/datastore.h"
+#include "store/messagesink.h"
+
+#include <QtTest>
+
+class InitialisationTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void completeFolder();
+    void missingFiles_data();
+    void missingFiles();
+    void mazeGameTest();
+};
+
+void InitialisationTest::completeFolder()
+{
+    GuideFolder guide;
+    DataStore store;
+    RecordingMessageSink sink;
+    InstallationSettings settings;
+    settings.centreName = QStringLiteral("IES Miguel Hernández");
+    const QStringList failures = initialiseGuide(store, settings, {}, sink, guide.dir);
+    QVERIFY(sink.messages.isEmpty());
+    QVERIFY(failures.isEmpty());
+    QVERIFY(!store.AbortStart);
+    QCOMPARE(store.CentreName, settings.centreName);
+    QCOMPARE(store.text(49), QStringLiteral("texto 49"));
+    QVERIFY(!store.GirlBitmap.isNull());
+}
+
+void InitialisationTest::missingFiles_data()
+{
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("stderrLines");
+
+    const QString missing = QStringLiteral("Faltan ficheros");
+    QTest::newRow("marcoiz: no message, reason on stderr")
+        << QStringList{"marcoiz"} << QStringList() << QStringList{"falta el fichero marcoiz"};
+    QTest::newRow("mapac: one message")
+        << QStringList{"mapac"} << QStringList{missing} << QStringList();
+    QTest::newRow("every map: one message each, loading goes on")
+        << QStringList{"mapa", "mapac", "mapam", "chica.bmp"} << QStringList{missing, missing, missing}
+        << QStringList{"falta el fichero chica.bmp"};
+    QTest::newRow("puntos3") << QStringList{"puntos3"} << QStringList{missing} << QStringList();
+    QTest::newRow("textos stops everything")
+        << QStringList{"textos", "mapa"}
+        << QStringList{"Faltan ficheros (textos). Vuelva a instalar el programa"} << QStringList();
+}
+
+void InitialisationTest::missingFiles()
+{
+    QFETCH(QStringList, removed);
+    GuideFolder guide;
+    for (const QString &name : removed)
+        guide.remove(name);
+    DataStore store;
+    RecordingMessageSink sink;
+    const QStringList failures = initialiseGuide(store, InstallationSettings(), {}, sink, guide.dir);
+    QTEST(sink.messages, "messages");
+    QTEST(failures, "stderrLines");
+    QVERIFY(store.AbortStart);
+}
+
+void InitialisationTest::mazeGameTest()
+{
+    const struct { bool sprites; QStringList args; int directX; bool maze; } cases[] = {
+        {true, {}, -1, true},                 // wanted, collections there, version 9
+        {true, {"x", "N"}, -1, false},        // switched off on the command line
+        {false, {}, -1, false},               // no collections
+        {true, {}, 6, false},                 // drawing layer limited below 7
+        {true, {}, 7, true},
+    };
+    for (const auto &c : cases) {
+        GuideFolder guide(c.sprites);
+        DataStore store;
+        RecordingMessageSink sink;
+        InstallationSettings settings;
+        settings.mazeWanted = true;
+        settings.directXLimit = c.directX;
+        initialiseGuide(store, settings, c.args, sink, guide.dir);
+        QCOMPARE(store.AnimationMode, c.maze);
+    }
+    // Wanted on the command line but one collection missing.
+    GuideFolder guide(true);
+    guide.remove(QStringLiteral("biblio.DXG"));
+    DataStore store;
+    RecordingMessageSink sink;
+    initialiseGuide(store, InstallationSettings(), {"x", "S", "2"}, sink, guide.dir);
+    QVERIFY(!store.AnimationMode);
+    QCOMPARE(store.LanguageFolder, QStringLiteral("galego\\"));
+}
+
+QTEST_APPLESS_MAIN(InitialisationTest)
+#include "tst_initialisation.moc"

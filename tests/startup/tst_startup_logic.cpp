@@ -1,0 +1,222 @@
+#include "platform/dialogs.h"
+#include "platform/displaymode.h"
+#include "platform/navigation.h"
+#include "platform/singleinstance.h"
+#include "startup/creationplan.h"
+#include "startup/exitprotocol.h"
+#include "startup/installsettings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class RecordingCreator : public ScreenCreator
+{
+public:
+    QStringList events;
+    QString failAt;            // creating this screen sets the abort flag
+    bool abort = false;
+    void createScreen(const QString &name) override
+    {
+        events.append(name);
+        if (name == failAt)
+            abort = true;
+    }
+    void setProgress(int value) override { events.append(QString::number(value)); }
+};
+
+class FakeDisplay : public DisplayModes
+{
+public:
+    QStringList *log;
+    explicit FakeDisplay(QStringList *l) : log(l) {}
+    bool available(QSize) override { return true; }
+    bool switchTo(QSize) override { log->append(QStringLiteral("switch")); return true; }
+    void restore() override { log->append(QStringLiteral("restore")); }
+};
+
+class StartupLogicTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void commandLine_data();
+    void commandLine();
+    void settingsFile();
+    void creationOrder();
+    void failingGroupStopsBeforeNext();
+    void singleInstance();
+    void exitProtocol();
+};
+
+void StartupLogicTest::commandLine_data()
+{
+    QTest::addColumn<int>("configuredLanguage");
+    QTest::addColumn<bool>("configuredMaze");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("languageSet");
+    QTest::addColumn<bool>("maze");
+
+    const QString cat = QStringLiteral("catVal\\");
+    const QString gal = QStringLiteral("galego\\");
+    const QString eus = QStringLiteral("euskera\\");
+    QTest::newRow("no arguments keep the settings") << 1 << true << QStringList() << cat << true << true;
+    QTest::newRow("empty argument 1: no parse") << 1 << true << QStringList{"", "N", "0"} << cat << true << true;
+    QTest::newRow("x S 2") << 0 << false << QStringList{"x", "S", "2"} << gal << true << true;
+    QTest::newRow("x N 5 keeps folder") << 3 << true << QStringList{"x", "N", "5"} << eus << true << false;
+    QTest::newRow("x S 0") << 2 << false << QStringList{"x", "S", "0"} << QString() << false << true;
+    QTest::newRow("only x S") << 2 << false << QStringList{"x", "S"} << QString() << false << true;
+    QTest::newRow("lower-case s ignored") << 0 << false << QStringList{"x", "s", "1"} << cat << true << false;
+    QTest::newRow("other argument 2 keeps maze") << 0 << true << QStringList{"x", "Si", "3"} << eus << true << true;
+    QTest::newRow("non-numeric 3 is Spanish") << 1 << false << QStringList{"x", "N", "gal"} << QString() << false << false;
+    QTest::newRow("negative 3 is Spanish") << 1 << false << QStringList{"x", "N", "-2"} << QString() << false << false;
+    QTest::newRow("overflowing 3 is Spanish") << 1 << false << QStringList{"x", "N", "99999999999"} << QString() << false << false;
+    QTest::newRow("01 is a number, not a folder") << 2 << false << QStringList{"x", "N", "01"} << gal << true << false;
+    QTest::newRow("5 on Spanish: set, no folder") << 0 << false << QStringList{"x", "N", "5"} << QString() << true << false;
+}
+
+void StartupLogicTest::commandLine()
+{
+    QFETCH(int, configuredLanguage);
+    QFETCH(bool, configuredMaze);
+    QFETCH(QStringList, args);
+    InstallationSettings settings;
+    settings.language = configuredLanguage;
+    settings.mazeWanted = configuredMaze;
+    StartOptions options = optionsFromSettings(settings);
+    applyCommandLine(args, options);
+    QTEST(options.languageFolder, "folder");
+    QTEST(options.languageSet, "languageSet");
+    QTEST(options.animationMode, "maze");
+}
+
+void StartupLogicTest::settingsFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const InstallationSettings unset = readInstallationSettings(dir.path());
+    QCOMPARE(unset.centreName, QString());
+    QCOMPARE(unset.language, 0);
+    QCOMPARE(unset.mazeWanted, false);
+    QCOMPARE(DirectXMajorVersion(unset), 9);
+
+    auto write = [&](const QByteArray &text) {
+        QFile file(dir.filePath(QStringLiteral("tramvel.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    write("[installation]\nCentreName=IES Luis Vives\nLanguage=2\nMaze=S\nDirectX=6\n");
+    InstallationSettings s = readInstallationSettings(dir.path());
+    QCOMPARE(s.centreName, QStringLiteral("IES Luis Vives"));
+    QCOMPARE(optionsFromSettings(s).languageFolder, QStringLiteral("galego\\"));
+    QVERIFY(optionsFromSettings(s).languageSet);
+    QVERIFY(s.mazeWanted);
+    QCOMPARE(DirectXMajorVersion(s), 6);
+
+    // Only the three regional folders exist; anything else means Spanish.
+    write("[installation]\nLanguage=7\nMaze=s\nDirectX=x\n");
+    s = readInstallationSettings(dir.path());
+    QCOMPARE(optionsFromSettings(s).languageFolder, QString());
+    QVERIFY(!optionsFromSettings(s).languageSet);
+    QVERIFY(!s.mazeWanted);
+    QCOMPARE(DirectXMajorVersion(s), 0);
+}
+
+void StartupLogicTest::creationOrder()
+{
+    const QStringList screens = {"Form6", "Estadisticas", "Form1", "Form8", "FormCon", "Form2",
+                                 "Form5", "Form3", "Form4", "FIniPro", "Certifica", "profe",
+                                 "FormCat", "Form7", "Flomce"};
+    for (const bool animation : {false, true}) {
+        RecordingCreator creator;
+        QVERIFY(runCreationPlan(creationPlan(animation), creator, [&] { return creator.abort; }));
+        QStringList expected;
+        if (animation)
+            expected << "form9";
+        expected << "form0" << "10" << "Form6" << "Estadisticas" << "20" << "Form1" << "Form8"
+                 << "30" << "FormCon" << "Form2" << "40" << "Form5" << "50" << "Form3" << "60"
+                 << "Form4" << "70" << "FIniPro" << "80" << "Certifica" << "90" << "profe"
+                 << "100" << "FormCat" << "Form7" << "Flomce";
+        QCOMPARE(creator.events, expected);
+    }
+}
+
+void StartupLogicTest::failingGroupStopsBeforeNext()
+{
+    // The abort is noticed after the group, never in its middle.
+    const struct { const char *failAt; const char *lastCreated; } cases[] = {
+        {"Form1", "Form8"}, {"Form2", "Form2"}, {"FIniPro", "FIniPro"}, {"FormCat", "Flomce"},
+    };
+    for (const auto &c : cases) {
+        RecordingCreator creator;
+        creator.failAt = QString::fromLatin1(c.failAt);
+        QVERIFY(!runCreationPlan(creationPlan(false), creator, [&] { return creator.abort; }));
+        QCOMPARE(creator.events.last(), QString::fromLatin1(c.lastCreated));
+    }
+    // An abort before the first check still stops at it.
+    RecordingCreator creator;
+    creator.abort = true;
+    QVERIFY(!runCreationPlan(creationPlan(false), creator, [&] { return creator.abort; }));
+    QCOMPARE(creator.events, (QStringList{"form0", "10", "Form6", "Estadisticas"}));
+}
+
+void StartupLogicTest::singleInstance()
+{
+    QTemporaryDir dir;
+    SingleInstance first(QStringLiteral("tramvel13_14.exe"), dir.path());
+    SingleInstance second(QStringLiteral("tramvel13_14.exe"), dir.path());
+    QVERIFY(first.tryAcquire());
+    QVERIFY(first.tryAcquire());     // holding it is not losing it
+    QVERIFY(!second.tryAcquire());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("tramvel13_14.exe.lock"))));
+    {
+        SingleInstance other(QStringLiteral("other.exe"), dir.path());
+        QVERIFY(other.tryAcquire());
+    }
+    // A lock left by a copy that no longer runs is taken over.
+    SingleInstance third(QStringLiteral("dead.exe"), dir.path());
+    {
+        QFile stale(dir.filePath(QStringLiteral("dead.exe.lock")));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("999999999\ntramvel13_14\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    QVERIFY(third.tryAcquire());
+}
+
+void StartupLogicTest::exitProtocol()
+{
+    const struct { bool animation; bool changed; QStringList expected; } cases[] = {
+        {false, false, {"show:form0", "quit"}},
+        {true, false, {"show:form9", "quit"}},
+        {false, true, {"show:form0", "restore", "quit"}},
+    };
+    for (const auto &c : cases) {
+        QStringList log;
+        class LogNavigator : public RecordingNavigator
+        {
+        public:
+            QStringList *log = nullptr;
+            void showScreen(const QString &name) override { log->append("show:" + name); }
+        } navigator;
+        navigator.log = &log;
+        FakeDisplay display(&log);
+        class AlwaysYes : public Dialogs
+        {
+        public:
+            int askYesNo(const QString &) override { return 6; }
+            int askWithName(const QString &, QString &) override { return 6; }
+            bool confirm(const QString &, const QString &) override { return true; }
+            void inform(const QString &) override {}
+        } yes;
+        DisplayModeControl control(display, yes);
+        if (c.changed)
+            control.OfferDisplayMode(1, QSize(1280, 1024), 32, QStringLiteral("?"));
+        log.removeAll(QStringLiteral("switch"));
+        runExitProtocol(navigator, c.animation, control, [&] { log.append("quit"); });
+        QCOMPARE(log, c.expected);
+        QVERIFY(!control.displayModeChanged());
+    }
+}
+
+QTEST_APPLESS_MAIN(StartupLogicTest)
+#include "tst_startup_logic.moc"
