@@ -31,8 +31,8 @@ inline void fillMazeCollections(PictureCollection &first, PictureCollection &sec
     first.add(QStringLiteral("puerta22"), plain(120, 170, qRgb(255, 200, 0)));
 
     second.add(QStringLiteral("background"), plain(64, 64, qRgb(230, 220, 200)));
-    second.add(QStringLiteral("pared"), plain(795, 234, qRgb(180, 80, 60)));
-    second.add(QStringLiteral("paredUp"), plain(795, 87, qRgb(120, 50, 40)));
+    second.add(QStringLiteral("pared"), plain(796, 234, qRgb(180, 80, 60)));
+    second.add(QStringLiteral("paredUp"), plain(796, 87, qRgb(120, 50, 40)));
     second.add(QStringLiteral("paredUp2"), plain(172, 87, qRgb(120, 50, 40)));
     second.add(QStringLiteral("paredEx"), plain(172, 150, qRgb(160, 70, 50)));
     second.add(QStringLiteral("lateral1"), plain(40, 186, qRgb(140, 60, 45)));

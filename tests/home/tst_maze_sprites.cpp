@@ -1,3 +1,5 @@
+#include "home/mazemodel.h"
+#include "platform/dxgart.h"
 #include "platform/dxgfile.h"
 #include "platform/sprite.h"
 
@@ -53,6 +55,9 @@ private slots:
     void drawOrderAndOffset();
     void moveAndRemoveDead();
     void backgroundTiles();
+    void artListsMakeTheWholeGame();
+    void badArtListLines_data();
+    void badArtListLines();
 };
 
 void TestMazeSprites::collectionRoundTrip()
@@ -213,6 +218,46 @@ void TestMazeSprites::backgroundTiles()
     QCOMPARE(surface.pixel(1, 0), qRgb(255, 0, 0));
     QCOMPARE(surface.pixel(5, 4), qRgb(255, 0, 0));
     QCOMPARE(surface.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+void TestMazeSprites::artListsMakeTheWholeGame()
+{
+    PictureCollection first, second;
+    QString error;
+    QVERIFY2(dxgart::paintFromList(QStringLiteral(TRAMVEL_SPRITES_DIR "/segdxg1.txt"), first, &error), qPrintable(error));
+    QVERIFY2(dxgart::paintFromList(QStringLiteral(TRAMVEL_SPRITES_DIR "/biblio.txt"), second, &error), qPrintable(error));
+    // Every walking frame has the size the view's constants assume.
+    for (const QString &name : first.names())
+        if (name.startsWith(QLatin1String("man")))
+            QCOMPARE(first.size(name), QSize(72, 168));
+    QCOMPARE(first.size(QStringLiteral("puerta22")), second.size(QStringLiteral("puertaB")));
+    QCOMPARE(second.size(QStringLiteral("puer3")), second.size(QStringLiteral("puertab")));
+    // The collections survive the file format and make a complete game.
+    PictureCollection firstRead, secondRead;
+    QVERIFY(firstRead.loadFromData(first.toData()));
+    QVERIFY(secondRead.loadFromData(second.toData()));
+    MazeGame game(firstRead, secondRead, {});
+    QString missing;
+    QVERIFY2(game.build(&missing), qPrintable(missing));
+}
+
+void TestMazeSprites::badArtListLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("too few fields") << "lupa 40 40";
+    QTest::newRow("bad width") << "lupa x 40 magnifier 0";
+    QTest::newRow("zero height") << "lupa 40 0 magnifier 0";
+    QTest::newRow("huge") << "lupa 40000 40 magnifier 0";
+    QTest::newRow("unknown kind") << "# fine\nlupa 40 40 teapot";
+}
+
+void TestMazeSprites::badArtListLines()
+{
+    QFETCH(QString, text);
+    PictureCollection c;
+    QString error;
+    QVERIFY(!dxgart::paintFromText(text, c, &error));
+    QVERIFY(error.startsWith(QLatin1String("line ")));
 }
 
 QTEST_APPLESS_MAIN(TestMazeSprites)
