@@ -1,5 +1,6 @@
 #include "startup/screenregistry.h"
 
+#include "home/animacion.h"
 #include "home/aviso.h"
 #include "home/placeholders.h"
 
@@ -63,7 +64,7 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
         return new HomePlaceholder(QStringLiteral("form0"), context);
     });
     registry.setFactory(QStringLiteral("form9"), [](ScreenContext &context) -> QWidget * {
-        return new HomePlaceholder(QStringLiteral("form9"), context);
+        return new Tform9(context);
     });
     registry.setFactory(QStringLiteral("Form4"), [bindDialog](ScreenContext &context) -> QWidget * {
         auto *form = new TForm4(context.centreName ? context.centreName() : QString(),
