@@ -67,6 +67,7 @@ public:
     {
         return m_items.set(slot, value.left(Capacity).toString());
     }
+    bool set(int slot, const char *utf8) { return set(slot, QString::fromUtf8(utf8)); }
 
     void clear() { m_items.clear(); }
 
@@ -136,6 +137,10 @@ public:
     bool set(int row, int column, QStringView value)
     {
         return m_items.set(row, column, value.left(Capacity).toString());
+    }
+    bool set(int row, int column, const char *utf8)
+    {
+        return set(row, column, QString::fromUtf8(utf8));
     }
 
     void clear() { m_items.clear(); }

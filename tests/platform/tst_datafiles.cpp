@@ -71,7 +71,7 @@ private slots:
         FixedTextTable<5, 3> table;
         QVERIFY(table.set(0, u"file-name"));
         QCOMPARE(table.at(0), QString("file-"));
-        QVERIFY(table.set(3, u"abc"));
+        QVERIFY(table.set(3, "abc"));
         QCOMPARE(table.at(3), QString("abc"));
         QVERIFY(!table.set(4, u"x"));
         QVERIFY(!table.set(-1, u"x"));

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "installer/installer.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The installer's modal windows, behind a seam so tests never open them.
+class TrIntDialogs
+{
+public:
+    virtual ~TrIntDialogs() = default;
+    virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    // The folder picked, or nothing when the user cancels.
+    virtual std::optional<QString> browseFolder(QWidget *parent, const QString &caption) = 0;
+};
+
+class QtTrIntDialogs : public TrIntDialogs
+{
+public:
+    void showMessage(QWidget *parent, const QString &text) override;
+    std::optional<QString> browseFolder(QWidget *parent, const QString &caption) override;
+};
+
+// The installer's only window.
+class TfmMain : public QWidget
+{
+    Q_OBJECT
+public:
+    TfmMain(const trint::Installer &installer, TrIntDialogs &dialogs, QWidget *parent = nullptr);
+
+    QLabel *Image2 = nullptr;
+    QWidget *Panel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLineEdit *EditFiche = nullptr;
+    QPushButton *button2 = nullptr;
+    QPushButton *BotCancelar = nullptr;
+    QPushButton *BotSiguiente = nullptr;
+
+    // What the last install attempt did (for whoever drives the window).
+    const trint::InstallOutcome &lastOutcome() const { return m_lastOutcome; }
+
+public slots:
+    void button2Click();
+    void BotSiguienteClick();
+    void BotCancelarClick();
+
+private:
+    void FormCreate();
+
+    const trint::Installer &m_installer;
+    TrIntDialogs &m_dialogs;
+    trint::InstallOutcome m_lastOutcome;
+};

@@ -1,0 +1,103 @@
+#include "store/textcatalogue.h"
+#include "storefixture.h"
+
+#include <QTest>
+
+class CatalogueTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void usedLines()
+    {
+        QCOMPARE(usedTextLineCount(), 669);
+        const QList<QPair<int, int>> unused = {
+            {397, 409}, {418, 427}, {429, 439}, {487, 489},
+            {603, 621}, {675, 676}, {679, 688}, {699, 710},
+        };
+        int unusedCount = 0;
+        for (int line = 1; line <= TextLineCount; ++line) {
+            bool expectUnused = false;
+            for (const auto &run : unused)
+                expectUnused = expectUnused || (line >= run.first && line <= run.second);
+            QVERIFY2((textMaxLength(line) == 0) == expectUnused, qPrintable(QString::number(line)));
+            unusedCount += expectUnused ? 1 : 0;
+        }
+        QCOMPARE(unusedCount, 749 - 669);
+    }
+
+    void maxLengths_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("length");
+        QTest::newRow("1") << 1 << 40;
+        QTest::newRow("2") << 2 << 6;
+        QTest::newRow("4, end of a run") << 4 << 25;
+        QTest::newRow("163") << 163 << 75;
+        QTest::newRow("188") << 188 << 2;
+        QTest::newRow("396, before a gap") << 396 << 10;
+        QTest::newRow("428, between gaps") << 428 << 30;
+        QTest::newRow("670") << 670 << 2;
+        QTest::newRow("698") << 698 << 60;
+        QTest::newRow("711") << 711 << 60;
+        QTest::newRow("749") << 749 << 45;
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("750") << 750 << 0;
+        QTest::newRow("negative") << -3 << 0;
+    }
+    void maxLengths()
+    {
+        QFETCH(int, line);
+        QFETCH(int, length);
+        QCOMPARE(textMaxLength(line), length);
+    }
+
+    void loadAndDistribute()
+    {
+        StoreFixture f;
+        QStringList lines = StoreFixture::numbered(300, [](int n) { return QString("text %1").arg(n); });
+        lines[0] = "  Leading kept, trailing gone   ";
+        lines[1] = "Abcdefghij";                 // line 2 keeps 6
+        lines[162] = QString(90, 'x') + "  ";    // line 163 keeps 75
+        lines[174] = "Espa\u00f1a \u20ac";       // line 175, 10 characters
+        f.writeLines("textos", lines);
+        QVERIFY(LoadTextCatalogue(f.ctx, "textos"));
+        DistributeTexts(f.store);
+        QCOMPARE(f.store.TextCatalogue.at(0), QString("textos"));
+        QCOMPARE(f.store.TextCatalogue.at(1), QString("  Leading kept, trailing gone"));
+        QCOMPARE(f.store.TextCatalogue.at(163), QString(75, 'x'));
+        QCOMPARE(f.store.text(1), QString("  Leading kept, trailing gone"));
+        QCOMPARE(f.store.text(2), QString("Abcdef"));
+        QCOMPARE(f.store.text(163), QString(75, 'x'));
+        QCOMPARE(f.store.text(175), QString::fromUtf8("España €"));
+        QCOMPARE(f.store.text(300), QString("text 300"));
+        QCOMPARE(f.store.text(301), QString());
+        QCOMPARE(f.store.text(749), QString());
+        QCOMPARE(f.store.text(0), QString());
+        QCOMPARE(f.store.text(750), QString());
+    }
+
+    void unusedLineIsNeverShown()
+    {
+        StoreFixture f;
+        f.writeLines("textos", StoreFixture::numbered(1200, [](int n) { return QString("t%1").arg(n); }));
+        QVERIFY(LoadTextCatalogue(f.ctx, "textos"));
+        DistributeTexts(f.store);
+        QCOMPARE(f.store.TextCatalogue.at(400), QString("t400"));
+        QCOMPARE(f.store.text(400), QString());
+        QCOMPARE(f.store.text(396), QString("t396"));
+        // The catalogue holds 1100 lines; the rest of a longer file is ignored.
+        QCOMPARE(f.store.TextCatalogue.at(1100), QString("t1100"));
+        QCOMPARE(f.store.TextCatalogue.at(1101), QString());
+    }
+
+    void missingCatalogue()
+    {
+        StoreFixture f;
+        QVERIFY(!LoadTextCatalogue(f.ctx, "galego\\textos"));
+        QCOMPARE(f.sink.messages, QStringList{missingMessage("galego\\textos")});
+        QVERIFY(f.store.AbortStart);
+    }
+};
+
+QTEST_APPLESS_MAIN(CatalogueTest)
+#include "tst_catalogue.moc"

@@ -1,0 +1,85 @@
+#include "datac/datacompiler.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace datac {
+
+namespace {
+
+// Documents under data/files/pdf are installed as they are.
+void copyDocuments(const QString &dataDir, Report &report, Output &out)
+{
+    const QDir files(dataDir + QStringLiteral("/files"));
+    const QString pdf = files.filePath(QStringLiteral("pdf"));
+    if (!QFileInfo(pdf).isDir())
+        return;
+    QDirIterator it(pdf, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            report.error(QStringLiteral("files/") + files.relativeFilePath(path), 0, QStringLiteral("cannot be read"));
+            continue;
+        }
+        out.insert(files.relativeFilePath(path), f.readAll());
+    }
+}
+
+bool writeIfChanged(const QString &path, const QByteArray &bytes)
+{
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly) && old.size() == bytes.size() && old.readAll() == bytes)
+        return true;
+    old.close();
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+}
+
+// Files the guide reads while it starts and creates its screens.
+const char *const requiredFiles[] = {
+    "textos", "chica.bmp", "parte", "heli.bmp", "mapa", "mapac", "mapam", "suelo", "marcode", "marcoiz",
+    "marcoar", "puntos3", "imagen", "imagen2", "rotulon.bmp", "tecla.wav", "motor.wav", "materiasp",
+    "carreran", "carreranb", "otros", "itinerar", "fp", "reqfp", "asignafp", "asignaot", "activida",
+    "familias", "profesio", "comunida", "lugar", "comuint", "lu1", "lu2", "lu3", "lu4", "datgrub", "datcarn",
+    "datgrados", "datfps", "datluggs", "dobles", "comarcas", "comarcasm", "materias", "informa", "fps",
+    "cuestion", "cuesgm", "fp2", "asignagm", "datluggm", "datfpm", "cualidad", "interes", "fpip",
+    "ipmodulos", "datlugip", "certifica", "certificaH", "grados.txt", "master.txt", "fami_estad.txt",
+};
+
+} // namespace
+
+bool compile(const QString &dataDir, const QString &outDir, Report &report)
+{
+    const Sources sources = readSources(dataDir, report);
+    runRules(sources, report);
+    Output out;
+    buildTexts(sources, out);
+    buildRecords(sources, report, out);
+    buildMaps(dataDir, report, out);
+    buildPictures(dataDir, report, out);
+    copyDocuments(dataDir, report, out);
+    checkBinarySizes(out, report);
+    QStringList missing;
+    for (const char *name : requiredFiles)
+        if (!out.contains(QLatin1String(name)))
+            missing.append(QLatin1String(name));
+    if (!missing.isEmpty())
+        report.note(QStringLiteral("the guide will not start until these are written: %1").arg(missing.join(QLatin1String(", "))));
+    if (!report.ok())
+        return false;
+    QDir().mkpath(outDir);
+    for (auto it = out.cbegin(); it != out.cend(); ++it)
+        if (!writeIfChanged(outDir + QLatin1Char('/') + it.key(), it.value())) {
+            report.error(it.key(), 0, QStringLiteral("cannot be written to %1").arg(outDir));
+            return false;
+        }
+    // The pdf folder exists even before any document is added.
+    QDir().mkpath(outDir + QStringLiteral("/pdf"));
+    return true;
+}
+
+} // namespace datac

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace datac {
+
+// One fault found in the sources: file (relative to the data folder), line
+// (1-based, 0 when the fault is not on a line) and what is wrong.
+struct Problem
+{
+    QString file;
+    int line = 0;
+    QString what;
+    QString toString() const;
+};
+
+class Report
+{
+public:
+    void error(const QString &file, int line, const QString &what) { m_errors.append({file, line, what}); }
+    void note(const QString &text) { m_notes.append(text); }
+    const QList<Problem> &errors() const { return m_errors; }
+    const QStringList &notes() const { return m_notes; }
+    bool ok() const { return m_errors.isEmpty(); }
+
+private:
+    QList<Problem> m_errors;
+    QStringList m_notes;
+};
+
+// A table of the binary record sources: rows of cells, with the source line
+// of every row.
+struct TsvTable
+{
+    QString file;
+    QList<QStringList> rows;
+    QList<int> lineNumbers;
+};
+
+// A region grid as the guide's hit tables index it: grid(x, y) is the region
+// code of bitmap pixel (x, y) counted from 0, as the pointer reports it; the
+// index equal to the width (or height) lies outside the picture and holds 0.
+struct RegionGrid
+{
+    int width = 0;
+    int height = 0;
+    std::vector<quint8> codes;   // width x height, row by row
+    int at(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height ? codes[size_t(y) * width + x] : 0;
+    }
+};
+
+// The readable sources of the installation, decoded.
+class Sources
+{
+public:
+    // Text files under data/files (relative name with '/' -> lines).
+    QMap<QString, QStringList> texts;
+    // Tables under data/records (base name without ".tsv").
+    QMap<QString, TsvTable> tables;
+    QString root;
+
+    bool has(const QString &name) const { return texts.contains(name); }
+    const QStringList &lines(const QString &name) const
+    {
+        static const QStringList none;
+        const auto it = texts.constFind(name);
+        return it == texts.cend() ? none : it.value();
+    }
+    int lineCount(const QString &name) const { return has(name) ? int(lines(name).size()) : 0; }
+};
+
+// A structure rule: the files it needs (skipped with a note when one is
+// missing) and the check.
+struct Rule
+{
+    QString name;
+    QStringList needs;
+    std::function<void(const Sources &, Report &)> check;
+};
+
+// Every structure rule of the sources, in the order they run.
+const QList<Rule> &structureRules();
+
+// Reads data/files and data/records. Encoding faults are reported.
+Sources readSources(const QString &dataDir, Report &report);
+
+// Runs the rules whose files exist; notes the skipped ones.
+void runRules(const Sources &sources, Report &report, const QList<Rule> &rules = structureRules());
+
+// Builds every installed file in memory: relative path -> contents.
+using Output = QMap<QString, QByteArray>;
+void buildTexts(const Sources &sources, Output &out);
+void buildRecords(const Sources &sources, Report &report, Output &out);
+
+// Region maps: parses data/maps, rasterises the grids, checks the star
+// points, paints the bitmaps and writes "puntos3".
+struct RegionMap
+{
+    RegionGrid grid;
+    QImage picture;
+};
+bool rasteriseMap(const QString &path, const QString &relName, Report &report, RegionMap *map);
+void buildMaps(const QString &dataDir, Report &report, Output &out);
+QByteArray puntosRecord(const RegionGrid &spain, const RegionGrid &catalonia, const RegionGrid &madrid);
+
+// Pictures (SVG sources) and synthesised sounds.
+void buildPictures(const QString &dataDir, Report &report, Output &out);
+QByteArray keyClickWav();
+QByteArray motorWav();
+QByteArray bmpBytes(const QImage &image);
+
+// Expected sizes of the binary files of the installation.
+void checkBinarySizes(const Output &out, Report &report);
+
+// The whole compilation: sources to installation folder. Nothing is written
+// when a fault was found.
+bool compile(const QString &dataDir, const QString &outDir, Report &report);
+
+} // namespace datac

@@ -1,0 +1,437 @@
+#include "datac/datacompiler.h"
+
+#include "platform/textfile.h"
+#include "store/datastore.h"
+#include "store/regionmaps.h"
+#include "store/textcatalogue.h"
+
+#include <QSet>
+
+namespace datac {
+
+using textfile::columns;
+
+namespace {
+
+QString filesPath(const QString &name) { return QStringLiteral("files/") + name; }
+
+bool number(const QString &text, int *value)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (ok)
+        *value = v;
+    return ok;
+}
+
+QString trimRight(const QString &s)
+{
+    int n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+// Widest line each loader keeps of a file (the rest would be cut away).
+const QMap<QString, int> &lineWidths()
+{
+    static const QMap<QString, int> widths = {
+        {QStringLiteral("carreran"), 60}, {QStringLiteral("carreranb"), 60}, {QStringLiteral("otros"), 50},
+        {QStringLiteral("itinerar"), 54}, {QStringLiteral("fp"), 60}, {QStringLiteral("fp2"), 60},
+        {QStringLiteral("reqfp"), 50}, {QStringLiteral("asignafp"), 60}, {QStringLiteral("asignagm"), 60},
+        {QStringLiteral("asignaot"), 60}, {QStringLiteral("activida"), 60}, {QStringLiteral("familias"), 60},
+        {QStringLiteral("comunida"), 50}, {QStringLiteral("lugar"), 137}, {QStringLiteral("comuint"), 114},
+        {QStringLiteral("lu1"), 60}, {QStringLiteral("lu2"), 60}, {QStringLiteral("lu3"), 60},
+        {QStringLiteral("lu4"), 60}, {QStringLiteral("materias"), 60}, {QStringLiteral("informa"), 60},
+        {QStringLiteral("fps"), 50}, {QStringLiteral("cuestion"), 50}, {QStringLiteral("cuesgm"), 75},
+        {QStringLiteral("cualidad"), 60}, {QStringLiteral("interes"), 60}, {QStringLiteral("fpip"), 60},
+        {QStringLiteral("ipmodulos"), 60}, {QStringLiteral("certifica"), 60}, {QStringLiteral("certificaH"), 90},
+        {QStringLiteral("certificah"), 90}, {QStringLiteral("comarcas"), 32}, {QStringLiteral("comarcasm"), 29},
+        {QStringLiteral("dobles"), 37}, {QStringLiteral("textos"), 75}, {QStringLiteral("materiasp"), 60},
+        {QStringLiteral("profesio"), 60},
+    };
+    return widths;
+}
+
+void checkWidths(const Sources &s, Report &r)
+{
+    for (auto it = s.texts.cbegin(); it != s.texts.cend(); ++it) {
+        const QString base = it.key().section(QLatin1Char('/'), -1);
+        const auto w = lineWidths().constFind(base);
+        if (w == lineWidths().cend())
+            continue;
+        const QStringList &lines = it.value();
+        for (int i = 0; i < lines.size(); ++i) {
+            const int len = int(trimRight(lines[i]).size());
+            if (len > *w)
+                r.error(filesPath(it.key()), i + 1,
+                        QStringLiteral("the line is %1 characters long; only %2 fit").arg(len).arg(*w));
+        }
+    }
+}
+
+// Text catalogues: every used line present, not blank, within its maximum.
+void checkCatalogue(const Sources &s, Report &r)
+{
+    for (auto it = s.texts.cbegin(); it != s.texts.cend(); ++it) {
+        if (it.key().section(QLatin1Char('/'), -1) != QLatin1String("textos"))
+            continue;
+        const QStringList &lines = it.value();
+        for (int n = 1; n <= TextLineCount; ++n) {
+            const int max = textMaxLength(n);
+            if (max == 0)
+                continue;
+            if (n > lines.size()) {
+                r.error(filesPath(it.key()), n, QStringLiteral("text line %1 is used but the file ends at line %2")
+                                                     .arg(n).arg(lines.size()));
+                break;
+            }
+            const QString text = trimRight(lines[n - 1]);
+            if (text.trimmed().isEmpty())
+                r.error(filesPath(it.key()), n, QStringLiteral("text line %1 is used but empty").arg(n));
+            else if (text.size() > max)
+                r.error(filesPath(it.key()), n, QStringLiteral("text line %1 is %2 characters long; its maximum is %3")
+                                                     .arg(n).arg(text.size()).arg(max));
+        }
+    }
+}
+
+void checkCommunities(const Sources &s, Report &r)
+{
+    const QString file = filesPath(QStringLiteral("comunida"));
+    const QStringList &lines = s.lines(QStringLiteral("comunida"));
+    if (lines.size() < 19) {
+        r.error(file, 0, QStringLiteral("needs the 19 community lines, has %1 lines").arg(lines.size()));
+        return;
+    }
+    int first[20] = {};
+    for (int c = 1; c <= 19; ++c) {
+        if (!number(columns(lines[c - 1], 1, 2), &first[c]) || first[c] < 1 || first[c] > 64)
+            r.error(file, c, QStringLiteral("columns 1-2 must hold the first province index (1..64)"));
+        else if (c > 1 && first[c] <= first[c - 1])
+            r.error(file, c, QStringLiteral("first province index %1 does not follow %2 of the community before")
+                                 .arg(first[c]).arg(first[c - 1]));
+    }
+    int count[20] = {};
+    for (int l = 20; l <= lines.size(); ++l) {
+        int c = 0;
+        if (!number(columns(lines[l - 1], 1, 2), &c) || c < 1 || c > 19)
+            r.error(file, l, QStringLiteral("columns 1-2 must hold the community number (1..19)"));
+        else
+            ++count[c];
+        if (trimRight(columns(lines[l - 1], 3, 60)).isEmpty())
+            r.error(file, l, QStringLiteral("the province has no name"));
+    }
+    for (int c = 1; c <= 18; ++c) {
+        const int span = first[c + 1] - first[c];
+        if (first[c] > 0 && first[c + 1] > 0 && count[c] != 0 && count[c] != span)
+            r.error(file, c, QStringLiteral("community %1 has %2 province lines but %3 province indexes")
+                                 .arg(c).arg(count[c]).arg(span));
+    }
+    if (count[19] > 1)
+        r.error(file, 19, QStringLiteral("the last community has only its first province"));
+}
+
+void checkCommunityLinks(const Sources &s, Report &r)
+{
+    const QStringList &lines = s.lines(QStringLiteral("comuint"));
+    if (lines.size() != 19)
+        r.error(filesPath(QStringLiteral("comuint")), 0,
+                QStringLiteral("needs one line per community (19), has %1").arg(lines.size()));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString address = columns(lines[i], 15, 114);
+        // The guide opens "http://" + columns 15 on.
+        if (address.trimmed().isEmpty() || address.startsWith(QLatin1Char(' '))
+            || address.startsWith(QLatin1String("http"), Qt::CaseInsensitive))
+            r.error(filesPath(QStringLiteral("comuint")), i + 1,
+                    QStringLiteral("column 15 must start the address without \"http://\""));
+    }
+}
+
+void checkPlaces(const Sources &s, Report &r)
+{
+    const QStringList &lines = s.lines(QStringLiteral("lugar"));
+    if (lines.size() > 255)
+        r.error(filesPath(QStringLiteral("lugar")), 256, QStringLiteral("more than 255 places do not fit a byte of \"datcarn\""));
+    for (int i = 0; i < lines.size(); ++i) {
+        int c = 0;
+        if (!number(columns(lines[i], 1, 2), &c) || c < 1 || c > 19)
+            r.error(filesPath(QStringLiteral("lugar")), i + 1, QStringLiteral("columns 1-2 must hold the community number (1..19)"));
+        // The guide opens "http://www." + columns 38 on.
+        const QString address = columns(lines[i], 38, 137);
+        if (address.trimmed().isEmpty() || address.startsWith(QLatin1Char(' '))
+            || address.startsWith(QLatin1String("http"), Qt::CaseInsensitive)
+            || address.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+            r.error(filesPath(QStringLiteral("lugar")), i + 1,
+                    QStringLiteral("column 38 must start the address without \"http://www.\""));
+    }
+}
+
+// Centre lines: column 1 must be a province letter of that place file.
+void checkPlaceFile(const Sources &s, Report &r, int digit)
+{
+    DataStore store;
+    FillProvinceCodeTable(store);
+    QSet<QChar> letters;
+    for (int p = 1; p <= 64; ++p) {
+        const QString code = store.ProvinceCodeTable.at(p);
+        if (code.size() == 2 && code.at(0) == QChar(u'0' + digit))
+            letters.insert(code.at(1));
+    }
+    const QString name = QStringLiteral("lu%1").arg(digit);
+    const QStringList &lines = s.lines(name);
+    if (lines.size() > 1100)
+        r.error(filesPath(name), 1101, QStringLiteral("a place file holds at most 1100 centres"));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QChar letter = lines[i].isEmpty() ? QChar() : lines[i].at(0);
+        if (!letters.contains(letter))
+            r.error(filesPath(name), i + 1, QStringLiteral("province letter '%1' is not a province of place file %2")
+                                                .arg(letter).arg(digit));
+    }
+}
+
+// The centre codes (column 1 + column 45) of the Catalan block of "lu4",
+// after "A" became "5", and of the Madrid block of "lu2", after "H" became "8".
+QMap<QString, int> blockCodes(const QStringList &lines, QChar from, QChar to, QChar end)
+{
+    QMap<QString, int> codes;   // code -> first line
+    bool inBlock = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        QChar c = lines[i].isEmpty() ? QChar() : lines[i].at(0);
+        if (c == from)
+            c = to;
+        if (c == to)
+            inBlock = true;
+        if (inBlock && !end.isNull() && c == end)
+            break;
+        if (inBlock) {
+            const QString code = QString(c) + columns(lines[i], 45, 45);
+            if (!codes.contains(code))
+                codes.insert(code, i + 1);
+        }
+    }
+    return codes;
+}
+
+void checkComarcas(const Sources &s, Report &r)
+{
+    const QString file = filesPath(QStringLiteral("comarcas"));
+    const QStringList &lines = s.lines(QStringLiteral("comarcas"));
+    if (lines.size() < 41) {
+        r.error(file, 0, QStringLiteral("needs one line per comarca (41), has %1").arg(lines.size()));
+        return;
+    }
+    QSet<int> seen;
+    QSet<QString> codes;
+    for (int n = 1; n <= 41; ++n) {
+        int v = 0;
+        if (!number(columns(lines[n - 1], 3, 4), &v) || v < 1 || v > 41)
+            r.error(file, n, QStringLiteral("columns 3-4 must hold the comarca number (1..41)"));
+        else if (seen.contains(v))
+            r.error(file, n, QStringLiteral("comarca %1 is listed twice").arg(v));
+        seen.insert(v);
+    }
+    const QMap<QString, int> centres = blockCodes(s.lines(QStringLiteral("lu4")), u'A', u'5', QChar());
+    for (int n = 1; n <= lines.size(); ++n) {
+        const QString code = columns(lines[n - 1], 1, 2);
+        // The fifth row of the Barcelona list (line 46) is a heading nobody
+        // can choose; it may go without a code.
+        if (n == 46 && code.trimmed().isEmpty())
+            continue;
+        codes.insert(code);
+        if (!centres.contains(code))
+            r.error(file, n, QStringLiteral("comarca code \"%1\" matches no centre line of \"lu4\"").arg(code));
+    }
+    for (auto it = centres.cbegin(); it != centres.cend(); ++it)
+        if (!codes.contains(it.key()))
+            r.error(filesPath(QStringLiteral("lu4")), it.value(),
+                    QStringLiteral("comarca code \"%1\" (columns 1 and 45) is not in \"comarcas\"").arg(it.key()));
+}
+
+void checkZones(const Sources &s, Report &r)
+{
+    const QString file = filesPath(QStringLiteral("comarcasm"));
+    const QStringList &lines = s.lines(QStringLiteral("comarcasm"));
+    QMap<int, int> firstLine;
+    QMap<int, int> count;
+    for (int i = 1; i <= lines.size(); ++i) {
+        int v = 0;
+        if (!number(columns(lines[i - 1], 3, 4), &v) || v < 1 || v > 28) {
+            r.error(file, i, QStringLiteral("columns 3-4 must hold the zone number (1..28)"));
+            continue;
+        }
+        if (!firstLine.contains(v))
+            firstLine.insert(v, i);
+        if (++count[v] > 3)
+            r.error(file, i, QStringLiteral("zone %1 has more than three lines").arg(v));
+    }
+    const QStringList &lu2 = s.lines(QStringLiteral("lu2"));
+    int firstMadrid = 0, firstCuenca = 0;
+    for (int i = 1; i <= lu2.size(); ++i) {
+        const QChar c = lu2[i - 1].isEmpty() ? QChar() : lu2[i - 1].at(0);
+        if (!firstMadrid && (c == u'H' || c == u'8'))
+            firstMadrid = i;
+        if (!firstCuenca && c == u'D')
+            firstCuenca = i;
+    }
+    if (firstCuenca && firstMadrid && firstCuenca < firstMadrid)
+        r.error(filesPath(QStringLiteral("lu2")), firstCuenca,
+                QStringLiteral("a \"D\" line before the Madrid block ends the block before it begins"));
+    else if (firstMadrid && !firstCuenca)
+        r.error(filesPath(QStringLiteral("lu2")), 0,
+                QStringLiteral("no \"D\" line follows the Madrid block, so no centre gets a zone"));
+    const QMap<QString, int> centres = blockCodes(lu2, u'H', u'8', u'D');
+    QSet<QString> codes;
+    for (int z = 1; z <= 28; ++z) {
+        if (!firstLine.contains(z)) {
+            r.error(file, 0, QStringLiteral("zone %1 has no line").arg(z));
+            continue;
+        }
+        const QString code = columns(lines[firstLine[z] - 1], 1, 2);
+        codes.insert(code);
+        if (!centres.contains(code))
+            r.error(file, firstLine[z], QStringLiteral("zone code \"%1\" matches no centre line of \"lu2\"").arg(code));
+    }
+    for (auto it = centres.cbegin(); it != centres.cend(); ++it)
+        if (!codes.contains(it.key()))
+            r.error(filesPath(QStringLiteral("lu2")), it.value(),
+                    QStringLiteral("zone code \"%1\" (columns 1 and 45) is not the code of a zone").arg(it.key()));
+}
+
+void checkTitleBlocks(const Sources &s, Report &r, const QString &blocks, const QString &titles, int blockLines)
+{
+    const int expected = s.lineCount(titles) * blockLines;
+    if (s.lineCount(blocks) != expected)
+        r.error(filesPath(blocks), 0, QStringLiteral("needs one block of %1 lines per line of \"%2\" (%3 lines), has %4 lines")
+                                        .arg(blockLines).arg(titles).arg(expected).arg(s.lineCount(blocks)));
+}
+
+void checkDoubles(const Sources &s, Report &r)
+{
+    QSet<int> codes;
+    const TsvTable &degrees = s.tables.find(QStringLiteral("datgrados")).value();
+    for (const QStringList &row : degrees.rows)
+        if (row.size() > 8)
+            codes.insert(row[8].trimmed().toInt());
+    const QStringList &lines = s.lines(QStringLiteral("dobles"));
+    bool inBlock = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        int v = 0;
+        if (number(columns(lines[i], 1, 2), &v)) {
+            inBlock = v >= 1 && v <= 99;
+            continue;
+        }
+        if (!inBlock)
+            r.error(filesPath(QStringLiteral("dobles")), i + 1, QStringLiteral("item line before the first block line"));
+        for (int first : {5, 8}) {
+            int code = 0;
+            if (!number(columns(lines[i], first, first + 2), &code))
+                r.error(filesPath(QStringLiteral("dobles")), i + 1,
+                        QStringLiteral("columns %1-%2 must hold a degree code").arg(first).arg(first + 2));
+            else if (!codes.contains(code) || code == 0)
+                r.error(filesPath(QStringLiteral("dobles")), i + 1,
+                        QStringLiteral("degree code %1 (columns %2-%3) is no degree's code in \"datgrados\"")
+                            .arg(code).arg(first).arg(first + 2));
+        }
+    }
+}
+
+// Most lines each table holds; a longer file would be cut or overrun it.
+void checkCapacities(const Sources &s, Report &r)
+{
+    static const QMap<QString, int> capacity = {
+        {QStringLiteral("carreran"), 350}, {QStringLiteral("fp"), 200}, {QStringLiteral("fp2"), 200},
+        {QStringLiteral("profesio"), 250}, {QStringLiteral("certificaH"), 250}, {QStringLiteral("certificah"), 250},
+        {QStringLiteral("asignafp"), 170 * 26}, {QStringLiteral("asignagm"), 170 * 26},
+        {QStringLiteral("asignaot"), 50 * 51}, {QStringLiteral("comarcas"), 60}, {QStringLiteral("comarcasm"), 99},
+        {QStringLiteral("lugar"), 255},
+    };
+    for (auto it = s.texts.cbegin(); it != s.texts.cend(); ++it) {
+        const QString base = it.key().section(QLatin1Char('/'), -1);
+        if (!lineWidths().contains(base))
+            continue;   // page files and the like are not held in a table
+        const int max = capacity.value(base, 1100);
+        if (it.value().size() > max)
+            r.error(filesPath(it.key()), max + 1, QStringLiteral("the file has %1 lines; only %2 fit its table")
+                                                     .arg(it.value().size()).arg(max));
+    }
+}
+
+// "certificaH" describes, from line 10 on, line k of "certifica" on its line k.
+void checkCertificateDetails(const Sources &s, Report &r)
+{
+    if (s.lineCount(QStringLiteral("certificaH")) != s.lineCount(QStringLiteral("certifica")))
+        r.error(filesPath(QStringLiteral("certificaH")), 0,
+                QStringLiteral("has %1 lines; it needs one per line of \"certifica\" (%2)")
+                    .arg(s.lineCount(QStringLiteral("certificaH"))).arg(s.lineCount(QStringLiteral("certifica"))));
+}
+
+// "fami_estad.txt": per family two decimals in columns 1-5 and 6-10.
+void checkFamilyStatistics(const Sources &s, Report &r)
+{
+    const QString file = filesPath(QStringLiteral("fami_estad.txt"));
+    const QStringList &lines = s.lines(QStringLiteral("fami_estad.txt"));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            break;   // the guide stops reading here
+        if (i >= s.lineCount(QStringLiteral("familias")))
+            r.error(file, i + 1, QStringLiteral("there is no family %1 in \"familias\"").arg(i + 1));
+        for (int first : {1, 6}) {
+            bool ok = false;
+            columns(lines[i], first, first + 4).trimmed().toDouble(&ok);
+            if (!ok || columns(lines[i], first, first + 4).contains(QLatin1Char(',')))
+                r.error(file, i + 1, QStringLiteral("columns %1-%2 must hold a decimal number with a point").arg(first).arg(first + 4));
+        }
+    }
+}
+
+} // namespace
+
+const QList<Rule> &structureRules()
+{
+    static const QList<Rule> rules = [] {
+        QList<Rule> list = {
+            {QStringLiteral("line widths"), {}, checkWidths},
+            {QStringLiteral("text catalogue"), {}, checkCatalogue},
+            {QStringLiteral("table capacities"), {}, checkCapacities},
+            {QStringLiteral("certificate details"), {QStringLiteral("certifica"), QStringLiteral("certificaH")}, checkCertificateDetails},
+            {QStringLiteral("family statistics"), {QStringLiteral("fami_estad.txt"), QStringLiteral("familias")}, checkFamilyStatistics},
+            {QStringLiteral("communities and provinces"), {QStringLiteral("comunida")}, checkCommunities},
+            {QStringLiteral("education department addresses"), {QStringLiteral("comuint")}, checkCommunityLinks},
+            {QStringLiteral("universities"), {QStringLiteral("lugar")}, checkPlaces},
+            {QStringLiteral("comarca codes"), {QStringLiteral("comarcas"), QStringLiteral("lu4")}, checkComarcas},
+            {QStringLiteral("zone codes"), {QStringLiteral("comarcasm"), QStringLiteral("lu2")}, checkZones},
+            {QStringLiteral("higher-training title blocks"), {QStringLiteral("asignafp"), QStringLiteral("fp")},
+             [](const Sources &s, Report &r) { checkTitleBlocks(s, r, QStringLiteral("asignafp"), QStringLiteral("fp"), 26); }},
+            {QStringLiteral("intermediate-training title blocks"), {QStringLiteral("asignagm"), QStringLiteral("fp2")},
+             [](const Sources &s, Report &r) { checkTitleBlocks(s, r, QStringLiteral("asignagm"), QStringLiteral("fp2"), 26); }},
+            {QStringLiteral("double degrees"), {QStringLiteral("dobles"), QStringLiteral("records/datgrados")}, checkDoubles},
+        };
+        for (int digit = 1; digit <= 4; ++digit)
+            list.append({QStringLiteral("province letters of lu%1").arg(digit), {QStringLiteral("lu%1").arg(digit)},
+                         [digit](const Sources &s, Report &r) { checkPlaceFile(s, r, digit); }});
+        return list;
+    }();
+    return rules;
+}
+
+void runRules(const Sources &sources, Report &report, const QList<Rule> &rules)
+{
+    for (const Rule &rule : rules) {
+        QStringList missing;
+        for (const QString &need : rule.needs) {
+            const bool present = need.startsWith(QLatin1String("records/"))
+                                     ? sources.tables.contains(need.mid(8))
+                                     : sources.has(need);
+            if (!present)
+                missing.append(need);
+        }
+        if (!missing.isEmpty()) {
+            report.note(QStringLiteral("skipped \"%1\": %2 not there yet").arg(rule.name, missing.join(QLatin1String(", "))));
+            continue;
+        }
+        rule.check(sources, report);
+    }
+}
+
+} // namespace datac

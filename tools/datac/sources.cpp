@@ -1,0 +1,113 @@
+#include "datac/datacompiler.h"
+
+#include "platform/cp1252.h"
+#include "platform/textfile.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QStringDecoder>
+
+namespace datac {
+
+QString Problem::toString() const
+{
+    if (line > 0)
+        return QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(what);
+    return QStringLiteral("%1: %2").arg(file, what);
+}
+
+static QByteArray readAll(const QString &path, bool *ok)
+{
+    QFile f(path);
+    *ok = f.open(QIODevice::ReadOnly);
+    return *ok ? f.readAll() : QByteArray();
+}
+
+// Splits UTF-8 source text into lines and checks that every character has a
+// byte in code page 1252.
+static QStringList decodeSource(const QByteArray &bytes, const QString &rel, Report &report)
+{
+    QStringList lines;
+    const QList<QByteArray> raw = textfile::splitLines(bytes);
+    for (int i = 0; i < raw.size(); ++i) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString line = decoder(raw[i]);
+        if (decoder.hasError()) {
+            report.error(rel, i + 1, QStringLiteral("the line is not valid UTF-8"));
+            line.clear();
+        }
+        for (int c = 0; c < line.size(); ++c) {
+            const QChar ch = line.at(c);
+            char byte;
+            if (!cp1252::encodeChar(ch, &byte) || (ch.unicode() >= 0x80 && ch.unicode() < 0xA0)) {
+                report.error(rel, i + 1, QStringLiteral("column %1: character U+%2 is not in code page 1252")
+                                             .arg(c + 1)
+                                             .arg(QString::number(ch.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+            }
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+static TsvTable readTsv(const QByteArray &bytes, const QString &rel, Report &report)
+{
+    TsvTable table;
+    table.file = rel;
+    const QStringList lines = decodeSource(bytes, rel, report);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        table.rows.append(line.split(QLatin1Char('\t')));
+        table.lineNumbers.append(i + 1);
+    }
+    return table;
+}
+
+Sources readSources(const QString &dataDir, Report &report)
+{
+    Sources s;
+    s.root = dataDir;
+    const QDir files(dataDir + QStringLiteral("/files"));
+    QDirIterator it(files.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = files.relativeFilePath(path);
+        if (rel.startsWith(QLatin1String("pdf/")))
+            continue;   // documents are shipped as they are
+        bool ok = false;
+        const QByteArray bytes = readAll(path, &ok);
+        if (!ok) {
+            report.error(QStringLiteral("files/") + rel, 0, QStringLiteral("cannot be read"));
+            continue;
+        }
+        s.texts.insert(rel, decodeSource(bytes, QStringLiteral("files/") + rel, report));
+    }
+    const QDir records(dataDir + QStringLiteral("/records"));
+    for (const QString &name : records.entryList({QStringLiteral("*.tsv")}, QDir::Files)) {
+        bool ok = false;
+        const QByteArray bytes = readAll(records.filePath(name), &ok);
+        const QString rel = QStringLiteral("records/") + name;
+        if (!ok) {
+            report.error(rel, 0, QStringLiteral("cannot be read"));
+            continue;
+        }
+        s.tables.insert(name.chopped(4), readTsv(bytes, rel, report));
+    }
+    return s;
+}
+
+void buildTexts(const Sources &sources, Output &out)
+{
+    for (auto it = sources.texts.cbegin(); it != sources.texts.cend(); ++it) {
+        QByteArray bytes;
+        for (const QString &line : it.value()) {
+            bytes += cp1252::encode(line);
+            bytes += "\r\n";
+        }
+        out.insert(it.key(), bytes);
+    }
+}
+
+} // namespace datac
