@@ -71,13 +71,17 @@ TForm4::TForm4(const QString &centreName, const QString &yesCaption, const QStri
 void TForm4::showEvent(QShowEvent *event)
 {
     // The labels size themselves to their text.
-    LabelNombre->adjustSize();
-    LabelNombre2->adjustSize();
+    for (QLabel *label : {LabelNombre, LabelNombre2}) {
+        label->ensurePolished();
+        label->resize(label->sizeHint());
+    }
     if (EditNombre->isVisible())
         EditNombre->setFocus();
     else
         ShadowSi->setFocus();
     QDialog::showEvent(event);
+    raise();
+    activateWindow();
 }
 
 void TForm4::reject()

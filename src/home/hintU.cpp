@@ -83,6 +83,8 @@ BalloonHints::~BalloonHints()
 
 BalloonHints *BalloonHints::install(QApplication &app)
 {
+    if (auto *existing = app.findChild<BalloonHints *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
     auto *hints = new BalloonHints(&app);
     app.installEventFilter(hints);
     return hints;

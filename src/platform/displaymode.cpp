@@ -102,16 +102,16 @@ void DisplayModeControl::OfferDisplayMode(int mode, QSize screen, int depth, con
     if (!displayModeQuestionNeeded(mode, screen, depth) || !m_modes.available(GuideSize))
         return;
     const bool yes = m_dialogs.confirm(QString(), question);
-    m_changed = false;
+    *m_changed = false;
     if (yes && m_modes.available(GuideSize)) {
-        m_changed = true;
+        *m_changed = true;
         m_modes.switchTo(GuideSize);
     }
 }
 
 void DisplayModeControl::RestoreDisplayMode()
 {
-    if (m_changed)
+    if (*m_changed)
         m_modes.restore();
-    m_changed = false;
+    *m_changed = false;
 }

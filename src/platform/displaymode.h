@@ -60,16 +60,22 @@ private:
 class DisplayModeControl
 {
 public:
-    DisplayModeControl(DisplayModes &modes, Dialogs &dialogs) : m_modes(modes), m_dialogs(dialogs) {}
+    // `changedFlag`, when given, is the shared DisplayModeChanged flag kept
+    // up to date with this control.
+    DisplayModeControl(DisplayModes &modes, Dialogs &dialogs, bool *changedFlag = nullptr)
+        : m_modes(modes), m_dialogs(dialogs), m_changed(changedFlag ? changedFlag : &m_own)
+    {
+    }
 
     // `question` is text line 253, a blank and text line 254. The question is
     // only asked when the switch is possible on this display.
     void OfferDisplayMode(int mode, QSize screen, int depth, const QString &question);
     void RestoreDisplayMode();
-    bool displayModeChanged() const { return m_changed; }
+    bool displayModeChanged() const { return *m_changed; }
 
 private:
     DisplayModes &m_modes;
     Dialogs &m_dialogs;
-    bool m_changed = false;
+    bool m_own = false;
+    bool *m_changed;
 };

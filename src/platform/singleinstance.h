@@ -15,11 +15,14 @@ public:
     explicit SingleInstance(const QString &name, const QString &folder = QString());
     ~SingleInstance();
 
-    // True when this copy now holds the lock (taken once, kept until destruction).
+    // True when this copy may run: it now holds the lock (taken once, kept
+    // until destruction). False only when another copy holds it. When no lock
+    // file can be made at all (no writable folder), the copy runs unchecked.
     bool tryAcquire();
     QString lockPath() const { return m_path; }
 
 private:
+    QString m_name;
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
     bool m_held = false;

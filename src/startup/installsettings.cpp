@@ -1,34 +1,61 @@
 #include "startup/installsettings.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSettings>
+#include <QFile>
+#include <QHash>
 
 #include <climits>
+
+// The [installation] group of the file as key -> raw value. Read by hand
+// rather than through QSettings, which would take a centre name such as
+// "IES Sant Vicent Ferrer, Algemesí" for a list and lose it.
+static QHash<QString, QString> installationGroup(const QString &path)
+{
+    QHash<QString, QString> values;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return values;
+    bool inGroup = false;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            inGroup = line.mid(1, line.size() - 2).trimmed().compare(QLatin1String("installation"),
+                                                                     Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (!inGroup || eq <= 0)
+            continue;
+        QString value = line.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2);
+        values.insert(line.left(eq).trimmed().toLower(), value);
+    }
+    return values;
+}
 
 InstallationSettings readInstallationSettings(const QString &folder)
 {
     InstallationSettings result;
-    const QString path = QDir(folder).filePath(QStringLiteral("tramvel.ini"));
-    if (!QFileInfo::exists(path))
-        return result;
+    const QHash<QString, QString> ini =
+        installationGroup(QDir(folder).filePath(QStringLiteral("tramvel.ini")));
 
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("installation"));
-    result.centreName = ini.value(QStringLiteral("CentreName")).toString();
+    result.centreName = ini.value(QStringLiteral("centrename"));
 
     bool ok = false;
-    const int language = ini.value(QStringLiteral("Language")).toString().trimmed().toInt(&ok);
+    const int language = ini.value(QStringLiteral("language")).toInt(&ok);
     result.language = (ok && language >= 0 && language <= 3) ? language : 0;
 
-    result.mazeWanted = ini.value(QStringLiteral("Maze")).toString().trimmed() == QLatin1String("S");
+    result.mazeWanted = ini.value(QStringLiteral("maze")) == QLatin1String("S");
 
-    if (ini.contains(QStringLiteral("DirectX"))) {
-        const int version = ini.value(QStringLiteral("DirectX")).toString().trimmed().toInt(&ok);
+    if (ini.contains(QStringLiteral("directx"))) {
+        const int version = ini.value(QStringLiteral("directx")).toInt(&ok);
         // A value that is not a digit counts as version 0.
         result.directXLimit = (ok && version >= 0 && version <= 9) ? version : 0;
     }
-    ini.endGroup();
     return result;
 }
 

@@ -34,7 +34,8 @@ class MessageBoxSink : public MessageSink
 public:
     void showMessage(const QString &text) override
     {
-        QMessageBox::warning(nullptr, QString(), text);
+        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+        box.exec();
     }
 };
 
@@ -122,7 +123,8 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
     const QDir folder(options.guideFolder);
     const InstallationSettings settings = readInstallationSettings(options.guideFolder);
     auto store = std::make_unique<DataStore>();
-    MessageBoxSink sink;
+    MessageBoxSink messageBoxes;
+    MessageSink &sink = options.messages ? *options.messages : messageBoxes;
     const QStringList failures = initialiseGuide(*store, settings, options.arguments, sink, folder);
     if (!failures.isEmpty()) {
         QTextStream err(stderr);
@@ -142,7 +144,7 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
     if (!modes)
         modes = std::make_unique<FixedDisplay>();
     ProgramDialogs dialogs;
-    DisplayModeControl displayMode(*modes, dialogs);
+    DisplayModeControl displayMode(*modes, dialogs, &store->DisplayModeChanged);
 
     bool ending = false;
     int rc = 1;
@@ -171,7 +173,9 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
         context.exitProgram = [&] {
             runExitProtocol(registry, s.AnimationMode, displayMode, [&] {
                 ending = true;
-                QCoreApplication::quit();
+                // exit(), not quit(): quit() first asks every window to close,
+                // and the home screen answers a close with the exit question.
+                QCoreApplication::exit(0);
             });
         };
         bool splashOpen = true;
@@ -192,6 +196,8 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
             registry.showScreen(context.homeScreen());
             app.exec();
             rc = 0;
+        } else if (ending && created && !s.AbortStart) {
+            rc = 0;     // a confirmed exit before the loop started
         }
         dialogs.form4.reset();
     }   // the screens go before the tables they show

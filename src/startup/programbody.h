@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class MessageSink;
 class QApplication;
 class QWidget;
 
@@ -14,6 +15,7 @@ struct ProgramOptions
     QStringList arguments;                 // positional arguments 1..3
     QString lockFolder;                    // empty: the user's runtime folder
     std::function<void()> onHomeShown;     // called when the first home screen shows
+    MessageSink *messages = nullptr;       // start-up messages; null: message boxes
 };
 
 // The guide from start to end: single instance, settings and command line,

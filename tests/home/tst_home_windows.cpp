@@ -81,6 +81,13 @@ void HomeWindowsTest::dialogLayout()
     QCOMPARE(form.EditNombre->geometry(), QRect(40, 56, 213, 25));
     QCOMPARE(form.ShadowSi->text(), QStringLiteral("Sí"));
     QVERIFY(form.ShadowSi->isDefault());
+
+    // The question is never cut: the label grows with its text.
+    const QString question = QStringLiteral("¿Quieres salir del programa ahora mismo?");
+    form.LabelNombre->setText(question);
+    form.open();
+    QVERIFY(form.LabelNombre->width() >= form.LabelNombre->fontMetrics().horizontalAdvance(question));
+    form.reject();
 }
 
 void HomeWindowsTest::balloonSizeAndText()

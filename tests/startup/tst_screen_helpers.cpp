@@ -144,13 +144,16 @@ void ScreenHelpersTest::displayModeOffer()
         Modes modes;
         RecordingDialogs dialogs;
         dialogs.confirmAnswers = {true};
-        DisplayModeControl control(modes, dialogs);
+        bool sharedFlag = false;     // the store's DisplayModeChanged
+        DisplayModeControl control(modes, dialogs, &sharedFlag);
         control.OfferDisplayMode(1, QSize(1280, 1024), 32, QStringLiteral("q"));
         QCOMPARE(dialogs.asked.size(), 1);
         QVERIFY(control.displayModeChanged());
+        QVERIFY(sharedFlag);
         QCOMPARE(modes.switches, 1);
         control.RestoreDisplayMode();
         QCOMPARE(modes.restores, 1);
+        QVERIFY(!sharedFlag);
     }
     {
         // No switch possible: the display is left alone and nothing is asked.

@@ -113,6 +113,15 @@ void StartupLogicTest::settingsFile()
     QVERIFY(s.mazeWanted);
     QCOMPARE(DirectXMajorVersion(s), 6);
 
+    // Commas, accents, quotes and comments as a school would write them.
+    write("; installation of the guide\n[other]\nCentreName=Wrong\n[installation]\n"
+          "CentreName = IES Sant Vicent Ferrer, Algemes\xc3\xad\r\nLanguage=\"3\"\r\n");
+    s = readInstallationSettings(dir.path());
+    QCOMPARE(s.centreName, QStringLiteral("IES Sant Vicent Ferrer, Algemesí"));
+    QCOMPARE(s.language, 3);
+    QVERIFY(!s.mazeWanted);
+    QCOMPARE(s.directXLimit, -1);
+
     // Only the three regional folders exist; anything else means Spanish.
     write("[installation]\nLanguage=7\nMaze=s\nDirectX=x\n");
     s = readInstallationSettings(dir.path());
@@ -181,6 +190,15 @@ void StartupLogicTest::singleInstance()
         stale.write("999999999\ntramvel13_14\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     }
     QVERIFY(third.tryAcquire());
+
+    // A folder that cannot hold the lock does not stop the start.
+    QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SingleInstance nowhere(QStringLiteral("tramvel-test-%1").arg(QCoreApplication::applicationPid()),
+                           blocker.fileName());
+    QVERIFY(nowhere.tryAcquire());
+    QVERIFY(nowhere.lockPath().startsWith(QDir::tempPath()));
 }
 
 void StartupLogicTest::exitProtocol()

@@ -1,0 +1,120 @@
+#include "guidefolder.h"
+#include "home/bienvenidaU.h"
+#include "platform/singleinstance.h"
+#include "startup/programbody.h"
+#include "store/messagesink.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QTimer>
+#include <QtTest>
+
+class ProgramBodyTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void secondCopyEndsSilently();
+    void abortedStartShowsNoWindow();
+    void missingScreenFileEndsTheStart();
+    void startsToHomeAndEnds();
+
+private:
+    static QApplication &app() { return *static_cast<QApplication *>(QCoreApplication::instance()); }
+    static int visibleWindows()
+    {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            n += w->isVisible();
+        return n;
+    }
+};
+
+void ProgramBodyTest::secondCopyEndsSilently()
+{
+    // An empty folder: had anything been loaded before the lock, it would
+    // have reported the missing catalogue.
+    QTemporaryDir guide;
+    RecordingMessageSink messages;
+    QTemporaryDir locks;
+    SingleInstance running(QStringLiteral("tramvel13_14.exe"), locks.path());
+    QVERIFY(running.tryAcquire());
+    ProgramOptions options;
+    options.guideFolder = guide.path();
+    options.lockFolder = locks.path();
+    options.messages = &messages;
+    bool homeShown = false;
+    options.onHomeShown = [&] { homeShown = true; };
+    QCOMPARE(runTramvel(app(), options), 0);
+    QVERIFY(!homeShown);
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+}
+
+void ProgramBodyTest::abortedStartShowsNoWindow()
+{
+    GuideFolder guide(false, true);
+    guide.remove(QStringLiteral("marcoiz"));     // no message for this one
+    QTemporaryDir locks;
+    ProgramOptions options;
+    options.guideFolder = guide.path();
+    options.lockFolder = locks.path();
+    QCOMPARE(runTramvel(app(), options), 1);
+    QCOMPARE(visibleWindows(), 0);
+    // The lock went with the aborted copy: a new start may run.
+    SingleInstance next(QStringLiteral("tramvel13_14.exe"), locks.path());
+    QVERIFY(next.tryAcquire());
+}
+
+void ProgramBodyTest::missingScreenFileEndsTheStart()
+{
+    GuideFolder guide(false, true);
+    guide.remove(QStringLiteral("cualidad"));   // loaded for the counsel screen
+    QTemporaryDir locks;
+    RecordingMessageSink messages;
+    ProgramOptions options;
+    options.guideFolder = guide.path();
+    options.lockFolder = locks.path();
+    options.messages = &messages;
+    bool homeShown = false;
+    options.onHomeShown = [&] { homeShown = true; };
+    QCOMPARE(runTramvel(app(), options), 1);
+    QCOMPARE(messages.messages,
+             QStringList{"Faltan ficheros (cualidad). Vuelva a instalar el programa"});
+    QVERIFY(!homeShown);
+    QCOMPARE(visibleWindows(), 0);
+}
+
+void ProgramBodyTest::startsToHomeAndEnds()
+{
+    GuideFolder guide(false, true);
+    guide.write(QStringLiteral("tramvel.ini"), "[installation]\nCentreName=IES Ejemplo\n");
+    QTemporaryDir locks;
+    ProgramOptions options;
+    options.guideFolder = guide.path();
+    options.lockFolder = locks.path();
+    QStringList seen;
+    int progress = -1;
+    bool splashVisible = true;
+    options.onHomeShown = [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                seen.append(w->objectName());
+            if (auto *splash = qobject_cast<TBienvenida *>(w)) {
+                progress = splash->ProgressBar1->value();
+                splashVisible = splash->isVisible();
+            }
+        }
+        // Ends the loop the way the exit protocol does.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    };
+    QCOMPARE(runTramvel(app(), options), 0);
+    // The splash had reached 100 and was closed by the home screen, which is
+    // the only window up.
+    QCOMPARE(progress, 100);
+    QVERIFY(!splashVisible);
+    QCOMPARE(seen, QStringList{"form0"});
+    QVERIFY(QApplication::topLevelWidgets().size() <= 1);   // only the balloon window is left
+}
+
+QTEST_MAIN(ProgramBodyTest)
+#include "tst_program_body.moc"
