@@ -194,6 +194,7 @@ void Tform9::initialiseSurface()
     }
     m_surfaceReady = true;
     m_timer.start();   // restarts the one timer: never a second one
+    setWindowTitle(QGuiApplication::applicationDisplayName());
 }
 
 void Tform9::finaliseSurface()
@@ -218,8 +219,6 @@ void Tform9::showEvent(QShowEvent *event)
     initialiseSurface();
     if (m_playable && !m_lomceTimer.isActive())
         m_lomceTimer.start();
-    if (windowTitle().isEmpty())
-        setWindowTitle(QGuiApplication::applicationDisplayName());
 }
 
 void Tform9::hideEvent(QHideEvent *event)
@@ -284,8 +283,9 @@ void Tform9::surfaceDoubleClick(QPoint position)
 {
     if (!m_playable || m_zoomTimer.isActive())
         return;
-    surfaceClick(position);
-    if (isVisible() && !m_zoomTimer.isActive())
+    // The two clicks of the double-click arrive as clicks of their own.
+    Q_UNUSED(position);
+    if (isVisible())
         m_game->doubleClick();
 }
 
