@@ -586,6 +586,17 @@ QImage mask(int w, int h)
     return image;
 }
 
+// A passage through a wall: transparent, with shaded jambs.
+void cutOpening(QImage &image, int left, int width)
+{
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillRect(QRect(left, 0, width, image.height()), Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.fillRect(QRect(left - 4, 0, 4, image.height()), QColor(0, 0, 0, 70));
+    p.fillRect(QRect(left + width, 0, 4, image.height()), QColor(0, 0, 0, 70));
+}
+
 bool fail(QString *error, int line, const QString &why)
 {
     if (error)
@@ -669,6 +680,14 @@ bool paintFromText(const QString &listText, PictureCollection &collection, QStri
             image = mask(w, h);
         else
             return fail(error, i + 1, QStringLiteral("unknown kind %1").arg(kind));
+        // Walls may have an opening: "<kind> <left> <width>".
+        if (kind.startsWith(QLatin1String("wall")) && f.size() >= 6) {
+            bool okL = false, okW2 = false;
+            const int left = f[4].toInt(&okL), width = f[5].toInt(&okW2);
+            if (!okL || !okW2 || left < 0 || width < 1 || left + width > w)
+                return fail(error, i + 1, QStringLiteral("bad opening"));
+            cutOpening(image, left, width);
+        }
         collection.add(name, image);
     }
     return true;

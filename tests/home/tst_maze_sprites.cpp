@@ -232,6 +232,10 @@ void TestMazeSprites::artListsMakeTheWholeGame()
             QCOMPARE(first.size(name), QSize(72, 168));
     QCOMPARE(first.size(QStringLiteral("puerta22")), second.size(QStringLiteral("puertaB")));
     QCOMPARE(second.size(QStringLiteral("puer3")), second.size(QStringLiteral("puertab")));
+    // The walls are open where the passages are (x 252..401 of the picture).
+    const QImage *wallTop = second.find(QStringLiteral("paredUp"));
+    QCOMPARE(qAlpha(wallTop->pixel(300, 40)), 0);
+    QCOMPARE(qAlpha(wallTop->pixel(200, 40)), 255);
     // The collections survive the file format and make a complete game.
     PictureCollection firstRead, secondRead;
     QVERIFY(firstRead.loadFromData(first.toData()));
@@ -249,6 +253,7 @@ void TestMazeSprites::badArtListLines_data()
     QTest::newRow("zero height") << "lupa 40 0 magnifier 0";
     QTest::newRow("huge") << "lupa 40000 40 magnifier 0";
     QTest::newRow("unknown kind") << "# fine\nlupa 40 40 teapot";
+    QTest::newRow("opening past the end") << "pared 100 20 wallface 60 41";
 }
 
 void TestMazeSprites::badArtListLines()
