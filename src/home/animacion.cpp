@@ -58,6 +58,13 @@ void MazeSurface::mouseDoubleClickEvent(QMouseEvent *event)
         emit doubleClicked(event->position().toPoint());
 }
 
+void MazeSurface::wheelEvent(QWheelEvent *event)
+{
+    // A wheel turn is a click at the mouse position.
+    event->accept();
+    emit clicked(event->position().toPoint());
+}
+
 Tform9::Tform9(ScreenContext &context, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_context(context)

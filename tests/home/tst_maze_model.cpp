@@ -75,6 +75,7 @@ private slots:
     void zoomOutSteps();
     void missingPictureFailsBuild();
     void viewKeepsPupilCentred();
+    void signTextsCopiedOrLive();
 };
 
 void TestMazeModel::speedClasses_data()
@@ -656,6 +657,27 @@ void TestMazeModel::viewKeepsPupilCentred()
     QCOMPARE(g.find(QStringLiteral("zoom"))->x, double(roundEven(123.4 - 374)));
     QCOMPARE(signTextAnchor(-153.33, -890.0, QSize(150, 34), 0, -400, QSize(41, 15)),
              QPoint(-153 + 75 - 20 + 476, -890 + 17 + 400 - 7 + 300));
+}
+
+void TestMazeModel::signTextsCopiedOrLive()
+{
+    PictureCollection first, second;
+    fillMazeCollections(first, second);
+    QString suffix = QStringLiteral("a");
+    MazeGame game(first, second, [&suffix](int n) { return QStringLiteral("T%1%2").arg(n).arg(suffix); });
+    QVERIFY(game.build());
+    suffix = QStringLiteral("b");
+    QStringList texts;
+    for (const SignText &t : game.signTexts())
+        texts.append(t.text);
+    // Lines 2, 587 and 588 are read at each frame; the others were copied at creation.
+    QVERIFY(texts.contains(QStringLiteral("T79a T2b")));
+    QVERIFY(texts.contains(QStringLiteral("T587b")));
+    QVERIFY(texts.contains(QStringLiteral("T588b")));
+    QVERIFY(texts.contains(QStringLiteral("T299a")));
+    QCOMPARE(texts.count(QStringLiteral("T511a")), 2);
+    for (const SignText &t : game.signTexts())
+        QVERIFY(game.sign(t.signIndex));
 }
 
 QTEST_APPLESS_MAIN(TestMazeModel)

@@ -61,6 +61,7 @@ private slots:
     void mouseIsReadInTheSurface();
     void doorOpensItsSectionAndShowingAgainRestarts();
     void zoomOutAlwaysEnds();
+    void wheelActsAsAClick();
     void missingCollectionEndsTheProgram();
 };
 
@@ -163,6 +164,27 @@ void TestMazeScreen::zoomOutAlwaysEnds()
     QVERIFY(!f.store.AnimationMode);
     QCOMPARE(f.navigator.calls, (QList<QString>{"hide:form9", "show:form0"}));
     QCOMPARE(f.exits, 0);
+}
+
+void TestMazeScreen::wheelActsAsAClick()
+{
+    ScreenFixture f;
+    Tform9 form(f.context);
+    form.setMouseSource([] { return QPoint(700, 300); });
+    form.show();
+    MazeGame &g = *form.game();
+    g.introWalk = false;
+    form.frame();
+    QVERIFY(g.titleShown());
+    const QPoint at(700, 300);
+    const int pupilX = g.pupilX();
+    QWheelEvent wheel(at, form.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.DXDraw, &wheel);
+    QVERIFY(!g.titleShown());
+    QCOMPARE(g.ringCount(), 1);
+    QCOMPARE(g.targetX, 700 + pupilX - 512);
+    QVERIFY(g.walk.up && g.walk.right);
 }
 
 void TestMazeScreen::missingCollectionEndsTheProgram()
