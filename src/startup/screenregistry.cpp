@@ -1,6 +1,7 @@
 #include "startup/screenregistry.h"
 
 #include "home/asistente.h"
+#include "home/animacion.h"
 #include "home/aviso.h"
 #include "home/placeholders.h"
 #include "home/principal.h"
@@ -69,7 +70,7 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
         return new Tform0(context, NavigationState::shared());
     });
     registry.setFactory(QStringLiteral("form9"), [](ScreenContext &context) -> QWidget * {
-        return new HomePlaceholder(QStringLiteral("form9"), context);
+        return new Tform9(context);
     });
     registry.setFactory(QStringLiteral("Form5"), [](ScreenContext &context) -> QWidget * {
         return new TForm5(context);

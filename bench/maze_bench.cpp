@@ -1,0 +1,90 @@
+// maze_bench: median time of one maze frame (the model's step and the drawing
+// of sprites and texts into the back buffer) over a scripted walk, as a share
+// of the 33 ms frame.
+//   maze_bench [--frames N] [--snapshot prefix]
+// With --snapshot, a few frames of the walk are saved as prefix-<frame>.png.
+
+#include "home/mazemodel.h"
+#include "home/mazerender.h"
+#include "platform/dxgart.h"
+#include "platform/dxgfile.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    const QStringList args = app.arguments();
+    int frames = 1500;
+    QString snapshot;
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--frames"))
+            frames = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--snapshot"))
+            snapshot = args[i + 1];
+    }
+
+    PictureCollection first, second;
+    QString error;
+    const QString dir = QStringLiteral(TRAMVEL_SPRITES_DIR);
+    if (!dxgart::paintFromList(dir + QStringLiteral("/segdxg1.txt"), first, &error)
+        || !dxgart::paintFromList(dir + QStringLiteral("/biblio.txt"), second, &error)) {
+        out << "maze_bench: " << error << "\n";
+        return 1;
+    }
+    MazeGame game(first, second, [](int n) { return QStringLiteral("Texto %1").arg(n); });
+    if (!game.build(&error)) {
+        out << "maze_bench: missing picture " << error << "\n";
+        return 1;
+    }
+    game.setSpeed(maze::speedClassFor(2000));
+
+    // The walk: up the middle after the intro, left and right along the
+    // corridors, then back down; each click is held for a while.
+    const QList<QPoint> clicks = {{512, 150}, {200, 384}, {850, 384}, {512, 100}, {300, 200},
+                                  {800, 200}, {512, 650}, {150, 500}, {900, 300}, {512, 700}};
+    QImage buffer = mazerender::makeBackBuffer();
+    std::vector<double> times;
+    times.reserve(size_t(frames));
+    QElapsedTimer timer;
+    QPoint mouse(512, 384);
+    for (int f = 0; f < frames; ++f) {
+        if (f >= 100 && f % 60 == 0) {
+            mouse = clicks[(f / 60) % clicks.size()];
+            game.updateCursor(mouse);
+            game.click(mouse);
+        }
+        timer.start();
+        game.moveSprites();
+        {
+            QPainter p(&buffer);
+            mazerender::drawSprites(p, game);
+            game.updateCursor(mouse);
+            mazerender::drawTexts(p, game, QStringLiteral("IES Tramvel"), 0);
+        }
+        const maze::FrameResult r = game.finishFrame();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        // Leaving zones would end the game; the bench just walks on.
+        Q_UNUSED(r);
+        if (!snapshot.isEmpty() && (f == 20 || f == 200 || f == 400 || f == 700))
+            buffer.save(QStringLiteral("%1-%2.png").arg(snapshot).arg(f));
+    }
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    const double p95 = sorted[sorted.size() * 95 / 100];
+    out << "frames: " << frames << "\n";
+    out << "median frame: " << QString::number(median, 'f', 3) << " ms ("
+        << QString::number(100.0 * median / 33.0, 'f', 1) << "% of 33 ms)\n";
+    out << "95th percentile: " << QString::number(p95, 'f', 3) << " ms\n";
+    return 0;
+}

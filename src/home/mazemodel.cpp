@@ -1,0 +1,862 @@
+#include "home/mazemodel.h"
+
+#include "platform/dxgfile.h"
+
+#include <cfenv>
+#include <cmath>
+
+using namespace maze;
+
+namespace maze {
+
+int roundEven(double v)
+{
+    // nearbyint follows the current rounding mode; the default is to nearest even.
+    return int(std::nearbyint(v));
+}
+
+SpeedClass speedClassFor(int mhz)
+{
+    if (mhz <= 0)
+        return {0.18, 28, 25};
+    if (mhz < 400)
+        return {0.25, 66, 5};
+    if (mhz < 600)
+        return {0.23, 45, 8};
+    if (mhz < 800)
+        return {0.21, 33, 15};
+    if (mhz < 1000)
+        return {0.20, 28, 20};
+    if (mhz < 3000)
+        return {0.18, 28, 25};
+    return {0.17, 22, 30};
+}
+
+int clickAngle(int dx, int dy, int previous)
+{
+    if (dy == 0)
+        return previous;
+    return std::abs(roundEven(std::atan(double(dx) / double(dy)) * 57.0));
+}
+
+QList<QRect> zoomOutSteps(int transitionClass)
+{
+    int divisor = 1;
+    if (transitionClass >= 1 && transitionClass <= 30)
+        divisor = 5;
+    else if (transitionClass >= 31 && transitionClass <= 50)
+        divisor = 10;
+    const int growX = std::max(1, 65 / divisor);
+    const int growY = std::max(1, 50 / divisor);
+    QList<QRect> steps;
+    int width = 1, height = 1;
+    while (width < 1024) {
+        steps.append(QRect(0, 768 - height, width, height));
+        width += growX;
+        height += growY;
+    }
+    return steps;
+}
+
+QPoint signTextAnchor(double signX, double signY, QSize signSize, int pupilX, int pupilY, QSize textSize)
+{
+    return {roundEven(signX) + signSize.width() / 2 - pupilX - textSize.width() / 2 + 476,
+            roundEven(signY) + signSize.height() / 2 - pupilY - textSize.height() / 2 + 300};
+}
+
+const QList<LayoutEntry> &layoutTable()
+{
+    static const QList<LayoutEntry> table = {
+        {"paredUp2", 2, 0, 68, -1462}, {"paredUp2", 2, 0, 68, -939}, {"paredUp2", 2, 0, -1125, -939},
+        {"paredUp2", 2, 0, -1382, -939}, {"paredUp2", 2, 0, 1261, -939}, {"paredUp2", 2, 0, 1518, -939},
+        {"paredEx", 2, 0, -1125, -1462}, {"paredEx", 2, 0, 1250, -1462},
+        {"lateral1", 2, 5, 130, -1462}, {"lateral1", 2, 5, 1457, -1462}, {"lateral1", 2, 5, -1279, -1462},
+        {"lateral1", 2, 5, -1529, -939}, {"lateral1", 2, 5, -770, -939}, {"lateral1", 2, 5, 990, -939},
+        {"lateral1", 2, 5, -400, -416}, {"lateral1", 2, 5, 400, -416},
+        {"lateral2", 2, 4, 130, -1183},
+        {"lateral2", 2, 5, 1457, -1183},
+        {"lateral2", 2, -1, -1279, -1183}, {"lateral2", 2, -1, -1529, -660}, {"lateral2", 2, -1, -770, -660},
+        {"lateral2", 2, -1, 990, -660}, {"lateral2", 2, -1, -400, -137}, {"lateral2", 2, -1, 400, -137},
+        {"paredUp", 2, 4, -868, -1462}, {"paredUp", 2, 4, 325, -1462}, {"paredUp", 2, 4, 325, -939},
+        {"paredUp", 2, 4, -868, -939}, {"paredUp", 2, 4, -400, -416},
+        {"pared", 2, 0, -868, -1332}, {"pared", 2, 0, 325, -1332}, {"pared", 2, 0, -868, -809},
+        {"pared", 2, 0, 325, -809}, {"pared", 2, 0, -400, -286},
+        {"paredUp2", 2, 1, 68, -939},
+        {"lateralPaso", 2, 4, 68, -939},
+        {"paredEx", 2, 3, -1171, -416}, {"paredEx", 2, 3, -657, -416}, {"paredEx", 2, 3, -914, -416},
+        {"paredEx", 2, 3, 536, -416}, {"paredEx", 2, 3, 793, -416}, {"paredEx", 2, 3, 1050, -416},
+        {"paredEx", 2, 3, 1307, -416}, {"paredEx", 2, 3, 1564, -416},
+        {"paredEx", 2, 4, 772, 107}, {"paredEx", 2, 4, 515, 107}, {"paredEx", 2, 4, 258, 107},
+        {"paredEx", 2, 4, 1, 107}, {"paredEx", 2, 4, -256, 107}, {"paredEx", 2, 4, -513, 107},
+        {"paredEx", 2, 4, -770, 107}, {"paredEx", 2, 4, -1027, 107}, {"paredEx", 2, 4, -1284, 107},
+        {"puertaB", 2, 2, -165, -808}, {"puertaB", 2, 2, 100, -808}, {"puertaB", 2, 2, 365, -808},
+        {"faraon1", 2, 2, -1020, -780},
+        {"faraon2", 2, 2, 1280, -780},
+        {"faraon1", 2, 4, -580, -270},
+        {"faraon2", 2, 4, 630, -270},
+        {"puertab", 2, 2, -823, -1331}, {"puertab", 2, 2, -486, -1331}, {"puertab", 2, 2, -142, -1331},
+        {"puertab", 2, 2, 372, -1331}, {"puertab", 2, 2, 707, -1331}, {"puertab", 2, 2, 1051, -1331},
+        {"rotulos", 2, 6, 2, -1207},
+        {"rotulo2", 2, 7, 1090, -990},
+        {"rotulo1", 2, 5, -340, 70}, {"rotulo1", 2, 5, 855, -700},
+        {"rotulo2", 2, 5, 380, 70},
+        {"tabla1", 2, 5, 5, -340}, {"tabla1", 2, 5, -230, -835}, {"tabla1", 2, 5, 50, -835},
+        {"tabla1", 2, 5, 325, -835}, {"tabla1", 2, 5, -525, -850}, {"tabla1", 2, 5, 667, -850},
+        {"tabla1", 2, 5, -858, -1370}, {"tabla1", 2, 5, -521, -1370}, {"tabla1", 2, 5, -177, -1370},
+        {"tabla1", 2, 5, 337, -1370}, {"tabla1", 2, 5, 672, -1370}, {"tabla1", 2, 5, 1016, -1370},
+        {"rotulo2", 2, 6, -610, -700},
+        {"rotulos", 2, 5, -160, -470},
+        {"lupa", 1, 3, -200, -1127},
+        {"zoomC", 2, 3, -200, -1127},
+        {"diana", 1, 5, -200, -1127},
+        {"puertaS", 1, -1, -200, -1187},
+        {"bocadillo", 2, 8, 1030, -1376},
+        {"zoom", 2, 3, -1700, -1700},
+    };
+    return table;
+}
+
+const std::array<DoorInfo, DoorCount> &doorTable()
+{
+    static const std::array<DoorInfo, DoorCount> table = {{
+        {Door::Counsel, true, -165, -808, "FormCon"},
+        {Door::EsoQuestionnaire, true, 365, -808, "Form2"},
+        {Door::Professions, true, 100, -808, "profe"},
+        {Door::Degrees, false, -823, -1331, "Form1"},
+        {Door::Catalogue, false, -486, -1331, "FormCat"},
+        {Door::HigherFp, false, -142, -1331, "Form8"},
+        {Door::Itineraries, false, 372, -1331, "Form2"},
+        {Door::IntermediateFp, false, 707, -1331, "Form3"},
+        {Door::InitialFp, false, 1051, -1331, "FIniPro"},
+    }};
+    return table;
+}
+
+} // namespace maze
+
+namespace {
+
+struct SignLine { int line; int dx; int dy; };
+struct SignDef
+{
+    const char *picture;
+    int x, y;
+    int sizeAdd;
+    QList<SignLine> lines;   // line 0: text 79 + " " + text 2
+};
+
+// Line number 0 in a sign stands for text 79, a blank and text 2.
+const QList<SignDef> &signDefs()
+{
+    static const QList<SignDef> defs = {
+        {"rotulos", -160, -470, 13, {{42, -50, -19}, {88, -50, 2}, {42, 55, -19}, {44, 55, 2}}},
+        {"rotulos", 2, -1207, 13, {{42, -55, -21}, {88, -55, 2}, {42, 50, -21}, {44, 50, 2}}},
+        {"rotulo2", 1090, -990, 12, {{587, -3, -12}, {588, -3, 5}}},
+        {"tabla1", -230, -835, 13, {{53, 4, -6}, {88, 0, 10}}},
+        {"tabla1", 50, -835, 13, {{622, 0, -6}, {623, 0, 10}}},
+        {"tabla1", 325, -835, 13, {{53, 4, -6}, {44, 0, 10}}},
+        {"tabla1", -525, -850, 13, {{79, 0, 0}}},
+        {"tabla1", 667, -850, 13, {{0, 0, 0}}},
+        {"tabla1", -858, -1370, 13, {{299, 4, 0}}},
+        {"tabla1", -521, -1370, 13, {{103, 0, 0}}},
+        {"tabla1", -177, -1370, 13, {{47, 0, 0}}},
+        {"tabla1", 337, -1370, 13, {{21, 0, 0}}},
+        {"tabla1", 672, -1370, 13, {{113, 0, 0}}},
+        {"tabla1", 1016, -1370, 13, {{172, 0, 0}}},
+        {"rotulo1", -340, 70, 13, {{54, 0, -6}}},
+        {"rotulo2", 380, 70, 12, {{6, 0, -6}}},
+        {"tabla1", 5, -340, 13, {{304, 0, 0}}},
+        {"rotulo2", -610, -700, 12, {{511, 3, -6}}},
+        {"rotulo1", 855, -700, 12, {{511, 3, -6}}},
+    };
+    return defs;
+}
+
+const int CopiedLines[] = {42, 88, 44, 53, 622, 623, 79, 299, 103, 47, 21, 113, 172, 54, 6, 304, 511,
+                           38, 448, 449, 640, 444, 445, 446, 447, 450, 451, 452, 453, 454, 455, 456, 414};
+
+// The pupil's walking pictures by direction stem.
+QString frameName(const char *stem, int n)
+{
+    return QString::fromLatin1(stem) + QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
+} // namespace
+
+class MazeGame::PlayerSprite : public ImageSprite
+{
+public:
+    PlayerSprite(const PictureCollection &c, MazeGame &game) : ImageSprite(c), m_game(game) {}
+    void doMove(int moveUnits) override { m_game.pupilMove(moveUnits); }
+
+private:
+    MazeGame &m_game;
+};
+
+// A click ring: shrinks through "circ1".."circ6" as its own counter rises and
+// dies at 170.
+class MazeGame::RingSprite : public ImageSprite
+{
+public:
+    RingSprite(const PictureCollection &c, MazeGame &game) : ImageSprite(c), m_game(game) {}
+    int count = 10;
+    void doDraw(QPainter *painter, QPointF offset) override
+    {
+        ImageSprite::doDraw(painter, offset);
+        if (dead)
+            return;
+        if (count >= 110 && count <= 160 && count % 10 == 0)
+            setPicture(QStringLiteral("circ%1").arg((count - 100) / 10));
+        count += 5;
+        if (count >= 170) {
+            dead = true;
+            m_game.ringDied(this);
+        }
+    }
+
+private:
+    MazeGame &m_game;
+};
+
+MazeGame::MazeGame(const PictureCollection &first, const PictureCollection &second, TextSource text)
+    : m_first(first), m_second(second), m_text(std::move(text))
+{
+}
+
+MazeGame::~MazeGame() = default;
+
+ImageSprite *MazeGame::addSprite(const LayoutEntry &entry, QString *missing)
+{
+    auto *s = m_engine.add<ImageSprite>(entry.collection == 1 ? m_first : m_second);
+    if (!s->setPicture(QString::fromLatin1(entry.picture))) {
+        if (missing && missing->isEmpty())
+            *missing = QString::fromLatin1(entry.picture);
+        return nullptr;
+    }
+    s->x = entry.x * 2.0 / 3.0;
+    s->y = entry.y * 2.0 / 3.0;
+    s->z = entry.z;
+    return s;
+}
+
+bool MazeGame::build(QString *missingOut)
+{
+    m_engine.clear();
+    m_newestRing = nullptr;
+    m_signs.clear();
+    m_doors.fill(nullptr);
+    m_lines.clear();
+    for (int line : CopiedLines)
+        m_lines.insert(line, m_text ? m_text(line) : QString());
+
+    walk = {};
+    targetX = targetY = 0;
+    clickAngle = 0;
+    walkFrameCount = 10;
+    introWalk = true;
+    ringAlive = false;
+    doors = {};
+    middleRowChosen = upperRowChosen = backFromMiddleRow = backFromUpperRow = openChosenDoor = false;
+    atCertificatesExit = certificatesExitTaken = atQuitExit = quitExitTaken = false;
+    atMenuExit = menuExitTaken = false;
+    overMagnifier = overExitDoor = overMinimap = false;
+    m_bubbleLines.clear();
+    m_dotBlinkCount = 0;
+    m_dotBlinkOn = false;
+    m_titleShown = true;
+    m_cursor = Qt::ArrowCursor;
+    m_cursorDX = m_cursorDY = m_cursorWorldX = m_cursorWorldY = 0;
+
+    QString missing;
+    // Every picture the game switches to later must be there too.
+    static const char *stems[] = {"manup", "mandown", "mander", "manizq",
+                                  "manupder", "manupizq", "mandoder", "mandoizq"};
+    for (const char *stem : stems)
+        for (int n = 1; n <= 10 && missing.isEmpty(); ++n)
+            if (!m_first.contains(frameName(stem, n)))
+                missing = frameName(stem, n);
+    for (const char *name : {"circ1", "circ2", "circ3", "circ4", "circ5", "circ6", "lupa", "lupa2",
+                             "diana", "diana2", "puertaS", "puertaS2", "puerta22"})
+        if (missing.isEmpty() && !m_first.contains(QString::fromLatin1(name)))
+            missing = QString::fromLatin1(name);
+    for (const char *name : {"background", "puer3"})
+        if (missing.isEmpty() && !m_second.contains(QString::fromLatin1(name)))
+            missing = QString::fromLatin1(name);
+
+    auto *floor = m_engine.add<BackgroundSprite>(m_second);
+    floor->setPicture(QStringLiteral("background"));
+    floor->z = -2;
+    auto *pupil = m_engine.add<PlayerSprite>(m_first, *this);
+    pupil->setPicture(QStringLiteral("mandown01"));
+    pupil->x = 20;
+    pupil->y = 10;
+    pupil->z = 2;
+    m_pupil = pupil;
+
+    const auto &defs = signDefs();
+    m_signs.resize(defs.size());
+    for (const LayoutEntry &e : layoutTable()) {
+        ImageSprite *s = addSprite(e, &missing);
+        if (!s)
+            continue;
+        const QString picture = QString::fromLatin1(e.picture);
+        for (int i = 0; i < defs.size(); ++i)
+            if (picture == QLatin1String(defs[i].picture) && e.x == defs[i].x && e.y == defs[i].y)
+                m_signs[i] = s;
+        for (size_t d = 0; d < doorTable().size(); ++d)
+            if (picture.startsWith(QLatin1String("puerta")) && e.x == doorTable()[d].designX
+                && e.y == doorTable()[d].designY)
+                m_doors[d] = s;
+        if (picture == QLatin1String("paredUp") && e.x == 325 && e.y == -1462)
+            m_maskWallUpper = s;
+        if (picture == QLatin1String("paredUp") && e.x == -868 && e.y == -939)
+            m_maskWallMiddle = s;
+        if (picture == QLatin1String("lupa"))
+            m_lupa = s;
+        if (picture == QLatin1String("zoomC"))
+            m_zoomC = s;
+        if (picture == QLatin1String("diana"))
+            m_diana = s;
+        if (picture == QLatin1String("puertaS"))
+            m_exitDoor = s;
+        if (picture == QLatin1String("bocadillo"))
+            m_bubble = s;
+        if (picture == QLatin1String("zoom"))
+            m_mask = s;
+    }
+    m_pupilX = roundEven(m_pupil->x);
+    m_pupilY = roundEven(m_pupil->y);
+    if (missingOut)
+        *missingOut = missing;
+    if (!missing.isEmpty()) {
+        m_engine.clear();
+        m_pupil = nullptr;
+        return false;
+    }
+    return true;
+}
+
+ImageSprite *MazeGame::find(const QString &picture) const
+{
+    for (const auto &s : m_engine.sprites())
+        if (s->pictureName().compare(picture, Qt::CaseInsensitive) == 0)
+            return s.get();
+    return nullptr;
+}
+
+int MazeGame::ringCount() const
+{
+    int n = 0;
+    for (const auto &s : m_engine.sprites())
+        if (dynamic_cast<RingSprite *>(s.get()) && !s->dead)
+            ++n;
+    return n;
+}
+
+void MazeGame::ringDied(RingSprite *ring)
+{
+    if (ring == m_newestRing) {
+        ringAlive = false;
+        m_newestRing = nullptr;
+    }
+}
+
+void MazeGame::setPupilPicture(const QString &name)
+{
+    m_pupil->setPicture(name);
+}
+
+void MazeGame::stop(bool &flag, const char *picture)
+{
+    if (!flag)
+        return;
+    flag = false;
+    setPupilPicture(QString::fromLatin1(picture));
+}
+
+void MazeGame::pupilMove(int u)
+{
+    ImageSprite &p = *m_pupil;
+    m_pupilX = roundEven(p.x);
+    m_pupilY = roundEven(p.y);
+    const int px = m_pupilX, py = m_pupilY;
+
+    // Walls that always apply.
+    if (px <= -546)
+        stop(walk.left, "manizq01");
+    if (px >= -13 && p.y <= -897)
+        stop(walk.right, "mander01");
+    if (p.y >= -663 && p.y <= -200 && px <= -313)
+        stop(walk.left, "manizq01");
+    if (px >= 580 && p.y >= -549 && p.y <= -200)
+        stop(walk.right, "mander01");
+
+    // Exit zones and their latches.
+    atCertificatesExit = px >= 740;
+    if (!atCertificatesExit)
+        certificatesExitTaken = false;
+    atQuitExit = p.x < -120 && p.y > -100;
+    if (!atQuitExit)
+        quitExitTaken = false;
+    atMenuExit = p.x > 200 && p.y > -100;
+    if (!atMenuExit)
+        menuExitTaken = false;
+
+    // Cross walls.
+    if (py >= -317 && py <= -124 && (px <= -3 || px >= 60)) {
+        if (py <= -200)
+            stop(walk.down, "mandown01");
+        else
+            stop(walk.up, "manup01");
+    }
+    if (py >= -666 && py <= -473 && (px <= -330 || px >= 551 || (px >= -247 && px <= 468))) {
+        if (py <= -549)
+            stop(walk.down, "mandown01");
+        else
+            stop(walk.up, "manup01");
+    }
+    if (py <= -822) {
+        if (py <= -898)
+            stop(walk.down, "mandown01");
+        else
+            stop(walk.up, "manup01");
+    }
+
+    // Bubble: the last zone that holds wins.
+    m_bubbleLines.clear();
+    m_bubble->visible = false;
+    auto bubble = [this](QStringList lines) {
+        m_bubbleLines = std::move(lines);
+        m_bubble->visible = true;
+    };
+    auto lines = [this](std::initializer_list<int> ns) {
+        QStringList out;
+        for (int n : ns)
+            out.append(m_lines.value(n));
+        return out;
+    };
+    if (py >= -173)
+        bubble(lines({38, 448, 449, 640}));
+    if (py >= -387 && py <= -253)
+        bubble(lines({444, 445, 446, 447}));
+    if (py >= -467 && py <= -320)
+        bubble(lines({450, 451, 452, 453}));
+    if (py >= -800 && py <= -600)
+        bubble(lines({454, 455, 456, 414}));
+    if (px > 1200)
+        bubble({QStringLiteral("    Estas perdido..."), QStringLiteral("    \u00a1\u00a1\u00a1\u00a1  Vuelve  !!!!"),
+                QStringLiteral("    Es mejor seguir "), QStringLiteral("    estudiando.")});
+
+    if (introWalk) {
+        m_bubble->x = p.x + 60;
+        m_bubble->y = p.y - 30;
+        p.y -= 2;
+        if (p.y < -167)
+            introWalk = false;
+        setPupilPicture(QStringLiteral("manup01"));
+    } else {
+        // Walls of normal walking.
+        if (py >= -313 && py <= -127) {
+            if (px <= 0)
+                stop(walk.left, "manizq01");
+            if (px >= 57)
+                stop(walk.right, "mander01");
+        }
+        if (py >= -662 && py <= -499) {
+            if (px >= -254 && px <= -241)
+                stop(walk.right, "mander01");
+            if (px >= 471 && px <= 484)
+                stop(walk.left, "manizq01");
+            if (px >= 548)
+                stop(walk.right, "mander01");
+        }
+        if (py >= -1011 && py <= -825 && px >= -454 && px <= -441)
+            stop(walk.right, "mander01");
+        if (py >= -200) {
+            if (px <= -153)
+                stop(walk.left, "manizq01");
+            if (px >= 227)
+                stop(walk.right, "mander01");
+        }
+        if (py >= 53)
+            walk.down = false;
+
+        // Arrival at the target.
+        Walk &w = walk;
+        const bool reachedX = px >= targetX - 10;
+        if (w.up && !w.right && !w.left && targetY - 30 >= py)
+            stop(w.up, "manup01");
+        if (w.down && !w.right && !w.left && py >= targetY - 30)
+            stop(w.down, "mandown01");
+        if (w.left && !w.up && !w.down && targetX - 10 >= px)
+            stop(w.left, "manizq01");
+        if (w.right && !w.up && !w.down && reachedX)
+            stop(w.right, "mander01");
+        if (w.up && w.right && reachedX && targetY - 30 >= py) {
+            w.up = w.right = false;
+            setPupilPicture(QStringLiteral("manupder01"));
+        }
+        if (w.up && w.left && reachedX && targetY - 30 >= py) {
+            w.up = w.left = false;
+            setPupilPicture(QStringLiteral("manupizq01"));
+        }
+        if (w.down && w.right && reachedX && py >= targetY - 30) {
+            w.down = w.right = false;
+            setPupilPicture(QStringLiteral("mandoder01"));
+        }
+        if (w.down && w.left && reachedX && py >= targetY - 30) {
+            w.down = w.left = false;
+            setPupilPicture(QStringLiteral("mandoizq01"));
+        }
+
+        doorRules();
+
+        // Walking: at most one case, with a new frame every third step.
+        const double d = u * m_speed.walkStep;
+        const char *stem = nullptr;
+        double dx = 0, dy = 0;
+        if (w.up && !w.right && !w.left) {
+            stem = "manup";
+            dy = -d;
+        } else if (w.up && w.right) {
+            stem = "manupder";
+            dy = -d;
+            dx = d;
+        } else if (w.up && w.left) {
+            stem = "manupizq";
+            dy = -d;
+            dx = -d;
+        } else if (w.down && !w.right && !w.left) {
+            stem = "mandown";
+            dy = d;
+        } else if (w.down && w.right) {
+            stem = "mandoder";
+            dy = d;
+            dx = d;
+        } else if (w.down && w.left) {
+            stem = "mandoizq";
+            dy = d;
+            dx = -d;
+        } else if (w.right) {
+            stem = "mander";
+            dx = d;
+        } else if (w.left) {
+            stem = "manizq";
+            dx = -d;
+        }
+        if (stem) {
+            p.x += dx;
+            p.y += dy;
+            if ((walkFrameCount - 10) % 6 == 0)
+                setPupilPicture(frameName(stem, (walkFrameCount - 10) / 6 + 1));
+            walkFrameCount += 2;
+            if (walkFrameCount > 68)
+                walkFrameCount = 10;
+        }
+
+        placeMinimap();
+        m_bubble->x = p.x + 60;
+        m_bubble->y = p.y - 30;
+    }
+
+    // The view keeps the pupil in the middle of the screen.
+    m_engine.offset = QPointF(m_engine.size.width() / 2 - p.x - p.width / 2,
+                              m_engine.size.height() / 2 - p.y - p.height / 2);
+}
+
+void MazeGame::doorRules()
+{
+    const auto &table = doorTable();
+    const ImageSprite *middle = m_doors[size_t(Door::Counsel)];
+    const ImageSprite *upper = m_doors[size_t(Door::Degrees)];
+    const int px = m_pupilX, py = m_pupilY;
+    auto insideWindow = [px](const ImageSprite *d) { return d->x < px && px < d->x + d->width - 50; };
+    auto showOpen = [&](bool middleRow) {
+        for (size_t i = 0; i < table.size(); ++i)
+            if (table[i].middleRow == middleRow && doors[i].chosen)
+                m_doors[i]->setPicture(QStringLiteral("puer3"));
+    };
+
+    if (upperRowChosen) {
+        bool through = false;
+        for (size_t i = 0; i < table.size(); ++i)
+            if (!table[i].middleRow && doors[i].chosen && insideWindow(m_doors[i]))
+                through = true;
+        if (through) {
+            walk.up = true;
+            walk.right = walk.left = false;
+            showOpen(false);
+            if (upper->y - 150 > py) {
+                upperRowChosen = false;
+                openChosenDoor = true;
+            }
+        }
+    }
+    if (backFromUpperRow) {
+        if (upper->y + 100 > py) {
+            walk.up = false;
+            walk.down = true;
+            showOpen(false);
+        } else {
+            for (size_t i = 0; i < table.size(); ++i)
+                if (!table[i].middleRow)
+                    doors[i].chosen = false;
+            backFromUpperRow = false;
+        }
+    }
+    if (middleRowChosen && py < middle->y + middle->height && m_cursorWorldX > px - 70
+        && m_cursorWorldX < px + 70) {
+        bool through = false;
+        for (size_t i = 0; i < table.size(); ++i)
+            if (table[i].middleRow && insideWindow(m_doors[i]))
+                through = true;
+        if (through) {
+            walk.up = true;
+            walk.right = walk.left = false;
+            showOpen(true);
+            if (middle->y - 150 > py) {
+                middleRowChosen = false;
+                openChosenDoor = true;
+            }
+        }
+    }
+    if (backFromMiddleRow) {
+        if (middle->y + 100 > py) {
+            walk.up = false;
+            walk.down = true;
+            showOpen(true);
+        } else {
+            for (size_t i = 0; i < table.size(); ++i)
+                if (table[i].middleRow)
+                    doors[i].chosen = false;
+            backFromMiddleRow = false;
+        }
+    }
+}
+
+void MazeGame::placeMinimap()
+{
+    const ImageSprite &p = *m_pupil;
+    m_zoomC->x = p.x - 482;
+    m_zoomC->y = p.y + 375;
+    m_zoomC->z = 9;
+    m_lupa->x = m_zoomC->x + m_zoomC->width;
+    m_lupa->y = m_zoomC->y;
+    m_lupa->z = 10;
+    m_exitDoor->x = m_lupa->x;
+    m_exitDoor->y = m_lupa->y + m_lupa->height - 1;
+    m_exitDoor->z = 10;
+    m_diana->x = m_zoomC->x + 30 + p.x / 24;
+    m_diana->y = m_zoomC->y + 70 + p.y / 22;
+    m_diana->z = 10;
+    const ImageSprite *wall = middleRowChosen ? m_maskWallMiddle : m_maskWallUpper;
+    m_mask->x = roundEven(p.x - 374);
+    m_mask->y = roundEven(wall->y - m_mask->height + 10);
+}
+
+void MazeGame::moveSprites()
+{
+    m_engine.move(m_speed.moveUnits);
+    m_engine.removeDead();
+}
+
+void MazeGame::updateCursor(QPoint mouse)
+{
+    m_cursorWorldX = roundEven(m_pupil->x) + mouse.x() - 476;
+    m_cursorWorldY = roundEven(m_pupil->y) + mouse.y() - 300;
+    m_cursorDX = std::abs(mouse.x() - 512);
+    m_cursorDY = std::abs(mouse.y() - 384);
+}
+
+FrameResult MazeGame::finishFrame()
+{
+    FrameResult result;
+    if (introWalk) {
+        walk.up = true;
+        pupilMove(10);
+        return result;
+    }
+
+    m_diana->setPicture(m_dotBlinkOn ? QStringLiteral("diana") : QStringLiteral("diana2"));
+    if (++m_dotBlinkCount > 10) {
+        m_dotBlinkCount = 0;
+        m_dotBlinkOn = !m_dotBlinkOn;
+    }
+
+    if (atCertificatesExit && !certificatesExitTaken) {
+        walk.right = false;
+        setPupilPicture(QStringLiteral("manizq01"));
+        atCertificatesExit = false;
+        certificatesExitTaken = true;
+        result.openCertificates = true;
+    }
+    if (atQuitExit && !quitExitTaken) {
+        atQuitExit = false;
+        quitExitTaken = true;
+        result.askExit = true;
+        result.flip = false;
+        return result;
+    }
+    if (atMenuExit && !menuExitTaken) {
+        atMenuExit = false;
+        menuExitTaken = true;
+        result.leaveToMenu = true;
+    }
+
+    bool anyDoorHover = false;
+    for (const DoorState &d : doors)
+        anyDoorHover = anyDoorHover || d.hover;
+    if (!overMagnifier && !overExitDoor && !anyDoorHover)
+        m_cursor = Qt::ArrowCursor;
+
+    overMinimap = m_cursorWorldX <= m_lupa->x && m_cursorWorldY >= m_lupa->y;
+    if (overMinimap)
+        m_cursor = Qt::PointingHandCursor;
+
+    overMagnifier = m_lupa->containsPoint(m_cursorWorldX, m_cursorWorldY);
+    m_lupa->setPicture(overMagnifier ? QStringLiteral("lupa2") : QStringLiteral("lupa"));
+    overExitDoor = m_exitDoor->containsPoint(m_cursorWorldX, m_cursorWorldY);
+    m_exitDoor->setPicture(overExitDoor ? QStringLiteral("puertaS2") : QStringLiteral("puertaS"));
+    if (overMagnifier || overExitDoor)
+        m_cursor = Qt::PointingHandCursor;
+
+    const auto &table = doorTable();
+    for (size_t i = 0; i < table.size(); ++i) {
+        ImageSprite *door = m_doors[i];
+        doors[i].hover = door->containsPoint(m_cursorWorldX, m_cursorWorldY);
+        if (doors[i].hover) {
+            door->setPicture(m_first, QStringLiteral("puerta22"));
+            m_cursor = Qt::PointingHandCursor;
+        } else {
+            door->setPicture(m_second, table[i].middleRow ? QStringLiteral("puertaB") : QStringLiteral("puertab"));
+        }
+    }
+
+    if (openChosenDoor) {
+        openChosenDoor = false;
+        for (size_t i = 0; i < table.size(); ++i) {
+            if (!doors[i].chosen)
+                continue;
+            result.openDoors.append(table[i].door);
+            if (table[i].middleRow)
+                backFromMiddleRow = true;
+            else
+                backFromUpperRow = true;
+        }
+    }
+    return result;
+}
+
+FrameResult MazeGame::frame(QPoint mouse)
+{
+    moveSprites();
+    m_engine.draw(nullptr);
+    updateCursor(mouse);
+    return finishFrame();
+}
+
+ClickResult MazeGame::click(QPoint mouse)
+{
+    m_titleShown = false;
+    if (overExitDoor)
+        return ClickResult::ExitQuestion;
+    if (overMagnifier || overMinimap)
+        return ClickResult::ZoomOutAndLeave;
+
+    ImageSprite &p = *m_pupil;
+    targetX = mouse.x() + m_pupilX - 512;
+    targetY = mouse.y() + m_pupilY - 384;
+    walk = {};
+
+    auto *ring = m_engine.add<RingSprite>(m_first, *this);
+    ring->setPicture(QStringLiteral("circ1"));
+    ring->x = mouse.x() + p.x - 490;
+    ring->y = mouse.y() + p.y - 340;
+    ring->z = 2;
+    m_newestRing = ring;
+    ringAlive = true;
+    ring->doDraw(nullptr, QPointF());
+
+    clickAngle = maze::clickAngle(m_cursorDX, m_cursorDY, clickAngle);
+
+    auto setDirections = [&](bool &vertical) {
+        if (clickAngle < 20) {
+            vertical = true;
+        } else if (clickAngle > 70) {
+            if (targetX > m_pupilX)
+                walk.right = true;
+            else if (targetX < m_pupilX)
+                walk.left = true;
+        } else {
+            vertical = true;
+            if (targetX > m_pupilX)
+                walk.right = true;
+            else if (targetX < m_pupilX)
+                walk.left = true;
+        }
+    };
+    if (targetY > m_pupilY)
+        setDirections(walk.down);
+    else if (targetY < m_pupilY)
+        setDirections(walk.up);
+
+    if (walk.up) {
+        setPupilPicture(QStringLiteral("manup01"));
+        pupilMove(10);
+    }
+    if (walk.down) {
+        setPupilPicture(QStringLiteral("mandown01"));
+        pupilMove(10);
+    }
+    if (walk.right) {
+        setPupilPicture(QStringLiteral("mander01"));
+        pupilMove(10);
+    }
+    if (walk.left) {
+        setPupilPicture(QStringLiteral("manizq01"));
+        pupilMove(10);
+    }
+    p.z = 3;
+    return ClickResult::Walk;
+}
+
+void MazeGame::doubleClick()
+{
+    bool any = false;
+    for (const DoorState &d : doors)
+        any = any || d.hover;
+    if (!any)
+        return;
+    // A new choice replaces any earlier one, so exactly one section opens.
+    for (DoorState &d : doors)
+        d.chosen = false;
+    middleRowChosen = upperRowChosen = false;
+    backFromMiddleRow = backFromUpperRow = false;
+    const auto &table = doorTable();
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (!doors[i].hover)
+            continue;
+        doors[i].chosen = true;
+        (table[i].middleRow ? middleRowChosen : upperRowChosen) = true;
+    }
+    m_pupil->z = 4;
+}
+
+QList<SignText> MazeGame::signTexts() const
+{
+    QList<SignText> out;
+    const auto &defs = signDefs();
+    for (int i = 0; i < defs.size(); ++i) {
+        for (const SignLine &l : defs[i].lines) {
+            QString text;
+            if (l.line == 0)
+                text = m_lines.value(79) + QLatin1Char(' ') + (m_text ? m_text(2) : QString());
+            else if (l.line == 587 || l.line == 588)
+                text = m_text ? m_text(l.line) : QString();
+            else
+                text = m_lines.value(l.line);
+            out.append({i, text, l.dx, l.dy, defs[i].sizeAdd});
+        }
+    }
+    return out;
+}

@@ -1,0 +1,204 @@
+#include "home/animacion.h"
+#include "platform/dialogs.h"
+#include "platform/navigation.h"
+#include "store/datastore.h"
+#include "tst_maze_fixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Answers the exit question and notes whether frames were still running then.
+class TimerWatchingDialogs : public RecordingDialogs
+{
+public:
+    Tform9 *form = nullptr;
+    QList<bool> timerRunningWhenAsked;
+    bool confirm(const QString &caption, const QString &text) override
+    {
+        timerRunningWhenAsked.append(form && form->frameTimerActive());
+        return RecordingDialogs::confirm(caption, text);
+    }
+};
+
+struct ScreenFixture
+{
+    QTemporaryDir folder;
+    DataStore store;
+    TimerWatchingDialogs dialogs;
+    RecordingNavigator navigator;
+    ScreenContext context;
+    int exits = 0;
+
+    explicit ScreenFixture(bool withCollections = true)
+    {
+        if (withCollections) {
+            PictureCollection first, second;
+            fillMazeCollections(first, second);
+            first.save(folder.filePath(QStringLiteral("segdxg1.DXG")));
+            second.save(folder.filePath(QStringLiteral("biblio.DXG")));
+        }
+        store.AnimationMode = true;
+        context.store = &store;
+        context.dialogs = &dialogs;
+        context.navigator = &navigator;
+        context.guideFolder = folder.path();
+        context.textLine = [](int n) { return QStringLiteral("T%1").arg(n); };
+        context.centreName = [] { return QStringLiteral("IES Prueba"); };
+        context.animationMode = [this] { return store.AnimationMode; };
+        context.exitProgram = [this] { ++exits; };
+    }
+};
+
+} // namespace
+
+class TestMazeScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void framesAndTheExitQuestion();
+    void mouseIsReadInTheSurface();
+    void doorOpensItsSectionAndShowingAgainRestarts();
+    void zoomOutAlwaysEnds();
+    void wheelActsAsAClick();
+    void missingCollectionEndsTheProgram();
+};
+
+void TestMazeScreen::framesAndTheExitQuestion()
+{
+    ScreenFixture f;
+    Tform9 form(f.context);
+    f.dialogs.form = &form;
+    QVERIFY(form.isPlayable());
+    QVERIFY(f.store.GameStarted);
+    form.setMouseSource([] { return QPoint(512, 384); });
+    form.show();
+    QVERIFY(form.frameTimerActive());
+    form.frame();
+    // The pupil is drawn in the middle of the surface (72x168 at 476,300).
+    QCOMPARE(form.DXDraw->frontBuffer().pixel(500, 330), qRgb(200, 120, 60));
+    QCOMPARE(form.game()->pupil()->y, 10 - 4.0);
+
+    // Escape asks text line 49 with the frames stopped; No goes on.
+    f.dialogs.confirmAnswers = {false, true};
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QCOMPARE(f.dialogs.asked.size(), 1);
+    QCOMPARE(f.dialogs.asked[0].text, QStringLiteral("T49"));
+    QCOMPARE(f.dialogs.timerRunningWhenAsked, QList<bool>{false});
+    QVERIFY(form.frameTimerActive());
+    QCOMPARE(f.exits, 0);
+
+    // Yes leaves the game for the main menu and ends the program.
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(!form.frameTimerActive());
+    QVERIFY(!f.store.AnimationMode);
+    QVERIFY(f.store.AbortStart);
+    QCOMPARE(f.navigator.calls, (QList<QString>{"hide:form9", "show:form0"}));
+    QCOMPARE(f.exits, 1);
+}
+
+void TestMazeScreen::mouseIsReadInTheSurface()
+{
+    ScreenFixture f;
+    Tform9 form(f.context);
+    form.move(100, 50);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QPoint inSurface(600, 200);
+    form.game()->introWalk = false;
+    QCursor::setPos(form.DXDraw->mapToGlobal(inSurface));
+    if (QCursor::pos() != form.DXDraw->mapToGlobal(inSurface))
+        QSKIP("this platform does not move the pointer");
+    form.frame();
+    MazeGame &g = *form.game();
+    QCOMPARE(g.cursorWorldX(), maze::roundEven(g.pupil()->x) + inSurface.x() - 476);
+    QCOMPARE(g.cursorWorldY(), maze::roundEven(g.pupil()->y) + inSurface.y() - 300);
+}
+
+void TestMazeScreen::doorOpensItsSectionAndShowingAgainRestarts()
+{
+    ScreenFixture f;
+    Tform9 form(f.context);
+    form.setMouseSource([] { return QPoint(0, 0); });
+    form.show();
+    MazeGame &g = *form.game();
+    g.introWalk = false;
+    g.doors[size_t(maze::Door::EsoQuestionnaire)].chosen = true;
+    g.openChosenDoor = true;
+    form.frame();
+    QCOMPARE(f.navigator.calls, (QList<QString>{"hide:form9", "show:Form2"}));
+    QVERIFY(!form.frameTimerActive());
+    QVERIFY(g.backFromMiddleRow);
+
+    // Coming home: one timer runs again and the game keeps its state.
+    form.hide();
+    form.show();
+    form.show();
+    QVERIFY(form.frameTimerActive());
+    QCOMPARE(form.findChildren<QTimer *>().size(), 0);   // timers are members, none made per show
+    QVERIFY(g.backFromMiddleRow);
+    form.frame();
+    QCOMPARE(f.navigator.calls.size(), 2);
+}
+
+void TestMazeScreen::zoomOutAlwaysEnds()
+{
+    ScreenFixture f;
+    Tform9 form(f.context);
+    form.setMouseSource([] { return QPoint(20, 740); });
+    form.show();
+    MazeGame &g = *form.game();
+    g.introWalk = false;
+    form.frame();
+    QVERIFY(g.overMinimap);
+    emit form.DXDraw->clicked(QPoint(20, 740));
+    QVERIFY(form.transitionRunning());
+    QVERIFY(!form.frameTimerActive());
+    int steps = 0;
+    while (form.transitionRunning() && steps < 10000) {
+        form.zoomStep();
+        ++steps;
+    }
+    QCOMPARE(steps, 80);   // 79 drawn steps, then the leave
+    QVERIFY(!f.store.AnimationMode);
+    QCOMPARE(f.navigator.calls, (QList<QString>{"hide:form9", "show:form0"}));
+    QCOMPARE(f.exits, 0);
+}
+
+void TestMazeScreen::wheelActsAsAClick()
+{
+    ScreenFixture f;
+    Tform9 form(f.context);
+    form.setMouseSource([] { return QPoint(700, 300); });
+    form.show();
+    MazeGame &g = *form.game();
+    g.introWalk = false;
+    form.frame();
+    QVERIFY(g.titleShown());
+    const QPoint at(700, 300);
+    const int pupilX = g.pupilX();
+    QWheelEvent wheel(at, form.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.DXDraw, &wheel);
+    QVERIFY(!g.titleShown());
+    QCOMPARE(g.ringCount(), 1);
+    QCOMPARE(g.targetX, 700 + pupilX - 512);
+    QVERIFY(g.walk.up && g.walk.right);
+}
+
+void TestMazeScreen::missingCollectionEndsTheProgram()
+{
+    ScreenFixture f(false);
+    Tform9 form(f.context);
+    QVERIFY(!form.isPlayable());
+    QCOMPARE(f.dialogs.asked.size(), 1);
+    QCOMPARE(f.dialogs.asked[0].text, QStringLiteral("No funcionar\u00e1 la animaci\u00f3n."));
+    QVERIFY(f.store.AbortStart);
+    QCOMPARE(f.exits, 1);
+    form.frame();   // nothing to draw, nothing breaks
+    emit form.DXDraw->clicked(QPoint(10, 10));
+}
+
+QTEST_MAIN(TestMazeScreen)
+#include "tst_maze_screen.moc"
