@@ -136,8 +136,15 @@ bool BalloonHints::eventFilter(QObject *watched, QEvent *event)
         return true;   // Qt's own tooltip never shows
     case QEvent::MouseMove:
         if (auto *widget = qobject_cast<QWidget *>(watched);
-            widget && widget != m_window && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+            widget && widget != m_window && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton) {
+            // A move that a child ignored reaches its parents too; while the
+            // pointer is still on the hinted widget that is not a change.
+            const QPoint global = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+            if (m_current && widget != m_current && widget->isAncestorOf(m_current)
+                && m_current->rect().contains(m_current->mapFromGlobal(global)))
+                break;
             pointerOver(widget);
+        }
         break;
     case QEvent::Leave:
         if (watched == m_current) {

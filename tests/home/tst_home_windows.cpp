@@ -21,6 +21,7 @@ private slots:
     void dialogLayout();
     void balloonSizeAndText();
     void balloonAppearsAfterPause();
+    void balloonStaysWhileMovingOverPlainLabel();
     void splash();
     void registryAndPlaceholders();
     void homeEscapeAsksAndExits();
@@ -144,6 +145,34 @@ void HomeWindowsTest::balloonAppearsAfterPause()
     // A click hides the balloon.
     QTest::mouseClick(label, Qt::LeftButton);
     QVERIFY(!hints.window()->isVisible());
+    qApp->removeEventFilter(&hints);
+}
+
+void HomeWindowsTest::balloonStaysWhileMovingOverPlainLabel()
+{
+    // A plain label ignores mouse moves, so each move also reaches its
+    // parent; the balloon must not take that for the pointer leaving.
+    BalloonHints hints;
+    QWidget host;
+    host.resize(200, 100);
+    auto *label = new QLabel(QStringLiteral("puerta"), &host);
+    label->setGeometry(10, 10, 80, 20);
+    label->setToolTip(QStringLiteral("Grados"));
+    // Screens that colour labels on hover follow the pointer on both.
+    host.setMouseTracking(true);
+    label->setMouseTracking(true);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    qApp->installEventFilter(&hints);
+    HintSettings::instance().setHintPause(30);
+
+    QTest::mouseMove(label, QPoint(5, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(hints.window()->isVisible(), 2000);
+    QTest::mouseMove(label, QPoint(9, 7));
+    QVERIFY(hints.window()->isVisible());
+    // Off the label, on its parent: the balloon goes.
+    QTest::mouseMove(&host, QPoint(150, 80));
+    QTRY_VERIFY(!hints.window()->isVisible());
     qApp->removeEventFilter(&hints);
 }
 
