@@ -1,9 +1,12 @@
 #include "home/animacion.h"
 
 #include "home/mazerender.h"
+#include "home/menumodel.h"
 #include "platform/dialogs.h"
 #include "platform/displaymode.h"
 #include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "platform/widgetrequests.h"
 #include "startup/installsettings.h"
 #include "store/datastore.h"
 
@@ -65,10 +68,16 @@ void MazeSurface::wheelEvent(QWheelEvent *event)
     emit clicked(event->position().toPoint());
 }
 
-Tform9::Tform9(ScreenContext &context, QWidget *parent)
+Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *requests, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_context(context)
+    , m_flags(flags ? flags : &NavigationState::shared())
+    , m_requests(requests)
 {
+    if (!m_requests) {
+        m_ownRequests = std::make_unique<WidgetScreenRequests>();
+        m_requests = m_ownRequests.get();
+    }
     DataStore *store = context.store;
     setObjectName(QStringLiteral("form9"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -252,7 +261,8 @@ void Tform9::frame()
         QPainter p(&m_backBuffer);
         mazerender::drawSprites(p, game);
         game.updateCursor(mouse);
-        mazerender::drawTexts(p, game, m_context.centreName ? m_context.centreName() : QString(), 0);
+        mazerender::drawTexts(p, game, m_context.centreName ? m_context.centreName() : QString(),
+                              m_context.store ? m_context.store->FontSizeOffset : 0);
     }
     const maze::FrameResult r = game.finishFrame();
     if (r.openCertificates)
@@ -265,7 +275,7 @@ void Tform9::frame()
         LeaveGame();
     DXDraw->setCursor(game.cursor());
     for (Door door : r.openDoors)
-        openDoor(door);
+        openDoor(maze::doorTable()[size_t(door)]);
     if (r.flip && isVisible())
         DXDraw->flip(m_backBuffer);
 }
@@ -420,92 +430,48 @@ bool Tform9::eventFilter(QObject *watched, QEvent *event)
 }
 
 namespace {
-QWidget *topLevelScreen(const QString &name)
+
+// The requests of a door opening, with those the game makes of itself
+// carried out here: its own frame timer stops at once, whoever else listens.
+class GameRequests : public ScreenRequests
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            return w;
-    return nullptr;
-}
+public:
+    GameRequests(ScreenRequests &next, QTimer &frameTimer) : m_next(next), m_frameTimer(frameTimer) {}
+    void call(const QString &screen, const QString &handler) override { m_next.call(screen, handler); }
+    void setComponentVisible(const QString &screen, const QString &component, bool visible) override
+    {
+        m_next.setComponentVisible(screen, component, visible);
+    }
+    void clientAlign(const QString &screen, const QString &component) override
+    {
+        m_next.clientAlign(screen, component);
+    }
+    void setTimerRunning(const QString &screen, const QString &timer, bool running) override
+    {
+        if (screen == QLatin1String("form9") && timer == QLatin1String("DXTimer") && !running)
+            m_frameTimer.stop();
+        m_next.setTimerRunning(screen, timer, running);
+    }
+
+private:
+    ScreenRequests &m_next;
+    QTimer &m_frameTimer;
+};
+
 } // namespace
 
-void Tform9::setChildVisible(const QString &screen, const QString &child, bool visible)
+void Tform9::openDoor(const maze::DoorInfo &door)
 {
-    if (QWidget *s = topLevelScreen(screen))
-        if (QWidget *c = s->findChild<QWidget *>(child))
-            c->setVisible(visible);
-}
-
-void Tform9::invokeOn(const QString &screen, const char *method)
-{
-    QWidget *s = topLevelScreen(screen);
-    if (s && s->metaObject()->indexOfMethod(QByteArray(method) + "()") >= 0)
-        QMetaObject::invokeMethod(s, method, Qt::DirectConnection);
-}
-
-void Tform9::openDoor(Door door)
-{
-    Navigator *nav = m_context.navigator;
-    auto show = [nav](const char *name) {
-        if (nav)
-            nav->showScreen(QString::fromLatin1(name));
-    };
-    switch (door) {
-    case Door::Degrees:   // LabelCarrerasClick
-        invokeOn(QStringLiteral("Form1"), "botinformacionClick");
-        show("Form1");
-        stopAndHide();
-        break;
-    case Door::Catalogue:   // LabelCatClick
-        show("FormCat");
-        stopAndHide();
-        break;
-    case Door::HigherFp:   // LabelFpSClick
-        setChildVisible(QStringLiteral("Form8"), QStringLiteral("LabelFP1"), true);
-        setChildVisible(QStringLiteral("Form8"), QStringLiteral("PanelFP"), true);
-        show("Form8");
-        stopAndHide();
-        break;
-    case Door::Itineraries:   // LabelItiClick
-        stopAndHide();
-        show("Form2");
-        setChildVisible(QStringLiteral("Form2"), QStringLiteral("BotItinerarios"), true);
-        setChildVisible(QStringLiteral("Form2"), QStringLiteral("BotExplica"), true);
-        setChildVisible(QStringLiteral("Form2"), QStringLiteral("botCuestio"), false);
-        break;
-    case Door::IntermediateFp:   // LabelFPMClick
-        stopAndHide();
-        invokeOn(QStringLiteral("Form3"), "prepareHeliIntro");
-        show("Form3");
-        break;
-    case Door::InitialFp:   // LabelFPipClick
-        invokeOn(QStringLiteral("FIniPro"), "enterTitlesMode");
-        if (m_context.store)
-            m_context.store->HelpStep = 0;
-        setChildVisible(QStringLiteral("FIniPro"), QStringLiteral("ListSelFp"), true);
-        setChildVisible(QStringLiteral("FIniPro"), QStringLiteral("BotLug"), true);
-        setChildVisible(QStringLiteral("FIniPro"), QStringLiteral("BotRetrocederFP"), true);
-        stopAndHide();
-        show("FIniPro");
-        break;
-    case Door::Professions:   // LabelProfeClick
-        invokeOn(QStringLiteral("profe"), "BotCuestioClick");
-        show("profe");
-        stopAndHide();
-        break;
-    case Door::Counsel:   // LabelCuesBClick
-        show("FormCon");
-        stopAndHide();
-        break;
-    case Door::EsoQuestionnaire:   // LabelCuesEClick
-        stopAndHide();
-        show("Form2");
-        setChildVisible(QStringLiteral("Form2"), QStringLiteral("BotItinerarios"), false);
-        setChildVisible(QStringLiteral("Form2"), QStringLiteral("BotExplica"), false);
-        setChildVisible(QStringLiteral("Form2"), QStringLiteral("botCuestio"), true);
-        if (QWidget *form2 = topLevelScreen(QStringLiteral("Form2")))
-            if (QWidget *degrade = form2->findChild<QWidget *>(QStringLiteral("degradeIti")))
-                degrade->setGeometry(form2->rect());
-        break;
+    // The same opening as the main menu's door to that section.
+    const QList<menu::OpeningStep> steps =
+        menu::doorOpening(door.menuDoor, m_flags->HeliIntroPending, menu::Home::Maze);
+    GameRequests requests(*m_requests, m_timer);
+    if (!m_context.navigator) {
+        m_timer.stop();
+        hide();
+        return;
     }
+    int scratchHelpStep = 0;
+    int &helpStep = m_context.store ? m_context.store->HelpStep : scratchHelpStep;
+    menu::applyOpening(steps, *m_flags, helpStep, *m_context.navigator, requests, {});
 }

@@ -12,6 +12,8 @@
 #include <memory>
 
 class QLabel;
+class ScreenRequests;
+struct NavigationState;
 
 // The drawing surface of the maze game: shows the front buffer that the
 // frame loop flips to, and forwards the mouse.
@@ -42,7 +44,10 @@ class Tform9 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Tform9(ScreenContext &context, QWidget *parent = nullptr);
+    // `flags` and `requests` default to the guide's shared navigation flags
+    // and the live screens, as for the main menu.
+    explicit Tform9(ScreenContext &context, NavigationState *flags = nullptr,
+                    ScreenRequests *requests = nullptr, QWidget *parent = nullptr);
     ~Tform9() override;
 
     bool isPlayable() const { return m_playable; }
@@ -81,15 +86,16 @@ private:
     void finaliseSurface();
     void askExitQuestion();
     void ZoomOutTransition();
-    void openDoor(maze::Door door);
+    void openDoor(const maze::DoorInfo &door);
     void LabelDejarClick();
     void stopAndHide();
     QPoint mousePosition() const;
-    void setChildVisible(const QString &screen, const QString &child, bool visible);
-    void invokeOn(const QString &screen, const char *method);
     QString text(int line) const { return m_context.text(line); }
 
     ScreenContext &m_context;
+    NavigationState *m_flags;
+    ScreenRequests *m_requests;
+    std::unique_ptr<ScreenRequests> m_ownRequests;
     PictureCollection ImageList;
     PictureCollection ImageList2;
     std::unique_ptr<MazeGame> m_game;

@@ -119,15 +119,15 @@ const QList<LayoutEntry> &layoutTable()
 const std::array<DoorInfo, DoorCount> &doorTable()
 {
     static const std::array<DoorInfo, DoorCount> table = {{
-        {Door::Counsel, true, -165, -808, "FormCon"},
-        {Door::EsoQuestionnaire, true, 365, -808, "Form2"},
-        {Door::Professions, true, 100, -808, "profe"},
-        {Door::Degrees, false, -823, -1331, "Form1"},
-        {Door::Catalogue, false, -486, -1331, "FormCat"},
-        {Door::HigherFp, false, -142, -1331, "Form8"},
-        {Door::Itineraries, false, 372, -1331, "Form2"},
-        {Door::IntermediateFp, false, 707, -1331, "Form3"},
-        {Door::InitialFp, false, 1051, -1331, "FIniPro"},
+        {Door::Counsel, true, -165, -808, 8},
+        {Door::EsoQuestionnaire, true, 365, -808, 9},
+        {Door::Professions, true, 100, -808, 7},
+        {Door::Degrees, false, -823, -1331, 1},
+        {Door::Catalogue, false, -486, -1331, 2},
+        {Door::HigherFp, false, -142, -1331, 3},
+        {Door::Itineraries, false, 372, -1331, 4},
+        {Door::IntermediateFp, false, 707, -1331, 5},
+        {Door::InitialFp, false, 1051, -1331, 6},
     }};
     return table;
 }

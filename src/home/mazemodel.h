@@ -63,7 +63,7 @@ struct DoorInfo
     bool middleRow;
     int designX;
     int designY;
-    const char *screen;     // the section's registered screen name
+    int menuDoor;           // the main menu's door to the same section
 };
 // In hover and opening order.
 const std::array<DoorInfo, DoorCount> &doorTable();

@@ -68,17 +68,20 @@ OpeningStep step(OpeningStep::Kind kind, const char *screen, const char *name = 
 
 } // namespace
 
-QList<OpeningStep> doorOpening(int door, bool heliIntroPending)
+QList<OpeningStep> doorOpening(int door, bool heliIntroPending, Home from)
 {
     using S = OpeningStep;
     const QString label = doorLabel(door);
-    if (label.isEmpty())
+    if (label.isEmpty() || (from == Home::Maze && door == AssistantDoor))
         return {};
     QList<OpeningStep> steps;
-    // The assistant's door has no hint: it stays off.
-    if (door != AssistantDoor)
+    // The assistant's door has no hint: it stays off. The maze's doors have none.
+    if (from == Home::Menu && door != AssistantDoor)
         steps.append({S::HintOn, QString(), label, true});
-    const OpeningStep hideMenu = step(S::Hide, "form0");
+    // Where the menu hides itself, the game stops its frames and hides.
+    QList<OpeningStep> hideMenu{step(S::Hide, "form0")};
+    if (from == Home::Maze)
+        hideMenu = {step(S::StartTimer, "form9", "DXTimer", false), step(S::Hide, "form9")};
     switch (door) {
     case 1:
         steps << step(S::Call, "Form1", "botinformacionClick") << step(S::Show, "Form1") << hideMenu;
@@ -165,6 +168,12 @@ void applyOpening(const QList<OpeningStep> &steps, NavigationState &flags, int &
             break;
         }
     }
+}
+
+int fontSizeOffsetFor(double pixelsPerInch)
+{
+    // Displays report whole pixels per inch; a fraction is rounded first.
+    return qRound(pixelsPerInch) < 101 ? 0 : -2;
 }
 
 QPoint walkPosition(int step)

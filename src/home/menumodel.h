@@ -86,8 +86,15 @@ struct OpeningStep
 
 // The label of a door (1..9, 11); empty for any other number.
 QString doorLabel(int door);
-// What opening `door` does, in order; empty for a number that is no door.
-QList<OpeningStep> doorOpening(int door, bool heliIntroPending);
+
+// The home screen a door is opened from. The maze game has doors 1..9 of the
+// menu; it stops its frame timer `DXTimer` and hides itself where the menu
+// hides itself, and turns no hint back on.
+enum class Home { Menu, Maze };
+
+// What opening `door` does, in order; empty for a number that is no door
+// (of that home screen).
+QList<OpeningStep> doorOpening(int door, bool heliIntroPending, Home from = Home::Menu);
 
 // Carries out `steps` in order: flags on `flags`, HelpStep on `helpStep`,
 // screens through `navigator`, components through `requests`; a label's hint
@@ -95,6 +102,10 @@ QList<OpeningStep> doorOpening(int door, bool heliIntroPending);
 void applyOpening(const QList<OpeningStep> &steps, NavigationState &flags, int &helpStep,
                   Navigator &navigator, ScreenRequests &requests,
                   const std::function<void(const QString &)> &hintOn);
+
+// The offset screens add to their font sizes: 0 below 101 pixels per inch,
+// -2 from there on.
+int fontSizeOffsetFor(double pixelsPerInch);
 
 // Top-left corner of the guide's frame at walk step `step`.
 QPoint walkPosition(int step);

@@ -1,6 +1,8 @@
 #include "home/animacion.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "platform/screenrequests.h"
 #include "store/datastore.h"
 #include "tst_maze_fixture.h"
 
@@ -60,6 +62,7 @@ private slots:
     void framesAndTheExitQuestion();
     void mouseIsReadInTheSurface();
     void doorOpensItsSectionAndShowingAgainRestarts();
+    void doorsUseTheSharedOpening();
     void zoomOutAlwaysEnds();
     void wheelActsAsAClick();
     void missingCollectionEndsTheProgram();
@@ -140,6 +143,54 @@ void TestMazeScreen::doorOpensItsSectionAndShowingAgainRestarts()
     QVERIFY(g.backFromMiddleRow);
     form.frame();
     QCOMPARE(f.navigator.calls.size(), 2);
+}
+
+void TestMazeScreen::doorsUseTheSharedOpening()
+{
+    ScreenFixture f;
+    NavigationState flags;
+    flags.QuestionnaireMode = true;
+    flags.PlacesMode = true;
+    RecordingScreenRequests requests;
+    Tform9 form(f.context, &flags, &requests);
+    form.setMouseSource([] { return QPoint(0, 0); });
+    form.show();
+    MazeGame &g = *form.game();
+    g.introWalk = false;
+    f.store.HelpStep = 4;
+
+    // Two doors chosen: both open, middle row first, each once, with the
+    // flags and requests of the menu's doors.
+    g.doors[size_t(maze::Door::InitialFp)].chosen = true;
+    g.doors[size_t(maze::Door::IntermediateFp)].chosen = true;
+    g.doors[size_t(maze::Door::Counsel)].chosen = true;
+    g.openChosenDoor = true;
+    form.frame();
+    QCOMPARE(f.navigator.calls, (QList<QString>{"show:FormCon", "hide:form9", "hide:form9", "show:Form3",
+                                                "hide:form9", "show:FIniPro"}));
+    QCOMPARE(requests.calls,
+             (QStringList{"timer:form9.DXTimer=0", "timer:form9.DXTimer=0", "timer:Form3.heli=1",
+                          "visible:FIniPro.ListSelFp=1", "visible:FIniPro.BotLug=1",
+                          "visible:FIniPro.BotRetrocederFP=1", "timer:form9.DXTimer=0"}));
+    QVERIFY(!form.frameTimerActive());
+    QVERIFY(!flags.QuestionnaireMode);
+    QVERIFY(flags.GmIntroMode);
+    QVERIFY(flags.TitlesMode);
+    QVERIFY(!flags.PlacesMode);
+    QCOMPARE(f.store.HelpStep, 0);
+
+    // The intro seen, the intermediate door stops the helicopter instead.
+    form.hide();
+    form.show();
+    f.navigator.calls.clear();
+    requests.calls.clear();
+    form.frame();
+    QCOMPARE(f.navigator.calls.size(), 0);   // nothing opens twice
+    flags.HeliIntroPending = false;
+    g.doors[size_t(maze::Door::IntermediateFp)].chosen = true;
+    g.openChosenDoor = true;
+    form.frame();
+    QVERIFY(requests.calls.contains(QStringLiteral("timer:Form3.heli=0")));
 }
 
 void TestMazeScreen::zoomOutAlwaysEnds()

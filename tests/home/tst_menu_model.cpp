@@ -1,9 +1,12 @@
+#include "home/mazemodel.h"
 #include "home/menumodel.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/screenrequests.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace menu;
 
@@ -45,6 +48,8 @@ private slots:
     void clicksIgnoredWhileOpening();
     void doorTable_data();
     void doorTable();
+    void mazeDoorsOpenLikeTheMenu();
+    void fontSizeOffset();
     void helpPanelTicks();
 };
 
@@ -284,6 +289,48 @@ void TestMenuModel::doorTable()
     QCOMPARE(flags.TitlesMode, door == 6);
     QCOMPARE(flags.PlacesMode, door != 6);
     QCOMPARE(helpStep, door == 6 ? 0 : 5);
+}
+
+void TestMenuModel::mazeDoorsOpenLikeTheMenu()
+{
+    // Each maze door takes the menu door of the same section, in the menu's
+    // order, without hints, stopping the frames and hiding the game where the
+    // menu hides itself.
+    QList<int> menuDoors;
+    for (const maze::DoorInfo &info : maze::doorTable()) {
+        menuDoors << info.menuDoor;
+        for (bool heliPending : {true, false}) {
+            QStringList expected;
+            for (const OpeningStep &s : doorOpening(info.menuDoor, heliPending))
+                if (s.describe() == QLatin1String("hide:form0"))
+                    expected << QStringLiteral("timer:form9.DXTimer=0") << QStringLiteral("hide:form9");
+                else if (s.kind != OpeningStep::HintOn)
+                    expected << s.describe();
+            QStringList maze;
+            for (const OpeningStep &s : doorOpening(info.menuDoor, heliPending, Home::Maze))
+                maze << s.describe();
+            QCOMPARE(maze, expected);
+            QCOMPARE(maze.count(QStringLiteral("hide:form9")), 1);
+        }
+    }
+    std::sort(menuDoors.begin(), menuDoors.end());
+    QCOMPARE(menuDoors, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    QCOMPARE(doorOpening(AssistantDoor, true, Home::Maze).size(), 0);   // no such door in the maze
+
+    // The maze's own order for the intermediate door.
+    QStringList described;
+    for (const OpeningStep &s : doorOpening(5, true, Home::Maze))
+        described << s.describe();
+    QCOMPARE(described, (QStringList{"timer:form9.DXTimer=0", "hide:form9", "flag:QuestionnaireMode=0",
+                                     "timer:Form3.heli=1", "flag:GmIntroMode=1", "show:Form3"}));
+}
+
+void TestMenuModel::fontSizeOffset()
+{
+    const struct { double ppi; int offset; } cases[] = {
+        {96, 0}, {100, 0}, {101, -2}, {144, -2}};
+    for (const auto &c : cases)
+        QCOMPARE(fontSizeOffsetFor(c.ppi), c.offset);
 }
 
 void TestMenuModel::helpPanelTicks()
