@@ -73,6 +73,9 @@ Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *r
         m_requests = m_ownRequests.get();
     }
     m_store.AbortStart = false;
+    // The program's files lie in the guide's folder, the working folder it
+    // is started in.
+    m_store.ProgramFolder = m_context.guideFolder;
     setUpScreen(this, QStringLiteral("form0"));
     setWindowTitle(m_context.centreName ? m_context.centreName() : QString());
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -110,6 +113,8 @@ Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *r
     m_flags.HeliIntroPending = true;
     m_flags.FromItineraries = false;
     m_flags.FromAssistant = false;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_store.FontSizeOffset = menu::fontSizeOffsetFor(screen->logicalDotsPerInch());
     HintSettings::instance().setHintPause(30000);
 
     m_anim.startWalk(m_store.GameStarted);

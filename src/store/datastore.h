@@ -44,6 +44,8 @@ struct DataStore
     int WideTableWidth = 90;
     int MapLabelWidth = 115;
     int HelpStep = 0;
+    int FontSizeOffset = 0;           // -2 on screens of more than 100 pixels per inch
+    QString ProgramFolder;            // the folder of the program's own files
     int HelpLineIndex = 0;
     int BlinkCount = 0;
     int MapRegion = 1;
