@@ -2,7 +2,9 @@
 
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
+#include "platform/navigationstate.h"
 #include "platform/screenhelpers.h"
+#include "store/datastore.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -26,9 +28,11 @@ void setUpScreen(QWidget *screen, const QString &name)
     }
 }
 
-PlaceholderScreen::PlaceholderScreen(const QString &name, ScreenContext &context, QWidget *parent)
+PlaceholderScreen::PlaceholderScreen(const QString &name, ScreenContext &context, NavigationState *flags,
+                                     QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_context(context)
+    , m_flags(flags ? flags : &NavigationState::shared())
 {
     setUpScreen(this, name);
     setWindowTitle(context.centreName ? context.centreName() : QString());
@@ -51,10 +55,31 @@ PlaceholderScreen::PlaceholderScreen(const QString &name, ScreenContext &context
 
 void PlaceholderScreen::goBack()
 {
-    if (!m_context.navigator)
+    Navigator *navigator = m_context.navigator;
+    if (!navigator)
         return;
-    m_context.navigator->hideScreen(objectName());
-    m_context.navigator->showScreen(m_context.homeScreen());
+    const QString name = objectName();
+    navigator->hideScreen(name);
+    // The degrees screen's two companion windows only hide themselves.
+    if (name == QLatin1String("Form6") || name == QLatin1String("Form7"))
+        return;
+    if (name == QLatin1String("Estadisticas")) {
+        navigator->showScreen(QStringLiteral("Form8"));
+        return;
+    }
+    // Opened over the itinerary diagram, which is still shown below.
+    DataStore *store = m_context.store;
+    const bool diagramView = name == QLatin1String("Certifica") || name == QLatin1String("FIniPro")
+        || name == QLatin1String("Form3");
+    if (diagramView && store && store->OpenedFromDiagram) {
+        store->OpenedFromDiagram = false;
+        return;
+    }
+    if (m_flags->FromAssistant && name != QLatin1String("Flomce")) {
+        navigator->showScreen(QStringLiteral("Form5"));
+        return;
+    }
+    navigator->showScreen(m_context.homeScreen());
 }
 
 void PlaceholderScreen::closeEvent(QCloseEvent *event)
@@ -64,8 +89,9 @@ void PlaceholderScreen::closeEvent(QCloseEvent *event)
     goBack();
 }
 
-HomePlaceholder::HomePlaceholder(const QString &name, ScreenContext &context, QWidget *parent)
-    : PlaceholderScreen(name, context, parent)
+HomePlaceholder::HomePlaceholder(const QString &name, ScreenContext &context, NavigationState *flags,
+                                 QWidget *parent)
+    : PlaceholderScreen(name, context, flags, parent)
 {
     if (QPushButton *back = findChild<QPushButton *>(QStringLiteral("BotRetroceder")))
         back->hide();

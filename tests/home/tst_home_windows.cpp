@@ -4,6 +4,9 @@
 #include "home/placeholders.h"
 #include "platform/balloonshape.h"
 #include "platform/hintsettings.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "store/datastore.h"
 #include "startup/screenregistry.h"
 
 #include <QLabel>
@@ -24,6 +27,7 @@ private slots:
     void balloonStaysWhileMovingOverPlainLabel();
     void splash();
     void registryAndPlaceholders();
+    void placeholderBackGoesWhereTheSectionGoes();
     void homeEscapeAsksAndExits();
 };
 
@@ -218,6 +222,43 @@ void HomeWindowsTest::registryAndPlaceholders()
     degrees->findChild<QPushButton *>(QStringLiteral("BotRetroceder"))->click();
     QVERIFY(!registry.isScreenVisible(QStringLiteral("Form1")));
     QVERIFY(registry.isScreenVisible(QStringLiteral("form0")));
+}
+
+void HomeWindowsTest::placeholderBackGoesWhereTheSectionGoes()
+{
+    const struct {
+        const char *screen;
+        bool animation, fromAssistant, fromDiagram;
+        QStringList calls;
+    } cases[] = {
+        {"Form1", false, false, false, {"hide:Form1", "show:form0"}},
+        {"Form1", true, false, false, {"hide:Form1", "show:form9"}},
+        {"Form1", true, true, false, {"hide:Form1", "show:Form5"}},
+        {"Flomce", false, true, false, {"hide:Flomce", "show:form0"}},
+        {"Estadisticas", true, true, false, {"hide:Estadisticas", "show:Form8"}},
+        {"Form6", false, true, false, {"hide:Form6"}},
+        {"FIniPro", false, true, true, {"hide:FIniPro"}},
+        {"FIniPro", false, true, false, {"hide:FIniPro", "show:Form5"}},
+        {"Form2", true, false, true, {"hide:Form2", "show:form9"}},
+    };
+    for (const auto &c : cases) {
+        DataStore store;
+        store.AnimationMode = c.animation;
+        store.OpenedFromDiagram = c.fromDiagram;
+        NavigationState flags;
+        flags.FromAssistant = c.fromAssistant;
+        RecordingNavigator navigator;
+        ScreenContext context;
+        context.store = &store;
+        context.navigator = &navigator;
+        context.animationMode = [&store] { return store.AnimationMode; };
+        PlaceholderScreen screen(QString::fromLatin1(c.screen), context, &flags);
+        screen.findChild<QPushButton *>(QStringLiteral("BotRetroceder"))->click();
+        QCOMPARE(navigator.calls, c.calls);
+        // Only the assistant's own back clears FromAssistant; a diagram view's back clears its flag.
+        QCOMPARE(flags.FromAssistant, c.fromAssistant);
+        QCOMPARE(store.OpenedFromDiagram, c.fromDiagram && QByteArray(c.screen) == "Form2");
+    }
 }
 
 void HomeWindowsTest::homeEscapeAsksAndExits()
