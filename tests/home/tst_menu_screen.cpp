@@ -10,7 +10,9 @@
 #include "platform/sounds.h"
 #include "store/datastore.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,6 +103,7 @@ void TestMenuScreen::creationCaptionsAndFlags()
     MenuFixture f;
     f.flags.FromAssistant = true;
     f.flags.HeliIntroPending = false;
+    f.store->FontSizeOffset = 5;
     HintSettings::instance().setHintPause(0);
     auto menu = f.makeMenu();
 
@@ -128,6 +131,9 @@ void TestMenuScreen::creationCaptionsAndFlags()
     QVERIFY(f.flags.HeliIntroPending);
     QVERIFY(!f.flags.FromAssistant);
     QCOMPARE(HintSettings::instance().hintPause(), 30000);
+    QCOMPARE(f.store->FontSizeOffset,
+             menu::fontSizeOffsetFor(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
+    QCOMPARE(f.store->ProgramFolder, f.dir.path());
     QVERIFY(menu->piloto.isActive());
     QCOMPARE(menu->piloto.interval(), 200);
     QCOMPARE(menu->TimerTexto.interval(), 3000);
