@@ -55,17 +55,21 @@ void printCentreName(HardCopy &hc, const PrintHeaderInfo &header, double right)
 
 void PrintPortraitHeader(HardCopy &hc, const PrintHeaderInfo &header, const QString &title)
 {
+    // Header texts are written with the white brush as their background.
+    hc.setWhiteTextBackground(true);
     printHeaderBox(hc, header, PortraitRight);
     printCentreName(hc, header, PortraitRight);
     hc.setFontSize(12, true);
     hc.MoveToInches(HeaderLeft + 0.5, HeaderTop + 0.4);
     hc.PrintText(title.trimmed());
+    hc.setWhiteTextBackground(false);
 }
 
 void PrintLandscapeHeader(HardCopy &hc, const PrintHeaderInfo &header, const QString &title,
                           int pageNumber)
 {
     const double r = LandscapeRight, t = HeaderTop, h = HeaderHeight;
+    hc.setWhiteTextBackground(true);
     printHeaderBox(hc, header, r);
     hc.EllipseInches(r + 0.2, t, r + 0.2 + h, t + h);
     hc.setFontSize(16, true);
@@ -75,6 +79,7 @@ void PrintLandscapeHeader(HardCopy &hc, const PrintHeaderInfo &header, const QSt
     hc.setFontSize(11, true);
     hc.MoveToInches(HeaderLeft + 0.5, t + 0.4);
     hc.PrintText(title);
+    hc.setWhiteTextBackground(false);
 }
 
 bool PrintList(PrintSurface &surface, const PrintJob &job, const PrintHeaderInfo &header)

@@ -279,9 +279,13 @@ private slots:
             QCOMPARE(t->topLeft, QPoint(600, 300));
             QCOMPARE(t->pointSize, landscape ? 11 : 12);
 
-            for (const Text &h : page.texts)
-                if (!h.text.startsWith(QLatin1String("Line ")))
+            // Header texts bold on white; list lines never blank their neighbours.
+            for (const Text &h : page.texts) {
+                const bool listLine = h.text.startsWith(QLatin1String("Line "));
+                if (!listLine)
                     QVERIFY2(h.bold, qPrintable(h.text));
+                QVERIFY2(h.whiteBackground != listLine, qPrintable(h.text));
+            }
         }
     }
 
