@@ -93,7 +93,7 @@ bool PrintList(PrintSurface &surface, const PrintJob &job, const PrintHeaderInfo
     HardCopy hc(surface);
     hc.setFont(familyOf(job.fixedFont), size, false);
     hc.SetupPrinterGrid(50, limit + 8, 1);
-    PrintPortraitHeader(hc, header, job.title);
+    PrintPortraitHeader(hc, header, job.headerTitle());
 
     int i = 0;
     for (int j = 1; j <= count; ++j) {
@@ -170,7 +170,7 @@ bool PrintListColumns(PrintSurface &surface, const PrintJob &job, const PrintHea
 
     int first = 1;
     for (;;) {
-        PrintLandscapeHeader(hc, header, job.title, page);
+        PrintLandscapeHeader(hc, header, job.headerTitle(), page);
         for (int r = 1; r <= rows; ++r) {
             for (int k = 0; k < 3; ++k) {
                 const int n = first + r - 1 + k * rows;

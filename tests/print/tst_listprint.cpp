@@ -358,6 +358,16 @@ private slots:
         job.lines[1] = QStringLiteral("Line 2   ");
         QVERIFY(PrintList(surface, job, header()));
         QCOMPARE(bodyLines(surface.pages().first()).value(2).text, QStringLiteral("Line 2   "));
+
+        // The title is a buffer line too: cut to 65 characters on both headers.
+        const QString longTitle = QString(70, QLatin1Char('T'));
+        for (const PrintLayout layout : {PrintLayout::List, PrintLayout::Columns}) {
+            RecordingSurface titled(PortraitPage, Dpi);
+            PrintJob j = makeJob(100, true, 10, layout);
+            j.title = longTitle;
+            QVERIFY(printJob(titled, j, header()));
+            QVERIFY(findText(titled.pages().first(), longTitle.left(PrintJob::LineWidth)));
+        }
     }
 
     void deviceThatCannotBeginDrawsNothing()
