@@ -31,10 +31,24 @@ bool readLines(const QString &path, QStringList *lines)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QList<QByteArray> raw = splitLines(file.readAll());
-    lines->reserve(raw.size());
-    for (const QByteArray &line : raw)
-        lines->append(cp1252::decode(line));
+    // One byte is one character, so the whole file is decoded once and cut
+    // into lines the way splitLines cuts the bytes.
+    const QString text = cp1252::decode(file.readAll());
+    const QStringView all(text);
+    lines->reserve(all.count(QLatin1Char('\n')) + 1);
+    qsizetype start = 0;
+    const qsizetype n = all.size();
+    while (start < n) {
+        qsizetype end = all.indexOf(QLatin1Char('\n'), start);
+        const bool lastWithoutNewline = end < 0;
+        if (lastWithoutNewline)
+            end = n;
+        qsizetype stop = end;
+        if (!lastWithoutNewline && stop > start && all[stop - 1] == QLatin1Char('\r'))
+            --stop;
+        lines->append(all.mid(start, stop - start).toString());
+        start = end + 1;
+    }
     return true;
 }
 
