@@ -96,8 +96,9 @@ public:
 
     void setProgress(int value) override
     {
+        // The bar repaints itself at once when its drawn length changes;
+        // the rest of the splash stays as it was painted.
         m_splash.ProgressBar1->setValue(value);
-        m_splash.repaint();
     }
 
 private:
