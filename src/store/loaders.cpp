@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 #include "store/stringhelpers.h"
 
+#include <QHash>
 #include <QStringList>
 
 using textfile::columns;
@@ -198,6 +199,10 @@ bool LoadDoubleDegrees(LoadContext &ctx, const QString &name, int &count)
     s.DoubleDegreeNames.set(0, name);
     constexpr int maxBlocks = 350;
     constexpr int maxItems = DoubleDegreeSlot::MaxItems;
+    // FindDegreeIndex for every code at once: the first degree with it.
+    QHash<qint32, int> degreeOfCode;
+    for (int k = qBound(0, s.DegreeCount, 350); k >= 1; --k)
+        degreeOfCode.insert(s.DegreeTable.at(k).Code, k);
     int b = 0;
     int j = 0;
     bool blockFull = false;   // past the last block the table holds
@@ -224,11 +229,11 @@ bool LoadDoubleDegrees(LoadContext &ctx, const QString &name, int &count)
         slot->Items[size_t(j - 1)] = 0;
         int key = 0;
         if (parseNumber(columns(line, 5, 7), &key))
-            s.DoubleDegreeFirst.set(b, j, FindDegreeIndex(s, key));
+            s.DoubleDegreeFirst.set(b, j, degreeOfCode.value(key, 0));
         else
             reportMessage(ctx.sink, QStringLiteral("ERROR en fichero de dobles"));
         if (parseNumber(columns(line, 8, 10), &key))
-            s.DoubleDegreeSecond.set(b, j, FindDegreeIndex(s, key));
+            s.DoubleDegreeSecond.set(b, j, degreeOfCode.value(key, 0));
         else
             reportMessage(ctx.sink, QStringLiteral("ERROR en fichero de dobles"));
         const QString grade = columns(line, 11, 14);
