@@ -162,6 +162,19 @@ public:
         m_cells[index(x, y)] = quint8(value & 0xFF);
         return true;
     }
+    // Cells (x, 1..height) from every `step`-th byte of `bytes`; false for
+    // an x outside the grid.
+    bool setColumn(int x, const uchar *bytes, qsizetype step)
+    {
+        if (x < 1 || x > m_width)
+            return false;
+        if (m_cells.empty())
+            m_cells.resize(size_t(m_width) * size_t(m_height));
+        quint8 *column = &m_cells[index(x, 1)];
+        for (int y = 0; y < m_height; ++y)
+            column[y] = bytes[y * step];
+        return true;
+    }
     void clear() { std::vector<quint8>().swap(m_cells); }
 
 private:
