@@ -76,6 +76,43 @@ bool readLines(const QString &path, QStringList *lines)
     return true;
 }
 
+bool readText(const QString &path, QString *text)
+{
+    text->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray contents = file.readAll();
+    const auto *bytes = reinterpret_cast<const unsigned char *>(contents.constData());
+    const std::array<char16_t, 256> &characters = byteCharacters();
+    QString decoded(contents.size(), Qt::Uninitialized);
+    auto *out = reinterpret_cast<char16_t *>(decoded.data());
+    for (qsizetype i = 0; i < contents.size(); ++i)
+        out[i] = characters[bytes[i]];
+    *text = std::move(decoded);
+    return true;
+}
+
+QList<QStringView> lineViews(QStringView text)
+{
+    QList<QStringView> lines;
+    const QChar *data = text.data();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && data[end] != QLatin1Char('\n'))
+            ++end;
+        const bool lastWithoutNewline = end == n;
+        qsizetype stop = end;
+        if (!lastWithoutNewline && stop > start && data[stop - 1] == QLatin1Char('\r'))
+            --stop;
+        lines.append(text.mid(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 QString columns(QStringView line, int first, int last)
 {
     if (first < 1)
