@@ -1,8 +1,9 @@
 // Measures the guide's start-up (process start to the first home screen shown,
 // offscreen) and its peak memory, next to a bare Qt Widgets program that shows
-// one 1024x768 window. Each is run several times in a child process of its own
-// (this same program in another mode); the median time and the largest peak
-// resident size are reported.
+// one 1024x768 window. Each is run several times, in turns, in a child process
+// of its own (this same program in another mode, so both pay the same process
+// and library start); the median time and the largest peak resident size are
+// reported.
 
 #include "startup/programbody.h"
 
@@ -145,26 +146,24 @@ Run runChild(const char *self, const std::vector<std::string> &args)
 
 struct Summary
 {
-    double medianSeconds = 0;
+    std::vector<double> seconds;
     long maxRssKb = 0;
     bool ok = true;
-};
 
-Summary measure(const char *self, const std::vector<std::string> &args, int times)
-{
-    std::vector<double> seconds;
-    Summary summary;
-    for (int i = 0; i < times; ++i) {
-        const Run run = runChild(self, args);
+    void add(const Run &run)
+    {
         seconds.push_back(run.seconds);
-        summary.maxRssKb = std::max(summary.maxRssKb, run.maxRssKb);
+        maxRssKb = std::max(maxRssKb, run.maxRssKb);
         if (run.status != 0)
-            summary.ok = false;
+            ok = false;
     }
-    std::sort(seconds.begin(), seconds.end());
-    summary.medianSeconds = seconds[seconds.size() / 2];
-    return summary;
-}
+    double median() const
+    {
+        std::vector<double> sorted = seconds;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    }
+};
 
 } // namespace
 
@@ -186,19 +185,29 @@ int main(int argc, char **argv)
     const QStringList stoodIn = prepareFolder(QString::fromStdString(folder), work.path());
     const std::string workFolder = work.path().toStdString();
 
-    constexpr int times = 5;
-    const Summary bare = measure(self, {"--bare"}, times);
-    const Summary guide = measure(self, {"--guide", workFolder}, times);
+    // The two programs take turns, so that a busy spell of the machine falls
+    // on both alike; one untimed round first fills the file caches for both.
+    constexpr int times = 7;
+    const std::vector<std::string> bareArgs = {"--bare"};
+    const std::vector<std::string> guideArgs = {"--guide", workFolder};
+    runChild(self, bareArgs);
+    runChild(self, guideArgs);
+    Summary bare;
+    Summary guide;
+    for (int i = 0; i < times; ++i) {
+        bare.add(runChild(self, bareArgs));
+        guide.add(runChild(self, guideArgs));
+    }
 
     std::printf("installation folder: %s\n", folder.c_str());
     if (!stoodIn.isEmpty())
         std::printf("stand-ins for files the folder lacks: %s\n",
                     stoodIn.join(QLatin1Char(' ')).toLocal8Bit().constData());
-    std::printf("bare Qt window : %7.1f ms  peak %6.1f MB\n", bare.medianSeconds * 1000,
+    std::printf("bare Qt window : %7.1f ms  peak %6.1f MB\n", bare.median() * 1000,
                 bare.maxRssKb / 1024.0);
-    std::printf("guide to home  : %7.1f ms  peak %6.1f MB%s\n", guide.medianSeconds * 1000,
+    std::printf("guide to home  : %7.1f ms  peak %6.1f MB%s\n", guide.median() * 1000,
                 guide.maxRssKb / 1024.0, guide.ok ? "" : "  (the start did not complete)");
     std::printf("ratio          : %7.2f x   (target <= 2 x, < 120 MB)\n",
-                guide.medianSeconds / bare.medianSeconds);
+                guide.median() / bare.median());
     return guide.ok ? 0 : 1;
 }

@@ -15,6 +15,14 @@ static QFont arialBold15(bool bold)
     return font;
 }
 
+// The question and the name are black whatever the desktop's colours.
+static void blackText(QWidget *widget, QPalette::ColorRole role)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(role, Qt::black);
+    widget->setPalette(pal);
+}
+
 TForm4::TForm4(const QString &centreName, const QString &yesCaption, const QString &noCaption,
                QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -33,17 +41,20 @@ TForm4::TForm4(const QString &centreName, const QString &yesCaption, const QStri
     LabelNombre->setObjectName(QStringLiteral("LabelNombre"));
     LabelNombre->setGeometry(40, 24, 90, 17);
     LabelNombre->setFont(arialBold15(true));
+    blackText(LabelNombre, QPalette::WindowText);
 
     LabelNombre2 = new QLabel(this);
     LabelNombre2->setObjectName(QStringLiteral("LabelNombre2"));
     LabelNombre2->setGeometry(40, 56, 90, 17);
     LabelNombre2->setFont(arialBold15(true));
+    blackText(LabelNombre2, QPalette::WindowText);
     LabelNombre2->hide();
 
     EditNombre = new QLineEdit(this);
     EditNombre->setObjectName(QStringLiteral("EditNombre"));
     EditNombre->setGeometry(40, 56, 213, 25);
     EditNombre->setFont(arialBold15(false));
+    blackText(EditNombre, QPalette::Text);
     EditNombre->setMaxLength(PupilNameMaxLength);
     EditNombre->hide();
 

@@ -55,8 +55,10 @@ void TMonHint::paintEvent(QPaintEvent *)
 
     HintSettings::instance().setHintPause(400);
     painter.setPen(palette().color(QPalette::ToolTipText));
-    // Plain drawText: "&" is shown as itself.
-    painter.drawText(balloon::textRect(size()), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    // Centred across, from the top of the text area down; plain drawText
+    // shows "&" as itself.
+    painter.drawText(balloon::textRect(size()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                     m_text);
 }
 
 BalloonHints::BalloonHints(QObject *parent)

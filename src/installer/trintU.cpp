@@ -57,7 +57,14 @@ QPixmap smallPicture()
 
 void QtTrIntDialogs::showMessage(QWidget *parent, const QString &text)
 {
-    QMessageBox::information(parent, QStringLiteral("Instala el Tramvel"), text);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Instala el Tramvel"), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void QtTrIntDialogs::showError(QWidget *parent, const QString &text)
+{
+    QMessageBox::critical(parent, QStringLiteral("Instala el Tramvel"), text);
 }
 
 std::optional<QString> QtTrIntDialogs::browseFolder(QWidget *parent, const QString &caption)
@@ -158,7 +165,10 @@ void TfmMain::button2Click()
 void TfmMain::BotSiguienteClick()
 {
     m_lastOutcome = m_installer.install(EditFiche->text());
-    m_dialogs.showMessage(this, m_lastOutcome.message);
+    if (m_lastOutcome.kind == trint::InstallOutcome::ArchiveFailed)
+        m_dialogs.showError(this, m_lastOutcome.message);
+    else
+        m_dialogs.showMessage(this, m_lastOutcome.message);
     if (m_lastOutcome.kind == trint::InstallOutcome::Installed)
         close();
 }

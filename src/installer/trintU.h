@@ -16,6 +16,9 @@ class TrIntDialogs
 public:
     virtual ~TrIntDialogs() = default;
     virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    // An error that stopped the installation; a plain message unless the
+    // windows say otherwise.
+    virtual void showError(QWidget *parent, const QString &text) { showMessage(parent, text); }
     // The folder picked, or nothing when the user cancels.
     virtual std::optional<QString> browseFolder(QWidget *parent, const QString &caption) = 0;
 };
@@ -24,6 +27,7 @@ class QtTrIntDialogs : public TrIntDialogs
 {
 public:
     void showMessage(QWidget *parent, const QString &text) override;
+    void showError(QWidget *parent, const QString &text) override;
     std::optional<QString> browseFolder(QWidget *parent, const QString &caption) override;
 };
 

@@ -97,4 +97,13 @@ bool readLines(const QDir &folder, const QString &name, QStringList *lines)
     return textfile::readLines(path, lines);
 }
 
+bool readText(const QDir &folder, const QString &name, QString *text)
+{
+    text->clear();
+    const QString path = resolve(folder, name);
+    if (path.isEmpty())
+        return false;
+    return textfile::readText(path, text);
+}
+
 } // namespace datafiles

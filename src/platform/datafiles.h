@@ -27,4 +27,8 @@ bool readBytes(const QDir &folder, const QString &name, QByteArray *bytes);
 // Lines of a code-page-1252 text file (see textfile::readLines).
 bool readLines(const QDir &folder, const QString &name, QStringList *lines);
 
+// Whole contents of a code-page-1252 text file, decoded (see
+// textfile::readText); cut it with textfile::lineViews.
+bool readText(const QDir &folder, const QString &name, QString *text);
+
 } // namespace datafiles

@@ -3,10 +3,13 @@
 #include <QString>
 #include <QStringView>
 
+#include <utility>
 #include <vector>
 
 // Tables of a fixed number of slots, kept on the heap so that a store of
-// many of them stays cheap to create and to reset.
+// many of them stays cheap to create and to reset: a table takes its memory
+// at its first write, and clear() gives it back. Until then every slot reads
+// as the default value.
 //
 // Reads outside the slots give a default value (empty string, 0); writes
 // outside are refused and return false. Text tables cut every value to their
@@ -21,14 +24,12 @@ public:
     static constexpr int firstSlot = First;
     static constexpr int lastSlot = Last;
 
-    FixedArray() : m_items(Last - First + 1) { }
-
     static constexpr bool contains(int slot) { return slot >= First && slot <= Last; }
 
     const T &at(int slot) const
     {
         static const T empty{};
-        return contains(slot) ? m_items[size_t(slot - First)] : empty;
+        return contains(slot) && !m_items.empty() ? m_items[size_t(slot - First)] : empty;
     }
     const T &operator[](int slot) const { return at(slot); }
 
@@ -36,16 +37,37 @@ public:
     {
         if (!contains(slot))
             return false;
+        allocate();
         m_items[size_t(slot - First)] = value;
+        return true;
+    }
+    bool set(int slot, T &&value)
+    {
+        if (!contains(slot))
+            return false;
+        allocate();
+        m_items[size_t(slot - First)] = std::move(value);
         return true;
     }
 
     // In-place access; nullptr outside the slots.
-    T *slot(int slot) { return contains(slot) ? &m_items[size_t(slot - First)] : nullptr; }
+    T *slot(int slot)
+    {
+        if (!contains(slot))
+            return nullptr;
+        allocate();
+        return &m_items[size_t(slot - First)];
+    }
 
-    void clear() { m_items.assign(m_items.size(), T{}); }
+    void clear() { std::vector<T>().swap(m_items); }
 
 private:
+    void allocate()
+    {
+        if (m_items.empty())
+            m_items.resize(size_t(Last - First + 1));
+    }
+
     std::vector<T> m_items;
 };
 
@@ -67,6 +89,13 @@ public:
     {
         return m_items.set(slot, value.left(Capacity).toString());
     }
+    // A value that fits is shared, not copied.
+    bool set(int slot, const QString &value)
+    {
+        if (value.size() > Capacity)
+            return set(slot, QStringView(value));
+        return m_items.set(slot, value);
+    }
     bool set(int slot, const char *utf8) { return set(slot, QString::fromUtf8(utf8)); }
 
     void clear() { m_items.clear(); }
@@ -85,8 +114,6 @@ public:
     static constexpr int firstColumn = ColFirst;
     static constexpr int lastColumn = ColLast;
 
-    FixedGrid() : m_items(size_t(RowLast - RowFirst + 1) * (ColLast - ColFirst + 1)) { }
-
     static constexpr bool contains(int row, int column)
     {
         return row >= RowFirst && row <= RowLast && column >= ColFirst && column <= ColLast;
@@ -95,18 +122,20 @@ public:
     const T &at(int row, int column) const
     {
         static const T empty{};
-        return contains(row, column) ? m_items[index(row, column)] : empty;
+        return contains(row, column) && !m_items.empty() ? m_items[index(row, column)] : empty;
     }
 
     bool set(int row, int column, const T &value)
     {
         if (!contains(row, column))
             return false;
+        if (m_items.empty())
+            m_items.resize(size_t(RowLast - RowFirst + 1) * (ColLast - ColFirst + 1));
         m_items[index(row, column)] = value;
         return true;
     }
 
-    void clear() { m_items.assign(m_items.size(), T{}); }
+    void clear() { std::vector<T>().swap(m_items); }
 
 private:
     static size_t index(int row, int column)
@@ -137,6 +166,12 @@ public:
     bool set(int row, int column, QStringView value)
     {
         return m_items.set(row, column, value.left(Capacity).toString());
+    }
+    bool set(int row, int column, const QString &value)
+    {
+        if (value.size() > Capacity)
+            return set(row, column, QStringView(value));
+        return m_items.set(row, column, value);
     }
     bool set(int row, int column, const char *utf8)
     {

@@ -4,24 +4,54 @@
 
 #include <QFile>
 
+#include <array>
+#include <cstring>
+#include <utility>
+
 namespace textfile {
+
+namespace {
+
+// Calls `line(from, length)` for every line of the bytes: split on LF, one
+// CR before it dropped, no extra line after a final LF.
+template <typename LineFn>
+void forEachLine(const QByteArray &contents, LineFn line)
+{
+    const char *data = contents.constData();
+    const qsizetype n = contents.size();
+    qsizetype start = 0;
+    while (start < n) {
+        const void *found = std::memchr(data + start, '\n', size_t(n - start));
+        const bool lastWithoutNewline = found == nullptr;
+        const qsizetype end = lastWithoutNewline ? n : static_cast<const char *>(found) - data;
+        qsizetype stop = end;
+        if (!lastWithoutNewline && stop > start && data[stop - 1] == '\r')
+            --stop;
+        line(start, stop - start);
+        start = end + 1;
+    }
+}
+
+// The codec's character for every byte, asked once.
+const std::array<char16_t, 256> &byteCharacters()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = cp1252::decodeByte(static_cast<unsigned char>(b)).unicode();
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
 
 QList<QByteArray> splitLines(const QByteArray &contents)
 {
     QList<QByteArray> lines;
-    qsizetype start = 0;
-    const qsizetype n = contents.size();
-    while (start < n) {
-        qsizetype end = contents.indexOf('\n', start);
-        const bool lastWithoutNewline = end < 0;
-        if (lastWithoutNewline)
-            end = n;
-        qsizetype stop = end;
-        if (!lastWithoutNewline && stop > start && contents[stop - 1] == '\r')
-            --stop;
-        lines.append(contents.mid(start, stop - start));
-        start = end + 1;
-    }
+    forEachLine(contents, [&](qsizetype from, qsizetype length) {
+        lines.append(contents.mid(from, length));
+    });
     return lines;
 }
 
@@ -31,11 +61,56 @@ bool readLines(const QString &path, QStringList *lines)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QList<QByteArray> raw = splitLines(file.readAll());
-    lines->reserve(raw.size());
-    for (const QByteArray &line : raw)
-        lines->append(cp1252::decode(line));
+    const QByteArray contents = file.readAll();
+    const auto *bytes = reinterpret_cast<const unsigned char *>(contents.constData());
+    const std::array<char16_t, 256> &characters = byteCharacters();
+    lines->reserve(contents.count('\n') + 1);
+    // Each line is decoded straight into its own string.
+    forEachLine(contents, [&](qsizetype from, qsizetype length) {
+        QString line(length, Qt::Uninitialized);
+        auto *out = reinterpret_cast<char16_t *>(line.data());
+        for (qsizetype i = 0; i < length; ++i)
+            out[i] = characters[bytes[from + i]];
+        lines->append(std::move(line));
+    });
     return true;
+}
+
+bool readText(const QString &path, QString *text)
+{
+    text->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray contents = file.readAll();
+    const auto *bytes = reinterpret_cast<const unsigned char *>(contents.constData());
+    const std::array<char16_t, 256> &characters = byteCharacters();
+    QString decoded(contents.size(), Qt::Uninitialized);
+    auto *out = reinterpret_cast<char16_t *>(decoded.data());
+    for (qsizetype i = 0; i < contents.size(); ++i)
+        out[i] = characters[bytes[i]];
+    *text = std::move(decoded);
+    return true;
+}
+
+QList<QStringView> lineViews(QStringView text)
+{
+    QList<QStringView> lines;
+    const QChar *data = text.data();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && data[end] != QLatin1Char('\n'))
+            ++end;
+        const bool lastWithoutNewline = end == n;
+        qsizetype stop = end;
+        if (!lastWithoutNewline && stop > start && data[stop - 1] == QLatin1Char('\r'))
+            --stop;
+        lines.append(text.mid(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 QString columns(QStringView line, int first, int last)

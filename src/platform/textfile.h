@@ -17,6 +17,14 @@ QList<QByteArray> splitLines(const QByteArray &contents);
 // Returns false (and leaves `lines` empty) when the file cannot be opened.
 bool readLines(const QString &path, QStringList *lines);
 
+// The whole file decoded from code page 1252, one character per byte.
+// Returns false (and leaves `text` empty) when the file cannot be opened.
+bool readText(const QString &path, QString *text);
+
+// The lines of decoded text, cut as splitLines cuts bytes; the views point
+// into `text`, which must outlive them.
+QList<QStringView> lineViews(QStringView text);
+
 // Columns first..last of a line, 1-based and inclusive, as the data files'
 // layouts count them. Safe on short lines: the part beyond the end is simply
 // missing (an empty string when the line ends before `first`).

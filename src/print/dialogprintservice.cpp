@@ -49,9 +49,17 @@ bool DialogPrintService::askPrinter(QPrinter &printer)
 
 QString DialogPrintService::askPdfPath(const QString &suggested)
 {
-    return QFileDialog::getSaveFileName(
-        m_parent, QStringLiteral("Guardar como PDF"), suggested,
-        QStringLiteral("Documentos PDF (*.pdf)"));
+    // The dialog adds ".pdf" itself, so that its question before replacing a
+    // file is asked about the file that is really written.
+    QFileDialog dialog(m_parent, QStringLiteral("Guardar como PDF"), QFileInfo(suggested).path(),
+                       QStringLiteral("Documentos PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 void DialogPrintService::tellSaved(const QString &path)

@@ -40,6 +40,8 @@ public:
     // Font of the following texts; the family stays until changed.
     void setFont(const QString &family, int pointSize, bool bold);
     void setFontSize(int pointSize, bool bold);
+    // White background under the following texts (the brush of the headers).
+    void setWhiteTextBackground(bool on) { m_surface.setWhiteTextBackground(on); }
     QString fontFamily() const { return m_family; }
 
     QPoint pen() const { return m_pen; }

@@ -55,17 +55,21 @@ void printCentreName(HardCopy &hc, const PrintHeaderInfo &header, double right)
 
 void PrintPortraitHeader(HardCopy &hc, const PrintHeaderInfo &header, const QString &title)
 {
+    // Header texts are written with the white brush as their background.
+    hc.setWhiteTextBackground(true);
     printHeaderBox(hc, header, PortraitRight);
     printCentreName(hc, header, PortraitRight);
     hc.setFontSize(12, true);
     hc.MoveToInches(HeaderLeft + 0.5, HeaderTop + 0.4);
     hc.PrintText(title.trimmed());
+    hc.setWhiteTextBackground(false);
 }
 
 void PrintLandscapeHeader(HardCopy &hc, const PrintHeaderInfo &header, const QString &title,
                           int pageNumber)
 {
     const double r = LandscapeRight, t = HeaderTop, h = HeaderHeight;
+    hc.setWhiteTextBackground(true);
     printHeaderBox(hc, header, r);
     hc.EllipseInches(r + 0.2, t, r + 0.2 + h, t + h);
     hc.setFontSize(16, true);
@@ -75,6 +79,7 @@ void PrintLandscapeHeader(HardCopy &hc, const PrintHeaderInfo &header, const QSt
     hc.setFontSize(11, true);
     hc.MoveToInches(HeaderLeft + 0.5, t + 0.4);
     hc.PrintText(title);
+    hc.setWhiteTextBackground(false);
 }
 
 bool PrintList(PrintSurface &surface, const PrintJob &job, const PrintHeaderInfo &header)
@@ -88,7 +93,7 @@ bool PrintList(PrintSurface &surface, const PrintJob &job, const PrintHeaderInfo
     HardCopy hc(surface);
     hc.setFont(familyOf(job.fixedFont), size, false);
     hc.SetupPrinterGrid(50, limit + 8, 1);
-    PrintPortraitHeader(hc, header, job.title);
+    PrintPortraitHeader(hc, header, job.headerTitle());
 
     int i = 0;
     for (int j = 1; j <= count; ++j) {
@@ -165,7 +170,7 @@ bool PrintListColumns(PrintSurface &surface, const PrintJob &job, const PrintHea
 
     int first = 1;
     for (;;) {
-        PrintLandscapeHeader(hc, header, job.title, page);
+        PrintLandscapeHeader(hc, header, job.headerTitle(), page);
         for (int r = 1; r <= rows; ++r) {
             for (int k = 0; k < 3; ++k) {
                 const int n = first + r - 1 + k * rows;

@@ -62,6 +62,11 @@ void PainterSurface::setFont(const QString &family, int pointSize, bool bold)
         m_painter.setFont(m_font);
 }
 
+void PainterSurface::setWhiteTextBackground(bool on)
+{
+    m_whiteTextBackground = on;
+}
+
 int PainterSurface::textWidth(const QString &text) const
 {
     return QFontMetrics(m_font, &m_printer).horizontalAdvance(text);
@@ -75,6 +80,8 @@ void PainterSurface::drawText(const QPoint &topLeft, const QString &text, int cl
     const QFontMetrics metrics(m_font, &m_printer);
     const QPoint baseline(topLeft.x(), topLeft.y() + metrics.ascent());
     m_painter.setPen(Qt::black);
+    m_painter.setBackgroundMode(m_whiteTextBackground ? Qt::OpaqueMode : Qt::TransparentMode);
+    m_painter.setBackground(Qt::white);
     if (clipRight < 0) {
         m_painter.drawText(baseline, text);
         return;

@@ -20,6 +20,7 @@ public:
     QSize pageSize() const override;
     QSize dotsPerInch() const override;
     void setFont(const QString &family, int pointSize, bool bold) override;
+    void setWhiteTextBackground(bool on) override;
     int textWidth(const QString &text) const override;
     void drawText(const QPoint &topLeft, const QString &text, int clipRight = -1) override;
     void drawRectangle(const QRect &rect) override;
@@ -32,4 +33,5 @@ private:
     QPrinter &m_printer;
     QPainter m_painter;
     QFont m_font;
+    bool m_whiteTextBackground = false;
 };

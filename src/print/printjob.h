@@ -34,6 +34,8 @@ struct PrintJob
         return lines.at(n - 1).left(LineWidth);
     }
     bool isBold(int n) const { return boldLines.contains(n); }
+    // The title as the header prints it: a buffer line, so cut to LineWidth.
+    QString headerTitle() const { return title.left(LineWidth); }
 };
 
 // What the boxed header shows besides the title: the girl picture, text line

@@ -27,6 +27,9 @@ public:
     virtual QSize dotsPerInch() const = 0;
 
     virtual void setFont(const QString &family, int pointSize, bool bold) = 0;
+    // When on, the following texts are written on a white background that
+    // covers their cell; otherwise only their letters are drawn.
+    virtual void setWhiteTextBackground(bool on) = 0;
     // Width in dots of the text in the current font.
     virtual int textWidth(const QString &text) const = 0;
     // Writes the text with its top-left corner at `topLeft`. When clipRight is

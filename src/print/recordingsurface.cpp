@@ -72,7 +72,8 @@ RecordingSurface::Page &RecordingSurface::current()
 void RecordingSurface::drawText(const QPoint &topLeft, const QString &text, int clipRight)
 {
     current().texts.append(
-        Text{text, topLeft, m_family, m_pointSize, m_bold, clipRight, textWidth(text)});
+        Text{text, topLeft, m_family, m_pointSize, m_bold, clipRight, textWidth(text),
+             m_whiteBackground});
 }
 
 void RecordingSurface::drawRectangle(const QRect &rect)

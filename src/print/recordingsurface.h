@@ -19,6 +19,7 @@ public:
         bool bold = false;
         int clipRight = -1;
         int width = 0; // unclipped width in dots
+        bool whiteBackground = false;
     };
     struct Image
     {
@@ -43,6 +44,7 @@ public:
     QSize pageSize() const override;
     QSize dotsPerInch() const override;
     void setFont(const QString &family, int pointSize, bool bold) override;
+    void setWhiteTextBackground(bool on) override { m_whiteBackground = on; }
     int textWidth(const QString &text) const override;
     void drawText(const QPoint &topLeft, const QString &text, int clipRight = -1) override;
     void drawRectangle(const QRect &rect) override;
@@ -72,4 +74,5 @@ private:
     QString m_family;
     int m_pointSize = 10;
     bool m_bold = false;
+    bool m_whiteBackground = false;
 };

@@ -20,25 +20,56 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QWindow>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTextStream>
 
 #include <memory>
+#include <thread>
 
 namespace {
+
+// The font system's start (reading the font configuration and listing the
+// installed fonts) is the larger part of the splash's first paint. It runs on
+// a worker thread while the data store loads, and is waited for before the
+// first window or message box draws text. The font database is thread-safe;
+// the GUI thread touches no font while the worker runs.
+class FontDatabaseWarmUp
+{
+public:
+    FontDatabaseWarmUp() : m_thread([] { QFontDatabase::families(); }) { }
+    ~FontDatabaseWarmUp() { wait(); }
+    FontDatabaseWarmUp(const FontDatabaseWarmUp &) = delete;
+    FontDatabaseWarmUp &operator=(const FontDatabaseWarmUp &) = delete;
+
+    void wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
 
 // Start-up messages in a message box (the store also writes them to
 // standard error).
 class MessageBoxSink : public MessageSink
 {
 public:
+    explicit MessageBoxSink(FontDatabaseWarmUp &fonts) : m_fonts(fonts) { }
+
     void showMessage(const QString &text) override
     {
+        m_fonts.wait();
         QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
         box.exec();
     }
+
+private:
+    FontDatabaseWarmUp &m_fonts;
 };
 
 // The dialogs seam for the whole run: TForm4 once it exists, plain message
@@ -96,8 +127,9 @@ public:
 
     void setProgress(int value) override
     {
+        // The bar repaints itself at once when its drawn length changes;
+        // the rest of the splash stays as it was painted.
         m_splash.ProgressBar1->setValue(value);
-        m_splash.repaint();
     }
 
 private:
@@ -124,8 +156,9 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
 
     const QDir folder(options.guideFolder);
     const InstallationSettings settings = readInstallationSettings(options.guideFolder);
+    FontDatabaseWarmUp fonts;
     auto store = std::make_unique<DataStore>();
-    MessageBoxSink messageBoxes;
+    MessageBoxSink messageBoxes(fonts);
     MessageSink &sink = options.messages ? *options.messages : messageBoxes;
     const QStringList failures = initialiseGuide(*store, settings, options.arguments, sink, folder);
     if (!failures.isEmpty()) {
@@ -133,6 +166,7 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
         for (const QString &line : failures)
             err << "tramvel13_14: " << line << "\n";
     }
+    fonts.wait();
     if (store->AbortStart) {
         FreeDataStore(*store);
         return 1;

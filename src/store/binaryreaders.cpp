@@ -2,6 +2,11 @@
 
 #include "platform/datafiles.h"
 
+#include <QFile>
+
+#include <array>
+#include <utility>
+
 namespace {
 
 // Reads a record file whose size must be exactly `size` bytes, or (when
@@ -17,15 +22,27 @@ bool readRecordFile(LoadContext &ctx, const QString &name, qint64 size, qint64 u
     return ok;
 }
 
+// The four blocks are read straight into their tables: no copy of the
+// whole file on the way.
 bool readCentreBlocks(LoadContext &ctx, const QString &name,
                       FixedArray<CentreTitleBlock, 1, 4> &blocks)
 {
-    QByteArray bytes;
-    if (!readRecordFile(ctx, name, recordsizes::DatLug, 0, &bytes))
-        return false;
-    for (int p = 1; p <= 4; ++p)
-        blocks.slot(p)->setBytes(bytes.constData() + qint64(p - 1) * CentreTitleBlock::Bytes);
-    return true;
+    const QString path = datafiles::resolve(ctx.folder, name);
+    QFile file(path);
+    bool ok = !path.isEmpty() && file.open(QIODevice::ReadOnly)
+        && file.size() == recordsizes::DatLug;
+    if (ok) {
+        std::array<CentreTitleBlock, 4> read;
+        for (CentreTitleBlock &block : read)
+            ok = ok && block.readFrom(file);
+        if (ok) {
+            for (int p = 1; p <= 4; ++p)
+                *blocks.slot(p) = std::move(read[size_t(p - 1)]);
+        }
+    }
+    if (!ok)
+        reportMissingFile(ctx, name);
+    return ok;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 #include "store/stringhelpers.h"
 
+#include <QHash>
 #include <QStringList>
 
 using textfile::columns;
@@ -17,16 +18,31 @@ void reportMissingFile(LoadContext &ctx, const QString &name)
 
 namespace {
 
-// Reads the lines of a required file; reports it when missing.
-bool readRequired(LoadContext &ctx, const QString &name, QStringList *lines)
+// A text file decoded once, and its lines as views into it: a line costs
+// no string of its own until a table keeps it.
+struct FileLines
 {
-    if (datafiles::readLines(ctx.folder, name, lines))
+    QString text;
+    QList<QStringView> lines;
+
+    qsizetype size() const { return lines.size(); }
+    QStringView operator[](qsizetype i) const { return lines[i]; }
+    auto begin() const { return lines.begin(); }
+    auto end() const { return lines.end(); }
+};
+
+// Reads the lines of a required file; reports it when missing.
+bool readRequired(LoadContext &ctx, const QString &name, FileLines *file)
+{
+    if (datafiles::readText(ctx.folder, name, &file->text)) {
+        file->lines = textfile::lineViews(file->text);
         return true;
+    }
     reportMissingFile(ctx, name);
     return false;
 }
 
-int linesToKeep(const QStringList &lines, int capacity)
+int linesToKeep(const FileLines &lines, int capacity)
 {
     return int(qMin<qsizetype>(lines.size(), capacity));
 }
@@ -34,7 +50,7 @@ int linesToKeep(const QStringList &lines, int capacity)
 template <typename Table>
 bool loadPadded(LoadContext &ctx, const QString &name, Table &table, int &count, int width)
 {
-    QStringList lines;
+    FileLines lines;
     if (!readRequired(ctx, name, &lines))
         return false;
     table.set(0, name);
@@ -48,7 +64,7 @@ bool loadPadded(LoadContext &ctx, const QString &name, Table &table, int &count,
 template <typename Table>
 bool loadRaw(LoadContext &ctx, const QString &name, Table &table, int &count)
 {
-    QStringList lines;
+    FileLines lines;
     if (!readRequired(ctx, name, &lines))
         return false;
     table.set(0, name);
@@ -62,7 +78,7 @@ bool loadRaw(LoadContext &ctx, const QString &name, Table &table, int &count)
 // Blocks of one header line and `entries` entry lines, read from a work list
 // of at most `maxLines` lines padded to 60.
 template <typename Blocks>
-int loadBlocks(const QStringList &lines, int maxLines, int entries, int firstSlot, Blocks &blocks)
+int loadBlocks(const FileLines &lines, int maxLines, int entries, int firstSlot, Blocks &blocks)
 {
     const int n = linesToKeep(lines, maxLines);
     const int blockLines = entries + 1;
@@ -105,19 +121,19 @@ bool LoadRawTextTable90(LoadContext &ctx, const QString &name, TextTable90 &tabl
 bool LoadHeaderLines(LoadContext &ctx, const QString &name, TextTable &table, int &count,
                      int width, LineNumberList &lineNumbers)
 {
-    QStringList lines;
+    FileLines lines;
     if (!readRequired(ctx, name, &lines))
         return false;
     int k = 0;
     for (int n = 1; n <= lines.size(); ++n) {
-        const QString &line = lines[n - 1];
+        const QStringView line = lines[n - 1];
         if (!line.startsWith(QLatin1Char('-')))
             continue;
         if (k == TextTable::lastSlot)
             break;
         ++k;
         lineNumbers.set(k, n);
-        table.set(k, padAndCut(QStringView(line).mid(1), width));
+        table.set(k, padAndCut(line.mid(1), width));
     }
     count = k;
     return true;
@@ -125,7 +141,7 @@ bool LoadHeaderLines(LoadContext &ctx, const QString &name, TextTable &table, in
 
 bool LoadTitleBlocks(LoadContext &ctx, const QString &name, int kind)
 {
-    QStringList lines;
+    FileLines lines;
     if (!readRequired(ctx, name, &lines))
         return false;
     DataStore &s = ctx.store;
@@ -138,7 +154,7 @@ bool LoadTitleBlocks(LoadContext &ctx, const QString &name, int kind)
 
 bool LoadOtherBlocks(LoadContext &ctx, const QString &name)
 {
-    QStringList lines;
+    FileLines lines;
     if (!readRequired(ctx, name, &lines))
         return false;
     DataStore &s = ctx.store;
@@ -148,14 +164,14 @@ bool LoadOtherBlocks(LoadContext &ctx, const QString &name)
 
 bool LoadPlaceList(LoadContext &ctx, const QString &name, int &count)
 {
-    QStringList lines;
+    FileLines lines;
     if (!readRequired(ctx, name, &lines))
         return false;
     DataStore &s = ctx.store;
     s.PlaceNames.set(0, name);
     const int n = linesToKeep(lines, TextTable::lastSlot);
     for (int i = 1; i <= n; ++i) {
-        const QString &line = lines[i - 1];
+        const QStringView line = lines[i - 1];
         int community = 0;
         if (!parseNumber(columns(line, 1, 2), &community) || community < 1 || community > 19)
             community = 0;
@@ -169,7 +185,7 @@ bool LoadPlaceList(LoadContext &ctx, const QString &name, int &count)
 
 bool LoadCommunityLinks(LoadContext &ctx, const QString &name, int &count)
 {
-    QStringList lines;
+    FileLines lines;
     if (!readRequired(ctx, name, &lines))
         return false;
     const int n = linesToKeep(lines, WebAddressTable::lastSlot);
@@ -191,17 +207,21 @@ int FindDegreeIndex(const DataStore &store, qint32 key)
 
 bool LoadDoubleDegrees(LoadContext &ctx, const QString &name, int &count)
 {
-    QStringList lines;
+    FileLines lines;
     if (!readRequired(ctx, name, &lines))
         return false;
     DataStore &s = ctx.store;
     s.DoubleDegreeNames.set(0, name);
     constexpr int maxBlocks = 350;
     constexpr int maxItems = DoubleDegreeSlot::MaxItems;
+    // FindDegreeIndex for every code at once: the first degree with it.
+    QHash<qint32, int> degreeOfCode;
+    for (int k = qBound(0, s.DegreeCount, 350); k >= 1; --k)
+        degreeOfCode.insert(s.DegreeTable.at(k).Code, k);
     int b = 0;
     int j = 0;
     bool blockFull = false;   // past the last block the table holds
-    for (const QString &line : lines) {
+    for (const QStringView line : lines) {
         int number = 0;
         if (parseNumber(columns(line, 1, 2), &number)) {
             if (number < 1 || number > 99)
@@ -224,11 +244,11 @@ bool LoadDoubleDegrees(LoadContext &ctx, const QString &name, int &count)
         slot->Items[size_t(j - 1)] = 0;
         int key = 0;
         if (parseNumber(columns(line, 5, 7), &key))
-            s.DoubleDegreeFirst.set(b, j, FindDegreeIndex(s, key));
+            s.DoubleDegreeFirst.set(b, j, degreeOfCode.value(key, 0));
         else
             reportMessage(ctx.sink, QStringLiteral("ERROR en fichero de dobles"));
         if (parseNumber(columns(line, 8, 10), &key))
-            s.DoubleDegreeSecond.set(b, j, FindDegreeIndex(s, key));
+            s.DoubleDegreeSecond.set(b, j, degreeOfCode.value(key, 0));
         else
             reportMessage(ctx.sink, QStringLiteral("ERROR en fichero de dobles"));
         const QString grade = columns(line, 11, 14);
@@ -241,7 +261,7 @@ bool LoadDoubleDegrees(LoadContext &ctx, const QString &name, int &count)
 
 bool LoadComarcaList(LoadContext &ctx, const QString &name, int &count, int nameWidth)
 {
-    QStringList lines;
+    FileLines lines;
     if (!readRequired(ctx, name, &lines))
         return false;
     DataStore &s = ctx.store;
@@ -249,7 +269,7 @@ bool LoadComarcaList(LoadContext &ctx, const QString &name, int &count, int name
     constexpr int lastEntry = 60;
     // The first 41 lines must all be there: a missing one reads as empty.
     for (int n = 1; n <= listedComarcas; ++n) {
-        const QString line = n <= lines.size() ? lines[n - 1] : QString();
+        const QStringView line = n <= lines.size() ? lines[n - 1] : QStringView();
         int v = 0;
         if (!parseNumber(columns(line, 3, 4), &v) || v < 1 || v > lastEntry) {
             reportMessage(ctx.sink, QStringLiteral("mal ") + QString::number(n));
@@ -263,7 +283,7 @@ bool LoadComarcaList(LoadContext &ctx, const QString &name, int &count, int name
     int m = listedComarcas;
     while (m < lines.size() && m < lastEntry) {
         ++m;
-        const QString &line = lines[m - 1];
+        const QStringView line = lines[m - 1];
         s.ComarcaNames.set(m, columns(line, 3, 12 + nameWidth));
         s.ComarcaCodes.set(m, columns(line, 1, 2));
     }
@@ -273,14 +293,14 @@ bool LoadComarcaList(LoadContext &ctx, const QString &name, int &count, int name
 
 bool LoadZoneList(LoadContext &ctx, const QString &name, int &count, int nameWidth)
 {
-    QStringList lines;
+    FileLines lines;
     if (!readRequired(ctx, name, &lines))
         return false;
     DataStore &s = ctx.store;
     s.ZoneNames.set(0, QString());
     const int n = linesToKeep(lines, decltype(s.ZoneOfLine)::lastSlot);
     for (int i = 1; i <= n; ++i) {
-        const QString &line = lines[i - 1];
+        const QStringView line = lines[i - 1];
         int v = 0;
         if (!parseNumber(columns(line, 3, 4), &v)) {
             reportMessage(ctx.sink, QStringLiteral("mal ") + QString::number(i - 1));
@@ -308,7 +328,7 @@ bool LoadZoneList(LoadContext &ctx, const QString &name, int &count, int nameWid
 
 bool LoadSubjectList(LoadContext &ctx, const QString &name)
 {
-    QStringList lines;
+    FileLines lines;
     if (!readRequired(ctx, name, &lines))
         return false;
     DataStore &s = ctx.store;
@@ -321,13 +341,13 @@ bool LoadSubjectList(LoadContext &ctx, const QString &name)
 
 bool LoadDegreeProfessionCodes(LoadContext &ctx, const QString &name)
 {
-    QStringList lines;
+    FileLines lines;
     if (!readRequired(ctx, name, &lines))
         return false;
     DataStore &s = ctx.store;
     const int n = linesToKeep(lines, decltype(s.ProfessionCodeList)::lastSlot);
     for (int i = 1; i <= n; ++i) {
-        const QString line = lines[i - 1] + QString(22, QLatin1Char(' '));
+        const QString line = lines[i - 1].toString() + QString(22, QLatin1Char(' '));
         DataStore::ProfessionCode code;
         code.ActivityA = columns(line, 1, 4);
         code.ActivityB = columns(line, 6, 9);

@@ -1,6 +1,9 @@
 #include "store/records.h"
 
+#include <QIODevice>
 #include <QtEndian>
+
+#include <cstring>
 
 qint32 readInt32(const char *bytes)
 {
@@ -52,13 +55,12 @@ int ItineraryItemLists::item(int list, int k) const
 
 void ItineraryItemLists::setBytes(const char *bytes)
 {
-    for (int i = 0; i < Bytes; ++i)
-        m_bytes[size_t(i)] = quint8(bytes[i]);
+    std::memcpy(m_bytes.data(), bytes, size_t(Bytes));
 }
 
 int DegreeSlots::count(int degree) const
 {
-    if (degree < 1 || degree > Degrees)
+    if (degree < 1 || degree > Degrees || m_bytes.empty())
         return 0;
     return qMin<int>(m_bytes[size_t((degree - 1) * SlotBytes)], MaxValues);
 }
@@ -72,13 +74,13 @@ int DegreeSlots::value(int degree, int k) const
 
 void DegreeSlots::setBytes(const char *bytes)
 {
-    for (int i = 0; i < Bytes; ++i)
-        m_bytes[size_t(i)] = quint8(bytes[i]);
+    m_bytes.resize(size_t(Bytes));
+    std::memcpy(m_bytes.data(), bytes, size_t(Bytes));
 }
 
 int CentreTitleBlock::count(int line) const
 {
-    if (line < 1 || line > Entries)
+    if (line < 1 || line > Entries || m_values.empty())
         return 0;
     return qBound(0, int(m_values[size_t(line - 1) * EntryIntegers]), MaxTitles);
 }
@@ -92,22 +94,20 @@ int CentreTitleBlock::title(int line, int k) const
 
 void CentreTitleBlock::setBytes(const char *bytes)
 {
-    for (size_t i = 0; i < m_values.size(); ++i)
-        m_values[i] = readInt32(bytes + i * 4);
+    m_values.resize(size_t(Entries) * EntryIntegers);
+    qFromLittleEndian<qint32>(bytes, qsizetype(m_values.size()), m_values.data());
 }
 
-int RegionHitTable::at(int x, int y) const
+bool CentreTitleBlock::readFrom(QIODevice &device)
 {
-    if (!contains(x, y))
-        return 0;
-    return m_cells[size_t(x - 1) * size_t(m_height) + size_t(y - 1)];
-}
-
-bool RegionHitTable::set(int x, int y, int value)
-{
-    if (!contains(x, y))
+    m_values.resize(size_t(Entries) * EntryIntegers);
+    auto *raw = reinterpret_cast<char *>(m_values.data());
+    if (device.read(raw, Bytes) != Bytes) {
+        clear();
         return false;
-    m_cells[size_t(x - 1) * size_t(m_height) + size_t(y - 1)] = quint8(value & 0xFF);
+    }
+    // In place: a no-op on little-endian machines.
+    qFromLittleEndian<qint32>(raw, qsizetype(m_values.size()), m_values.data());
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+class QIODevice;
+
 // Record types of the binary record files. Every integer in the files is
 // 32-bit little-endian signed. Counts stored in the files are clamped when
 // read back, and item accessors give 0 outside the filled part, so a damaged
@@ -89,18 +91,16 @@ public:
     static constexpr int SlotBytes = MaxValues + 1;
     static constexpr int Bytes = Degrees * SlotBytes;
 
-    DegreeSlots() : m_bytes(Bytes, 0) { }
-
     // Count of degree 1..350, clamped to 0..100; 0 for other degrees.
     int count(int degree) const;
     // Value k (1..count) of a degree; 0 outside.
     int value(int degree, int k) const;
 
     void setBytes(const char *bytes);
-    void clear() { m_bytes.assign(m_bytes.size(), 0); }
+    void clear() { std::vector<quint8>().swap(m_bytes); }
 
 private:
-    std::vector<quint8> m_bytes;
+    std::vector<quint8> m_bytes;   // empty until set: every count reads 0
 };
 
 // The titles taught by each centre line (1..1100) of one place file: a count
@@ -113,18 +113,19 @@ public:
     static constexpr int EntryIntegers = MaxTitles + 1;
     static constexpr int Bytes = Entries * EntryIntegers * 4;
 
-    CentreTitleBlock() : m_values(size_t(Entries) * EntryIntegers, 0) { }
-
     // Count of centre line 1..1100, clamped to 0..25; 0 for other lines.
     int count(int line) const;
     // Title k (1..count) of a centre line; 0 outside.
     int title(int line, int k) const;
 
     void setBytes(const char *bytes);
-    void clear() { m_values.assign(m_values.size(), 0); }
+    // Reads the block's Bytes bytes from a device; false (and the block
+    // cleared) when they are not all there.
+    bool readFrom(QIODevice &device);
+    void clear() { std::vector<qint32>().swap(m_values); }
 
 private:
-    std::vector<qint32> m_values;
+    std::vector<qint32> m_values;   // empty until set: every count reads 0
 };
 
 // One block of the double degrees of "dobles": item count and 25 slots that
@@ -141,20 +142,47 @@ struct DoubleDegreeSlot
 class RegionHitTable
 {
 public:
-    RegionHitTable(int width, int height) : m_width(width), m_height(height),
-        m_cells(size_t(width) * size_t(height), 0) { }
+    RegionHitTable(int width, int height) : m_width(width), m_height(height) { }
 
     int width() const { return m_width; }
     int height() const { return m_height; }
     bool contains(int x, int y) const { return x >= 1 && x <= m_width && y >= 1 && y <= m_height; }
-    int at(int x, int y) const;
-    bool set(int x, int y, int value);
-    void clear() { m_cells.assign(m_cells.size(), 0); }
+    int at(int x, int y) const
+    {
+        if (!contains(x, y) || m_cells.empty())
+            return 0;
+        return m_cells[index(x, y)];
+    }
+    bool set(int x, int y, int value)
+    {
+        if (!contains(x, y))
+            return false;
+        if (m_cells.empty())
+            m_cells.resize(size_t(m_width) * size_t(m_height));
+        m_cells[index(x, y)] = quint8(value & 0xFF);
+        return true;
+    }
+    // Cells (x, 1..height) from every `step`-th byte of `bytes`; false for
+    // an x outside the grid.
+    bool setColumn(int x, const uchar *bytes, qsizetype step)
+    {
+        if (x < 1 || x > m_width)
+            return false;
+        if (m_cells.empty())
+            m_cells.resize(size_t(m_width) * size_t(m_height));
+        quint8 *column = &m_cells[index(x, 1)];
+        for (int y = 0; y < m_height; ++y)
+            column[y] = bytes[y * step];
+        return true;
+    }
+    void clear() { std::vector<quint8>().swap(m_cells); }
 
 private:
+    size_t index(int x, int y) const { return size_t(x - 1) * size_t(m_height) + size_t(y - 1); }
+
     int m_width;
     int m_height;
-    std::vector<quint8> m_cells;
+    std::vector<quint8> m_cells;   // empty until set: every cell reads 0
 };
 
 // The region under pixel (x, y) of a map; 0 outside the grid.

@@ -19,16 +19,13 @@ void SplitRegionGrids(DataStore &store, const QByteArray &work)
         return;
     const auto *bytes = reinterpret_cast<const uchar *>(work.constData());
     // Little-endian: the low byte of integer (x, c) is its first byte.
-    auto lowByte = [bytes](int x, int c) {
-        return int(bytes[(qint64(x - 1) * puntos::Columns + (c - 1)) * 4]);
+    auto lowBytes = [bytes](int x, int c) {
+        return bytes + (qint64(x - 1) * puntos::Columns + (c - 1)) * 4;
     };
     for (int x = 1; x <= puntos::Rows; ++x) {
-        for (int y = 1; y <= 196; ++y)
-            store.SpainHitTable.set(x, y, lowByte(x, y));
-        for (int y = 1; y <= 220; ++y)
-            store.CataloniaHitTable.set(x, y, lowByte(x, 196 + y));
-        for (int y = 1; y <= 220; ++y)
-            store.MadridHitTable.set(x, y, lowByte(x, 416 + y));
+        store.SpainHitTable.setColumn(x, lowBytes(x, 1), 4);
+        store.CataloniaHitTable.setColumn(x, lowBytes(x, 197), 4);
+        store.MadridHitTable.setColumn(x, lowBytes(x, 417), 4);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "store/storeloader.h"
 
 #include "platform/datafiles.h"
+#include "store/bitmapfile.h"
 #include "store/binaryreaders.h"
 #include "store/loaders.h"
 #include "store/regionmaps.h"
@@ -14,10 +15,7 @@ enum class BitmapKind { Plain, Map };
 void loadBitmap(LoadContext &ctx, const QString &name, QImage &bitmap, BitmapKind kind)
 {
     const QString path = datafiles::resolve(ctx.folder, name);
-    bool ok = !path.isEmpty() && bitmap.load(path, "BMP");
-    if (!ok && !path.isEmpty())
-        ok = bitmap.load(path);
-    if (ok)
+    if (!path.isEmpty() && bitmapfile::load(path, &bitmap))
         return;
     bitmap = QImage();
     if (kind == BitmapKind::Map)

@@ -1,5 +1,6 @@
 #include "store/stringhelpers.h"
 
+#include <algorithm>
 #include <limits>
 
 QString RepeatChar(int n, QChar ch)
@@ -30,7 +31,15 @@ QString padAndCut(QStringView line, int width)
 {
     if (width <= 0)
         return QString();
-    return (line.toString() + RepeatChar(width, QLatin1Char(' '))).left(width);
+    // line + RepeatChar(width, ' '), cut to width, built in one piece.
+    const qsizetype blanks = qMin(width - 1, 80);
+    const qsizetype size = qMin<qsizetype>(width, line.size() + blanks);
+    const qsizetype kept = qMin(size, line.size());
+    QString out(size, Qt::Uninitialized);
+    QChar *dst = out.data();
+    std::copy_n(line.data(), kept, dst);
+    std::fill(dst + kept, dst + size, QLatin1Char(' '));
+    return out;
 }
 
 bool parseNumber(QStringView text, int *value)

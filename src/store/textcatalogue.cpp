@@ -1,6 +1,7 @@
 #include "store/textcatalogue.h"
 
 #include "platform/datafiles.h"
+#include "platform/textfile.h"
 #include "store/stringhelpers.h"
 
 #include <QStringList>
@@ -106,11 +107,12 @@ int usedTextLineCount()
 
 bool LoadTextCatalogue(LoadContext &ctx, const QString &name)
 {
-    QStringList lines;
-    if (!datafiles::readLines(ctx.folder, name, &lines)) {
+    QString text;
+    if (!datafiles::readText(ctx.folder, name, &text)) {
         reportMissingFile(ctx, name);
         return false;
     }
+    const QList<QStringView> lines = textfile::lineViews(text);
     TextTable75 &table = ctx.store.TextCatalogue;
     table.set(0, name);
     const int count = int(qMin<qsizetype>(lines.size(), TextTable75::lastSlot));

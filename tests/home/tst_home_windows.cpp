@@ -121,6 +121,21 @@ void HomeWindowsTest::balloonSizeAndText()
     QCOMPARE(shot.pixelColor(0, 50), QColor(160, 160, 160));
     QCOMPARE(shot.pixelColor(1, 50), QColor(96, 96, 96));
     QCOMPARE(hint.hintText(), longText);   // "&" kept as it is
+
+    // The text hangs from 27 pixels below the top, also in a taller balloon.
+    const QSize tall = r.size() + QSize(0, 40);
+    hint.ActivateHint(QRect(QPoint(100, 100), tall), longText);
+    QImage tallShot(tall, QImage::Format_ARGB32);
+    hint.render(&tallShot);
+    int firstInk = -1;
+    for (int y = 22; y < tall.height() - 5 && firstInk < 0; ++y)
+        for (int x = 10; x < tall.width() - 10; ++x)
+            if (tallShot.pixelColor(x, y).lightness() < 100) {
+                firstInk = y;
+                break;
+            }
+    QVERIFY2(firstInk >= 27 && firstInk < 27 + hint.fontMetrics().height() / 2,
+             qPrintable(QString::number(firstInk)));
 }
 
 void HomeWindowsTest::balloonAppearsAfterPause()

@@ -1,6 +1,7 @@
 #include "installer/trintU.h"
 #include "zipfixture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +14,12 @@ namespace {
 struct FakeDialogs : TrIntDialogs
 {
     QStringList messages;
+    QStringList errors;
     QStringList browseCaptions;
     std::optional<QString> pick;
 
     void showMessage(QWidget *, const QString &text) override { messages << text; }
+    void showError(QWidget *, const QString &text) override { errors << text; }
     std::optional<QString> browseFolder(QWidget *, const QString &caption) override
     {
         browseCaptions << caption;
@@ -76,8 +79,27 @@ private slots:
         QCOMPARE(dialogs.messages, QStringList{"Imposible crear la carpeta."});
         QVERIFY(form.isVisible());
 
+        // A program without an archive: an error, and the window stays.
+        trint::InstallerPaths bare = paths;
+        bare.archive = tmp.filePath("bare");
+        {
+            QFile program(bare.archive);
+            QVERIFY(program.open(QIODevice::WriteOnly));
+            program.write(programPrefix());
+        }
+        const trint::Installer bareInstaller(bare);
+        TfmMain bareForm(bareInstaller, dialogs);
+        bareForm.show();
+        bareForm.EditFiche->setText(tmp.filePath("bare-folder"));
+        QTest::mouseClick(bareForm.BotSiguiente, Qt::LeftButton);
+        QCOMPARE(dialogs.errors.size(), 1);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(bareForm.isVisible());
+        QVERIFY(!QFileInfo::exists(tmp.filePath("Escritorio/Tramvel13_14.desktop")));
+
         form.EditFiche->setText(tmp.filePath("Tramvel13_14"));
         QTest::mouseClick(form.BotSiguiente, Qt::LeftButton);
+        QCOMPARE(dialogs.errors.size(), 1);
         QCOMPARE(dialogs.messages.size(), 2);
         QVERIFY(dialogs.messages.last().startsWith("Instalación finalizada."));
         QVERIFY(QFileInfo::exists(tmp.filePath("Tramvel13_14/tramvel13_14")));

@@ -104,6 +104,42 @@ private slots:
         QVERIFY(!texts.set(1, 2, u"x"));
         QCOMPARE(texts.at(1, 2), QString());
     }
+
+    // Tables take their memory at the first write and give it back on
+    // clear(); none of that may show in what they read.
+    void tablesReadTheSameBeforeAndAfterTheirMemory()
+    {
+        FixedTextTable<5, 3> table;
+        QCOMPARE(table.at(0), QString());
+        QCOMPARE(table.at(3), QString());
+        QVERIFY(table.set(2, QString("too long")));   // a whole QString is cut too
+        QCOMPARE(table.at(2), QString("too l"));
+        QVERIFY(table.set(1, QString("fits")));
+        QCOMPARE(table.at(1), QString("fits"));
+        table.clear();
+        QCOMPARE(table.at(1), QString());
+        QVERIFY(table.set(3, QString("again")));
+        QCOMPARE(table.at(3), QString("again"));
+        QCOMPARE(table.at(1), QString());
+
+        FixedArray<int, 1, 3> array;
+        QCOMPARE(array.at(2), 0);
+        int *slot = array.slot(2);
+        QVERIFY(slot);
+        *slot = 4;
+        QCOMPARE(array.at(2), 4);
+        array.clear();
+        QCOMPARE(array.at(2), 0);
+
+        FixedGrid<int, 1, 2, 1, 3> grid;
+        QCOMPARE(grid.at(2, 3), 0);
+        FixedTextGrid<4, 1, 2, 0, 1> texts;
+        QCOMPARE(texts.at(2, 1), QString());
+        QVERIFY(texts.set(2, 1, QString("abcdef")));
+        QCOMPARE(texts.at(2, 1), QString("abcd"));
+        texts.clear();
+        QCOMPARE(texts.at(2, 1), QString());
+    }
 };
 
 QTEST_APPLESS_MAIN(DataFilesTest)

@@ -1,6 +1,7 @@
 #include "platform/cp1252.h"
 #include "platform/textfile.h"
 
+#include <QTemporaryFile>
 #include <QTest>
 
 class TextBasicsTest : public QObject
@@ -64,6 +65,36 @@ private slots:
         QFETCH(QByteArray, contents);
         QFETCH(QList<QByteArray>, lines);
         QCOMPARE(textfile::splitLines(contents), lines);
+
+        // Read from a file, the lines come out the same, decoded, whether
+        // as strings or as views into the decoded whole.
+        QStringList decoded;
+        for (const QByteArray &line : lines)
+            decoded.append(cp1252::decode(line));
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(contents);
+        file.close();
+        QStringList read;
+        QVERIFY(textfile::readLines(file.fileName(), &read));
+        QCOMPARE(read, decoded);
+        QString text;
+        QVERIFY(textfile::readText(file.fileName(), &text));
+        QCOMPARE(text, cp1252::decode(contents));
+        QStringList viewed;
+        for (QStringView line : textfile::lineViews(text))
+            viewed.append(line.toString());
+        QCOMPARE(viewed, decoded);
+    }
+
+    void missingFileReadsNothing()
+    {
+        QStringList lines{"stale"};
+        QVERIFY(!textfile::readLines(QStringLiteral("/nonexistent/file"), &lines));
+        QVERIFY(lines.isEmpty());
+        QString text = QStringLiteral("stale");
+        QVERIFY(!textfile::readText(QStringLiteral("/nonexistent/file"), &text));
+        QVERIFY(text.isEmpty());
     }
 
     void columns_data()

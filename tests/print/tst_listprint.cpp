@@ -279,9 +279,13 @@ private slots:
             QCOMPARE(t->topLeft, QPoint(600, 300));
             QCOMPARE(t->pointSize, landscape ? 11 : 12);
 
-            for (const Text &h : page.texts)
-                if (!h.text.startsWith(QLatin1String("Line ")))
+            // Header texts bold on white; list lines never blank their neighbours.
+            for (const Text &h : page.texts) {
+                const bool listLine = h.text.startsWith(QLatin1String("Line "));
+                if (!listLine)
                     QVERIFY2(h.bold, qPrintable(h.text));
+                QVERIFY2(h.whiteBackground != listLine, qPrintable(h.text));
+            }
         }
     }
 
@@ -354,6 +358,16 @@ private slots:
         job.lines[1] = QStringLiteral("Line 2   ");
         QVERIFY(PrintList(surface, job, header()));
         QCOMPARE(bodyLines(surface.pages().first()).value(2).text, QStringLiteral("Line 2   "));
+
+        // The title is a buffer line too: cut to 65 characters on both headers.
+        const QString longTitle = QString(70, QLatin1Char('T'));
+        for (const PrintLayout layout : {PrintLayout::List, PrintLayout::Columns}) {
+            RecordingSurface titled(PortraitPage, Dpi);
+            PrintJob j = makeJob(100, true, 10, layout);
+            j.title = longTitle;
+            QVERIFY(printJob(titled, j, header()));
+            QVERIFY(findText(titled.pages().first(), longTitle.left(PrintJob::LineWidth)));
+        }
     }
 
     void deviceThatCannotBeginDrawsNothing()

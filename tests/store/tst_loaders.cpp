@@ -133,10 +133,11 @@ private slots:
     void doubleDegrees()
     {
         StoreFixture f;
-        f.store.DegreeCount = 3;
+        f.store.DegreeCount = 4;
         for (int k = 1; k <= 3; ++k)
             f.store.DegreeTable.slot(k)->Code = 100 + k;
-        f.store.DegreeTable.slot(4)->Code = 999;   // beyond DegreeCount: not found
+        f.store.DegreeTable.slot(4)->Code = 102;   // a repeated code: the first degree wins
+        f.store.DegreeTable.slot(5)->Code = 999;   // beyond DegreeCount: not found
         f.writeLines("dobles", {
             "        101102 7.5",                       // before any block: skipped
             " 4Madrid",

@@ -512,6 +512,57 @@ private slots:
         QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
         QVERIFY(!store.AbortStart);
     }
+
+    // The shipped installation is complete: every file start-up and the
+    // screens' creations load is there, loads in the start-up order without
+    // a message, and fills its tables.
+    void shippedInstallationLoadsInStartOrder()
+    {
+        const QDir folder(qEnvironmentVariable("TRAMVEL_INSTALL_DIR"));
+        if (!folder.exists(QStringLiteral("comunida")))
+            QSKIP("the installation folder has not been compiled");
+        DataStore store;
+        RecordingMessageSink sink;
+        initialiseStore(store, sink, folder);
+        loadDegreesScreenData(store, sink, folder);
+        loadHigherTrainingScreenData(store, sink, folder);
+        loadCounselScreenData(store, sink, folder);
+        loadItinerariesScreenData(store, sink, folder);
+        loadInitialTrainingScreenData(store, sink, folder);
+        loadCertificatesScreenData(store, sink, folder);
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
+        QVERIFY(!store.AbortStart);
+
+        const struct { const char *what; int count; int atLeast; } counts[] = {
+            {"degrees", store.DegreeCount, 250},
+            {"degree groups", store.DegreeGroupCount, 20},
+            {"universities", store.PlaceCount, 70},
+            {"community links", store.CommunityLinkCount, 19},
+            {"double-degree blocks", store.DoubleDegreeBlockCount, 20},
+            {"higher titles", store.GsTitleCount, 80},
+            {"intermediate titles", store.GmTitleCount, 40},
+            {"higher families", store.GsFamilyCount, 20},
+            {"families", store.FamilyCount, 48},
+            {"centres lu1", store.PlaceCentreCount1, 50},
+            {"centres lu2", store.PlaceCentreCount2, 50},
+            {"centres lu3", store.PlaceCentreCount3, 50},
+            {"centres lu4", store.PlaceCentreCount4, 50},
+            {"comarcas", store.ComarcaCount, 41},
+            {"zone lines", store.ZoneLineCount, 28},
+            {"itinerary texts", store.ItineraryTextCount, 52},
+            {"questions", store.QuestionCount, 10},
+            {"qualities", store.QualityCount, 10},
+            {"interests", store.InterestCount, 10},
+            {"initial programmes", store.PcpiProgrammeCount, 10},
+            {"certificates", store.CertificateCount, 20},
+            {"activities", store.ActivityCount, 10},
+        };
+        for (const auto &c : counts)
+            QVERIFY2(c.count >= c.atLeast, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.what)).arg(c.count)));
+        // Every degree record names a knowledge branch.
+        for (int k = 1; k <= store.DegreeCount; ++k)
+            QVERIFY2(store.DegreeTable.at(k).Branch >= 1 && store.DegreeTable.at(k).Branch <= 5, qPrintable(QString::number(k)));
+    }
 };
 
 QTEST_MAIN(TestDataCompiler)
