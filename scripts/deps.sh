@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-multimedia-dev
   qt6-webengine-dev libgl-dev
   libminizip-dev zlib1g-dev zip unzip
-  fonts-liberation2 poppler-utils desktop-file-utils
+  fonts-liberation2 qt6-translations-l10n poppler-utils desktop-file-utils
   xvfb xauth
 )
 missing=()

@@ -1,6 +1,7 @@
 #include "installer/installer.h"
 #include "installer/trintU.h"
 #include "platform/uifonts.h"
+#include "platform/uitranslation.h"
 
 #include <QApplication>
 #include <QFont>
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Instala el Tramvel"));
     uifonts::installFontSubstitutions();
+    uitranslation::installSpanishTranslations();
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 
     const trint::Installer installer(trint::InstallerPaths::fromSystem());

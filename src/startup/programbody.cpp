@@ -9,6 +9,7 @@
 #include "platform/qtsounds.h"
 #include "platform/singleinstance.h"
 #include "platform/uifonts.h"
+#include "platform/uitranslation.h"
 #include "startup/creationplan.h"
 #include "startup/exitprotocol.h"
 #include "startup/initialisation.h"
@@ -152,6 +153,7 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
 
     app.setQuitOnLastWindowClosed(false);
     uifonts::installFontSubstitutions();
+    uitranslation::installSpanishTranslations();
     BalloonHints::install(app);
 
     const QDir folder(options.guideFolder);
