@@ -328,9 +328,12 @@ void TCertifica::fillList(QListWidget *list, const QStringList &rows)
 
 void TCertifica::selectOnly(QListWidget *list, int row)
 {
-    list->clearSelection();
-    if (QListWidgetItem *item = list->item(row))
-        item->setSelected(true);
+    // The lists take no selection of their own: the model says which row is chosen.
+    const QModelIndex index = list->model()->index(row, 0);
+    if (index.isValid())
+        list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    else
+        list->selectionModel()->clearSelection();
 }
 
 void TCertifica::render()
