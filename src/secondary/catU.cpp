@@ -173,6 +173,7 @@ void TFormCat::FormCreate()
     ListFam->setItemDelegate(new FamilyDelegate(ListFam));
     ListFam->setUniformItemSizes(true);
     ListFam->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    ListFam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListFam->addItems(m_model.familyNames());
     ListFam->setCursor(Qt::PointingHandCursor);
     connect(ListFam, &QListWidget::itemClicked, this,

@@ -400,8 +400,6 @@ bool TCertifica::eventFilter(QObject *watched, QEvent *event)
             render();
         } else if (listOf(ListTitFP)) {
             m_model->areaHover(pos.y(), ListTitFP->verticalScrollBar()->value(), ListTitFP->y());
-            if (m_model->certificatesShown())
-                startIfStopped(*TimerAyu);
             render();
         }
     } else if (event->type() == QEvent::MouseButtonRelease) {
