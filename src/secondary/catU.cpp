@@ -269,7 +269,10 @@ void TFormCat::ListFamClick(int row)
     for (int list = 1; list <= catalogue::ListCount; ++list) {
         QListWidget *widget = ListCat[size_t(list - 1)];
         widget->clear();
-        widget->addItems(m_model.rows(list));
+        for (const QString &row : m_model.rows(list)) {
+            auto *item = new QListWidgetItem(row, widget);
+            item->setSizeHint(QSize(0, catalogue::ListItemHeight));
+        }
     }
 }
 
