@@ -8,6 +8,24 @@
 #include "platform/navigationstate.h"
 #include "secondary/catU.h"
 #include "secondary/certifiU.h"
+#include "store/screenprep.h"
+
+namespace {
+
+void prepareTablesOfPlaceholder(const QString &name, DataStore &store)
+{
+    static const QHash<QString, void (*)(DataStore &)> preparations = {
+        {QStringLiteral("Form1"), &prepareDegreesScreenTables},
+        {QStringLiteral("Form8"), &prepareHigherTrainingScreenTables},
+        {QStringLiteral("Form2"), &prepareItinerariesScreenTables},
+        {QStringLiteral("FIniPro"), &prepareInitialTrainingScreenTables},
+        {QStringLiteral("profe"), &BuildProfessionStudyIndex},
+    };
+    if (const auto prepare = preparations.value(name))
+        prepare(store);
+}
+
+} // namespace
 
 ScreenRegistry::~ScreenRegistry()
 {
@@ -28,8 +46,15 @@ QWidget *ScreenRegistry::create(const QString &name, ScreenContext &context)
     QWidget *widget = nullptr;
     if (const auto it = m_factories.constFind(name); it != m_factories.cend())
         widget = (*it)(context);
-    if (!widget)
+    if (!widget) {
+        // These screens' creations prepare shared tables that the screens
+        // created after them read. The program body has loaded the screen's
+        // files just before; the real screen makes the same call in its own
+        // creation.
+        if (context.store)
+            prepareTablesOfPlaceholder(name, *context.store);
         widget = new PlaceholderScreen(name, context);
+    }
     if (widget->objectName().isEmpty())
         widget->setObjectName(name);
     m_screens.insert(name, widget);
