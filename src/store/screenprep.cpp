@@ -2,6 +2,7 @@
 
 #include "platform/textfile.h"
 
+#include <QImage>
 #include <QtGlobal>
 
 using textfile::columns;
@@ -76,9 +77,9 @@ void takeColumn45(TextTable &table, int first, int last, FixedTextTable<2, 1100>
     constexpr int CodeColumn = 45;
     for (int line = qMax(1, first); line <= last; ++line) {
         QString text = table.at(line);
-        if (codes) {
+        if (codes && !text.isEmpty()) {
             const QChar code = charAt(text, CodeColumn);
-            codes->set(line, QString(charAt(text, 1)) + (code.isNull() ? QLatin1Char(' ') : code));
+            codes->set(line, QString(text.at(0)) + (code.isNull() ? QChar(u' ') : code));
         }
         if (text.size() >= CodeColumn && text.at(CodeColumn - 1) != QLatin1Char(' ')) {
             text[CodeColumn - 1] = QLatin1Char(' ');
@@ -205,6 +206,11 @@ void prepareItinerariesScreenTables(DataStore &s)
     // Only the itinerary and area names count as lines of the table; the
     // report texts after them stay where they are.
     s.ItineraryTextCount = 20;
+
+    // The intermediate screen keeps the background under its intro's speech
+    // box here.
+    s.SpeechBoxBackground = QImage(118, 53, QImage::Format_RGB32);
+    s.SpeechBoxBackground.fill(Qt::white);
 }
 
 void prepareInitialTrainingScreenTables(DataStore &s)
