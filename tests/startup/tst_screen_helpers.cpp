@@ -136,7 +136,7 @@ void ScreenHelpersTest::displayModeOffer()
     public:
         bool listed = true;
         int switches = 0, restores = 0;
-        bool available(QSize size) override { return listed && size == QSize(1024, 768); }
+        bool DisplayModeAvailable(QSize size) override { return listed && size == QSize(1024, 768); }
         bool switchTo(QSize) override { ++switches; return true; }
         void restore() override { ++restores; }
     };

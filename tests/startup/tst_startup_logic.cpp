@@ -30,7 +30,7 @@ class FakeDisplay : public DisplayModes
 public:
     QStringList *log;
     explicit FakeDisplay(QStringList *l) : log(l) {}
-    bool available(QSize) override { return true; }
+    bool DisplayModeAvailable(QSize) override { return true; }
     bool switchTo(QSize) override { log->append(QStringLiteral("switch")); return true; }
     void restore() override { log->append(QStringLiteral("restore")); }
 };
