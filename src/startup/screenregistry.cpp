@@ -6,6 +6,8 @@
 #include "home/placeholders.h"
 #include "home/principal.h"
 #include "platform/navigationstate.h"
+#include "secondary/catU.h"
+#include "secondary/certifiU.h"
 
 ScreenRegistry::~ScreenRegistry()
 {
@@ -74,6 +76,16 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(QStringLiteral("Form5"), [](ScreenContext &context) -> QWidget * {
         return new TForm5(context);
+    });
+    registry.setFactory(QStringLiteral("Certifica"), [](ScreenContext &context) -> QWidget * {
+        if (!context.store)
+            return nullptr;
+        return new TCertifica(context);
+    });
+    registry.setFactory(QStringLiteral("FormCat"), [](ScreenContext &context) -> QWidget * {
+        if (!context.store)
+            return nullptr;
+        return new TFormCat(context);
     });
     registry.setFactory(QStringLiteral("Form4"), [bindDialog](ScreenContext &context) -> QWidget * {
         auto *form = new TForm4(context.centreName ? context.centreName() : QString(),

@@ -122,6 +122,9 @@ struct DataStore
     TextTable GmFamilies;             int GmFamilyCount = 0;        // "fp2" header lines
     LineNumberList GmFamilyStarts;
     TextTable90 CertificateDetails;   int CertificateDetailCount = 0; // "certificaH"
+    // The nine requirement keys of "certificaH" (key in column 1, text in
+    // 2-29), built by the certificates screen before it drops those lines.
+    FixedTextTable<30, 9> CertificateLegend;
     DegreeSlots DegreeUniversities;                                 // "datcarn" 1
     DegreeSlots DegreeCutOffs;                                      // "datcarn" 2
     TextTable Families;               int FamilyCount = 0;          // "familias"
