@@ -6,6 +6,7 @@
 #include "home/placeholders.h"
 #include "home/principal.h"
 #include "platform/navigationstate.h"
+#include "secondary/formlomce.h"
 
 ScreenRegistry::~ScreenRegistry()
 {
@@ -74,6 +75,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(QStringLiteral("Form5"), [](ScreenContext &context) -> QWidget * {
         return new TForm5(context);
+    });
+    registry.setFactory(QStringLiteral("Flomce"), [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TFlomce(context) : nullptr;
     });
     registry.setFactory(QStringLiteral("Form4"), [bindDialog](ScreenContext &context) -> QWidget * {
         auto *form = new TForm4(context.centreName ? context.centreName() : QString(),
