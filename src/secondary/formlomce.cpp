@@ -12,11 +12,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -228,7 +230,10 @@ void TFlomce::FormCreate()
 {
     setWindowTitle(m_context.centreName ? m_context.centreName() : m_store.CentreName);
     setFixedSize(1024, 768);
-    move(0, 0);
+    if (m_store.CentreForms) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - rect().center());
+    }
 
     degradeIti = make<QLabel>(QStringLiteral("degradeIti"), this);
     degradeIti->setGeometry(0, 0, 1024, 768);
@@ -237,6 +242,8 @@ void TFlomce::FormCreate()
     createLeftStrip();
     createDiagram();
     createPanel();
+    // The text list reaches a little under the diagram's panel: keep it whole.
+    ListExplica->raise();
 
     DialogSink sink(m_context.dialogs);
     LoadContext ctx{m_store, sink, QDir(m_context.guideFolder)};
@@ -295,7 +302,7 @@ void TFlomce::createDiagram()
 {
     Paneliti = make<QWidget>(QStringLiteral("Paneliti"), this);
     Paneliti->setGeometry(1024 - PanelitiWidth, PanelitiTop, PanelitiWidth, PanelitiHeight);
-    setBackground(Paneliti, colours::Form);
+    setBackground(Paneliti, colours::Panel);
 
     static const QRect blocks[] = {
         {56, 640, 681, 41}, {8, 48, 41, 633},  {56, 580, 473, 41},  {560, 580, 177, 41},
