@@ -412,7 +412,7 @@ void TFlomce::createPanel()
     grid->hide();
 
     BotCerrar = make<QPushButton>(QStringLiteral("BotCerrar"), PanelEx);
-    BotCerrar->setGeometry(299, 231, 75, 22);
+    BotCerrar->setGeometry(299, 231, 75, 25);
     BotCerrar->setFont(arial(10, false));
     BotCerrar->setCursor(Qt::PointingHandCursor);
     connect(BotCerrar, &QPushButton::clicked, this, &TFlomce::BotCerrarClick);
