@@ -15,6 +15,7 @@
 #include "platform/sounds.h"
 #include "platform/timerhelper.h"
 #include "platform/widgetrequests.h"
+#include "store/bitmapfile.h"
 #include "store/datastore.h"
 
 #include <QCloseEvent>
@@ -44,8 +45,12 @@ QImage loadBitmap(const QString &folder, const QString &name)
     const QString path = datafiles::resolve(QDir(folder), name);
     if (path.isEmpty())
         return QImage();
-    // Extensionless bitmaps: the reader tells the format from the contents.
-    return QImage(path);
+    // Extensionless bitmaps. Read as the store reads its own: left to the
+    // image reader, a file without a suffix makes it load every image format
+    // plug-in to find one that knows the contents.
+    QImage image;
+    bitmapfile::load(path, &image);
+    return image;
 }
 
 QFont arial(int points, bool bold)
