@@ -218,8 +218,7 @@ void Tform0::createComponents()
     Bocadillo1 = new PictureBox(this);
     Bocadillo1->setObjectName(QStringLiteral("Bocadillo1"));
     Bocadillo1->setGeometry(236, 144, 195, 140);
-    Bocadillo1->setPicture(menuart::bubblePicture());
-    Bocadillo1->hide();
+    Bocadillo1->hide();   // its picture comes with the walk's first bubble
     LabelBocadillo1 = new QLabel(this);
     LabelBocadillo1->setObjectName(QStringLiteral("LabelBocadillo1"));
     LabelBocadillo1->setGeometry(244, 168, 177, 65);
@@ -422,6 +421,7 @@ void Tform0::pilotoTimer()
     if (tick.bubbleShown) {
         setHint(LabelCarreras, true);
         setHint(LabelCat, true);
+        Bocadillo1->setPicture(menuart::bubblePicture());
         Bocadillo1->show();
         LabelBocadillo1->show();
         labelBocadillo2->hide();
