@@ -49,14 +49,23 @@ void MazeSurface::paintEvent(QPaintEvent *)
 
 void MazeSurface::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked(event->position().toPoint());
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    if (rect().contains(at))
+        emit clicked(at);
+    // The double-click comes after both of its clicks: its choice of a door
+    // and the pupil's Z are not undone by the second click.
+    if (m_doubleClickPending) {
+        m_doubleClickPending = false;
+        emit doubleClicked(at);
+    }
 }
 
 void MazeSurface::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        emit doubleClicked(event->position().toPoint());
+        m_doubleClickPending = true;
 }
 
 void MazeSurface::wheelEvent(QWheelEvent *event)

@@ -37,6 +37,7 @@ protected:
 
 private:
     QImage m_front;
+    bool m_doubleClickPending = false;
 };
 
 // The maze game, the home screen in animation mode.

@@ -822,6 +822,7 @@ ClickResult MazeGame::click(QPoint mouse)
 
 void MazeGame::doubleClick()
 {
+    m_pupil->z = 4;
     bool any = false;
     for (const DoorState &d : doors)
         any = any || d.hover;
@@ -839,7 +840,6 @@ void MazeGame::doubleClick()
         doors[i].chosen = true;
         (table[i].middleRow ? middleRowChosen : upperRowChosen) = true;
     }
-    m_pupil->z = 4;
 }
 
 QList<SignText> MazeGame::signTexts() const

@@ -53,6 +53,17 @@ struct ScreenFixture
     }
 };
 
+// A double-click as widgets receive it: press, release, press, double-click, release.
+void doubleClick(QWidget *widget, QPoint at)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(widget, &dbl);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 } // namespace
 
 class TestMazeScreen : public QObject
@@ -65,6 +76,7 @@ private slots:
     void doorsUseTheSharedOpening();
     void zoomOutAlwaysEnds();
     void wheelActsAsAClick();
+    void doubleClickComesAfterItsClicks();
     void missingCollectionEndsTheProgram();
 };
 
@@ -236,6 +248,36 @@ void TestMazeScreen::wheelActsAsAClick()
     QCOMPARE(g.ringCount(), 1);
     QCOMPARE(g.targetX, 700 + pupilX - 512);
     QVERIFY(g.walk.up && g.walk.right);
+}
+
+void TestMazeScreen::doubleClickComesAfterItsClicks()
+{
+    ScreenFixture f;
+    Tform9 form(f.context);
+    const QPoint overCounselDoor(400, 200);
+    form.setMouseSource([=] { return overCounselDoor; });
+    form.show();
+    MazeGame &g = *form.game();
+    g.introWalk = false;
+    g.pupil()->x = 0;
+    g.pupil()->y = -400;
+    form.frame();
+    QVERIFY(g.doors[size_t(maze::Door::Counsel)].hover);
+
+    // Both clicks walk (two rings); the double-click then chooses the door
+    // and lifts the pupil to Z 4, which the second click must not undo.
+    doubleClick(form.DXDraw, overCounselDoor);
+    QCOMPARE(g.ringCount(), 2);
+    QVERIFY(g.doors[size_t(maze::Door::Counsel)].chosen);
+    QVERIFY(g.middleRowChosen);
+    QCOMPARE(g.pupil()->z, 4);
+
+    // Away from any door a double-click only walks, but still lifts the pupil.
+    form.setMouseSource([] { return QPoint(900, 600); });
+    form.frame();
+    doubleClick(form.DXDraw, QPoint(900, 600));
+    QVERIFY(g.doors[size_t(maze::Door::Counsel)].chosen);
+    QCOMPARE(g.pupil()->z, 4);
 }
 
 void TestMazeScreen::missingCollectionEndsTheProgram()
