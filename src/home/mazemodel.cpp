@@ -574,7 +574,7 @@ void MazeGame::doorRules()
     auto showOpen = [&](bool middleRow) {
         for (size_t i = 0; i < table.size(); ++i)
             if (table[i].middleRow == middleRow && doors[i].chosen)
-                m_doors[i]->setPicture(QStringLiteral("puer3"));
+                m_doors[i]->setPicture(m_second, QStringLiteral("puer3"));   // a lit door shows the first collection
     };
 
     if (upperRowChosen) {
