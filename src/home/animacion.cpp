@@ -47,6 +47,14 @@ void MazeSurface::paintEvent(QPaintEvent *)
         p.drawImage(0, 0, m_front);
 }
 
+void MazeSurface::mousePressEvent(QMouseEvent *event)
+{
+    // A double-click whose release never came (the game was hidden by its
+    // first click) does not carry over to a later click.
+    if (event->button() == Qt::LeftButton)
+        m_doubleClickPending = false;
+}
+
 void MazeSurface::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
