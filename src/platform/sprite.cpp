@@ -8,7 +8,10 @@
 #include <cmath>
 
 namespace {
-int pixel(double v) { return int(std::floor(v)); }
+// The whole pixel of a drawing position. Positions and the view offset are
+// sums of fractions; a sum that should be whole may come out a hair below it
+// (476 - 1e-13), which must not draw one pixel to the left.
+int pixel(double v) { return int(std::floor(v + 1e-7)); }
 }
 
 bool ImageSprite::setPicture(const QString &name)

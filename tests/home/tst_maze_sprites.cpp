@@ -53,6 +53,7 @@ private slots:
     void badFilesAreRejected();
     void everyTruncationIsRejected();
     void drawOrderAndOffset();
+    void followedSpriteStaysOnItsPixel();
     void moveAndRemoveDead();
     void backgroundTiles();
     void artListsMakeTheWholeGame();
@@ -178,6 +179,29 @@ void TestMazeSprites::drawOrderAndOffset()
     QCOMPARE(surface.pixel(5, 1), qRgb(0, 0, 0));
     QVERIFY(!blue->setPicture(QStringLiteral("nothing")));
     QCOMPARE(blue->pictureName(), QStringLiteral("blue"));
+}
+
+void TestMazeSprites::followedSpriteStaysOnItsPixel()
+{
+    // The view follows a walking sprite (offset = 476 - x, as the maze keeps
+    // its pupil centred): it is drawn at column 476 every step, never at 475
+    // when x + (476 - x) comes out a hair below 476.
+    const PictureCollection c = sample();
+    SpriteEngine engine;
+    auto *red = engine.add<ImageSprite>(c);
+    red->setPicture(QStringLiteral("red"));
+    red->x = 20;
+    QImage surface(484, 4, QImage::Format_RGB32);
+    for (int step = 0; step < 400; ++step) {
+        red->x -= 5.04;
+        engine.offset = QPointF(476 - red->x, 0);
+        surface.fill(Qt::black);
+        QPainter p(&surface);
+        engine.draw(&p);
+        p.end();
+        QVERIFY2(surface.pixel(475, 0) == qRgb(0, 0, 0) && surface.pixel(476, 0) == qRgb(255, 0, 0),
+                 qPrintable(QStringLiteral("step %1").arg(step)));
+    }
 }
 
 void TestMazeSprites::moveAndRemoveDead()
