@@ -331,7 +331,9 @@ void Tform9::wheelEvent(QWheelEvent *event)
 void Tform9::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        close();
+        // The zoom-out is one uninterrupted move to the main menu.
+        if (!m_zoomTimer.isActive())
+            close();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -437,7 +439,9 @@ bool Tform9::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
-            RxGIFAnimator1Click();
+            // Not while the zoom-out leads to the main menu.
+            if (!m_zoomTimer.isActive())
+                RxGIFAnimator1Click();
             return true;
         }
     }

@@ -6,6 +6,7 @@
 #include "store/datastore.h"
 #include "tst_maze_fixture.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -218,6 +219,11 @@ void TestMazeScreen::zoomOutAlwaysEnds()
     emit form.DXDraw->clicked(QPoint(20, 740));
     QVERIFY(form.transitionRunning());
     QVERIFY(!form.frameTimerActive());
+    // Nothing else starts while it runs: the LOMCE corner and Escape wait.
+    QTest::mouseClick(form.Label2, Qt::LeftButton);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(f.navigator.calls.isEmpty());
+    QVERIFY(f.dialogs.asked.isEmpty());
     int steps = 0;
     while (form.transitionRunning() && steps < 10000) {
         form.zoomStep();
