@@ -8,6 +8,7 @@
 #include "platform/navigationstate.h"
 #include "secondary/catU.h"
 #include "secondary/certifiU.h"
+#include "secondary/formlomce.h"
 #include "store/screenprep.h"
 
 namespace {
@@ -111,6 +112,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
         if (!context.store)
             return nullptr;
         return new TFormCat(context);
+    });
+    registry.setFactory(QStringLiteral("Flomce"), [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TFlomce(context) : nullptr;
     });
     registry.setFactory(QStringLiteral("Form4"), [bindDialog](ScreenContext &context) -> QWidget * {
         auto *form = new TForm4(context.centreName ? context.centreName() : QString(),
