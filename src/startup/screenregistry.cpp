@@ -6,6 +6,7 @@
 #include "home/placeholders.h"
 #include "home/principal.h"
 #include "platform/navigationstate.h"
+#include "secondary/Estadistica.h"
 
 ScreenRegistry::~ScreenRegistry()
 {
@@ -74,6 +75,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(QStringLiteral("Form5"), [](ScreenContext &context) -> QWidget * {
         return new TForm5(context);
+    });
+    registry.setFactory(QStringLiteral("Estadisticas"), [](ScreenContext &context) -> QWidget * {
+        return new TEstadisticas(context);
     });
     registry.setFactory(QStringLiteral("Form4"), [bindDialog](ScreenContext &context) -> QWidget * {
         auto *form = new TForm4(context.centreName ? context.centreName() : QString(),
