@@ -21,6 +21,7 @@
 #include <QValueAxis>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -97,6 +98,25 @@ private:
     QHorizontalBarSeries *m_series = nullptr;
     TextOf m_textOf;
 };
+
+// Ticks of a bottom axis from 0 to `maximum` at a round interval (1, 2 or 5
+// times a power of ten), about five of them.
+void setRoundTicks(QValueAxis *axis, double maximum, const QString &suffix)
+{
+    const double rough = std::max(maximum, 1e-6) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double interval = 10 * power;
+    for (double factor : {1.0, 2.0, 5.0})
+        if (rough <= factor * power) {
+            interval = factor * power;
+            break;
+        }
+    axis->setRange(0, maximum);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(interval);
+    axis->setLabelFormat((interval >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.1f")) + suffix);
+}
 
 // Category labels must differ; a repeated name gets invisible padding.
 QStringList distinct(const QStringList &labels)
@@ -179,6 +199,8 @@ void TEstadisticas::FormCreate()
         chart->setAnimationOptions(QChart::NoAnimation);
         chart->legend()->hide();
         chart->setBackgroundRoundness(0);
+        chart->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+        chart->setLocalizeNumbers(true);
         chart->setMargins(QMargins(4, 4, 40, 4));
         left = new QBarCategoryAxis(chart);
         left->setLabelsFont(arial(8));
@@ -238,7 +260,6 @@ void TEstadisticas::FormCreate()
                             m_axisBottom1);
     m_chartView1 = view1;
     m_chartView1->setInteractive(false);
-    m_axisBottom1->setLabelFormat(QStringLiteral("%.0f %%"));
     m_series12Bars = new QHorizontalBarSeries(m_chart1);
     m_series12Bars->setBarWidth(0.8);
     m_series1 = new QBarSet(QStringLiteral("Estudios"), m_series12Bars);
@@ -401,7 +422,7 @@ void TEstadisticas::labelEstad4Click()
     double largest = 0;
     for (int item = 1; item <= m_model.count(); ++item)
         largest = std::max({largest, m_model.value(item), m_model.second(item)});
-    m_axisBottom1->setRange(0, std::ceil(largest * 1.15 + 1));
+    setRoundTicks(m_axisBottom1, std::ceil(largest * 1.15 + 1), QStringLiteral(" %%"));
     {
         QSignalBlocker block(m_scroll);
         m_scroll->setRange(1, m_model.scrollMaximum());
@@ -424,7 +445,7 @@ void TEstadisticas::Scroll1Change()
         labels.append(bar.label);
         values.append(bar.value);
     }
-    m_axisBottom->setRange(0, m_model.axisMaximum(position));
+    setRoundTicks(m_axisBottom, m_model.axisMaximum(position), QString());
     m_series3->remove(0, m_series3->count());
     m_axisLeft->setCategories(distinct(labels));
     m_series3->append(values);
