@@ -47,16 +47,33 @@ void MazeSurface::paintEvent(QPaintEvent *)
         p.drawImage(0, 0, m_front);
 }
 
+void MazeSurface::mousePressEvent(QMouseEvent *event)
+{
+    // A double-click whose release never came (the game was hidden by its
+    // first click) does not carry over to a later click.
+    if (event->button() == Qt::LeftButton)
+        m_doubleClickPending = false;
+}
+
 void MazeSurface::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked(event->position().toPoint());
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    if (rect().contains(at))
+        emit clicked(at);
+    // The double-click comes after both of its clicks: its choice of a door
+    // and the pupil's Z are not undone by the second click.
+    if (m_doubleClickPending) {
+        m_doubleClickPending = false;
+        emit doubleClicked(at);
+    }
 }
 
 void MazeSurface::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        emit doubleClicked(event->position().toPoint());
+        m_doubleClickPending = true;
 }
 
 void MazeSurface::wheelEvent(QWheelEvent *event)
@@ -314,7 +331,9 @@ void Tform9::wheelEvent(QWheelEvent *event)
 void Tform9::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        close();
+        // The zoom-out is one uninterrupted move to the main menu.
+        if (!m_zoomTimer.isActive())
+            close();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -420,7 +439,9 @@ bool Tform9::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
-            RxGIFAnimator1Click();
+            // Not while the zoom-out leads to the main menu.
+            if (!m_zoomTimer.isActive())
+                RxGIFAnimator1Click();
             return true;
         }
     }

@@ -299,12 +299,7 @@ void TForm5::FormCreate()
         else if (auto *label = qobject_cast<QLabel *>(m_components.value(it.key())))
             label->setText(shown(it.value()));
     }
-    for (QLabel *label : {qobject_cast<QLabel *>(component(QStringLiteral("L41"))),
-                          qobject_cast<QLabel *>(component(QStringLiteral("Lb1")))})
-        label->adjustSize();
-    for (const QString &name : {QStringLiteral("LabelCentro"), QStringLiteral("LabelCentroB")})
-        if (auto *label = qobject_cast<QLabel *>(component(name)))
-            label->adjustSize();
+    // The titles and centre names take their text's size at the first show.
     const QHash<QString, QString> hints = AssistantModel::creationHints(text);
     for (auto it = hints.cbegin(); it != hints.cend(); ++it)
         if (QWidget *widget = component(it.key()))
@@ -336,7 +331,23 @@ void TForm5::FormCreate()
 void TForm5::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    fitCaptions();
     FormActivate();
+}
+
+// Measuring a caption loads its font at that size, which costs more than the
+// rest of the form's creation and which nothing else shown at the guide's
+// start uses; so the captions fixed at creation are measured when the form is
+// first shown, before it first paints.
+void TForm5::fitCaptions()
+{
+    if (m_captionsFitted)
+        return;
+    m_captionsFitted = true;
+    for (const QString &name : {QStringLiteral("L41"), QStringLiteral("Lb1"), QStringLiteral("LabelCentro"),
+                                QStringLiteral("LabelCentroB")})
+        if (auto *label = qobject_cast<QLabel *>(component(name)))
+            label->adjustSize();
 }
 
 void TForm5::FormActivate()

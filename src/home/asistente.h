@@ -52,6 +52,7 @@ protected:
 
 private:
     void FormCreate();
+    void fitCaptions();
     void arrowClick(int number);
     void optionClick(const QString &button);
     void showInfoList(const QString &button);
@@ -90,4 +91,5 @@ private:
     QFrame *m_fpPanel = nullptr;
     QListWidget *m_diversityList = nullptr;
     QListWidget *m_fpList = nullptr;
+    bool m_captionsFitted = false;
 };

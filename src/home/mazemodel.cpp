@@ -574,7 +574,7 @@ void MazeGame::doorRules()
     auto showOpen = [&](bool middleRow) {
         for (size_t i = 0; i < table.size(); ++i)
             if (table[i].middleRow == middleRow && doors[i].chosen)
-                m_doors[i]->setPicture(QStringLiteral("puer3"));
+                m_doors[i]->setPicture(m_second, QStringLiteral("puer3"));   // a lit door shows the first collection
     };
 
     if (upperRowChosen) {
@@ -822,6 +822,7 @@ ClickResult MazeGame::click(QPoint mouse)
 
 void MazeGame::doubleClick()
 {
+    m_pupil->z = 4;
     bool any = false;
     for (const DoorState &d : doors)
         any = any || d.hover;
@@ -839,7 +840,6 @@ void MazeGame::doubleClick()
         doors[i].chosen = true;
         (table[i].middleRow ? middleRowChosen : upperRowChosen) = true;
     }
-    m_pupil->z = 4;
 }
 
 QList<SignText> MazeGame::signTexts() const

@@ -15,6 +15,7 @@
 #include "platform/sounds.h"
 #include "platform/timerhelper.h"
 #include "platform/widgetrequests.h"
+#include "store/bitmapfile.h"
 #include "store/datastore.h"
 
 #include <QCloseEvent>
@@ -44,8 +45,12 @@ QImage loadBitmap(const QString &folder, const QString &name)
     const QString path = datafiles::resolve(QDir(folder), name);
     if (path.isEmpty())
         return QImage();
-    // Extensionless bitmaps: the reader tells the format from the contents.
-    return QImage(path);
+    // Extensionless bitmaps. Read as the store reads its own: left to the
+    // image reader, a file without a suffix makes it load every image format
+    // plug-in to find one that knows the contents.
+    QImage image;
+    bitmapfile::load(path, &image);
+    return image;
 }
 
 QFont arial(int points, bool bold)
@@ -60,9 +65,9 @@ QFont arial(int points, bool bold)
 
 Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *requests, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , ImageList1(menuart::guideFrames())
-    , ImageListPuerta(menuart::doorFrames())
-    , ImageListIconos(menuart::icons())
+    , ImageList1(&menuart::guideFrames)
+    , ImageListPuerta(&menuart::doorFrames)
+    , ImageListIconos(&menuart::icons)
     , m_context(context)
     , m_store(*context.store)
     , m_flags(flags)
@@ -213,8 +218,7 @@ void Tform0::createComponents()
     Bocadillo1 = new PictureBox(this);
     Bocadillo1->setObjectName(QStringLiteral("Bocadillo1"));
     Bocadillo1->setGeometry(236, 144, 195, 140);
-    Bocadillo1->setPicture(menuart::bubblePicture());
-    Bocadillo1->hide();
+    Bocadillo1->hide();   // its picture comes with the walk's first bubble
     LabelBocadillo1 = new QLabel(this);
     LabelBocadillo1->setObjectName(QStringLiteral("LabelBocadillo1"));
     LabelBocadillo1->setGeometry(244, 168, 177, 65);
@@ -417,6 +421,7 @@ void Tform0::pilotoTimer()
     if (tick.bubbleShown) {
         setHint(LabelCarreras, true);
         setHint(LabelCat, true);
+        Bocadillo1->setPicture(menuart::bubblePicture());
         Bocadillo1->show();
         LabelBocadillo1->show();
         labelBocadillo2->hide();

@@ -76,9 +76,11 @@ public:
     QTimer TimerZoom;
     QTimer TimerAyuda;
 
-    const ImageStrip &ImageList1;
-    const ImageStrip &ImageListPuerta;
-    const ImageStrip &ImageListIconos;
+    // Rendered when first drawn: the walking guide at the walk's first step,
+    // the door when one opens; the icons serve other screens.
+    const LazyImageStrip ImageList1;
+    const LazyImageStrip ImageListPuerta;
+    const LazyImageStrip ImageListIconos;
 
 public slots:
     void pilotoTimer();

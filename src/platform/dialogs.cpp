@@ -1,22 +1,14 @@
 #include "platform/dialogs.h"
 
-static QString trimRight(QString text)
-{
-    int end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    text.truncate(end);
-    return text;
-}
-
 std::optional<QString> askPupilName(Dialogs &dialogs, const QString &question, const QString &prefill)
 {
     QString name = prefill.left(PupilNameMaxLength);
     for (;;) {
         if (dialogs.askWithName(question, name) != dialogresult::Yes)
             return std::nullopt;
-        const QString kept = trimRight(name.left(PupilNameMaxLength));
-        if (!kept.trimmed().isEmpty())
+        // The text as typed, blanks included; only an empty box asks again.
+        const QString kept = name.left(PupilNameMaxLength);
+        if (!kept.isEmpty())
             return kept;
     }
 }

@@ -31,8 +31,8 @@ public:
 
 constexpr int PupilNameMaxLength = 45;
 
-// Asks for a name until the pupil gives a non-blank one (returned, at most 45
-// characters, trailing blanks removed) or answers no (nullopt).
+// Asks for a name until the pupil gives a non-empty one (returned as typed,
+// cut to 45 characters) or answers no (nullopt).
 std::optional<QString> askPupilName(Dialogs &dialogs, const QString &question,
                                     const QString &prefill = QString());
 

@@ -72,14 +72,14 @@ bool XRandrDisplay::query()
     return !m_output.name.isEmpty();
 }
 
-bool XRandrDisplay::available(QSize size)
+bool XRandrDisplay::DisplayModeAvailable(QSize size)
 {
     return query() && m_output.modes.contains(size);
 }
 
 bool XRandrDisplay::switchTo(QSize size)
 {
-    if (!available(size))
+    if (!DisplayModeAvailable(size))
         return false;
     if (!m_userMode.isValid())
         m_userMode = m_output.current;
@@ -99,11 +99,11 @@ void XRandrDisplay::restore()
 
 void DisplayModeControl::OfferDisplayMode(int mode, QSize screen, int depth, const QString &question)
 {
-    if (!displayModeQuestionNeeded(mode, screen, depth) || !m_modes.available(GuideSize))
+    if (!displayModeQuestionNeeded(mode, screen, depth) || !m_modes.DisplayModeAvailable(GuideSize))
         return;
     const bool yes = m_dialogs.confirm(QString(), question);
     *m_changed = false;
-    if (yes && m_modes.available(GuideSize)) {
+    if (yes && m_modes.DisplayModeAvailable(GuideSize)) {
         *m_changed = true;
         m_modes.switchTo(GuideSize);
     }

@@ -18,7 +18,7 @@ public:
     virtual ~DisplayModes() = default;
     // True when the primary output lists `size` (the colour depth of an X
     // display cannot be changed, so only the size counts).
-    virtual bool available(QSize size) = 0;
+    virtual bool DisplayModeAvailable(QSize size) = 0;
     virtual bool switchTo(QSize size) = 0;
     // Back to the mode the user had before the first switch.
     virtual void restore() = 0;
@@ -28,7 +28,7 @@ public:
 class FixedDisplay : public DisplayModes
 {
 public:
-    bool available(QSize) override { return false; }
+    bool DisplayModeAvailable(QSize) override { return false; }
     bool switchTo(QSize) override { return false; }
     void restore() override {}
 };
@@ -39,7 +39,7 @@ class XRandrDisplay : public DisplayModes
 public:
     // Null when the xrandr program is not installed.
     static XRandrDisplay *create();
-    bool available(QSize size) override;
+    bool DisplayModeAvailable(QSize size) override;
     bool switchTo(QSize size) override;
     void restore() override;
 

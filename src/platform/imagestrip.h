@@ -29,3 +29,22 @@ private:
     QSize m_frameSize;
     QList<QImage> m_frames;
 };
+
+// Stands for an image list that is made on first use: `make` builds the list
+// the first time it is called and returns the same list ever after. Holding
+// one costs nothing until a frame is asked for.
+class LazyImageStrip
+{
+public:
+    using Maker = const ImageStrip &(*)();
+    explicit LazyImageStrip(Maker make) : m_make(make) { }
+
+    const ImageStrip &strip() const { return m_make(); }
+    int count() const { return strip().count(); }
+    QSize frameSize() const { return strip().frameSize(); }
+    QImage frame(int index) const { return strip().frame(index); }
+    void draw(QPainter &painter, QPoint at, int index) const { strip().draw(painter, at, index); }
+
+private:
+    Maker m_make;
+};

@@ -1,5 +1,7 @@
 #include "platform/qtsounds.h"
 
+#include "platform/datafiles.h"
+
 #include <QAudioDevice>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -25,9 +27,11 @@ void QtSoundPlayer::play(const QString &fileName)
 
     QSoundEffect *effect = m_effects.value(fileName);
     if (!effect) {
-        const QFileInfo file(m_folder.filePath(fileName));
-        if (!file.isFile())
+        // Found like every other data file: "TECLA.WAV" is "tecla.wav".
+        const QString path = datafiles::resolve(m_folder, fileName);
+        if (path.isEmpty())
             return;
+        const QFileInfo file(path);
         effect = new QSoundEffect;
         effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
         m_effects.insert(fileName, effect);

@@ -8,7 +8,15 @@
 #include <cmath>
 
 namespace {
-int pixel(double v) { return int(std::floor(v)); }
+// Where a sprite lands on the surface: its position and the view offset each
+// rounded to a whole pixel (halves to even), then added. A sprite that the
+// view follows stays on its pixel however its fractions add up, and a sign
+// lands where texts anchored on rounded positions expect it.
+QPoint pixel(double x, double y, QPointF offset)
+{
+    return {int(std::nearbyint(x)) + int(std::nearbyint(offset.x())),
+            int(std::nearbyint(y)) + int(std::nearbyint(offset.y()))};
+}
 }
 
 bool ImageSprite::setPicture(const QString &name)
@@ -35,7 +43,7 @@ void ImageSprite::doDraw(QPainter *painter, QPointF offset)
 {
     if (!painter || m_image.isNull())
         return;
-    painter->drawImage(QPoint(pixel(x + offset.x()), pixel(y + offset.y())), m_image);
+    painter->drawImage(pixel(x, y, offset), m_image);
 }
 
 void BackgroundSprite::doDraw(QPainter *painter, QPointF offset)
@@ -43,7 +51,8 @@ void BackgroundSprite::doDraw(QPainter *painter, QPointF offset)
     if (!painter || image().isNull())
         return;
     QBrush tiles(image());
-    tiles.setTransform(QTransform::fromTranslate(pixel(x + offset.x()), pixel(y + offset.y())));
+    const QPoint at = pixel(x, y, offset);
+    tiles.setTransform(QTransform::fromTranslate(at.x(), at.y()));
     painter->fillRect(QRect(QPoint(0, 0), surfaceSize), tiles);
 }
 

@@ -1,10 +1,10 @@
 #include "startup/installsettings.h"
 
+#include "store/stringhelpers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
-
-#include <climits>
 
 // The [installation] group of the file as key -> raw value. Read by hand
 // rather than through QSettings, which would take a centre name such as
@@ -93,10 +93,11 @@ void applyCommandLine(const QStringList &args, StartOptions &options)
     if (language == QLatin1String("1") || language == QLatin1String("2") || language == QLatin1String("3"))
         options.languageFolder = languageFolderFor(language.toInt());
 
-    // Missing, empty or not a whole number (including out of range) counts as 0.
-    bool ok = false;
-    qlonglong number = language.toLongLong(&ok);
-    if (!ok || number < INT_MIN || number > INT_MAX)
+    // Missing, empty or not a whole number counts as 0. A whole number may
+    // have leading blanks and a sign, nothing after its digits ("2 " is not
+    // one) and must fit 32 bits.
+    int number = 0;
+    if (!parseNumber(language, &number))
         number = 0;
     if (number > 0) {
         options.languageSet = true;

@@ -7,6 +7,27 @@
 #include "home/principal.h"
 #include "platform/navigationstate.h"
 #include "secondary/Estadistica.h"
+#include "secondary/catU.h"
+#include "secondary/certifiU.h"
+#include "secondary/formlomce.h"
+#include "store/screenprep.h"
+
+namespace {
+
+void prepareTablesOfPlaceholder(const QString &name, DataStore &store)
+{
+    static const QHash<QString, void (*)(DataStore &)> preparations = {
+        {QStringLiteral("Form1"), &prepareDegreesScreenTables},
+        {QStringLiteral("Form8"), &prepareHigherTrainingScreenTables},
+        {QStringLiteral("Form2"), &prepareItinerariesScreenTables},
+        {QStringLiteral("FIniPro"), &prepareInitialTrainingScreenTables},
+        {QStringLiteral("profe"), &BuildProfessionStudyIndex},
+    };
+    if (const auto prepare = preparations.value(name))
+        prepare(store);
+}
+
+} // namespace
 
 ScreenRegistry::~ScreenRegistry()
 {
@@ -27,8 +48,15 @@ QWidget *ScreenRegistry::create(const QString &name, ScreenContext &context)
     QWidget *widget = nullptr;
     if (const auto it = m_factories.constFind(name); it != m_factories.cend())
         widget = (*it)(context);
-    if (!widget)
+    if (!widget) {
+        // These screens' creations prepare shared tables that the screens
+        // created after them read. The program body has loaded the screen's
+        // files just before; the real screen makes the same call in its own
+        // creation.
+        if (context.store)
+            prepareTablesOfPlaceholder(name, *context.store);
         widget = new PlaceholderScreen(name, context);
+    }
     if (widget->objectName().isEmpty())
         widget->setObjectName(name);
     m_screens.insert(name, widget);
@@ -78,6 +106,19 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(QStringLiteral("Estadisticas"), [](ScreenContext &context) -> QWidget * {
         return new TEstadisticas(context);
+    });
+    registry.setFactory(QStringLiteral("Certifica"), [](ScreenContext &context) -> QWidget * {
+        if (!context.store)
+            return nullptr;
+        return new TCertifica(context);
+    });
+    registry.setFactory(QStringLiteral("FormCat"), [](ScreenContext &context) -> QWidget * {
+        if (!context.store)
+            return nullptr;
+        return new TFormCat(context);
+    });
+    registry.setFactory(QStringLiteral("Flomce"), [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TFlomce(context) : nullptr;
     });
     registry.setFactory(QStringLiteral("Form4"), [bindDialog](ScreenContext &context) -> QWidget * {
         auto *form = new TForm4(context.centreName ? context.centreName() : QString(),

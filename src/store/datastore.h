@@ -126,6 +126,9 @@ struct DataStore
     TextTable GmFamilies;             int GmFamilyCount = 0;        // "fp2" header lines
     LineNumberList GmFamilyStarts;
     TextTable90 CertificateDetails;   int CertificateDetailCount = 0; // "certificaH"
+    // The nine requirement keys of "certificaH" (key in column 1, text in
+    // 2-29), built by the certificates screen before it drops those lines.
+    FixedTextTable<30, 9> CertificateLegend;
     DegreeSlots DegreeUniversities;                                 // "datcarn" 1
     DegreeSlots DegreeCutOffs;                                      // "datcarn" 2
     TextTable Families;               int FamilyCount = 0;          // "familias"
@@ -154,6 +157,48 @@ struct DataStore
         QString Name;        // columns 11-50
     };
     FixedArray<ProfessionCode, 1, 250> ProfessionCodeList; int ProfessionCount = 0;
+
+    // --- Tables that screens' creations derive for the screens made later ----
+    // Degrees screen: the number of itineraries, each degree's branch, the
+    // branch names (text lines 515..519), the activity codes of "activida"
+    // (columns 1-4; the line keeps the name) and the nine higher-level family
+    // groups of "familias" (three family numbers and a name each).
+    int ItineraryCount = 0;
+    FixedArray<qint32, 1, 350> DegreeBranches;
+    FixedTextTable<60, 5> BranchNameTable;
+    FixedTextTable<4, 30> ActivityCodes;
+    FixedGrid<qint32, 1, 9, 1, 3> GsFamilyGroups;
+    FixedTextTable<60, 9> GsFamilyGroupNames;
+    int FamilyGroupCount = 0;
+    int GsFamilySplit = 0;            // GsFamilies entries before the first "|" one
+    // Higher-training screen: per line of "lu4" / "lu2" the comarca or zone
+    // code of the centre ("" outside the Catalan and Madrid blocks).
+    FixedTextTable<2, 1100> CentreComarcaCodes;
+    FixedTextTable<2, 1100> CentreZoneCodes;
+    // Itineraries screen: the "fp2" family split and the interests of each
+    // "cuesgm" activity line (columns 3 and 4).
+    int GmFamilySplit = 0;
+    FixedArray<qint32, 1, 100> ActivityInterestA;
+    FixedArray<qint32, 1, 100> ActivityInterestB;
+    // Initial-training screen: the nine programme groups of "fpip" and the
+    // programmes that are headings.
+    FixedTextTable<4, 9> PcpiGroupCodes;
+    FixedTextTable<60, 9> PcpiGroupNames;
+    FixedArray<qint32, 1, 255> PcpiHeadingProgrammes; int PcpiHeadingCount = 0;
+    // For every profession 1..250 the degrees, GS titles and GM titles whose
+    // records name it, in study order.
+    struct StudyList
+    {
+        static constexpr int MaxStudies = 50;
+        FixedArray<qint32, 1, 250> Count;
+        FixedGrid<qint32, 1, 250, 1, MaxStudies> Studies;
+    };
+    struct
+    {
+        StudyList Degrees;
+        StudyList GsTitles;
+        StudyList GmTitles;
+    } ProfessionStudyIndex;
 
     // --- Fixed record tables -----------------------------------------------
     FixedArray<DegreeRecord, 1, 350> DegreeTable;                   // "datgrados"

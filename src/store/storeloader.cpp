@@ -45,6 +45,9 @@ void initialiseStore(DataStore &store, MessageSink &sink, const QDir &folder)
     loadBitmap(ctx, store.TopFrameFile, store.TopFrameBitmap, BitmapKind::Plain);
 
     FillStarPoints(store);
+    // The province codes are constants too; the places screens write them
+    // again each time they enter places mode.
+    FillProvinceCodeTable(store);
 
     QByteArray work;
     if (!ReadPuntos(ctx, QStringLiteral("puntos3"), &work)) {

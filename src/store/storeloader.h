@@ -13,7 +13,8 @@
 
 // Start-up: the text catalogue ("textos", with the language folder when one
 // is set; the rest is skipped when it is missing), the text values, the
-// shared bitmaps, the star points and the region grids of "puntos3".
+// shared bitmaps, the star points, the province codes and the region grids
+// of "puntos3".
 // Settings and the command line are taken before this by the start-up code.
 void initialiseStore(DataStore &store, MessageSink &sink, const QDir &folder = QDir::current());
 

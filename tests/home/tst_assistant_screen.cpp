@@ -94,6 +94,13 @@ void AssistantScreenTest::esoRunToOptions()
     Fixture f;
     TForm5 form(f.context, &f.requests, &f.flags);
     form.show();
+    // Shown, the titles and centre names have their text's size.
+    for (const char *name : {"L41", "Lb1", "LabelCentro", "LabelCentroB"}) {
+        QLabel *label = part<QLabel>(form, name);
+        const QSize shown = label->size();
+        label->adjustSize();
+        QCOMPARE(shown, label->size());
+    }
     QVERIFY(form.timer(AssistantTimer::Intro)->isActive());
     QVERIFY(part(form, "PInicio")->isVisible());
     form.runTick(AssistantTimer::Intro);

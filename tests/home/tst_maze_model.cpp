@@ -69,6 +69,7 @@ private slots:
     void upperWalkInWindow_data();
     void upperWalkInWindow();
     void middleRowNeedsPointerNearAndAnyDoor();
+    void litDoorOpensWhenEntered();
     void newChoiceReplacesOld();
     void walkOutAfterSection();
     void zoomOutSteps_data();
@@ -556,6 +557,22 @@ void TestMazeModel::middleRowNeedsPointerNearAndAnyDoor()
     QVERIFY(g.openChosenDoor);
     QCOMPARE(g.finishFrame().openDoors, QList<Door>{Door::Counsel});
     QVERIFY(g.backFromMiddleRow);
+}
+
+void TestMazeModel::litDoorOpensWhenEntered()
+{
+    // The door is chosen under the pointer, so it is lit when the pupil
+    // reaches it; entering shows it open all the same.
+    MazeFixture f;
+    MazeGame &g = *f.game;
+    place(g, 100, -400);
+    const QPoint overProfessions(476 + 20, 300 - 100);
+    g.frame(overProfessions);
+    QCOMPARE(g.doorSprite(Door::Professions)->pictureName(), QStringLiteral("puerta22"));
+    g.doubleClick();
+    g.pupilMove(0);
+    QVERIFY(g.walk.up);
+    QCOMPARE(g.doorSprite(Door::Professions)->pictureName(), QStringLiteral("puer3"));
 }
 
 void TestMazeModel::newChoiceReplacesOld()

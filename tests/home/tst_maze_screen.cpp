@@ -6,6 +6,7 @@
 #include "store/datastore.h"
 #include "tst_maze_fixture.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,6 +54,17 @@ struct ScreenFixture
     }
 };
 
+// A double-click as widgets receive it: press, release, press, double-click, release.
+void doubleClick(QWidget *widget, QPoint at)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(widget, &dbl);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 } // namespace
 
 class TestMazeScreen : public QObject
@@ -65,6 +77,7 @@ private slots:
     void doorsUseTheSharedOpening();
     void zoomOutAlwaysEnds();
     void wheelActsAsAClick();
+    void doubleClickComesAfterItsClicks();
     void missingCollectionEndsTheProgram();
 };
 
@@ -206,6 +219,11 @@ void TestMazeScreen::zoomOutAlwaysEnds()
     emit form.DXDraw->clicked(QPoint(20, 740));
     QVERIFY(form.transitionRunning());
     QVERIFY(!form.frameTimerActive());
+    // Nothing else starts while it runs: the LOMCE corner and Escape wait.
+    QTest::mouseClick(form.Label2, Qt::LeftButton);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(f.navigator.calls.isEmpty());
+    QVERIFY(f.dialogs.asked.isEmpty());
     int steps = 0;
     while (form.transitionRunning() && steps < 10000) {
         form.zoomStep();
@@ -236,6 +254,36 @@ void TestMazeScreen::wheelActsAsAClick()
     QCOMPARE(g.ringCount(), 1);
     QCOMPARE(g.targetX, 700 + pupilX - 512);
     QVERIFY(g.walk.up && g.walk.right);
+}
+
+void TestMazeScreen::doubleClickComesAfterItsClicks()
+{
+    ScreenFixture f;
+    Tform9 form(f.context);
+    const QPoint overCounselDoor(400, 200);
+    form.setMouseSource([=] { return overCounselDoor; });
+    form.show();
+    MazeGame &g = *form.game();
+    g.introWalk = false;
+    g.pupil()->x = 0;
+    g.pupil()->y = -400;
+    form.frame();
+    QVERIFY(g.doors[size_t(maze::Door::Counsel)].hover);
+
+    // Both clicks walk (two rings); the double-click then chooses the door
+    // and lifts the pupil to Z 4, which the second click must not undo.
+    doubleClick(form.DXDraw, overCounselDoor);
+    QCOMPARE(g.ringCount(), 2);
+    QVERIFY(g.doors[size_t(maze::Door::Counsel)].chosen);
+    QVERIFY(g.middleRowChosen);
+    QCOMPARE(g.pupil()->z, 4);
+
+    // Away from any door a double-click only walks, but still lifts the pupil.
+    form.setMouseSource([] { return QPoint(900, 600); });
+    form.frame();
+    doubleClick(form.DXDraw, QPoint(900, 600));
+    QVERIFY(g.doors[size_t(maze::Door::Counsel)].chosen);
+    QCOMPARE(g.pupil()->z, 4);
 }
 
 void TestMazeScreen::missingCollectionEndsTheProgram()

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <cmath>
+
 #include <functional>
 
 namespace {
@@ -53,6 +55,7 @@ private slots:
     void badFilesAreRejected();
     void everyTruncationIsRejected();
     void drawOrderAndOffset();
+    void followedSpriteStaysOnItsPixel();
     void moveAndRemoveDead();
     void backgroundTiles();
     void artListsMakeTheWholeGame();
@@ -152,8 +155,8 @@ void TestMazeSprites::drawOrderAndOffset()
     auto *blue = engine.add<ImageSprite>(c);
     blue->setPicture(QStringLiteral("blue"));
     blue->z = 1;   // same Z as red, created later: on top
-    blue->x = 2;
-    engine.offset = QPointF(1.5, 1);
+    blue->x = 2.4;
+    engine.offset = QPointF(0.6, 1);   // each rounded: blue at 2 + 1
 
     QImage surface(8, 8, QImage::Format_RGB32);
     surface.fill(Qt::black);
@@ -178,6 +181,37 @@ void TestMazeSprites::drawOrderAndOffset()
     QCOMPARE(surface.pixel(5, 1), qRgb(0, 0, 0));
     QVERIFY(!blue->setPicture(QStringLiteral("nothing")));
     QCOMPARE(blue->pictureName(), QStringLiteral("blue"));
+}
+
+void TestMazeSprites::followedSpriteStaysOnItsPixel()
+{
+    // The view follows a walking sprite (offset = 476 - x, as the maze keeps
+    // its pupil centred): it is drawn at column 476 every step, never a pixel
+    // off when x + (476 - x) comes out a hair below 476. A fixed sprite lands
+    // where the maze anchors its sign texts: its rounded X - the walker's
+    // rounded X + 476.
+    const PictureCollection c = sample();
+    SpriteEngine engine;
+    auto *walker = engine.add<ImageSprite>(c);
+    walker->setPicture(QStringLiteral("red"));
+    walker->x = 20;
+    auto *sign = engine.add<ImageSprite>(c);
+    sign->setPicture(QStringLiteral("blue"));
+    sign->x = 200 * 2.0 / 3.0;
+    QImage surface(1000, 4, QImage::Format_RGB32);
+    for (int step = 0; step < 70; ++step) {
+        walker->x -= 5.04;
+        engine.offset = QPointF(476 - walker->x, 0);
+        surface.fill(Qt::black);
+        QPainter p(&surface);
+        engine.draw(&p);
+        p.end();
+        const QString where = QStringLiteral("step %1").arg(step);
+        QVERIFY2(surface.pixel(475, 0) == qRgb(0, 0, 0) && surface.pixel(476, 0) == qRgb(255, 0, 0), qPrintable(where));
+        const int signColumn = int(std::nearbyint(sign->x)) - int(std::nearbyint(walker->x)) + 476;
+        QVERIFY2(surface.pixel(signColumn - 1, 0) == qRgb(0, 0, 0) && surface.pixel(signColumn, 0) == qRgb(0, 0, 255),
+                 qPrintable(where));
+    }
 }
 
 void TestMazeSprites::moveAndRemoveDead()

@@ -180,6 +180,8 @@ void TestMenuScreen::walkDrawsAndBubblesFollow()
     QVERIFY(!menu->piloto.isActive());
     QVERIFY(menu->TimerTexto.isActive());
     QVERIFY(!menu->Bocadillo1->isHidden());
+    QCOMPARE(menu->Bocadillo1->picture().size(), QSize(195, 140));
+    QVERIFY(menu->Bocadillo1->picture().pixelColor(97, 40).alpha() > 0);   // the bubble's white
     QVERIFY(!menu->LabelBocadillo1->isHidden());
     QVERIFY(!menu->LabelCarreras->toolTip().isEmpty());
     QVERIFY(opaqueAt(*menu, QPoint(170 + 28, 235 + 60)));   // the last frame stays

@@ -47,6 +47,9 @@ public:
                                  "ipmodulos", "itinerar", "lu1", "lu2", "lu3", "lu4", "lugar",
                                  "materias", "materiasp", "otros", "profesio", "reqfp"})
             write(QString::fromLatin1(name), QByteArray());
+        // The LOMCE screen's own files.
+        for (const char *name : {"informa_l", "materias_l"})
+            write(QString::fromLatin1(name), QByteArray());
         QByteArray comarcas;
         for (int n = 1; n <= 41; ++n)
             comarcas += QStringLiteral("CC%1Comarca %2\r\n").arg(n, 2, 10, QLatin1Char('0')).arg(n).toLatin1();

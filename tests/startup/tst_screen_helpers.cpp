@@ -136,7 +136,7 @@ void ScreenHelpersTest::displayModeOffer()
     public:
         bool listed = true;
         int switches = 0, restores = 0;
-        bool available(QSize size) override { return listed && size == QSize(1024, 768); }
+        bool DisplayModeAvailable(QSize size) override { return listed && size == QSize(1024, 768); }
         bool switchTo(QSize) override { ++switches; return true; }
         void restore() override { ++restores; }
     };
@@ -203,14 +203,21 @@ void ScreenHelpersTest::xrandrQuery()
 void ScreenHelpersTest::pupilNameLoop()
 {
     {
-        // Blank answers are asked again; the name keeps at most 45 characters.
+        // An empty answer is asked again; the name keeps at most 45 characters.
         RecordingDialogs dialogs;
-        dialogs.answers = {6, 6, 6};
-        dialogs.typedNames = {QString(), QStringLiteral("   "), QString(50, QLatin1Char('a')) + "  "};
+        dialogs.answers = {6, 6};
+        dialogs.typedNames = {QString(), QString(50, QLatin1Char('a')) + "  "};
         const auto name = askPupilName(dialogs, QStringLiteral("Nombre"));
-        QCOMPARE(dialogs.asked.size(), 3);
+        QCOMPARE(dialogs.asked.size(), 2);
         QVERIFY(name.has_value());
         QCOMPARE(*name, QString(45, QLatin1Char('a')));
+    }
+    {
+        // Blanks are text: a name of blanks is a name, kept as typed.
+        RecordingDialogs dialogs;
+        dialogs.answers = {6};
+        dialogs.typedNames = {QStringLiteral("   ")};
+        QCOMPARE(askPupilName(dialogs, QStringLiteral("Nombre")).value(), QStringLiteral("   "));
     }
     {
         RecordingDialogs dialogs;
@@ -223,7 +230,7 @@ void ScreenHelpersTest::pupilNameLoop()
         dialogs.answers = {6};
         const auto name = askPupilName(dialogs, QStringLiteral("Nombre"), QStringLiteral("Luis  "));
         QCOMPARE(dialogs.asked.first().nameShown, QStringLiteral("Luis  "));
-        QCOMPARE(name.value(), QStringLiteral("Luis"));
+        QCOMPARE(name.value(), QStringLiteral("Luis  "));
     }
 }
 

@@ -30,7 +30,7 @@ class FakeDisplay : public DisplayModes
 public:
     QStringList *log;
     explicit FakeDisplay(QStringList *l) : log(l) {}
-    bool available(QSize) override { return true; }
+    bool DisplayModeAvailable(QSize) override { return true; }
     bool switchTo(QSize) override { log->append(QStringLiteral("switch")); return true; }
     void restore() override { log->append(QStringLiteral("restore")); }
 };
@@ -72,6 +72,9 @@ void StartupLogicTest::commandLine_data()
     QTest::newRow("negative 3 is Spanish") << 1 << false << QStringList{"x", "N", "-2"} << QString() << false << false;
     QTest::newRow("overflowing 3 is Spanish") << 1 << false << QStringList{"x", "N", "99999999999"} << QString() << false << false;
     QTest::newRow("01 is a number, not a folder") << 2 << false << QStringList{"x", "N", "01"} << gal << true << false;
+    QTest::newRow("leading blanks: a number, not a folder") << 1 << false << QStringList{"x", "N", " 2"} << QString("catVal\\") << true << false;
+    QTest::newRow("trailing blank: not a number") << 1 << false << QStringList{"x", "N", "2 "} << QString() << false << false;
+    QTest::newRow("trailing tab: not a number") << 3 << false << QStringList{"x", "N", "5\t"} << QString() << false << false;
     QTest::newRow("5 on Spanish: set, no folder") << 0 << false << QStringList{"x", "N", "5"} << QString() << true << false;
 }
 

@@ -105,6 +105,8 @@ private slots:
         QVERIFY(!f.store.TopFrameBitmap.isNull());
         QCOMPARE(regionAt(f.store.SpainHitTable, 1, 1), 4);
         QCOMPARE(f.store.StarPointX.at(4), 221);
+        QCOMPARE(f.store.ProvinceCodeTable.at(1), QString("37"));
+        QCOMPARE(f.store.ProvinceCodeTable.at(64), QString("32"));
     }
 
     void startUpFailures_data()

@@ -1,0 +1,356 @@
+#include "secondary/catU.h"
+
+#include "home/menuart.h"
+#include "home/placeholders.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "platform/screenhelpers.h"
+#include "platform/timerhelper.h"
+#include "print/dialogprintservice.h"
+#include "store/datastore.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <type_traits>
+
+namespace {
+
+QFont arial(int points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(points);
+    font.setBold(false);
+    return font;
+}
+
+void setColours(QWidget *widget, const QColor &background, const QColor &text)
+{
+    widget->setAutoFillBackground(background.isValid());
+    QPalette pal = widget->palette();
+    if (background.isValid()) {
+        pal.setColor(QPalette::Window, background);
+        pal.setColor(QPalette::Base, background);
+    }
+    if (text.isValid()) {
+        pal.setColor(QPalette::WindowText, text);
+        pal.setColor(QPalette::Text, text);
+    }
+    widget->setPalette(pal);
+}
+
+QPixmap tiled(QSize size, const QImage &tile)
+{
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(colours::Form);
+    TileImage(canvas, tile);
+    return QPixmap::fromImage(canvas);
+}
+
+// Family rows: the row cleared, the family's icon, then its name.
+class FamilyDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QRect r = option.rect;
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->fillRect(r, selected ? option.palette.color(QPalette::Highlight)
+                                      : option.palette.color(QPalette::Base));
+        menuart::icons().draw(*painter, r.topLeft(), catalogue::familyIcon(index.row()));
+        painter->setFont(option.font);
+        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
+                                 : option.palette.color(QPalette::Text));
+        painter->drawText(QRect(r.left() + 32, r.top() + 5, r.width() - 32, r.height() - 5),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), catalogue::FamilyItemHeight);
+    }
+};
+
+// Design rectangles of the five lists and the top-left corners of their headings.
+struct ListPlace
+{
+    QRect list;
+    QPoint label;
+};
+constexpr std::array<ListPlace, catalogue::ListCount> ListPlaces{{
+    {QRect(528, 96, 273, 97), QPoint(530, 78)},
+    {QRect(632, 216, 265, 89), QPoint(632, 198)},
+    {QRect(400, 344, 265, 89), QPoint(401, 326)},
+    {QRect(696, 384, 289, 81), QPoint(698, 368)},
+    {QRect(450, 488, 297, 81), QPoint(448, 469)},
+}};
+constexpr std::array<int, catalogue::ListCount> ListCaptions{299, 47, 113, 172, 580};
+
+// The pane's text sizes: the screens' font sizes take no offset at 96 dpi.
+constexpr int FontSizeOffset = 0;
+
+} // namespace
+
+TFormCat::TFormCat(ScreenContext &context, PrintService *print, NavigationState *flags, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_context(context)
+    , m_store(*context.store)
+    , m_flags(flags ? flags : &NavigationState::shared())
+    , m_print(print)
+    , m_model(*context.store)
+{
+    if (!m_print) {
+        m_ownPrint = std::make_unique<DialogPrintService>(
+            this, PrintHeaderInfo{m_store.GirlBitmap, context.text(175), m_store.CentreName});
+        m_print = m_ownPrint.get();
+    }
+    FormCreate();
+}
+
+TFormCat::~TFormCat() = default;
+
+template <typename T>
+T *TFormCat::make(const QString &name, QWidget *parent)
+{
+    T *widget = new T(parent);
+    widget->setObjectName(name);
+    if constexpr (std::is_base_of_v<QWidget, T>)
+        m_components.insert(name, widget);
+    return widget;
+}
+
+void TFormCat::FormCreate()
+{
+    setUpScreen(this, QStringLiteral("FormCat"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    const auto text = [this](int line) { return m_context.text(line); };
+
+    degradeMapa2 = make<QLabel>(QStringLiteral("degradeMapa2"), this);
+    degradeMapa2->setGeometry(0, 0, 1024, 768);
+    degradeMapa2->setPixmap(tiled(QSize(1024, 768), m_store.FloorBitmap));
+    degradeMapa2->installEventFilter(this);
+    const int leftWidth = m_store.LeftFrameBitmap.isNull() ? 16 : m_store.LeftFrameBitmap.width();
+    const int rightWidth = m_store.RightFrameBitmap.isNull() ? 16 : m_store.RightFrameBitmap.width();
+    const int topHeight = m_store.TopFrameBitmap.isNull() ? 16 : m_store.TopFrameBitmap.height();
+    auto *tilIzq = make<QLabel>(QStringLiteral("TilIzq"), this);
+    tilIzq->setGeometry(0, 0, leftWidth, 768);
+    tilIzq->setPixmap(tiled(tilIzq->size(), m_store.LeftFrameBitmap));
+    auto *tilDer = make<QLabel>(QStringLiteral("TilDer"), this);
+    tilDer->setGeometry(1024 - rightWidth, 0, rightWidth, 768);
+    tilDer->setPixmap(tiled(tilDer->size(), m_store.RightFrameBitmap));
+    auto *tilArr = make<QLabel>(QStringLiteral("TilArr"), this);
+    tilArr->setGeometry(0, 0, 1024, topHeight);
+    tilArr->setPixmap(QPixmap::fromImage(m_store.TopFrameBitmap));
+
+    const auto heading = [&](const QString &name, int caption) {
+        auto *label = make<QLabel>(name, this);
+        label->setFont(arial(11));
+        label->setText(text(caption));
+        setColours(label, m_store.HeadingColour, m_store.PanelFontColour);
+        return label;
+    };
+
+    // The family list under its heading.
+    QLabel *labelFami = heading(QStringLiteral("LabelFami"), 575);
+    labelFami->setGeometry(48, 85, 329, 25);
+    labelFami->setAlignment(Qt::AlignCenter);
+    ListFam = make<QListWidget>(QStringLiteral("ListFam"), this);
+    ListFam->setGeometry(48, 109, 329, 596);
+    ListFam->setFont(arial(11));
+    setColours(ListFam, m_store.FormColour, QColor());
+    ListFam->setItemDelegate(new FamilyDelegate(ListFam));
+    ListFam->setUniformItemSizes(true);
+    ListFam->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    ListFam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListFam->addItems(m_model.familyNames());
+    ListFam->setCursor(Qt::PointingHandCursor);
+    connect(ListFam, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { ListFamClick(ListFam->row(item)); });
+
+    // The five lists.
+    for (int i = 0; i < catalogue::ListCount; ++i) {
+        Label[size_t(i)] = heading(QStringLiteral("Label%1").arg(i + 1), ListCaptions[size_t(i)]);
+        Label[size_t(i)]->adjustSize();
+        Label[size_t(i)]->move(ListPlaces[size_t(i)].label);
+        auto *list = make<QListWidget>(QStringLiteral("ListCat%1").arg(i + 1), this);
+        list->setGeometry(ListPlaces[size_t(i)].list);
+        list->setFont(arial(8));
+        setColours(list, m_store.FormColour, QColor());
+        list->setUniformItemSizes(true);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setCursor(Qt::PointingHandCursor);
+        if (i == 4)
+            list->setFrameShape(QFrame::NoFrame);
+        const int number = i + 1;
+        connect(list, &QListWidget::itemClicked, this,
+                [this, list, number](QListWidgetItem *item) { listCatClick(number, list->row(item)); });
+        ListCat[size_t(i)] = list;
+    }
+
+    // The detail pane and its close button.
+    ListSel = make<QTextEdit>(QStringLiteral("ListSel"), this);
+    ListSel->setReadOnly(true);
+    ListSel->resize(catalogue::PaneSize);
+    ListSel->move(ListFam->x() + ListFam->width() + 10, 0);
+    ListSel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ListSel->hide();
+    botcerrar = make<QPushButton>(QStringLiteral("botcerrar"), this);
+    botcerrar->resize(catalogue::CloseButtonSize);
+    botcerrar->setFont(arial(11));
+    botcerrar->setText(text(13));
+    botcerrar->setCursor(Qt::PointingHandCursor);
+    botcerrar->hide();
+    connect(botcerrar, &QPushButton::clicked, this, &TFormCat::botcerrarClick);
+
+    LabelAyu0 = make<QLabel>(QStringLiteral("LabelAyu0"), this);
+    LabelAyu0->setFont(arial(11));
+    LabelAyu0->setText(text(578) + QLatin1Char(' ') + text(442));
+    LabelAyu0->adjustSize();
+    LabelAyu0->move(300, 59);
+    setColours(LabelAyu0, QColor(), m_store.LabelFontColour);
+
+    const auto button = [&](const QString &name, const QRect &rect, int caption) {
+        auto *widget = make<QPushButton>(name, this);
+        widget->setGeometry(rect);
+        widget->setFont(arial(11));
+        widget->setText(text(caption));
+        widget->setCursor(Qt::PointingHandCursor);
+        return widget;
+    };
+    BotImprimir = button(QStringLiteral("BotImprimir"), QRect(749, 600, 85, 49), 36);
+    BotRetroceder = button(QStringLiteral("BotRetroceder"), QRect(867, 600, 85, 49), 82);
+    connect(BotImprimir, &QPushButton::clicked, this, &TFormCat::BotImprimirMouseUp);
+    connect(BotRetroceder, &QPushButton::clicked, this, &TFormCat::BotRetrocederMouseUp);
+
+    TimerAyu = make<QTimer>(QStringLiteral("TimerAyu"), this);
+    TimerAyu->setInterval(50);
+    connect(TimerAyu, &QTimer::timeout, this, &TFormCat::runTick);
+    TimerAyu->start();
+
+    setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
+}
+
+void TFormCat::runTick()
+{
+    if (!m_model.helpTick())
+        TimerAyu->stop();
+    LabelAyu0->move(m_model.helpLeft(), LabelAyu0->y());
+}
+
+void TFormCat::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormActivate();
+}
+
+void TFormCat::FormActivate()
+{
+    m_model.activate();
+    LabelAyu0->move(m_model.helpLeft(), LabelAyu0->y());
+    startIfStopped(*TimerAyu);
+}
+
+void TFormCat::ListFamClick(int row)
+{
+    m_model.familyClick(row);
+    botcerrarClick();
+    for (int list = 1; list <= catalogue::ListCount; ++list) {
+        QListWidget *widget = ListCat[size_t(list - 1)];
+        widget->clear();
+        for (const QString &row : m_model.rows(list)) {
+            auto *item = new QListWidgetItem(row, widget);
+            item->setSizeHint(QSize(0, catalogue::ListItemHeight));
+        }
+    }
+}
+
+void TFormCat::listCatClick(int list, int row)
+{
+    const QList<CatalogueModel::PaneLine> lines = m_model.pane(list, row);
+    if (lines.isEmpty())
+        return;
+    ListSel->clear();
+    QTextCursor cursor(ListSel->document());
+    bool first = true;
+    for (const CatalogueModel::PaneLine &line : lines) {
+        QTextCharFormat format;
+        format.setFontFamilies({QStringLiteral("Arial")});
+        format.setFontPointSize(FontSizeOffset + (line.heading ? 12 : 10));
+        format.setForeground(line.heading ? QColor(0, 128, 0) : QColor(Qt::black));
+        // An entry with line feeds takes one paragraph per line.
+        for (const QString &part : line.text.split(QLatin1Char('\n'))) {
+            if (!first)
+                cursor.insertBlock();
+            first = false;
+            cursor.setCharFormat(format);
+            cursor.insertText(part, format);
+        }
+    }
+
+    QListWidget *widget = ListCat[size_t(list - 1)];
+    const QRect pane = CatalogueModel::paneRect(list, widget->geometry(), ListSel->x());
+    ListSel->setGeometry(pane);
+    botcerrar->setGeometry(CatalogueModel::closeButtonRect(list, pane));
+    ListSel->show();
+    ListSel->raise();
+    botcerrar->show();
+    botcerrar->raise();
+    if (CatalogueModel::scrollsToTop(list)) {
+        ListSel->moveCursor(QTextCursor::Start);
+        ListSel->verticalScrollBar()->setValue(0);
+    }
+}
+
+void TFormCat::botcerrarClick()
+{
+    ListSel->hide();
+    botcerrar->hide();
+}
+
+bool TFormCat::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == degradeMapa2 && event->type() == QEvent::MouseButtonRelease)
+        botcerrarClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormCat::BotImprimirMouseUp()
+{
+    QStringList captions;
+    for (const QLabel *label : Label)
+        captions.append(label->text());
+    m_print->print(m_model.printJob(captions));
+}
+
+void TFormCat::BotRetrocederMouseUp()
+{
+    if (!m_context.navigator) {
+        hide();
+        return;
+    }
+    m_context.navigator->hideScreen(objectName());
+    m_context.navigator->showScreen(m_flags->FromAssistant ? QStringLiteral("Form5") : m_context.homeScreen());
+}
+
+void TFormCat::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (!m_context.navigator) {
+        hide();
+        return;
+    }
+    m_context.navigator->hideScreen(objectName());
+    m_context.navigator->showScreen(m_context.homeScreen());
+}

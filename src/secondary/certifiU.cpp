@@ -1,0 +1,476 @@
+#include "secondary/certifiU.h"
+
+#include "home/menuart.h"
+#include "home/placeholders.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "platform/picturebox.h"
+#include "platform/screenhelpers.h"
+#include "platform/shell.h"
+#include "platform/sounds.h"
+#include "platform/timerhelper.h"
+#include "print/dialogprintservice.h"
+#include "store/datastore.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <type_traits>
+
+namespace {
+
+QFont arial(int points, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+void setColours(QWidget *widget, const QColor &background, const QColor &text)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    if (background.isValid()) {
+        pal.setColor(QPalette::Window, background);
+        pal.setColor(QPalette::Base, background);
+    }
+    if (text.isValid()) {
+        pal.setColor(QPalette::WindowText, text);
+        pal.setColor(QPalette::Text, text);
+    }
+    widget->setPalette(pal);
+}
+
+// A picture tiled with `tile` on the form colour.
+QPixmap tiled(QSize size, const QImage &tile)
+{
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(colours::Form);
+    TileImage(canvas, tile);
+    return QPixmap::fromImage(canvas);
+}
+
+// The family rows: the family's icon, then its name.
+class FamilyDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QRect r = option.rect;
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->fillRect(r, selected ? option.palette.color(QPalette::Highlight)
+                                      : option.palette.color(QPalette::Base));
+        menuart::icons().draw(*painter, QPoint(r.left() + 2, r.top()),
+                              certificates::familyIcon(index.row()));
+        painter->setFont(option.font);
+        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
+                                 : option.palette.color(QPalette::Text));
+        const QRect textRect(r.left() + 35, r.top() + 2, r.width() - 37, r.height() - 2);
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          index.data().toString());
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), certificates::FamilyItemHeight);
+    }
+};
+
+} // namespace
+
+TCertifica::TCertifica(ScreenContext &context, PrintService *print, NavigationState *flags, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_context(context)
+    , m_store(*context.store)
+    , m_flags(flags ? flags : &NavigationState::shared())
+    , m_print(print)
+{
+    if (!m_print) {
+        m_ownPrint = std::make_unique<DialogPrintService>(
+            this, PrintHeaderInfo{m_store.GirlBitmap, context.text(175), m_store.CentreName});
+        m_print = m_ownPrint.get();
+    }
+    FormCreate();
+}
+
+TCertifica::~TCertifica() = default;
+
+template <typename T>
+T *TCertifica::make(const QString &name, QWidget *parent)
+{
+    T *widget = new T(parent);
+    widget->setObjectName(name);
+    if constexpr (std::is_base_of_v<QWidget, T>)
+        m_components.insert(name, widget);
+    return widget;
+}
+
+void TCertifica::FormCreate()
+{
+    setUpScreen(this, QStringLiteral("Certifica"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    const auto text = [this](int line) { return m_context.text(line); };
+
+    // Background and frame.
+    auto *background = make<QLabel>(QStringLiteral("degradeMapa2"), this);
+    background->setGeometry(0, 0, 1024, 768);
+    background->setPixmap(tiled(QSize(1024, 768), m_store.FloorBitmap));
+    const int leftWidth = m_store.LeftFrameBitmap.isNull() ? 16 : m_store.LeftFrameBitmap.width();
+    const int rightWidth = m_store.RightFrameBitmap.isNull() ? 16 : m_store.RightFrameBitmap.width();
+    const int topHeight = m_store.TopFrameBitmap.isNull() ? 16 : m_store.TopFrameBitmap.height();
+    auto *tilIzq = make<QLabel>(QStringLiteral("TilIzq"), this);
+    tilIzq->setGeometry(0, 0, leftWidth, 768);
+    tilIzq->setPixmap(tiled(tilIzq->size(), m_store.LeftFrameBitmap));
+    auto *tilDer = make<QLabel>(QStringLiteral("TilDer"), this);
+    tilDer->setGeometry(1024 - rightWidth, 0, rightWidth, 768);
+    tilDer->setPixmap(tiled(tilDer->size(), m_store.RightFrameBitmap));
+    auto *tilArr = make<QLabel>(QStringLiteral("TilArr"), this);
+    tilArr->setGeometry(0, 0, 1024, topHeight);
+    tilArr->setPixmap(QPixmap::fromImage(m_store.TopFrameBitmap));
+
+    // The tables: legend, families, and both files from their first area on.
+    m_model = std::make_unique<CertificatesModel>(m_store, prepareCertificateTables(m_store));
+
+    const auto headingPanel = [&](const QString &name, const QRect &rect, QLabel *&label,
+                                  const QString &labelName, int caption) {
+        QFrame *panel = make<QFrame>(name, this);
+        panel->setGeometry(rect);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Raised);
+        setColours(panel, m_store.PanelColour, QColor());
+        label = make<QLabel>(labelName, panel);
+        label->setFont(arial(10));
+        label->setText(text(caption));
+        label->adjustSize();
+        label->move(rect.width(), (rect.height() - label->height()) / 2);
+        setColours(label, QColor(), m_store.PanelFontColour);
+        label->setAutoFillBackground(false);
+        return panel;
+    };
+    const auto list = [&](const QString &name, const QRect &rect, int itemHeight) {
+        auto *widget = make<QListWidget>(name, this);
+        widget->setGeometry(rect);
+        widget->setFont(arial(10));
+        setColours(widget, m_store.FormColour, QColor());
+        widget->setSelectionMode(QAbstractItemView::NoSelection);
+        widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        widget->setUniformItemSizes(true);
+        widget->setMouseTracking(true);
+        widget->viewport()->setMouseTracking(true);
+        widget->viewport()->installEventFilter(this);
+        widget->setProperty("itemHeight", itemHeight);
+        return widget;
+    };
+
+    PanelSelTit0 = headingPanel(QStringLiteral("PanelSelTit0"), QRect(112, 71, 323, 30), LabelTit1,
+                                QStringLiteral("LabelTit1"), 577);
+    ListSelFp = list(QStringLiteral("ListSelFp"), QRect(112, 100, 323, 281), certificates::FamilyItemHeight);
+    ListSelFp->setItemDelegate(new FamilyDelegate(ListSelFp));
+    PanelSelTit1 = headingPanel(QStringLiteral("PanelSelTit1"), QRect(112, 86, 345, 29), LabelTit2,
+                                QStringLiteral("LabelTit2"), 578);
+    ListTitFP = list(QStringLiteral("ListTitFP"), QRect(112, 115, 345, 21), certificates::ListItemHeight);
+    PanelSelTit2 = headingPanel(QStringLiteral("PanelSelTit2"), QRect(457, 86, 406, 29), LabelTit3,
+                                QStringLiteral("LabelTit3"), 579);
+    ListFPExpli = list(QStringLiteral("ListFPExpli"), QRect(457, 115, 406, 21), certificates::ListItemHeight);
+    for (QWidget *hidden : {static_cast<QWidget *>(PanelSelTit1), static_cast<QWidget *>(ListTitFP),
+                            static_cast<QWidget *>(PanelSelTit2), static_cast<QWidget *>(ListFPExpli)})
+        hidden->hide();
+
+    for (const QString &name : m_model->familyNames())
+        ListSelFp->addItem(name);
+
+    // The result panel.
+    PanelResul = make<QFrame>(QStringLiteral("PanelResul"), this);
+    PanelResul->setGeometry(432, 464, 449, 169);
+    PanelResul->setFrameShape(QFrame::Panel);
+    PanelResul->setFrameShadow(QFrame::Raised);
+    setColours(PanelResul, m_store.PanelColour, m_store.PanelFontColour);
+    const auto bevel = [&](const QRect &rect) {
+        auto *frame = new QFrame(PanelResul);
+        frame->setGeometry(rect);
+        frame->setFrameShape(QFrame::Box);
+        frame->setFrameShadow(QFrame::Sunken);
+    };
+    bevel(QRect(4, 4, 441, 24));
+    bevel(QRect(4, 30, 441, 58));
+    bevel(QRect(4, 90, 441, 75));
+    const auto resultLabel = [&](const QString &name, const QRect &rect, bool wrap) {
+        auto *label = make<QLabel>(name, PanelResul);
+        label->setGeometry(rect);
+        label->setFont(arial(10));
+        label->setWordWrap(wrap);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    };
+    LabelTitulo = resultLabel(QStringLiteral("LabelTitulo"), QRect(8, 7, 433, 18), false);
+    setColours(LabelTitulo, QColor(), m_store.PanelFontColour);
+    LabelTitulo->setAutoFillBackground(false);
+    QLabel *labelReq = resultLabel(QStringLiteral("LabelReq"), QRect(8, 33, 150, 18), false);
+    labelReq->setText(text(581));
+    LabelRequisitos = resultLabel(QStringLiteral("LabelRequisitos"), QRect(160, 33, 280, 52), true);
+    QLabel *labelHor = resultLabel(QStringLiteral("LabelHor"), QRect(8, 93, 150, 18), false);
+    labelHor->setText(text(582));
+    LabelHoras = resultLabel(QStringLiteral("LabelHoras"), QRect(160, 93, 80, 18), false);
+    LabelDes = resultLabel(QStringLiteral("LabelDes"), QRect(8, 112, 433, 50), true);
+    PanelResul->hide();
+
+    // Buttons.
+    const auto button = [&](const QString &name, const QRect &rect, const QString &caption) {
+        auto *widget = make<QPushButton>(name, this);
+        widget->setGeometry(rect);
+        widget->setFont(arial(10));
+        widget->setCursor(Qt::PointingHandCursor);
+        widget->setText(caption);
+        return widget;
+    };
+    BotRetrocederFP = button(QStringLiteral("BotRetrocederFP"), QRect(472, 400, 89, 41), text(82));
+    BotImprimir = button(QStringLiteral("BotImprimir"), QRect(576, 400, 89, 41), text(36));
+    BotInternet = button(QStringLiteral("BotInternet"), QRect(688, 400, 145, 41),
+                         certificates::employmentServiceUrl().host());
+    BotImprimir->hide();
+    BotInternet->hide();
+    BotInternet->installEventFilter(this);
+    connect(BotRetrocederFP, &QPushButton::clicked, this, &TCertifica::BotRetrocederFPClick);
+    connect(BotImprimir, &QPushButton::clicked, this, &TCertifica::BotImprimirClick);
+
+    // The help panel with the guide figure.
+    PanelAyuda = make<QFrame>(QStringLiteral("PanelAyuda"), this);
+    PanelAyuda->setGeometry(115, 417, 286, 184);
+    PanelAyuda->setFrameShape(QFrame::Panel);
+    PanelAyuda->setFrameShadow(QFrame::Raised);
+    setColours(PanelAyuda, m_store.PanelColour, m_store.PanelFontColour);
+    chica = make<PictureBox>(QStringLiteral("chica"), PanelAyuda);
+    chica->setGeometry(4, 8, 56, 168);
+    for (int i = 0; i < 7; ++i) {
+        auto *label = make<QLabel>(QStringLiteral("LabelAyu%1").arg(i + 1), PanelAyuda);
+        label->setGeometry(64, 8 + 24 * i, 218, 22);
+        label->setFont(arial(10));
+        LabelAyu.append(label);
+    }
+
+    TimerAyuda = make<QTimer>(QStringLiteral("TimerAyuda"), this);
+    TimerAyuda->setInterval(300);
+    connect(TimerAyuda, &QTimer::timeout, this, [this] { runTick(Timer::Ayuda); });
+    TimerAyu = make<QTimer>(QStringLiteral("TimerAyu"), this);
+    TimerAyu->setInterval(50);
+    connect(TimerAyu, &QTimer::timeout, this, [this] { runTick(Timer::Ayu); });
+
+    setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
+    render();
+}
+
+QTimer *TCertifica::timer(Timer which) const
+{
+    return which == Timer::Ayuda ? TimerAyuda : TimerAyu;
+}
+
+void TCertifica::runTick(Timer which)
+{
+    if (which == Timer::Ayuda) {
+        const CertificatesModel::HelpTick tick = m_model->helpTick(m_store.HelpStep);
+        if (tick.stopHelp) {
+            TimerAyuda->stop();
+            startIfStopped(*TimerAyu);
+            return;
+        }
+        if (tick.line >= 1)
+            LabelAyu.at(tick.line - 1)->setText(tick.text);
+        if (tick.click) {
+            if (m_context.sounds)
+                PlayKeyClick(*m_context.sounds, true);
+            chica->setPicture(menuart::guideFrames().frame(tick.frame));
+        }
+        return;
+    }
+    if (!m_model->headingTick())
+        TimerAyu->stop();
+    LabelTit1->move(m_model->headingLeft(1), LabelTit1->y());
+    LabelTit2->move(m_model->headingLeft(2), LabelTit2->y());
+    LabelTit3->move(m_model->headingLeft(3), LabelTit3->y());
+}
+
+void TCertifica::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormActivate();
+}
+
+void TCertifica::FormActivate()
+{
+    m_model->activate();
+    for (int i = 0; i < LabelAyu.size(); ++i)
+        LabelAyu.at(i)->clear();
+    startIfStopped(*TimerAyuda);
+    render();
+}
+
+void TCertifica::fillList(QListWidget *list, const QStringList &rows)
+{
+    list->clear();
+    const int height = list->property("itemHeight").toInt();
+    for (const QString &row : rows) {
+        auto *item = new QListWidgetItem(row, list);
+        item->setSizeHint(QSize(0, height));
+    }
+}
+
+void TCertifica::selectOnly(QListWidget *list, int row)
+{
+    // The lists take no selection of their own: the model says which row is chosen.
+    const QModelIndex index = list->model()->index(row, 0);
+    if (index.isValid())
+        list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    else
+        list->selectionModel()->clearSelection();
+}
+
+void TCertifica::render()
+{
+    const CertificatesModel &m = *m_model;
+    ListSelFp->setVisible(m.familiesShown());
+    PanelSelTit0->setVisible(m.familyHeadingShown());
+    selectOnly(ListSelFp, m.selectedFamilyRow());
+
+    // Lists are refilled only when their rows change, so a hover does not
+    // scroll them back.
+    if (m.areaRows() != m_shownAreas) {
+        m_shownAreas = m.areaRows();
+        fillList(ListTitFP, m_shownAreas);
+    }
+    if (m.certificateRows() != m_shownCertificates) {
+        m_shownCertificates = m.certificateRows();
+        fillList(ListFPExpli, m_shownCertificates);
+    }
+    // The lists grow with their rows, up to the bottom of the screen.
+    const int bottomLimit = 768 - 20;
+    ListTitFP->resize(ListTitFP->width(), qMin(m.areaListHeight(), bottomLimit - ListTitFP->y()));
+    const int certificateTop = qMin(m.certificateListTop(), bottomLimit - certificates::ListItemHeight - 4);
+    ListFPExpli->setGeometry(ListFPExpli->x(), certificateTop, ListFPExpli->width(),
+                             qMin(m.certificateListHeight(), bottomLimit - certificateTop));
+    PanelSelTit2->move(PanelSelTit2->x(), certificateTop - PanelSelTit2->height() + 1);
+    selectOnly(ListTitFP, m.selectedAreaRow());
+    selectOnly(ListFPExpli, m.selectedCertificateRow());
+
+    PanelSelTit1->setVisible(m.areasShown());
+    ListTitFP->setVisible(m.areasShown());
+    PanelSelTit2->setVisible(m.certificatesShown());
+    ListFPExpli->setVisible(m.certificatesShown());
+    PanelSelTit2->raise();
+    ListFPExpli->raise();
+    BotImprimir->setVisible(m.buttonsShown());
+    BotInternet->setVisible(m.buttonsShown());
+
+    const CertificatesModel::Detail &detail = m.detail();
+    LabelTitulo->setText(detail.title);
+    LabelRequisitos->setText(detail.requirements.trimmed());
+    LabelHoras->setText(detail.hours);
+    LabelDes->setText(detail.description);
+    PanelResul->setVisible(m.resultShown());
+
+    LabelTit1->move(m.headingLeft(1), LabelTit1->y());
+    LabelTit2->move(m.headingLeft(2), LabelTit2->y());
+    LabelTit3->move(m.headingLeft(3), LabelTit3->y());
+}
+
+bool TCertifica::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == BotInternet && event->type() == QEvent::MouseButtonRelease) {
+        // Any mouse button opens the site.
+        if (BotInternet->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+            BotInternetMouseUp();
+        return false;
+    }
+    const auto listOf = [&](QListWidget *list) { return list && watched == list->viewport(); };
+    if (event->type() == QEvent::MouseMove) {
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        if (listOf(ListSelFp)) {
+            m_model->familyHover(pos.y(), ListSelFp->verticalScrollBar()->value());
+            render();
+        } else if (listOf(ListTitFP)) {
+            m_model->areaHover(pos.y(), ListTitFP->verticalScrollBar()->value(), ListTitFP->y());
+            render();
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        if (listOf(ListSelFp)) {
+            const int row = ListSelFp->indexAt(pos).row();
+            if (row >= 0) {
+                m_model->familyClick(row);
+                render();
+            }
+            return true;
+        }
+        if (listOf(ListTitFP)) {
+            const int row = ListTitFP->indexAt(pos).row();
+            if (row >= 0) {
+                m_model->areaClick(row);
+                render();
+            }
+            return true;
+        }
+        if (listOf(ListFPExpli)) {
+            const int row = ListFPExpli->indexAt(pos).row();
+            if (row >= 0) {
+                m_model->certificateClick(row);
+                render();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TCertifica::leave(CertificatesModel::Exit exit)
+{
+    if (exit == CertificatesModel::Exit::Stay) {
+        render();
+        return;
+    }
+    render();
+    if (m_context.navigator)
+        m_context.navigator->hideScreen(objectName());
+    else
+        hide();
+    if (!m_context.navigator)
+        return;
+    if (exit == CertificatesModel::Exit::Assistant)
+        m_context.navigator->showScreen(QStringLiteral("Form5"));
+    else if (exit == CertificatesModel::Exit::Home)
+        m_context.navigator->showScreen(m_context.homeScreen());
+}
+
+void TCertifica::BotRetrocederFPClick()
+{
+    leave(m_model->back(m_store.OpenedFromDiagram, m_flags->FromAssistant));
+}
+
+void TCertifica::closeEvent(QCloseEvent *event)
+{
+    // The close box leaves for home whatever the screen was opened from.
+    event->ignore();
+    m_model->closeBox(m_store.OpenedFromDiagram);
+    leave(CertificatesModel::Exit::Home);
+}
+
+void TCertifica::BotImprimirClick()
+{
+    m_print->print(m_model->printJob());
+}
+
+void TCertifica::BotInternetMouseUp()
+{
+    if (m_context.shell)
+        m_context.shell->openUrl(certificates::employmentServiceUrl());
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/screencontext.h"
+#include "secondary/lomcemodel.h"
+
+#include <QHash>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+struct DataStore;
+
+// The LOMCE screen: ten steps through the changes of the 2013 education law.
+// The left strip holds the title, the arrows, the prompt and the step text;
+// the right side the diagram, revealed step by step, whose image buttons open
+// the explanation panel.
+class TFlomce : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TFlomce(ScreenContext &context, QWidget *parent = nullptr);
+    ~TFlomce() override;
+
+    const lomce::LomceModel &model() const { return m_model; }
+    // A component by its name ("BitFleDe", "BitESO1", "Shape3", "PanelEx", ...).
+    QWidget *component(const QString &name) const { return m_components.value(name); }
+
+    QLabel *degradeIti = nullptr;
+    QLabel *LabelLOMCE = nullptr;
+    QLabel *LabelFle = nullptr;
+    QPushButton *BitFleIz = nullptr;
+    QPushButton *BitFleDe = nullptr;
+    QPushButton *BitRetro = nullptr;
+    QListWidget *ListExplica = nullptr;
+    QWidget *Paneliti = nullptr;
+    QPushButton *BitImplanta = nullptr;
+    QFrame *PanelEx = nullptr;
+    QListWidget *ListBit = nullptr;
+    QTableWidget *grid = nullptr;
+    QPushButton *BotCerrar = nullptr;
+    std::array<QPushButton *, lomce::ButtonCount> imageButtons{};
+
+    QTimer TimerPar;
+    QTimer Timerfle;
+
+public slots:
+    void BitFleIzClick();
+    void BitFleDeClick();
+    void BitRetroClick();
+    void BitFleESO1Click(int k);
+    void BitImplantaClick();
+    void BotCerrarClick();
+    void TimerParTimer();
+    void TimerfleTimer();
+    void FormActivate();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void createLeftStrip();
+    void createDiagram();
+    void createPanel();
+    void setCaptions();
+    void render();
+    void fillList(QListWidget *list, const QStringList &items);
+    QLabel *makeLabel(const QString &name, QWidget *parent, int left, int top);
+    QString text(int line) const { return m_context.text(line); }
+    template <typename T>
+    T *make(const QString &name, QWidget *parent);
+
+    ScreenContext &m_context;
+    DataStore &m_store;
+    lomce::LomceModel m_model;
+    QHash<QString, QWidget *> m_components;
+    bool m_hintsShown = false;
+};

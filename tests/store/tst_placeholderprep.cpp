@@ -1,0 +1,66 @@
+#include "startup/screenregistry.h"
+#include "store/datastore.h"
+#include "store/stringhelpers.h"
+
+#include <QtTest>
+
+// Until the real screens exist, their placeholders make the table
+// preparations that later screens depend on; a registered screen makes its
+// own.
+class PlaceholderPrepTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void placeholdersPrepareTheirTables();
+};
+
+void PlaceholderPrepTest::placeholdersPrepareTheirTables()
+{
+    DataStore s;
+    for (int line = 1; line <= 10; ++line)
+        s.PcpiProgrammes.set(line, padAndCut(QStringLiteral("A   Línea %1").arg(line), 60));
+    s.PcpiProgrammeCount = 10;
+    s.PlaceCentres4.set(1, padAndCut(QStringLiteral("A"), 60));
+    s.PlaceCentreCount4 = 1;
+    s.GmQuestionnaire.set(1, QStringLiteral("interés"));
+    s.GmQuestionnaireCount = 1;
+    s.Activities.set(1, QStringLiteral("AG01 Agricultura"));
+    s.ActivityCount = 1;
+
+    ScreenContext context;
+    context.store = &s;
+    ScreenRegistry registry;
+    // A real degrees screen is registered: its placeholder's call is not made.
+    bool realDegreesScreen = false;
+    registry.setFactory(QStringLiteral("Form1"), [&](ScreenContext &) -> QWidget * {
+        realDegreesScreen = true;
+        return new QWidget;
+    });
+
+    registry.create(QStringLiteral("Form1"), context);
+    QVERIFY(realDegreesScreen);
+    QCOMPARE(s.ItineraryCount, 0);
+    QCOMPARE(s.Activities.at(1), QStringLiteral("AG01 Agricultura"));
+
+    registry.create(QStringLiteral("Form8"), context);
+    QCOMPARE(s.PlaceCentres4.at(1).at(0), QChar(u'5'));
+    registry.create(QStringLiteral("Form2"), context);
+    QCOMPARE(s.GmInterestCount, 1);
+    QCOMPARE(s.ItineraryTextCount, 20);
+    registry.create(QStringLiteral("FIniPro"), context);
+    QCOMPARE(s.PcpiProgrammeCount, 1);
+    QCOMPARE(s.PcpiProgrammes.at(1), padAndCut(QStringLiteral("A   Línea 10"), 60));
+
+    // Created once: a second request does not prepare again.
+    registry.create(QStringLiteral("FIniPro"), context);
+    QCOMPARE(s.PcpiProgrammeCount, 1);
+    QCOMPARE(s.PcpiProgrammes.at(1), padAndCut(QStringLiteral("A   Línea 10"), 60));
+
+    // Without a store a placeholder is still made.
+    ScreenContext bare;
+    ScreenRegistry other;
+    QVERIFY(other.create(QStringLiteral("FIniPro"), bare));
+}
+
+QTEST_MAIN(PlaceholderPrepTest)
+#include "tst_placeholderprep.moc"
