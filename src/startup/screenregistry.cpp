@@ -6,6 +6,7 @@
 #include "home/placeholders.h"
 #include "home/principal.h"
 #include "platform/navigationstate.h"
+#include "secondary/Estadistica.h"
 #include "secondary/catU.h"
 #include "secondary/certifiU.h"
 #include "secondary/formlomce.h"
@@ -102,6 +103,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(QStringLiteral("Form5"), [](ScreenContext &context) -> QWidget * {
         return new TForm5(context);
+    });
+    registry.setFactory(QStringLiteral("Estadisticas"), [](ScreenContext &context) -> QWidget * {
+        return new TEstadisticas(context);
     });
     registry.setFactory(QStringLiteral("Certifica"), [](ScreenContext &context) -> QWidget * {
         if (!context.store)

@@ -56,6 +56,10 @@ struct DataStore
     bool OpenedFromDiagram = false;
     bool FromUniversityGrid = false;
     int GridPickedItem = 0;
+    // What the higher-training screen hands to the statistics screen: the GS
+    // title (its line in "fp") and the professional family (line of "familias").
+    int ChosenGsTitle = 0;
+    int StatisticsFamily = 0;
 
     // File names fixed at start.
     QString SpriteCollectionFile = QStringLiteral("segdxg1.DXG");
