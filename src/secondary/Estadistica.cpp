@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/screenhelpers.h"
+#include "platform/screenkit.h"
 #include "store/datastore.h"
 
 #include <QBarCategoryAxis>
@@ -34,25 +35,7 @@ QFont arial(int points)
     return font;
 }
 
-QPixmap tiled(QSize size, const QImage &tile)
-{
-    QImage canvas(size, QImage::Format_RGB32);
-    canvas.fill(colours::Form);
-    TileImage(canvas, tile);
-    return QPixmap::fromImage(canvas);
-}
-
-void setColours(QWidget *widget, const QColor &background, const QColor &text)
-{
-    QPalette pal = widget->palette();
-    if (background.isValid()) {
-        widget->setAutoFillBackground(true);
-        pal.setColor(QPalette::Window, background);
-    }
-    if (text.isValid())
-        pal.setColor(QPalette::WindowText, text);
-    widget->setPalette(pal);
-}
+using screenkit::setColours;
 
 // A chart whose bars carry their value at the end, in the chart's own format.
 class ValueChartView : public QChartView
@@ -165,18 +148,18 @@ void TEstadisticas::FormCreate()
     panel->setGeometry(rect());
     auto *floor = new QLabel(panel);
     floor->setGeometry(panel->rect());
-    floor->setPixmap(tiled(panel->size(), store.FloorBitmap));
+    floor->setPixmap(screenkit::tiledPixmap(panel->size(), store.FloorBitmap));
     const int leftWidth = store.LeftFrameBitmap.isNull() ? 0 : store.LeftFrameBitmap.width();
     const int rightWidth = store.RightFrameBitmap.isNull() ? 0 : store.RightFrameBitmap.width();
     if (leftWidth > 0) {
         auto *left = make<QLabel>(QStringLiteral("TilIzq"), panel);
         left->setGeometry(0, 0, leftWidth, 768);
-        left->setPixmap(tiled(left->size(), store.LeftFrameBitmap));
+        left->setPixmap(screenkit::tiledPixmap(left->size(), store.LeftFrameBitmap));
     }
     if (rightWidth > 0) {
         auto *right = make<QLabel>(QStringLiteral("TilDer"), panel);
         right->setGeometry(1024 - rightWidth, 0, rightWidth, 768);
-        right->setPixmap(tiled(right->size(), store.RightFrameBitmap));
+        right->setPixmap(screenkit::tiledPixmap(right->size(), store.RightFrameBitmap));
     }
     if (!store.TopFrameBitmap.isNull()) {
         auto *top = make<QLabel>(QStringLiteral("TilArr"), panel);
