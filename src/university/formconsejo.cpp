@@ -507,6 +507,8 @@ void TFormCon::TimerAyudaTimer()
 
 bool TFormCon::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!TimerAyuda)   // still being created
+        return QWidget::eventFilter(watched, event);
     const bool tickViewport = watched == ListCua->viewport() || watched == Listint->viewport();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
