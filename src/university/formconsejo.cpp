@@ -158,14 +158,17 @@ void TFormCon::FormCreate()
     labelCentro->setFont(centreFont);
     labelCentro->setFontColour(m_store.LabelFontColour);
     labelCentro->setShadowColour(m_store.ShadowColour);
-    labelCentro->setAutoFillBackground(true);
-    setColours(labelCentro, m_store.HighlightColour, QColor());
     QString centre = m_store.CentreName;
     while (centre.endsWith(QLatin1Char(' ')))
         centre.chop(1);
     labelCentro->setText(centre + QStringLiteral(" - 2013/14"));
     labelCentro->adjustSize();
     labelCentro->move(48, topHeight + 20);
+    // The label draws on a see-through background: the highlight sits behind it.
+    auto *centreBox = new QWidget(this);
+    centreBox->setGeometry(labelCentro->geometry());
+    setColours(centreBox, m_store.HighlightColour, QColor());
+    centreBox->stackUnder(labelCentro);
 
     const auto button = [&](const QString &name, QWidget *parent, const QRect &rect, const QString &caption) {
         auto *widget = make<QPushButton>(name, parent);
@@ -249,6 +252,10 @@ void TFormCon::FormCreate()
     ListResul->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListResul->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListResul->setItemDelegate(new ResultDelegate(ListResul));
+    // Exactly the two columns and the twelve rows: nothing to scroll.
+    ListResul->setAutoScroll(false);
+    ListResul->resize(360 + 60 + 2 * ListResul->frameWidth(),
+                      counsel::Itineraries * GridRowHeight + 2 * ListResul->frameWidth());
     ListResul->setMouseTracking(true);
     ListResul->viewport()->setMouseTracking(true);
     ListResul->viewport()->installEventFilter(this);
@@ -362,8 +369,10 @@ void TFormCon::render()
         ListCarreras->addItems(m.studyRows());
     }
     ListCarreras->setVisible(v.ListCarreras);
-    if (v.ListCarreras)
+    if (v.ListCarreras) {
         ListCarreras->raise();
+        LabelAviso->hide();
+    }
 
     if (m.helpRequests() != m_helpSeen) {
         m_helpSeen = m.helpRequests();
@@ -542,7 +551,7 @@ bool TFormCon::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::MouseMove:
-        if (watched == ListResul->viewport()) {
+        if (watched == ListResul->viewport() && ListCarreras->isHidden()) {
             const int y = static_cast<QMouseEvent *>(event)->position().toPoint().y();
             LabelAviso->move(LabelAviso->x(), PanelListCon->y() + ListResul->y() + y + 80);
             LabelAviso->show();
