@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
@@ -254,6 +255,11 @@ void TFormCon::FormCreate()
     ListResul->setItemDelegate(new ResultDelegate(ListResul));
     // Exactly the two columns and the twelve rows: nothing to scroll.
     ListResul->setAutoScroll(false);
+    ListResul->setFocusPolicy(Qt::NoFocus);
+    connect(ListResul->verticalScrollBar(), &QScrollBar::valueChanged, ListResul, [this](int value) {
+        if (value != 0)
+            ListResul->verticalScrollBar()->setValue(0);
+    });
     ListResul->resize(360 + 60 + 2 * ListResul->frameWidth(),
                       counsel::Itineraries * GridRowHeight + 2 * ListResul->frameWidth());
     ListResul->setMouseTracking(true);
@@ -263,7 +269,7 @@ void TFormCon::FormCreate()
             [this](int row, int) { ListResulDoubleClick(row); });
 
     ListCarreras = make<QListWidget>(QStringLiteral("ListCarreras"), PanelListCon);
-    ListCarreras->setGeometry(200, 70, 480, 550);
+    ListCarreras->setGeometry(200, 50, 480, 570);
     ListCarreras->setFont(arial(11));
     setColours(ListCarreras, m_store.DialogColour, QColor());
     ListCarreras->setSelectionMode(QAbstractItemView::NoSelection);
