@@ -402,10 +402,8 @@ void TFormCon::FormShow()
 {
     if (m_model->FormShow() && m_context.dialogs
         && m_context.dialogs->askYesNo(m_context.text(329)) == dialogresult::Yes) {
+        // Started afresh, the lists lose their ticks when chosen next.
         m_model->startAgain(m_flags->FromAssistant);
-        // Started afresh, the lists are refilled when chosen next.
-        ListCua->clear();
-        Listint->clear();
     }
     render();
 }
