@@ -11,6 +11,7 @@
 #include "secondary/certifiU.h"
 #include "secondary/formlomce.h"
 #include "store/screenprep.h"
+#include "university/formconsejo.h"
 
 namespace {
 
@@ -119,6 +120,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(QStringLiteral("Flomce"), [](ScreenContext &context) -> QWidget * {
         return context.store ? new TFlomce(context) : nullptr;
+    });
+    registry.setFactory(QStringLiteral("FormCon"), [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TFormCon(context) : nullptr;
     });
     registry.setFactory(QStringLiteral("Form4"), [bindDialog](ScreenContext &context) -> QWidget * {
         auto *form = new TForm4(context.centreName ? context.centreName() : QString(),
