@@ -108,14 +108,49 @@ PrintService::Outcome DialogPrintService::finish(bool ok, Target target, const Q
     return Outcome::Printed;
 }
 
+QString DialogPrintService::followingPath(const QString &path, int part)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const QString base = suffix.isEmpty() ? info.fileName() : info.completeBaseName();
+    QString name = base + QStringLiteral(" (%1)").arg(part);
+    if (!suffix.isEmpty())
+        name += QLatin1Char('.') + suffix;
+    return info.dir().filePath(name);
+}
+
+void DialogPrintService::remember(Target target, const QPrinter &printer)
+{
+    m_last = LastTarget{target, printer.printerName(), printer.outputFileName(), 1};
+}
+
 PrintService::Outcome DialogPrintService::print(const PrintJob &job)
 {
     QPrinter printer(QPrinter::HighResolution);
     const Target target = prepare(printer, job.title);
+    m_last = LastTarget{};
     if (target == Target::Cancelled)
         return Outcome::Cancelled;
+    remember(target, printer);
     PainterSurface surface(printer);
     return finish(printJob(surface, job, m_header), target, printer);
+}
+
+PrintService::Outcome DialogPrintService::printFollowing(const PrintJob &job)
+{
+    if (m_last.target == Target::Cancelled)
+        return print(job);
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_last.outputFile.isEmpty()) {
+        // A file is never overwritten by the next part: it gets a name of its own.
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(followingPath(m_last.outputFile, ++m_last.parts));
+    } else {
+        printer.setPrinterName(m_last.printerName);
+    }
+    PainterSurface surface(printer);
+    return finish(printJob(surface, job, m_header), m_last.target, printer);
 }
 
 PrintService::Outcome DialogPrintService::printDocument(const QTextDocument &document,

@@ -25,6 +25,11 @@ public:
 
     Outcome print(const PrintJob &job) override;
     Outcome printDocument(const QTextDocument &document, const QString &title) override;
+    Outcome printFollowing(const PrintJob &job) override;
+
+    // Where a following part goes when the first went to `path`: the same
+    // name with " (2)", " (3)" ... before the extension.
+    static QString followingPath(const QString &path, int part);
 
     // The PDF file suggested for a title, in `folder`.
     static QString suggestedPdfPath(const QString &folder, const QString &title);
@@ -43,6 +48,17 @@ private:
     Target prepare(QPrinter &printer, const QString &title);
     Outcome finish(bool ok, Target target, const QPrinter &printer);
 
+    // Where the last confirmed print went, for printFollowing().
+    struct LastTarget
+    {
+        Target target = Target::Cancelled;
+        QString printerName;
+        QString outputFile;
+        int parts = 0;
+    };
+    void remember(Target target, const QPrinter &printer);
+
     QWidget *m_parent;
     PrintHeaderInfo m_header;
+    LastTarget m_last;
 };

@@ -24,4 +24,8 @@ public:
     // The print dialog, then a rich-text document prints itself under the
     // given document title.
     virtual Outcome printDocument(const QTextDocument &document, const QString &title) = 0;
+    // A job that belongs to the printout just confirmed (the second part of a
+    // report): printed where the last confirmed print went, without asking
+    // again. With nothing confirmed before, it is asked for like print().
+    virtual Outcome printFollowing(const PrintJob &job) = 0;
 };

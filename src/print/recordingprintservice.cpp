@@ -5,6 +5,7 @@
 PrintService::Outcome RecordingPrintService::answer()
 {
     ++m_dialogs;
+    m_confirmed = m_confirm;
     if (!m_confirm)
         return Outcome::Cancelled;
     return m_fail ? Outcome::Failed : Outcome::Printed;
@@ -26,4 +27,15 @@ PrintService::Outcome RecordingPrintService::printDocument(const QTextDocument &
     if (outcome == Outcome::Printed)
         m_documents.append(Document{title, document.toPlainText()});
     return outcome;
+}
+
+PrintService::Outcome RecordingPrintService::printFollowing(const PrintJob &job)
+{
+    if (!m_confirmed)
+        return print(job);
+    m_offered.append(job);
+    if (m_fail)
+        return Outcome::Failed;
+    m_printed.append(job);
+    return Outcome::Printed;
 }

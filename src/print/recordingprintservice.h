@@ -22,6 +22,7 @@ public:
 
     Outcome print(const PrintJob &job) override;
     Outcome printDocument(const QTextDocument &document, const QString &title) override;
+    Outcome printFollowing(const PrintJob &job) override;
 
     // How many times the dialog was shown.
     int dialogCount() const { return m_dialogs; }
@@ -34,6 +35,7 @@ private:
     Outcome answer();
 
     bool m_confirm = true;
+    bool m_confirmed = false;   // a dialog has been confirmed
     bool m_fail = false;
     int m_dialogs = 0;
     QList<PrintJob> m_offered;

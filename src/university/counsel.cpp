@@ -558,7 +558,7 @@ CounselModel::ReportOutcome CounselModel::ImpResulClick(Dialogs &dialogs, PrintS
     studies.boldLines = report.bold2;
     studies.fixedFont = false;
     studies.layout = PrintLayout::Columns;
-    const PrintService::Outcome second = print.print(studies);
+    const PrintService::Outcome second = print.printFollowing(studies);
     if (second == PrintService::Outcome::Cancelled)
         return ReportOutcome::Cancelled;
     if (second == PrintService::Outcome::Failed)

@@ -268,6 +268,54 @@ private slots:
                  QStringLiteral("/home/pupil/Documents/") + file);
     }
 
+    // The second part of a report goes where the first went, without a
+    // second dialog; a file is never overwritten by it.
+    void followingPartGoesWhereTheFirstWent_data()
+    {
+        QTest::addColumn<bool>("printers");
+        QTest::newRow("printer") << true;
+        QTest::newRow("no printer: pdf") << false;
+    }
+    void followingPartGoesWhereTheFirstWent()
+    {
+        QFETCH(bool, printers);
+        AnsweringService service(nullptr, header());
+        service.printers = printers;
+        const QString first = m_dir.filePath(QStringLiteral("informe-%1.pdf").arg(printers));
+        service.printerFile = first;
+        service.pdfAnswer = first;
+        QCOMPARE(service.print(job(20, true, 12, PrintLayout::List)), PrintService::Outcome::Printed);
+        QCOMPARE(service.printFollowing(job(151, false, 8, PrintLayout::Columns)),
+                 PrintService::Outcome::Printed);
+        QCOMPARE(service.printerDialogs, printers ? 1 : 0);
+        QVERIFY(service.failures.isEmpty());
+        QVERIFY(QFileInfo(first).size() > 0);
+        QVERIFY(QFileInfo(DialogPrintService::followingPath(first, 2)).size() > 0);
+    }
+    void followingPartAfterACancelAsksAgain()
+    {
+        AnsweringService service(nullptr, header());
+        service.printers = true;
+        service.confirmPrinter = false;
+        QCOMPARE(service.print(job(5, true, 12, PrintLayout::List)), PrintService::Outcome::Cancelled);
+        QCOMPARE(service.printFollowing(job(5, true, 12, PrintLayout::List)), PrintService::Outcome::Cancelled);
+        QCOMPARE(service.printerDialogs, 2);
+    }
+    void followingPaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pdf") << "/tmp/a/informe.pdf" << "/tmp/a/informe (2).pdf";
+        QTest::newRow("dots in name") << "/tmp/Informe para Ana.v1.pdf" << "/tmp/Informe para Ana.v1 (2).pdf";
+        QTest::newRow("no suffix") << "/tmp/salida" << "/tmp/salida (2)";
+    }
+    void followingPaths()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(DialogPrintService::followingPath(path, 2), expected);
+    }
+
 private:
     QTemporaryDir m_dir;
 };
