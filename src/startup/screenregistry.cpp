@@ -10,6 +10,7 @@
 #include "secondary/certifiU.h"
 #include "secondary/formlomce.h"
 #include "store/screenprep.h"
+#include "university/profeU.h"
 
 namespace {
 
@@ -115,6 +116,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(QStringLiteral("Flomce"), [](ScreenContext &context) -> QWidget * {
         return context.store ? new TFlomce(context) : nullptr;
+    });
+    registry.setFactory(QStringLiteral("profe"), [](ScreenContext &context) -> QWidget * {
+        return context.store ? new Tprofe(context) : nullptr;
     });
     registry.setFactory(QStringLiteral("Form4"), [bindDialog](ScreenContext &context) -> QWidget * {
         auto *form = new TForm4(context.centreName ? context.centreName() : QString(),
