@@ -498,6 +498,9 @@ void Tprofe::closeEvent(QCloseEvent *event)
 
 bool Tprofe::eventFilter(QObject *watched, QEvent *event)
 {
+    // Font and palette events reach the filter while the screen is built.
+    if (!m_model)
+        return QWidget::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     const auto rowOf = [this](QListWidget *list, QEvent *e) {
         const QPoint pos = static_cast<QMouseEvent *>(e)->position().toPoint();
