@@ -248,14 +248,15 @@ void Tprofe::FormCreate()
     LabelTitulo = label(QStringLiteral("LabelTitulo"), PanelResul, QRect(10, 8, 480, 20), text(648));
     LabelTitulo->setFont(arial(11, true));
     setColours(LabelTitulo, QColor(), m_store.PanelFontColour);
-    LabelActi = label(QStringLiteral("LabelActi"), PanelResul, QRect(250, 36, 480, 20),
+    // The activities' heading is longer than the panel is wide: two lines.
+    LabelActi = label(QStringLiteral("LabelActi"), PanelResul, QRect(250, 32, 470, 42),
                       text(642) + QLatin1Char(' ') + text(643));
-    LabelActi->adjustSize();
-    ListResulAct = list(QStringLiteral("ListResulAct"), PanelResul, QRect(10, 60, 480, 3 * m_itemHeight + 2));
-    LabelTit1 = label(QStringLiteral("LabelTit1"), PanelResul, QRect(166, 130, 480, 20), text(644));
+    LabelActi->setWordWrap(true);
+    ListResulAct = list(QStringLiteral("ListResulAct"), PanelResul, QRect(10, 76, 480, 3 * m_itemHeight + 2));
+    LabelTit1 = label(QStringLiteral("LabelTit1"), PanelResul, QRect(166, 142, 480, 20), text(644));
     LabelTit1->adjustSize();
-    Labeltit2 = label(QStringLiteral("Labeltit2"), PanelResul, QRect(10, 152, 480, 20), text(645));
-    ListResulProf = list(QStringLiteral("ListResulProf"), PanelResul, QRect(10, 176, 480, m_itemHeight + 2));
+    Labeltit2 = label(QStringLiteral("Labeltit2"), PanelResul, QRect(10, 164, 480, 20), text(645));
+    ListResulProf = list(QStringLiteral("ListResulProf"), PanelResul, QRect(10, 188, 480, m_itemHeight + 2));
     LabelTit3 = label(QStringLiteral("LabelTit3"), PanelResul, QRect(10, 380, 480, 20), QString());
     LabelTit3->setFont(arial(11, true));
     ListTit = make<QTextEdit>(QStringLiteral("ListTit"), PanelResul);
