@@ -220,7 +220,6 @@ void Tprofe::FormCreate()
     ListCues->setItemDelegate(new LongPhraseDelegate(ListCues));
     PanelFrase = panel(QStringLiteral("PanelFrase"), this, QRect(262, 250, 500, 217));
     LabelFrase0 = label(QStringLiteral("LabelFrase0"), PanelFrase, QRect(16, 12, 468, 24), QString());
-    LabelFrase0->setFont(arial(11, true));
     setColours(LabelFrase0, QColor(), m_store.PanelFontColour);
     LabelFrase = label(QStringLiteral("LabelFrase"), PanelFrase, QRect(16, 48, 468, 110), QString());
     LabelFrase->setWordWrap(true);
@@ -246,7 +245,6 @@ void Tprofe::FormCreate()
     PanelResul->setMouseTracking(true);
     PanelResul->installEventFilter(this);
     LabelTitulo = label(QStringLiteral("LabelTitulo"), PanelResul, QRect(10, 8, 480, 20), text(648));
-    LabelTitulo->setFont(arial(11, true));
     setColours(LabelTitulo, QColor(), m_store.PanelFontColour);
     // The activities' heading is longer than the panel is wide: two lines.
     LabelActi = label(QStringLiteral("LabelActi"), PanelResul, QRect(250, 32, 470, 42),
@@ -258,7 +256,6 @@ void Tprofe::FormCreate()
     Labeltit2 = label(QStringLiteral("Labeltit2"), PanelResul, QRect(10, 164, 480, 20), text(645));
     ListResulProf = list(QStringLiteral("ListResulProf"), PanelResul, QRect(10, 188, 480, m_itemHeight + 2));
     LabelTit3 = label(QStringLiteral("LabelTit3"), PanelResul, QRect(10, 380, 480, 20), QString());
-    LabelTit3->setFont(arial(11, true));
     ListTit = make<QTextEdit>(QStringLiteral("ListTit"), PanelResul);
     ListTit->setGeometry(10, 402, 480, 120);
     ListTit->setReadOnly(true);
