@@ -422,6 +422,25 @@ private slots:
         QCOMPARE(job.lines.constLast(), QStringLiteral("     T624 1º:"));
     }
 
+    void startingAgainShowsOnlyTheLongPhrases()
+    {
+        // Back to the assistant keeps the panels; the next entry must not
+        // show the old pages or result over the long phrases.
+        Model m(m_store, m_data);
+        answerLongPhrases(m, {false, false, true, false});
+        pickPages(m, {{0}});
+        m.ListSelClick(0);
+        m.BotFraSigClick();
+        QVERIFY(m.resultVisible());
+        m.BotCuestioClick();
+        QCOMPARE(m.position(), -1);
+        QCOMPARE(m.currentPage(), 0);
+        QCOMPARE(m.selectedLongPhraseCount(), 0);
+        QVERIFY(m.listCuesVisible() && !m.listCuesEnabled());
+        QVERIFY(!m.listSelVisible() && !m.resultVisible() && !m.finalPickMode());
+        QVERIFY(!m.studiesBoxVisible() && !m.activityProfessionsBoxVisible());
+    }
+
     void resultLabelsSlideIn()
     {
         Model m(m_store, m_data);
