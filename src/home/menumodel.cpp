@@ -352,11 +352,15 @@ void MenuAnimation::stopHelp(int &helpStep)
     helpStep = 0;
 }
 
-void MenuAnimation::stopAll()
+MenuAnimation::Tick MenuAnimation::stopAll()
 {
+    Tick tick;
+    tick.bubbleShown = running(Timer::Piloto);
+    tick.bubbleSwapped = tick.bubbleShown || running(Timer::Texto);
     m_running = 0;
     m_opening = false;
     BackgroundSaved = false;
+    return tick;
 }
 
 } // namespace menu

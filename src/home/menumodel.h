@@ -157,8 +157,11 @@ public:
     // The back button to the game: the panel stops and HelpStep returns to 0.
     void stopHelp(int &helpStep);
 
-    // The menu was hidden: every timer stops and an unfinished opening is dropped.
-    void stopAll();
+    // The menu was hidden: every timer stops and an unfinished opening is
+    // dropped. The walk and the bubble swap do not resume when the menu comes
+    // back, so the returned tick carries what they would still have changed:
+    // the bubble with its second text and the hints of the first two doors.
+    Tick stopAll();
 
     // Animation state.
     int DoorTarget = 0;

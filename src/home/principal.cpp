@@ -418,6 +418,12 @@ void Tform0::pilotoTimer()
 {
     const menu::MenuAnimation::Tick tick = m_anim.pilotoTick();
     carryOut(tick.ops);
+    showBubbles(tick);
+    syncTimers();
+}
+
+void Tform0::showBubbles(const menu::MenuAnimation::Tick &tick)
+{
     if (tick.bubbleShown) {
         setHint(LabelCarreras, true);
         setHint(LabelCat, true);
@@ -426,15 +432,15 @@ void Tform0::pilotoTimer()
         LabelBocadillo1->show();
         labelBocadillo2->hide();
     }
-    syncTimers();
+    if (tick.bubbleSwapped) {
+        labelBocadillo2->show();
+        LabelBocadillo1->hide();
+    }
 }
 
 void Tform0::TimerTextoTimer()
 {
-    if (m_anim.textoTick().bubbleSwapped) {
-        labelBocadillo2->show();
-        LabelBocadillo1->hide();
-    }
+    showBubbles(m_anim.textoTick());
     syncTimers();
 }
 
@@ -563,7 +569,7 @@ void Tform0::hideEvent(QHideEvent *event)
     // particular would disturb the help panels of the other screens.
     if (m_anim.running(Timer::Ayuda))
         m_anim.stopHelp(m_store.HelpStep);
-    m_anim.stopAll();
+    showBubbles(m_anim.stopAll());
     syncTimers();
 }
 

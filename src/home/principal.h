@@ -108,6 +108,7 @@ private:
     void loadPictures();
     void syncTimers();
     void carryOut(const QList<menu::CanvasOp> &ops);
+    void showBubbles(const menu::MenuAnimation::Tick &tick);
     void openTarget();
     void setHint(QLabel *label, bool on);
     void setFontColour(QWidget *widget, const QColor &colour);

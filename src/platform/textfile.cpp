@@ -124,4 +124,12 @@ QString columns(QStringView line, int first, int last)
     return line.mid(from, len).toString();
 }
 
+QString trimmedRight(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end).toString();
+}
+
 } // namespace textfile

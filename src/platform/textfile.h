@@ -30,4 +30,7 @@ QList<QStringView> lineViews(QStringView text);
 // missing (an empty string when the line ends before `first`).
 QString columns(QStringView line, int first, int last);
 
+// The text without whitespace at its end.
+QString trimmedRight(QStringView text);
+
 } // namespace textfile

@@ -5,16 +5,9 @@
 #include "store/datastore.h"
 
 using textfile::columns;
+using textfile::trimmedRight;
 
 namespace {
-
-QString trimmedRight(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
 
 bool isFamilyFive(QChar code)
 {

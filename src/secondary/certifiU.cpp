@@ -6,6 +6,7 @@
 #include "platform/navigationstate.h"
 #include "platform/picturebox.h"
 #include "platform/screenhelpers.h"
+#include "platform/screenkit.h"
 #include "platform/shell.h"
 #include "platform/sounds.h"
 #include "platform/timerhelper.h"
@@ -35,29 +36,7 @@ QFont arial(int points, bool bold = false)
     return font;
 }
 
-void setColours(QWidget *widget, const QColor &background, const QColor &text)
-{
-    widget->setAutoFillBackground(true);
-    QPalette pal = widget->palette();
-    if (background.isValid()) {
-        pal.setColor(QPalette::Window, background);
-        pal.setColor(QPalette::Base, background);
-    }
-    if (text.isValid()) {
-        pal.setColor(QPalette::WindowText, text);
-        pal.setColor(QPalette::Text, text);
-    }
-    widget->setPalette(pal);
-}
-
-// A picture tiled with `tile` on the form colour.
-QPixmap tiled(QSize size, const QImage &tile)
-{
-    QImage canvas(size, QImage::Format_RGB32);
-    canvas.fill(colours::Form);
-    TileImage(canvas, tile);
-    return QPixmap::fromImage(canvas);
-}
+using screenkit::setColours;
 
 // The family rows: the family's icon, then its name.
 class FamilyDelegate : public QStyledItemDelegate
@@ -125,16 +104,16 @@ void TCertifica::FormCreate()
     // Background and frame.
     auto *background = make<QLabel>(QStringLiteral("degradeMapa2"), this);
     background->setGeometry(0, 0, 1024, 768);
-    background->setPixmap(tiled(QSize(1024, 768), m_store.FloorBitmap));
+    background->setPixmap(screenkit::tiledPixmap(QSize(1024, 768), m_store.FloorBitmap));
     const int leftWidth = m_store.LeftFrameBitmap.isNull() ? 16 : m_store.LeftFrameBitmap.width();
     const int rightWidth = m_store.RightFrameBitmap.isNull() ? 16 : m_store.RightFrameBitmap.width();
     const int topHeight = m_store.TopFrameBitmap.isNull() ? 16 : m_store.TopFrameBitmap.height();
     auto *tilIzq = make<QLabel>(QStringLiteral("TilIzq"), this);
     tilIzq->setGeometry(0, 0, leftWidth, 768);
-    tilIzq->setPixmap(tiled(tilIzq->size(), m_store.LeftFrameBitmap));
+    tilIzq->setPixmap(screenkit::tiledPixmap(tilIzq->size(), m_store.LeftFrameBitmap));
     auto *tilDer = make<QLabel>(QStringLiteral("TilDer"), this);
     tilDer->setGeometry(1024 - rightWidth, 0, rightWidth, 768);
-    tilDer->setPixmap(tiled(tilDer->size(), m_store.RightFrameBitmap));
+    tilDer->setPixmap(screenkit::tiledPixmap(tilDer->size(), m_store.RightFrameBitmap));
     auto *tilArr = make<QLabel>(QStringLiteral("TilArr"), this);
     tilArr->setGeometry(0, 0, 1024, topHeight);
     tilArr->setPixmap(QPixmap::fromImage(m_store.TopFrameBitmap));

@@ -6,16 +6,9 @@
 #include <array>
 
 using textfile::columns;
+using textfile::trimmedRight;
 
 namespace {
-
-QString trimmedRight(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
 
 // Key position 1..3 of a details line; a blank or missing key is no key.
 QChar keyAt(const QString &details, int position)

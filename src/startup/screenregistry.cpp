@@ -6,10 +6,12 @@
 #include "home/placeholders.h"
 #include "home/principal.h"
 #include "platform/navigationstate.h"
+#include "secondary/Estadistica.h"
 #include "secondary/catU.h"
 #include "secondary/certifiU.h"
 #include "secondary/formlomce.h"
 #include "store/screenprep.h"
+#include "university/formconsejo.h"
 #include "university/profeU.h"
 
 namespace {
@@ -104,6 +106,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     registry.setFactory(QStringLiteral("Form5"), [](ScreenContext &context) -> QWidget * {
         return new TForm5(context);
     });
+    registry.setFactory(QStringLiteral("Estadisticas"), [](ScreenContext &context) -> QWidget * {
+        return new TEstadisticas(context);
+    });
     registry.setFactory(QStringLiteral("Certifica"), [](ScreenContext &context) -> QWidget * {
         if (!context.store)
             return nullptr;
@@ -119,6 +124,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(QStringLiteral("profe"), [](ScreenContext &context) -> QWidget * {
         return context.store ? new Tprofe(context) : nullptr;
+    });
+    registry.setFactory(QStringLiteral("FormCon"), [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TFormCon(context) : nullptr;
     });
     registry.setFactory(QStringLiteral("Form4"), [bindDialog](ScreenContext &context) -> QWidget * {
         auto *form = new TForm4(context.centreName ? context.centreName() : QString(),

@@ -59,6 +59,10 @@ struct DataStore
     // The pupil's name for printed results, shared by the questionnaires
     // (at most 45 characters; emptied when a questionnaire starts again).
     QString PupilName;
+    // What the higher-training screen hands to the statistics screen: the GS
+    // title (its line in "fp") and the professional family (line of "familias").
+    int ChosenGsTitle = 0;
+    int StatisticsFamily = 0;
 
     // File names fixed at start.
     QString SpriteCollectionFile = QStringLiteral("segdxg1.DXG");

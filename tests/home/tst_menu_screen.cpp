@@ -93,6 +93,7 @@ private slots:
     void clicksDuringAnOpeningAreIgnored();
     void gameModeHelpPanelAndBackToGame();
     void hidingStopsEveryTimer();
+    void leavingDuringTheWalkSettlesBubbleAndHints();
     void hoverColours();
     void exitQuestion_data();
     void exitQuestion();
@@ -326,6 +327,43 @@ void TestMenuScreen::hidingStopsEveryTimer()
     gameMenu->hide();
     QVERIFY(!gameMenu->TimerAyuda.isActive());
     QCOMPARE(game.store->HelpStep, 0);
+}
+
+void TestMenuScreen::leavingDuringTheWalkSettlesBubbleAndHints()
+{
+    // The pupil leaves by the LOMCE sign while the guide walks (hints of the
+    // first two doors still off), or while the first bubble text waits. The
+    // stopped timers do not resume: on return the hints are on and the bubble
+    // shows its second text, as if the walk had run to its end.
+    for (int walkTicks : {3, 8}) {
+        MenuFixture f;
+        auto menu = f.makeMenu();
+        menu->show();
+        for (int i = 0; i < walkTicks; ++i)
+            menu->pilotoTimer();
+        QCOMPARE(menu->LabelCat->toolTip().isEmpty(), walkTicks < 8);
+        menu->LabelLOMCEClick();
+        menu->hide();
+        menu->show();
+        QVERIFY(!menu->piloto.isActive());
+        QVERIFY(!menu->TimerTexto.isActive());
+        QVERIFY(!menu->LabelCarreras->toolTip().isEmpty());
+        QVERIFY(!menu->LabelCat->toolTip().isEmpty());
+        QVERIFY(!menu->Bocadillo1->isHidden());
+        QVERIFY(menu->LabelBocadillo1->isHidden());
+        QVERIFY(!menu->labelBocadillo2->isHidden());
+    }
+
+    // After a door was opened nothing of the walk comes back.
+    MenuFixture f;
+    auto menu = f.makeMenu();
+    menu->show();
+    menu->pilotoTimer();
+    click(menu->LabelProfe);
+    menu->hide();
+    menu->show();
+    QVERIFY(menu->Bocadillo1->isHidden());
+    QVERIFY(menu->labelBocadillo2->isHidden());
 }
 
 void TestMenuScreen::hoverColours()
