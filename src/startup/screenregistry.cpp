@@ -12,6 +12,7 @@
 #include "secondary/formlomce.h"
 #include "store/screenprep.h"
 #include "university/formconsejo.h"
+#include "university/profeU.h"
 
 namespace {
 
@@ -120,6 +121,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(QStringLiteral("Flomce"), [](ScreenContext &context) -> QWidget * {
         return context.store ? new TFlomce(context) : nullptr;
+    });
+    registry.setFactory(QStringLiteral("profe"), [](ScreenContext &context) -> QWidget * {
+        return context.store ? new Tprofe(context) : nullptr;
     });
     registry.setFactory(QStringLiteral("FormCon"), [](ScreenContext &context) -> QWidget * {
         return context.store ? new TFormCon(context) : nullptr;

@@ -56,6 +56,9 @@ struct DataStore
     bool OpenedFromDiagram = false;
     bool FromUniversityGrid = false;
     int GridPickedItem = 0;
+    // The pupil's name for printed results, shared by the questionnaires
+    // (at most 45 characters; emptied when a questionnaire starts again).
+    QString PupilName;
     // What the higher-training screen hands to the statistics screen: the GS
     // title (its line in "fp") and the professional family (line of "familias").
     int ChosenGsTitle = 0;

@@ -50,6 +50,9 @@ public:
         // The LOMCE screen's own files.
         for (const char *name : {"informa_l", "materias_l"})
             write(QString::fromLatin1(name), QByteArray());
+        // The professions questionnaire's phrase files.
+        for (const char *name : {"fracortas", "fralargas"})
+            write(QString::fromLatin1(name), QByteArray());
         QByteArray comarcas;
         for (int n = 1; n <= 41; ++n)
             comarcas += QStringLiteral("CC%1Comarca %2\r\n").arg(n, 2, 10, QLatin1Char('0')).arg(n).toLatin1();
