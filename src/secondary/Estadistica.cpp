@@ -27,14 +27,7 @@
 
 namespace {
 
-QFont arial(int points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize((points * 96 + 36) / 72);   // points at 96 pixels per inch
-    font.setBold(false);
-    return font;
-}
-
+using screenkit::arialPixels;
 using screenkit::setColours;
 
 // A chart whose bars carry their value at the end, in the chart's own format.
@@ -59,7 +52,7 @@ protected:
         if (setCount == 0)
             return;
         painter->save();
-        painter->setFont(arial(8));
+        painter->setFont(arialPixels(8));
         painter->setPen(Qt::black);
         const QFontMetrics metrics(painter->font());
         // Each category's band holds the sets side by side, the first lowest.
@@ -127,10 +120,7 @@ TEstadisticas::~TEstadisticas() = default;
 template <typename T>
 T *TEstadisticas::make(const QString &name, QWidget *parent)
 {
-    T *widget = new T(parent);
-    widget->setObjectName(name);
-    m_components.insert(name, widget);
-    return widget;
+    return screenkit::makeComponent<T>(m_components, name, parent);
 }
 
 void TEstadisticas::FormCreate()
@@ -170,7 +160,7 @@ void TEstadisticas::FormCreate()
     const auto makeLabel = [&](const QString &name, QWidget *parent, const QRect &rect, int points) {
         QLabel *label = make<QLabel>(name, parent);
         label->setGeometry(rect);
-        label->setFont(arial(points));
+        label->setFont(arialPixels(points));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setColours(label, QColor(), store.LabelFontColour);
@@ -186,9 +176,9 @@ void TEstadisticas::FormCreate()
         chart->setLocalizeNumbers(true);
         chart->setMargins(QMargins(4, 4, 40, 4));
         left = new QBarCategoryAxis(chart);
-        left->setLabelsFont(arial(8));
+        left->setLabelsFont(arialPixels(8));
         bottom = new QValueAxis(chart);
-        bottom->setLabelsFont(arial(8));
+        bottom->setLabelsFont(arialPixels(8));
         bottom->setLabelFormat(QStringLiteral("%.0f"));
         bottom->setMin(0);
         chart->addAxis(left, Qt::AlignLeft);
@@ -293,7 +283,7 @@ void TEstadisticas::FormCreate()
 
     QPushButton *back = make<QPushButton>(QStringLiteral("ButtonRetroEsta"), panel);
     back->setGeometry(100, 700, 113, 33);
-    back->setFont(arial(10));
+    back->setFont(arialPixels(10));
     back->setCursor(Qt::PointingHandCursor);
     back->setText(text(82));
     connect(back, &QPushButton::clicked, this, &TEstadisticas::ButtonRetroEstaClick);

@@ -23,18 +23,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include <type_traits>
-
 namespace {
 
-QFont arial(int points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setBold(false);
-    return font;
-}
-
+using screenkit::arial;
 using screenkit::setColours;
 
 // Family rows: the row cleared, the family's icon, then its name.
@@ -91,11 +82,7 @@ TFormCat::TFormCat(ScreenContext &context, PrintService *print, NavigationState 
     , m_print(print)
     , m_model(*context.store)
 {
-    if (!m_print) {
-        m_ownPrint = std::make_unique<DialogPrintService>(
-            this, PrintHeaderInfo{m_store.GirlBitmap, context.text(175), m_store.CentreName});
-        m_print = m_ownPrint.get();
-    }
+    m_print = screenkit::printServiceFor(m_print, m_ownPrint, this, m_store, context.text(175));
     FormCreate();
 }
 
@@ -104,11 +91,7 @@ TFormCat::~TFormCat() = default;
 template <typename T>
 T *TFormCat::make(const QString &name, QWidget *parent)
 {
-    T *widget = new T(parent);
-    widget->setObjectName(name);
-    if constexpr (std::is_base_of_v<QWidget, T>)
-        m_components.insert(name, widget);
-    return widget;
+    return screenkit::makeComponent<T>(m_components, name, parent);
 }
 
 void TFormCat::FormCreate()
@@ -117,22 +100,11 @@ void TFormCat::FormCreate()
     setAttribute(Qt::WA_QuitOnClose, false);
     const auto text = [this](int line) { return m_context.text(line); };
 
-    degradeMapa2 = make<QLabel>(QStringLiteral("degradeMapa2"), this);
-    degradeMapa2->setGeometry(0, 0, 1024, 768);
-    degradeMapa2->setPixmap(screenkit::tiledPixmap(QSize(1024, 768), m_store.FloorBitmap));
+    const screenkit::Frame frame = screenkit::addFloorAndFrame(
+        this, m_components, m_store,
+        {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
+    degradeMapa2 = frame.floor;
     degradeMapa2->installEventFilter(this);
-    const int leftWidth = m_store.LeftFrameBitmap.isNull() ? 16 : m_store.LeftFrameBitmap.width();
-    const int rightWidth = m_store.RightFrameBitmap.isNull() ? 16 : m_store.RightFrameBitmap.width();
-    const int topHeight = m_store.TopFrameBitmap.isNull() ? 16 : m_store.TopFrameBitmap.height();
-    auto *tilIzq = make<QLabel>(QStringLiteral("TilIzq"), this);
-    tilIzq->setGeometry(0, 0, leftWidth, 768);
-    tilIzq->setPixmap(screenkit::tiledPixmap(tilIzq->size(), m_store.LeftFrameBitmap));
-    auto *tilDer = make<QLabel>(QStringLiteral("TilDer"), this);
-    tilDer->setGeometry(1024 - rightWidth, 0, rightWidth, 768);
-    tilDer->setPixmap(screenkit::tiledPixmap(tilDer->size(), m_store.RightFrameBitmap));
-    auto *tilArr = make<QLabel>(QStringLiteral("TilArr"), this);
-    tilArr->setGeometry(0, 0, 1024, topHeight);
-    tilArr->setPixmap(QPixmap::fromImage(m_store.TopFrameBitmap));
 
     const auto heading = [&](const QString &name, int caption) {
         auto *label = make<QLabel>(name, this);

@@ -24,18 +24,9 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
-#include <type_traits>
-
 namespace {
 
-QFont arial(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
+using screenkit::arial;
 using screenkit::setColours;
 
 // The family rows: the family's icon, then its name.
@@ -75,11 +66,7 @@ TCertifica::TCertifica(ScreenContext &context, PrintService *print, NavigationSt
     , m_flags(flags ? flags : &NavigationState::shared())
     , m_print(print)
 {
-    if (!m_print) {
-        m_ownPrint = std::make_unique<DialogPrintService>(
-            this, PrintHeaderInfo{m_store.GirlBitmap, context.text(175), m_store.CentreName});
-        m_print = m_ownPrint.get();
-    }
+    m_print = screenkit::printServiceFor(m_print, m_ownPrint, this, m_store, context.text(175));
     FormCreate();
 }
 
@@ -88,11 +75,7 @@ TCertifica::~TCertifica() = default;
 template <typename T>
 T *TCertifica::make(const QString &name, QWidget *parent)
 {
-    T *widget = new T(parent);
-    widget->setObjectName(name);
-    if constexpr (std::is_base_of_v<QWidget, T>)
-        m_components.insert(name, widget);
-    return widget;
+    return screenkit::makeComponent<T>(m_components, name, parent);
 }
 
 void TCertifica::FormCreate()
@@ -102,21 +85,9 @@ void TCertifica::FormCreate()
     const auto text = [this](int line) { return m_context.text(line); };
 
     // Background and frame.
-    auto *background = make<QLabel>(QStringLiteral("degradeMapa2"), this);
-    background->setGeometry(0, 0, 1024, 768);
-    background->setPixmap(screenkit::tiledPixmap(QSize(1024, 768), m_store.FloorBitmap));
-    const int leftWidth = m_store.LeftFrameBitmap.isNull() ? 16 : m_store.LeftFrameBitmap.width();
-    const int rightWidth = m_store.RightFrameBitmap.isNull() ? 16 : m_store.RightFrameBitmap.width();
-    const int topHeight = m_store.TopFrameBitmap.isNull() ? 16 : m_store.TopFrameBitmap.height();
-    auto *tilIzq = make<QLabel>(QStringLiteral("TilIzq"), this);
-    tilIzq->setGeometry(0, 0, leftWidth, 768);
-    tilIzq->setPixmap(screenkit::tiledPixmap(tilIzq->size(), m_store.LeftFrameBitmap));
-    auto *tilDer = make<QLabel>(QStringLiteral("TilDer"), this);
-    tilDer->setGeometry(1024 - rightWidth, 0, rightWidth, 768);
-    tilDer->setPixmap(screenkit::tiledPixmap(tilDer->size(), m_store.RightFrameBitmap));
-    auto *tilArr = make<QLabel>(QStringLiteral("TilArr"), this);
-    tilArr->setGeometry(0, 0, 1024, topHeight);
-    tilArr->setPixmap(QPixmap::fromImage(m_store.TopFrameBitmap));
+    screenkit::addFloorAndFrame(
+        this, m_components, m_store,
+        {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
 
     // The tables: legend, families, and both files from their first area on.
     m_model = std::make_unique<CertificatesModel>(m_store, prepareCertificateTables(m_store));

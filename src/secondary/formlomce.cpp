@@ -4,6 +4,7 @@
 #include "platform/navigation.h"
 #include "platform/picturebox.h"
 #include "platform/screenhelpers.h"
+#include "platform/screenkit.h"
 #include "platform/svgstrip.h"
 #include "store/datastore.h"
 #include "store/loadcontext.h"
@@ -33,30 +34,8 @@ const QColor Maroon(128, 0, 0);
 const QColor BarRed(255, 0, 0);
 const QColor BlockGreen(0, 128, 0);
 
-QFont arial(int points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize((points * 96 + 36) / 72);   // points at 96 pixels per inch
-    font.setBold(bold);
-    return font;
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    pal.setColor(QPalette::Text, colour);
-    widget->setPalette(pal);
-}
-
-void setBackground(QWidget *widget, const QColor &colour)
-{
-    widget->setAutoFillBackground(true);
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour);
-    pal.setColor(QPalette::Base, colour);
-    widget->setPalette(pal);
-}
+using screenkit::arialPixels;
+using screenkit::setColours;
 
 // A block of the diagram: a gradient from white at the top to green.
 class GradientBlock : public QWidget
@@ -211,18 +190,15 @@ TFlomce::~TFlomce() = default;
 template <typename T>
 T *TFlomce::make(const QString &name, QWidget *parent)
 {
-    T *widget = new T(parent);
-    widget->setObjectName(name);
-    m_components.insert(name, widget);
-    return widget;
+    return screenkit::makeComponent<T>(m_components, name, parent);
 }
 
 QLabel *TFlomce::makeLabel(const QString &name, QWidget *parent, int left, int top)
 {
     QLabel *label = make<QLabel>(name, parent);
     label->move(left, top);
-    label->setFont(arial(9, true));
-    setTextColour(label, Qt::black);
+    label->setFont(arialPixels(9, true));
+    setColours(label, QColor(), Qt::black);
     return label;
 }
 
@@ -261,15 +237,15 @@ void TFlomce::createLeftStrip()
 {
     LabelLOMCE = makeLabel(QStringLiteral("LabelLOMCE"), this, 96, 104);
     LabelLOMCE->setFixedWidth(97);
-    LabelLOMCE->setFont(arial(12, true));
-    setTextColour(LabelLOMCE, Maroon);
+    LabelLOMCE->setFont(arialPixels(12, true));
+    setColours(LabelLOMCE, QColor(), Maroon);
     LabelLOMCE->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelLOMCE->setWordWrap(true);
 
     LabelFle = makeLabel(QStringLiteral("LabelFle"), this, 64, 224);
     LabelFle->setFixedSize(161, 34);
-    LabelFle->setFont(arial(10, true));
-    setTextColour(LabelFle, Maroon);
+    LabelFle->setFont(arialPixels(10, true));
+    setColours(LabelFle, QColor(), Maroon);
     LabelFle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelFle->setWordWrap(true);
 
@@ -277,7 +253,7 @@ void TFlomce::createLeftStrip()
     const auto arrowButton = [this, &arrows](const char *name, QRect rect, int frame) {
         QPushButton *button = make<QPushButton>(QLatin1String(name), this);
         button->setGeometry(rect);
-        button->setFont(arial(10, false));
+        button->setFont(arialPixels(10, false));
         button->setCursor(Qt::PointingHandCursor);
         button->setIcon(QIcon(QPixmap::fromImage(arrows.frame(frame))));
         button->setIconSize(QSize(32, 26));
@@ -290,7 +266,7 @@ void TFlomce::createLeftStrip()
 
     BitRetro = make<QPushButton>(QStringLiteral("BitRetro"), this);
     BitRetro->setGeometry(38, 15, 139, 34);
-    BitRetro->setFont(arial(10, false));
+    BitRetro->setFont(arialPixels(10, false));
     BitRetro->setCursor(Qt::PointingHandCursor);
     connect(BitRetro, &QPushButton::clicked, this, &TFlomce::BitRetroClick);
 
@@ -302,7 +278,7 @@ void TFlomce::createDiagram()
 {
     Paneliti = make<QWidget>(QStringLiteral("Paneliti"), this);
     Paneliti->setGeometry(1024 - PanelitiWidth, PanelitiTop, PanelitiWidth, PanelitiHeight);
-    setBackground(Paneliti, colours::Panel);
+    setColours(Paneliti, colours::Panel, QColor());
 
     static const QRect blocks[] = {
         {56, 640, 681, 41}, {8, 48, 41, 633},  {56, 580, 473, 41},  {560, 580, 177, 41},
@@ -352,7 +328,7 @@ void TFlomce::createDiagram()
         const ImageButton &spec = lomce::imageButtons()[i];
         QPushButton *button = make<QPushButton>(QLatin1String(spec.name), Paneliti);
         button->setGeometry(spec.left, spec.top, spec.width, spec.height);
-        button->setFont(arial(10, false));
+        button->setFont(arialPixels(10, false));
         button->setCursor(Qt::PointingHandCursor);
         button->setIcon(QIcon(QPixmap::fromImage(pictures.frame(i))));
         button->setIconSize(QSize(qMin(24, spec.width - 4), qMin(24, spec.height - 4)));
@@ -362,7 +338,7 @@ void TFlomce::createDiagram()
 
     BitImplanta = make<QPushButton>(QStringLiteral("BitImplanta"), Paneliti);
     BitImplanta->setGeometry(486, 7, 195, 34);
-    BitImplanta->setFont(arial(10, false));
+    BitImplanta->setFont(arialPixels(10, false));
     BitImplanta->setCursor(Qt::PointingHandCursor);
     connect(BitImplanta, &QPushButton::clicked, this, &TFlomce::BitImplantaClick);
 }
@@ -373,13 +349,13 @@ void TFlomce::createPanel()
     PanelEx->setGeometry(192, 216, 387, 257);
     PanelEx->setFrameShape(QFrame::Panel);
     PanelEx->setFrameShadow(QFrame::Raised);
-    PanelEx->setFont(arial(10, false));
-    setBackground(PanelEx, colours::Panel);
+    PanelEx->setFont(arialPixels(10, false));
+    setColours(PanelEx, colours::Panel, QColor());
 
     const QImage bullet = svgstrip::render(QStringLiteral(":/lomce/vineta.svg"), QSize(14, 14));
     const auto setUpList = [this, &bullet](QListWidget *list, int itemHeight) {
-        list->setFont(arial(10, false));
-        setBackground(list, colours::Form);
+        list->setFont(arialPixels(10, false));
+        setColours(list, colours::Form, QColor());
         list->setSelectionMode(QAbstractItemView::NoSelection);
         list->setFocusPolicy(Qt::NoFocus);
         list->setUniformItemSizes(true);
@@ -403,8 +379,8 @@ void TFlomce::createPanel()
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(18);
     grid->verticalHeader()->setDefaultSectionSize(18);
-    grid->setFont(arial(9, false));
-    setBackground(grid, colours::Form);
+    grid->setFont(arialPixels(9, false));
+    setColours(grid, colours::Form, QColor());
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setFocusPolicy(Qt::NoFocus);
@@ -413,7 +389,7 @@ void TFlomce::createPanel()
 
     BotCerrar = make<QPushButton>(QStringLiteral("BotCerrar"), PanelEx);
     BotCerrar->setGeometry(299, 231, 75, 25);
-    BotCerrar->setFont(arial(10, false));
+    BotCerrar->setFont(arialPixels(10, false));
     BotCerrar->setCursor(Qt::PointingHandCursor);
     connect(BotCerrar, &QPushButton::clicked, this, &TFlomce::BotCerrarClick);
     PanelEx->hide();

@@ -9,6 +9,7 @@
 #include "platform/picturebox.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/screenhelpers.h"
+#include "platform/screenkit.h"
 #include "platform/shadowlabel.h"
 #include "platform/sounds.h"
 #include "platform/timerhelper.h"
@@ -29,43 +30,12 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include <type_traits>
-
 namespace {
 
+using screenkit::arial;
+using screenkit::setColours;
+
 constexpr int GridRowHeight = 32;
-
-QFont arial(int points, bool italic = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setItalic(italic);
-    return font;
-}
-
-void setColours(QWidget *widget, const QColor &background, const QColor &text)
-{
-    widget->setAutoFillBackground(background.isValid());
-    QPalette pal = widget->palette();
-    if (background.isValid()) {
-        pal.setColor(QPalette::Window, background);
-        pal.setColor(QPalette::Base, background);
-    }
-    if (text.isValid()) {
-        pal.setColor(QPalette::WindowText, text);
-        pal.setColor(QPalette::Text, text);
-        pal.setColor(QPalette::ButtonText, text);
-    }
-    widget->setPalette(pal);
-}
-
-QPixmap tiled(QSize size, const QImage &tile, const QColor &base)
-{
-    QImage canvas(size, QImage::Format_RGB32);
-    canvas.fill(base);
-    TileImage(canvas, tile);
-    return QPixmap::fromImage(canvas);
-}
 
 // The result grid's cells: the itinerary's icon and name, then the score.
 class ResultDelegate : public QStyledItemDelegate
@@ -103,11 +73,7 @@ TFormCon::TFormCon(ScreenContext &context, PrintService *print, FileDialogs *fil
     , m_print(print)
     , m_files(files)
 {
-    if (!m_print) {
-        m_ownPrint = std::make_unique<DialogPrintService>(
-            this, PrintHeaderInfo{m_store.GirlBitmap, context.text(175), m_store.CentreName});
-        m_print = m_ownPrint.get();
-    }
+    m_print = screenkit::printServiceFor(m_print, m_ownPrint, this, m_store, context.text(175));
     if (!m_files) {
         m_ownFiles = std::make_unique<QtFileDialogs>(this);
         m_files = m_ownFiles.get();
@@ -120,11 +86,7 @@ TFormCon::~TFormCon() = default;
 template <typename T>
 T *TFormCon::make(const QString &name, QWidget *parent)
 {
-    T *widget = new T(parent);
-    widget->setObjectName(name);
-    if constexpr (std::is_base_of_v<QWidget, T>)
-        m_components.insert(name, widget);
-    return widget;
+    return screenkit::makeComponent<T>(m_components, name, parent);
 }
 
 void TFormCon::FormCreate()
@@ -135,23 +97,13 @@ void TFormCon::FormCreate()
     m_model = std::make_unique<CounselModel>(m_store, text);
 
     // Background and frame.
-    degradecon = make<QLabel>(QStringLiteral("degradecon"), this);
-    degradecon->setGeometry(0, 0, 1024, 768);
-    degradecon->setPixmap(tiled(QSize(1024, 768), m_store.FloorBitmap, m_store.FormColour));
+    const screenkit::Frame frame = screenkit::addFloorAndFrame(
+        this, m_components, m_store,
+        {QStringLiteral("degradecon"), QStringLiteral("TilIzqC"), QStringLiteral("TilDerC")}, m_store.FormColour);
+    degradecon = frame.floor;
+    const int topHeight = frame.topHeight;
     degradecon->setMouseTracking(true);
     degradecon->installEventFilter(this);
-    const int leftWidth = m_store.LeftFrameBitmap.isNull() ? 16 : m_store.LeftFrameBitmap.width();
-    const int rightWidth = m_store.RightFrameBitmap.isNull() ? 16 : m_store.RightFrameBitmap.width();
-    const int topHeight = m_store.TopFrameBitmap.isNull() ? 16 : m_store.TopFrameBitmap.height();
-    auto *tilIzq = make<QLabel>(QStringLiteral("TilIzqC"), this);
-    tilIzq->setGeometry(0, 0, leftWidth, 768);
-    tilIzq->setPixmap(tiled(tilIzq->size(), m_store.LeftFrameBitmap, m_store.FormColour));
-    auto *tilDer = make<QLabel>(QStringLiteral("TilDerC"), this);
-    tilDer->setGeometry(1024 - rightWidth, 0, rightWidth, 768);
-    tilDer->setPixmap(tiled(tilDer->size(), m_store.RightFrameBitmap, m_store.FormColour));
-    auto *tilArr = make<QLabel>(QStringLiteral("TilArr"), this);
-    tilArr->setGeometry(0, 0, 1024, topHeight);
-    tilArr->setPixmap(QPixmap::fromImage(m_store.TopFrameBitmap));
 
     labelCentro = make<ShadowLabel>(QStringLiteral("labelCentro"), this);
     QFont centreFont = arial(15);
@@ -210,7 +162,7 @@ void TFormCon::FormCreate()
     // The working area: the tick lists, the ranking and the studies.
     PanelListCon = make<QFrame>(QStringLiteral("PanelListCon"), this);
     PanelListCon->setGeometry(300, 110, 690, 630);
-    setColours(PanelListCon, m_store.FormColour, m_store.PanelFontColour);
+    setColours(PanelListCon, m_store.FormColour, m_store.PanelFontColour, screenkit::TextRoles::WithButtonText);
     PanelListCon->setMouseTracking(true);
     PanelListCon->installEventFilter(this);
 
@@ -220,7 +172,7 @@ void TFormCon::FormCreate()
     PanelResCon->setFrameShape(QFrame::Panel);
     PanelResCon->setFrameShadow(QFrame::Raised);
     PanelResCon->setIndent(10);
-    setColours(PanelResCon, m_store.HeadingColour, Qt::white);
+    setColours(PanelResCon, m_store.HeadingColour, Qt::white, screenkit::TextRoles::WithButtonText);
 
     const auto tickList = [&](const QString &name) {
         auto *list = make<QListWidget>(name, PanelListCon);
@@ -280,7 +232,7 @@ void TFormCon::FormCreate()
     LabelAviso->setFont(arial(11));
     LabelAviso->setText(text(283));
     LabelAviso->setAutoFillBackground(true);
-    setColours(LabelAviso, QColor(255, 255, 225), Qt::black);
+    setColours(LabelAviso, QColor(255, 255, 225), Qt::black, screenkit::TextRoles::WithButtonText);
     LabelAviso->setFrameShape(QFrame::Box);
     LabelAviso->adjustSize();
     LabelAviso->move(760, 160);
@@ -291,7 +243,7 @@ void TFormCon::FormCreate()
     payuda->setGeometry(40, 588, 250, 172);
     payuda->setFrameShape(QFrame::Panel);
     payuda->setFrameShadow(QFrame::Raised);
-    setColours(payuda, m_store.FormColour, Qt::black);
+    setColours(payuda, m_store.FormColour, Qt::black, screenkit::TextRoles::WithButtonText);
     chica = make<PictureBox>(QStringLiteral("chica"), payuda);
     chica->setGeometry(2, 2, 56, 168);
     for (int i = 0; i < counsel::HelpLines; ++i) {
@@ -325,8 +277,9 @@ void TFormCon::render()
     const QList<QPushButton *> menu = {Menucua, MenuGus, MenuMedia};
     for (int b = 0; b < menu.size(); ++b) {
         const bool on = m.highlighted(b);
-        menu.at(b)->setFont(arial(10, on));
-        setColours(menu.at(b), QColor(), on ? QColor(128, 0, 128) : QColor(Qt::black));
+        menu.at(b)->setFont(arial(10, false, on));
+        setColours(menu.at(b), QColor(), on ? QColor(128, 0, 128) : QColor(Qt::black),
+                   screenkit::TextRoles::WithButtonText);
         menu.at(b)->setAutoFillBackground(false);
     }
     VerResul->setVisible(v.VerResul);

@@ -6,6 +6,7 @@
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/screenhelpers.h"
+#include "platform/screenkit.h"
 #include "platform/timerhelper.h"
 #include "print/dialogprintservice.h"
 #include "store/datastore.h"
@@ -26,40 +27,10 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include <type_traits>
-
 namespace {
 
-QFont arial(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
-void setColours(QWidget *widget, const QColor &background, const QColor &text)
-{
-    widget->setAutoFillBackground(background.isValid());
-    QPalette pal = widget->palette();
-    if (background.isValid()) {
-        pal.setColor(QPalette::Window, background);
-        pal.setColor(QPalette::Base, background);
-    }
-    if (text.isValid()) {
-        pal.setColor(QPalette::WindowText, text);
-        pal.setColor(QPalette::Text, text);
-    }
-    widget->setPalette(pal);
-}
-
-QPixmap tiled(QSize size, const QImage &tile, const QColor &fill)
-{
-    QImage canvas(size, QImage::Format_RGB32);
-    canvas.fill(fill);
-    TileImage(canvas, tile);
-    return QPixmap::fromImage(canvas);
-}
+using screenkit::arial;
+using screenkit::setColours;
 
 // The long-phrase rows: a family icon at the row's corner, the text beside.
 class LongPhraseDelegate : public QStyledItemDelegate
@@ -119,11 +90,7 @@ Tprofe::Tprofe(ScreenContext &context, PrintService *print, NavigationState *fla
     , m_flags(flags ? flags : &NavigationState::shared())
     , m_print(print)
 {
-    if (!m_print) {
-        m_ownPrint = std::make_unique<DialogPrintService>(
-            this, PrintHeaderInfo{m_store.GirlBitmap, context.text(175), m_store.CentreName});
-        m_print = m_ownPrint.get();
-    }
+    m_print = screenkit::printServiceFor(m_print, m_ownPrint, this, m_store, context.text(175));
     FormCreate();
 }
 
@@ -132,11 +99,7 @@ Tprofe::~Tprofe() = default;
 template <typename T>
 T *Tprofe::make(const QString &name, QWidget *parent)
 {
-    T *widget = new T(parent);
-    widget->setObjectName(name);
-    if constexpr (std::is_base_of_v<QWidget, T>)
-        m_components.insert(name, widget);
-    return widget;
+    return screenkit::makeComponent<T>(m_components, name, parent);
 }
 
 void Tprofe::FormCreate()
@@ -155,23 +118,12 @@ void Tprofe::FormCreate()
     BuildProfessionStudyIndex(m_store);
 
     // Background and frame.
-    degradeMapa2 = make<QLabel>(QStringLiteral("degradeMapa2"), this);
-    degradeMapa2->setGeometry(0, 0, 1024, 768);
-    degradeMapa2->setPixmap(tiled(QSize(1024, 768), m_store.FloorBitmap, m_store.FormColour));
+    const screenkit::Frame frame = screenkit::addFloorAndFrame(
+        this, m_components, m_store,
+        {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")}, m_store.FormColour);
+    degradeMapa2 = frame.floor;
     degradeMapa2->setMouseTracking(true);
     degradeMapa2->installEventFilter(this);
-    const int leftWidth = m_store.LeftFrameBitmap.isNull() ? 16 : m_store.LeftFrameBitmap.width();
-    const int rightWidth = m_store.RightFrameBitmap.isNull() ? 16 : m_store.RightFrameBitmap.width();
-    const int topHeight = m_store.TopFrameBitmap.isNull() ? 16 : m_store.TopFrameBitmap.height();
-    auto *tilIzq = make<QLabel>(QStringLiteral("TilIzq"), this);
-    tilIzq->setGeometry(0, 0, leftWidth, 768);
-    tilIzq->setPixmap(tiled(tilIzq->size(), m_store.LeftFrameBitmap, m_store.FormColour));
-    auto *tilDer = make<QLabel>(QStringLiteral("TilDer"), this);
-    tilDer->setGeometry(1024 - rightWidth, 0, rightWidth, 768);
-    tilDer->setPixmap(tiled(tilDer->size(), m_store.RightFrameBitmap, m_store.FormColour));
-    auto *tilArr = make<QLabel>(QStringLiteral("TilArr"), this);
-    tilArr->setGeometry(0, 0, 1024, topHeight);
-    tilArr->setPixmap(QPixmap::fromImage(m_store.TopFrameBitmap));
 
     const auto label = [&](const QString &name, QWidget *parent, const QRect &rect, const QString &caption) {
         auto *widget = make<QLabel>(name, parent);
