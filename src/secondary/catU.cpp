@@ -2,6 +2,7 @@
 
 #include "home/menuart.h"
 #include "home/placeholders.h"
+#include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/screenhelpers.h"
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -27,32 +27,6 @@ namespace {
 
 using screenkit::arial;
 using screenkit::setColours;
-
-// Family rows: the row cleared, the family's icon, then its name.
-class FamilyDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const QRect r = option.rect;
-        const bool selected = option.state & QStyle::State_Selected;
-        painter->fillRect(r, selected ? option.palette.color(QPalette::Highlight)
-                                      : option.palette.color(QPalette::Base));
-        menuart::icons().draw(*painter, r.topLeft(), catalogue::familyIcon(index.row()));
-        painter->setFont(option.font);
-        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
-                                 : option.palette.color(QPalette::Text));
-        painter->drawText(QRect(r.left() + 32, r.top() + 5, r.width() - 32, r.height() - 5),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), catalogue::FamilyItemHeight);
-    }
-};
 
 // Design rectangles of the five lists and the top-left corners of their headings.
 struct ListPlace
@@ -122,7 +96,11 @@ void TFormCat::FormCreate()
     ListFam->setGeometry(48, 109, 329, 596);
     ListFam->setFont(arial(11));
     setColours(ListFam, m_store.FormColour, QColor());
-    ListFam->setItemDelegate(new FamilyDelegate(ListFam));
+    ListFam->setItemDelegate(new IconTextDelegate(
+        [](QPainter &painter, QPoint at, int row) {
+            menuart::icons().draw(painter, at, catalogue::familyIcon(row));
+        },
+        {QPoint(0, 0), QMargins(32, 5, 0, 0), catalogue::FamilyItemHeight}, ListFam));
     ListFam->setUniformItemSizes(true);
     ListFam->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     ListFam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

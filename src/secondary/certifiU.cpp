@@ -2,6 +2,7 @@
 
 #include "home/menuart.h"
 #include "home/placeholders.h"
+#include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/picturebox.h"
@@ -21,41 +22,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace {
 
 using screenkit::arial;
 using screenkit::setColours;
-
-// The family rows: the family's icon, then its name.
-class FamilyDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const QRect r = option.rect;
-        const bool selected = option.state & QStyle::State_Selected;
-        painter->fillRect(r, selected ? option.palette.color(QPalette::Highlight)
-                                      : option.palette.color(QPalette::Base));
-        menuart::icons().draw(*painter, QPoint(r.left() + 2, r.top()),
-                              certificates::familyIcon(index.row()));
-        painter->setFont(option.font);
-        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
-                                 : option.palette.color(QPalette::Text));
-        const QRect textRect(r.left() + 35, r.top() + 2, r.width() - 37, r.height() - 2);
-        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                          index.data().toString());
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), certificates::FamilyItemHeight);
-    }
-};
 
 } // namespace
 
@@ -127,7 +99,11 @@ void TCertifica::FormCreate()
     PanelSelTit0 = headingPanel(QStringLiteral("PanelSelTit0"), QRect(112, 71, 323, 30), LabelTit1,
                                 QStringLiteral("LabelTit1"), 577);
     ListSelFp = list(QStringLiteral("ListSelFp"), QRect(112, 100, 323, 281), certificates::FamilyItemHeight);
-    ListSelFp->setItemDelegate(new FamilyDelegate(ListSelFp));
+    ListSelFp->setItemDelegate(new IconTextDelegate(
+        [](QPainter &painter, QPoint at, int row) {
+            menuart::icons().draw(painter, at, certificates::familyIcon(row));
+        },
+        {QPoint(2, 0), QMargins(35, 2, 2, 0), certificates::FamilyItemHeight}, ListSelFp));
     PanelSelTit1 = headingPanel(QStringLiteral("PanelSelTit1"), QRect(112, 86, 345, 29), LabelTit2,
                                 QStringLiteral("LabelTit2"), 578);
     ListTitFP = list(QStringLiteral("ListTitFP"), QRect(112, 115, 345, 21), certificates::ListItemHeight);

@@ -3,6 +3,7 @@
 #include "home/menuart.h"
 #include "home/placeholders.h"
 #include "platform/dialogs.h"
+#include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/screenhelpers.h"
@@ -23,7 +24,6 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -31,34 +31,6 @@ namespace {
 
 using screenkit::arial;
 using screenkit::setColours;
-
-// The long-phrase rows: a family icon at the row's corner, the text beside.
-class LongPhraseDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const QRect r = option.rect;
-        const bool selected = option.state & QStyle::State_Selected;
-        painter->fillRect(r, selected ? option.palette.color(QPalette::Highlight)
-                                      : option.palette.color(QPalette::Base));
-        const int icon = ProfessionsModel::iconOfLongPhraseRow(index.row());
-        if (icon >= 0)
-            menuart::icons().draw(*painter, r.topLeft(), icon);
-        painter->setFont(option.font);
-        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
-                                 : option.palette.color(QPalette::Text));
-        painter->drawText(QRect(r.left() + 30, r.top() + 5, r.width() - 32, r.height() - 5),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 30);
-    }
-};
 
 void fillList(QListWidget *list, QStringList &shown, const QStringList &rows, int itemHeight)
 {
@@ -169,7 +141,13 @@ void Tprofe::FormCreate()
     // Stage 1: the long phrases and the yes/no panel over them.
     ListCues = list(QStringLiteral("ListCues"), this, QRect(60, 60, 904, 456));
     ListCues->setFont(arial(11));
-    ListCues->setItemDelegate(new LongPhraseDelegate(ListCues));
+    ListCues->setItemDelegate(new IconTextDelegate(
+        [](QPainter &painter, QPoint at, int row) {
+            const int icon = ProfessionsModel::iconOfLongPhraseRow(row);
+            if (icon >= 0)
+                menuart::icons().draw(painter, at, icon);
+        },
+        {QPoint(0, 0), QMargins(30, 5, 2, 0), 30}, ListCues));
     PanelFrase = panel(QStringLiteral("PanelFrase"), this, QRect(262, 250, 500, 217));
     LabelFrase0 = label(QStringLiteral("LabelFrase0"), PanelFrase, QRect(16, 12, 468, 24), QString());
     setColours(LabelFrase0, QColor(), m_store.PanelFontColour);
