@@ -1,5 +1,7 @@
 #include "platform/widgetrequests.h"
 
+#include "platform/deferredscreen.h"
+
 #include <QApplication>
 #include <QMetaMethod>
 #include <QTimer>
@@ -9,8 +11,12 @@ QWidget *WidgetScreenRequests::findScreen(const QString &screen)
 {
     const QWidgetList widgets = QApplication::topLevelWidgets();
     for (QWidget *widget : widgets)
-        if (widget->objectName() == screen)
+        if (widget->objectName() == screen) {
+            // Its components and handlers need its widgets.
+            if (auto *deferred = dynamic_cast<DeferredScreen *>(widget))
+                deferred->ensureBuilt();
             return widget;
+        }
     return nullptr;
 }
 

@@ -125,13 +125,35 @@ T *TEstadisticas::make(const QString &name, QWidget *parent)
 
 void TEstadisticas::FormCreate()
 {
-    static const DataStore emptyStore;
-    const DataStore &store = m_context.store ? *m_context.store : emptyStore;
-    const auto text = [this](int line) { return m_context.text(line); };
-
     setUpScreen(this, QStringLiteral("Estadisticas"));
     setWindowTitle(m_context.centreName ? m_context.centreName() : QString());
     setAttribute(Qt::WA_QuitOnClose, false);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(50);
+    connect(m_timer, &QTimer::timeout, this, &TEstadisticas::Timer1Timer);
+}
+
+void TEstadisticas::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    buildWidgets();
+}
+
+QWidget *TEstadisticas::component(const QString &name) const
+{
+    const_cast<TEstadisticas *>(this)->ensureBuilt();
+    return m_components.value(name);
+}
+
+void TEstadisticas::buildWidgets()
+{
+    static const DataStore emptyStore;
+    const DataStore &store = m_context.store ? *m_context.store : emptyStore;
+    const auto text = [this](int line) { return m_context.text(line); };
 
     // The whole window: the floor and the frame strips.
     QFrame *panel = make<QFrame>(QStringLiteral("PanelEstadisticas"), this);
@@ -288,11 +310,6 @@ void TEstadisticas::FormCreate()
     back->setText(text(82));
     connect(back, &QPushButton::clicked, this, &TEstadisticas::ButtonRetroEstaClick);
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(50);
-    connect(m_timer, &QTimer::timeout, this, &TEstadisticas::Timer1Timer);
-
     // The wheel moves the bars wherever the pointer is.
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
@@ -303,6 +320,8 @@ void TEstadisticas::setVisible(bool visible)
     // A chart that could not be read is not shown.
     if (visible && m_openFailed)
         return;
+    if (visible)
+        ensureBuilt();
     QWidget::setVisible(visible);
 }
 
@@ -331,6 +350,7 @@ void TEstadisticas::reportBadFields(int count)
 
 void TEstadisticas::labelEstad1Click()
 {
+    ensureBuilt();
     m_openFailed = false;
     m_timer->stop();
     m_panel1->show();
@@ -345,6 +365,7 @@ void TEstadisticas::labelEstad1Click()
 
 void TEstadisticas::ButEsta1Click()
 {
+    ensureBuilt();
     m_panel1->show();
     QSignalBlocker block(m_scroll1);
     m_scroll1->setRange(1, m_model.scrollMaximum());
@@ -357,6 +378,7 @@ void TEstadisticas::ButEsta1Click()
 
 void TEstadisticas::labelEstad3Click()
 {
+    ensureBuilt();
     m_openFailed = false;
     m_timer->stop();
     m_panel1->show();
@@ -381,6 +403,7 @@ void TEstadisticas::labelEstad3Click()
 
 void TEstadisticas::labelEstad4Click()
 {
+    ensureBuilt();
     m_openFailed = false;
     m_timer->stop();
     m_panel1->hide();
@@ -408,6 +431,7 @@ void TEstadisticas::labelEstad4Click()
 
 void TEstadisticas::Scroll1Change()
 {
+    ensureBuilt();
     if (m_model.chart() != StatisticsChart::Centres && m_model.chart() != StatisticsChart::Families)
         return;
     const int position = m_scroll1->value();
@@ -427,6 +451,7 @@ void TEstadisticas::Scroll1Change()
 
 void TEstadisticas::ScrollChange()
 {
+    ensureBuilt();
     if (m_model.chart() != StatisticsChart::StudiesJobs)
         return;
     const QList<StatisticsBar> bars = m_model.window(m_scroll->value());
@@ -469,6 +494,7 @@ void TEstadisticas::showChosenBar()
 
 void TEstadisticas::Timer1Timer()
 {
+    ensureBuilt();
     if (!m_model.tick())
         m_timer->stop();
     showChosenBar();
@@ -476,6 +502,7 @@ void TEstadisticas::Timer1Timer()
 
 void TEstadisticas::FormMouseWheel(int delta)
 {
+    ensureBuilt();
     const int move = StatisticsModel::wheelPositions(delta);
     if (move == 0)
         return;
@@ -506,6 +533,7 @@ bool TEstadisticas::eventFilter(QObject *watched, QEvent *event)
 
 QStringList TEstadisticas::barLabels(const QString &chart) const
 {
+    const_cast<TEstadisticas *>(this)->ensureBuilt();
     QBarCategoryAxis *axis = chart == QLatin1String("Chart1") ? m_axisLeft1 : m_axisLeft;
     QStringList labels = axis->categories();
     for (QString &label : labels)
@@ -515,6 +543,7 @@ QStringList TEstadisticas::barLabels(const QString &chart) const
 
 QList<double> TEstadisticas::barValues(const QString &series) const
 {
+    const_cast<TEstadisticas *>(this)->ensureBuilt();
     const QBarSet *set = series == QLatin1String("Series1") ? m_series1
         : series == QLatin1String("Series2")                ? m_series2
                                                             : m_series3;
@@ -526,6 +555,7 @@ QList<double> TEstadisticas::barValues(const QString &series) const
 
 double TEstadisticas::axisMaximum(const QString &chart) const
 {
+    const_cast<TEstadisticas *>(this)->ensureBuilt();
     return chart == QLatin1String("Chart1") ? m_axisBottom1->max() : m_axisBottom->max();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/deferredscreen.h"
 #include "platform/screencontext.h"
 #include "secondary/statistics.h"
 
@@ -23,7 +24,7 @@ class QValueAxis;
 // studies against jobs per family). The higher-training screen calls one of
 // the three chart slots and then shows the window. The data and the grow
 // animation live in StatisticsModel; this widget owns the timer and draws.
-class TEstadisticas : public QWidget
+class TEstadisticas : public QWidget, public DeferredScreen
 {
     Q_OBJECT
 public:
@@ -32,7 +33,7 @@ public:
 
     StatisticsModel &model() { return m_model; }
     QTimer *timer() const { return m_timer; }
-    QWidget *component(const QString &name) const { return m_components.value(name); }
+    QWidget *component(const QString &name) const;
     // The bars a chart series shows now: its category labels and values.
     QStringList barLabels(const QString &chart) const;
     QList<double> barValues(const QString &series) const;
@@ -40,6 +41,8 @@ public:
     // The text beside a bar of a series, as the chart draws it.
     QString valueText(const QString &series, int index) const;
 
+    // The widgets and charts are built when first shown or used.
+    void ensureBuilt() override;
     void setVisible(bool visible) override;
 
 public slots:
@@ -58,6 +61,7 @@ protected:
 
 private:
     void FormCreate();
+    void buildWidgets();
     bool readFamilyFiles(QStringList *families, QStringList *figures);
     void reportBadFields(int count);
     void showChosenBar();
@@ -68,6 +72,7 @@ private:
     ScreenContext &m_context;
     StatisticsModel m_model;
     bool m_openFailed = false;
+    bool m_built = false;
     QHash<QString, QWidget *> m_components;
 
     QFrame *m_panel1 = nullptr;

@@ -74,6 +74,39 @@ void TFormCat::FormCreate()
     setAttribute(Qt::WA_QuitOnClose, false);
     const auto text = [this](int line) { return m_context.text(line); };
 
+    TimerAyu = make<QTimer>(QStringLiteral("TimerAyu"), this);
+    TimerAyu->setInterval(50);
+    connect(TimerAyu, &QTimer::timeout, this, &TFormCat::runTick);
+    TimerAyu->start();
+
+    setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
+}
+
+void TFormCat::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    buildWidgets();
+}
+
+void TFormCat::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+QWidget *TFormCat::component(const QString &name) const
+{
+    const_cast<TFormCat *>(this)->ensureBuilt();
+    return m_components.value(name);
+}
+
+void TFormCat::buildWidgets()
+{
+    const auto text = [this](int line) { return m_context.text(line); };
+
     const screenkit::Frame frame = screenkit::addFloorAndFrame(
         this, m_components, m_store,
         {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
@@ -148,7 +181,8 @@ void TFormCat::FormCreate()
     LabelAyu0->setFont(arial(11));
     LabelAyu0->setText(text(578) + QLatin1Char(' ') + text(442));
     LabelAyu0->adjustSize();
-    LabelAyu0->move(300, 59);
+    // The help line may have slid while the screen was hidden.
+    LabelAyu0->move(m_model.helpLeft(), 59);
     setColours(LabelAyu0, QColor(), m_store.LabelFontColour);
 
     const auto button = [&](const QString &name, const QRect &rect, int caption) {
@@ -163,20 +197,14 @@ void TFormCat::FormCreate()
     BotRetroceder = button(QStringLiteral("BotRetroceder"), QRect(867, 600, 85, 49), 82);
     connect(BotImprimir, &QPushButton::clicked, this, &TFormCat::BotImprimirMouseUp);
     connect(BotRetroceder, &QPushButton::clicked, this, &TFormCat::BotRetrocederMouseUp);
-
-    TimerAyu = make<QTimer>(QStringLiteral("TimerAyu"), this);
-    TimerAyu->setInterval(50);
-    connect(TimerAyu, &QTimer::timeout, this, &TFormCat::runTick);
-    TimerAyu->start();
-
-    setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
 }
 
 void TFormCat::runTick()
 {
     if (!m_model.helpTick())
         TimerAyu->stop();
-    LabelAyu0->move(m_model.helpLeft(), LabelAyu0->y());
+    if (LabelAyu0)
+        LabelAyu0->move(m_model.helpLeft(), LabelAyu0->y());
 }
 
 void TFormCat::showEvent(QShowEvent *event)
@@ -187,6 +215,7 @@ void TFormCat::showEvent(QShowEvent *event)
 
 void TFormCat::FormActivate()
 {
+    ensureBuilt();
     m_model.activate();
     LabelAyu0->move(m_model.helpLeft(), LabelAyu0->y());
     startIfStopped(*TimerAyu);
@@ -194,6 +223,7 @@ void TFormCat::FormActivate()
 
 void TFormCat::ListFamClick(int row)
 {
+    ensureBuilt();
     m_model.familyClick(row);
     botcerrarClick();
     for (int list = 1; list <= catalogue::ListCount; ++list) {
@@ -208,6 +238,7 @@ void TFormCat::ListFamClick(int row)
 
 void TFormCat::listCatClick(int list, int row)
 {
+    ensureBuilt();
     const QList<CatalogueModel::PaneLine> lines = m_model.pane(list, row);
     if (lines.isEmpty())
         return;
@@ -245,6 +276,7 @@ void TFormCat::listCatClick(int list, int row)
 
 void TFormCat::botcerrarClick()
 {
+    ensureBuilt();
     ListSel->hide();
     botcerrar->hide();
 }
@@ -258,6 +290,7 @@ bool TFormCat::eventFilter(QObject *watched, QEvent *event)
 
 void TFormCat::BotImprimirMouseUp()
 {
+    ensureBuilt();
     QStringList captions;
     for (const QLabel *label : Label)
         captions.append(label->text());

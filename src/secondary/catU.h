@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/deferredscreen.h"
 #include "platform/screencontext.h"
 #include "secondary/catalogue.h"
 
@@ -20,7 +21,7 @@ struct NavigationState;
 // The catalogue of titles by professional family: the family list, five lists
 // (degrees, GS and GM titles, PCPI programmes, certificates) and a detail pane
 // for one entry. CatalogueModel holds the logic; this widget shows it.
-class TFormCat : public QWidget
+class TFormCat : public QWidget, public DeferredScreen
 {
     Q_OBJECT
 public:
@@ -33,7 +34,10 @@ public:
     CatalogueModel &model() { return m_model; }
     QTimer *timer() const { return TimerAyu; }
     void runTick();
-    QWidget *component(const QString &name) const { return m_components.value(name); }
+    QWidget *component(const QString &name) const;
+    // The widgets are built when first shown or used.
+    void ensureBuilt() override;
+    void setVisible(bool visible) override;
 
 public slots:
     void FormActivate();
@@ -50,6 +54,7 @@ protected:
 
 private:
     void FormCreate();
+    void buildWidgets();
 
     template <typename T>
     T *make(const QString &name, QWidget *parent);
@@ -61,6 +66,7 @@ private:
     PrintService *m_print;
     CatalogueModel m_model;
     QHash<QString, QWidget *> m_components;
+    bool m_built = false;
 
     QLabel *degradeMapa2 = nullptr;
     QListWidget *ListFam = nullptr;

@@ -56,13 +56,48 @@ void TCertifica::FormCreate()
     setAttribute(Qt::WA_QuitOnClose, false);
     const auto text = [this](int line) { return m_context.text(line); };
 
+    // The tables: legend, families, and both files from their first area on.
+    m_model = std::make_unique<CertificatesModel>(m_store, prepareCertificateTables(m_store));
+
+    TimerAyuda = make<QTimer>(QStringLiteral("TimerAyuda"), this);
+    TimerAyuda->setInterval(300);
+    connect(TimerAyuda, &QTimer::timeout, this, [this] { runTick(Timer::Ayuda); });
+    TimerAyu = make<QTimer>(QStringLiteral("TimerAyu"), this);
+    TimerAyu->setInterval(50);
+    connect(TimerAyu, &QTimer::timeout, this, [this] { runTick(Timer::Ayu); });
+
+    setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
+}
+
+void TCertifica::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    buildWidgets();
+}
+
+void TCertifica::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+QWidget *TCertifica::component(const QString &name) const
+{
+    const_cast<TCertifica *>(this)->ensureBuilt();
+    return m_components.value(name);
+}
+
+void TCertifica::buildWidgets()
+{
+    const auto text = [this](int line) { return m_context.text(line); };
+
     // Background and frame.
     screenkit::addFloorAndFrame(
         this, m_components, m_store,
         {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
-
-    // The tables: legend, families, and both files from their first area on.
-    m_model = std::make_unique<CertificatesModel>(m_store, prepareCertificateTables(m_store));
 
     const auto headingPanel = [&](const QString &name, const QRect &rect, QLabel *&label,
                                   const QString &labelName, int caption) {
@@ -186,14 +221,6 @@ void TCertifica::FormCreate()
         LabelAyu.append(label);
     }
 
-    TimerAyuda = make<QTimer>(QStringLiteral("TimerAyuda"), this);
-    TimerAyuda->setInterval(300);
-    connect(TimerAyuda, &QTimer::timeout, this, [this] { runTick(Timer::Ayuda); });
-    TimerAyu = make<QTimer>(QStringLiteral("TimerAyu"), this);
-    TimerAyu->setInterval(50);
-    connect(TimerAyu, &QTimer::timeout, this, [this] { runTick(Timer::Ayu); });
-
-    setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
     render();
 }
 
@@ -204,6 +231,7 @@ QTimer *TCertifica::timer(Timer which) const
 
 void TCertifica::runTick(Timer which)
 {
+    ensureBuilt();
     if (which == Timer::Ayuda) {
         const CertificatesModel::HelpTick tick = m_model->helpTick(m_store.HelpStep);
         if (tick.stopHelp) {
@@ -235,6 +263,7 @@ void TCertifica::showEvent(QShowEvent *event)
 
 void TCertifica::FormActivate()
 {
+    ensureBuilt();
     m_model->activate();
     for (int i = 0; i < LabelAyu.size(); ++i)
         LabelAyu.at(i)->clear();
@@ -264,6 +293,7 @@ void TCertifica::selectOnly(QListWidget *list, int row)
 
 void TCertifica::render()
 {
+    ensureBuilt();
     const CertificatesModel &m = *m_model;
     ListSelFp->setVisible(m.familiesShown());
     PanelSelTit0->setVisible(m.familyHeadingShown());

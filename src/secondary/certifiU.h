@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/deferredscreen.h"
 #include "platform/screencontext.h"
 #include "secondary/certificates.h"
 
@@ -21,7 +22,7 @@ struct NavigationState;
 // the certificates of the hovered area, one certificate's panel, printing
 // and the employment service's web site. CertificatesModel holds the logic;
 // this widget owns the timers and shows the model.
-class TCertifica : public QWidget
+class TCertifica : public QWidget, public DeferredScreen
 {
     Q_OBJECT
 public:
@@ -37,7 +38,10 @@ public:
     CertificatesModel &model() { return *m_model; }
     QTimer *timer(Timer which) const;
     void runTick(Timer which);
-    QWidget *component(const QString &name) const { return m_components.value(name); }
+    QWidget *component(const QString &name) const;
+    // The widgets are built when first shown or used.
+    void ensureBuilt() override;
+    void setVisible(bool visible) override;
 
 public slots:
     void FormActivate();
@@ -52,6 +56,7 @@ protected:
 
 private:
     void FormCreate();
+    void buildWidgets();
     void render();
     void leave(CertificatesModel::Exit exit);
     void fillList(QListWidget *list, const QStringList &rows);
@@ -67,6 +72,7 @@ private:
     PrintService *m_print;
     std::unique_ptr<CertificatesModel> m_model;
     QHash<QString, QWidget *> m_components;
+    bool m_built = false;
 
     QListWidget *ListSelFp = nullptr;
     QListWidget *ListTitFP = nullptr;

@@ -211,6 +211,40 @@ void TFlomce::FormCreate()
             move(screen->geometry().center() - rect().center());
     }
 
+    DialogSink sink(m_context.dialogs);
+    LoadContext ctx{m_store, sink, QDir(m_context.guideFolder)};
+    m_model.FormCreate(ctx, m_store.ListWidth);
+
+    TimerPar.setInterval(StepBlinkMs);
+    Timerfle.setInterval(PromptBlinkMs);
+    connect(&TimerPar, &QTimer::timeout, this, &TFlomce::TimerParTimer);
+    connect(&Timerfle, &QTimer::timeout, this, &TFlomce::TimerfleTimer);
+    syncTimers();
+}
+
+void TFlomce::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    buildWidgets();
+}
+
+void TFlomce::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+QWidget *TFlomce::component(const QString &name) const
+{
+    const_cast<TFlomce *>(this)->ensureBuilt();
+    return m_components.value(name);
+}
+
+void TFlomce::buildWidgets()
+{
     degradeIti = make<QLabel>(QStringLiteral("degradeIti"), this);
     degradeIti->setGeometry(0, 0, 1024, 768);
     degradeIti->setPixmap(QPixmap::fromImage(background(m_store)));
@@ -221,15 +255,7 @@ void TFlomce::FormCreate()
     // The text list reaches a little under the diagram's panel: keep it whole.
     ListExplica->raise();
 
-    DialogSink sink(m_context.dialogs);
-    LoadContext ctx{m_store, sink, QDir(m_context.guideFolder)};
-    m_model.FormCreate(ctx, m_store.ListWidth);
     setCaptions();
-
-    TimerPar.setInterval(StepBlinkMs);
-    Timerfle.setInterval(PromptBlinkMs);
-    connect(&TimerPar, &QTimer::timeout, this, &TFlomce::TimerParTimer);
-    connect(&Timerfle, &QTimer::timeout, this, &TFlomce::TimerfleTimer);
     render();
 }
 
@@ -456,6 +482,7 @@ void TFlomce::fillList(QListWidget *list, const QStringList &items)
 // Puts the model's state on the widgets.
 void TFlomce::render()
 {
+    ensureBuilt();
     const QHash<QString, bool> &visibility = m_model.visibility();
     for (auto it = visibility.cbegin(); it != visibility.cend(); ++it)
         if (QWidget *widget = component(it.key()))
@@ -492,10 +519,25 @@ void TFlomce::render()
     if (m_model.panelVisible)
         PanelEx->raise();
 
+    syncTimers();
+}
+
+void TFlomce::syncTimers()
+{
     if (TimerPar.isActive() != m_model.stepTimerOn)
         m_model.stepTimerOn ? TimerPar.start() : TimerPar.stop();
     if (Timerfle.isActive() != m_model.promptTimerOn)
         m_model.promptTimerOn ? Timerfle.start() : Timerfle.stop();
+}
+
+// The blinking runs while the screen is hidden too; its widgets follow the
+// model once they exist.
+void TFlomce::renderIfBuilt()
+{
+    if (m_built)
+        render();
+    else
+        syncTimers();
 }
 
 void TFlomce::BitFleIzClick()
@@ -533,13 +575,13 @@ void TFlomce::BotCerrarClick()
 void TFlomce::TimerParTimer()
 {
     m_model.TimerParTimer();
-    render();
+    renderIfBuilt();
 }
 
 void TFlomce::TimerfleTimer()
 {
     m_model.TimerfleTimer();
-    render();
+    renderIfBuilt();
 }
 
 void TFlomce::FormActivate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/deferredscreen.h"
 #include "platform/screencontext.h"
 #include "secondary/lomcemodel.h"
 
@@ -20,7 +21,7 @@ struct DataStore;
 // The left strip holds the title, the arrows, the prompt and the step text;
 // the right side the diagram, revealed step by step, whose image buttons open
 // the explanation panel.
-class TFlomce : public QWidget
+class TFlomce : public QWidget, public DeferredScreen
 {
     Q_OBJECT
 public:
@@ -29,7 +30,10 @@ public:
 
     const lomce::LomceModel &model() const { return m_model; }
     // A component by its name ("BitFleDe", "BitESO1", "Shape3", "PanelEx", ...).
-    QWidget *component(const QString &name) const { return m_components.value(name); }
+    QWidget *component(const QString &name) const;
+    // The widgets are built when first shown or used.
+    void ensureBuilt() override;
+    void setVisible(bool visible) override;
 
     QLabel *degradeIti = nullptr;
     QLabel *LabelLOMCE = nullptr;
@@ -66,11 +70,14 @@ protected:
 
 private:
     void FormCreate();
+    void buildWidgets();
     void createLeftStrip();
     void createDiagram();
     void createPanel();
     void setCaptions();
     void render();
+    void syncTimers();
+    void renderIfBuilt();
     void fillList(QListWidget *list, const QStringList &items);
     QLabel *makeLabel(const QString &name, QWidget *parent, int left, int top);
     QString text(int line) const { return m_context.text(line); }
@@ -82,4 +89,5 @@ private:
     lomce::LomceModel m_model;
     QHash<QString, QWidget *> m_components;
     bool m_hintsShown = false;
+    bool m_built = false;
 };

@@ -96,6 +96,38 @@ void TFormCon::FormCreate()
     const auto text = [this](int line) { return m_context.text(line); };
     m_model = std::make_unique<CounselModel>(m_store, text);
 
+    TimerAyuda = make<QTimer>(QStringLiteral("TimerAyuda"), this);
+    TimerAyuda->setInterval(200);
+    connect(TimerAyuda, &QTimer::timeout, this, &TFormCon::TimerAyudaTimer);
+
+    setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
+}
+
+void TFormCon::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    buildWidgets();
+}
+
+void TFormCon::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+QWidget *TFormCon::component(const QString &name) const
+{
+    const_cast<TFormCon *>(this)->ensureBuilt();
+    return m_components.value(name);
+}
+
+void TFormCon::buildWidgets()
+{
+    const auto text = [this](int line) { return m_context.text(line); };
+
     // Background and frame.
     const screenkit::Frame frame = screenkit::addFloorAndFrame(
         this, m_components, m_store,
@@ -253,11 +285,7 @@ void TFormCon::FormCreate()
     }
     payuda->hide();
 
-    TimerAyuda = make<QTimer>(QStringLiteral("TimerAyuda"), this);
-    TimerAyuda->setInterval(200);
-    connect(TimerAyuda, &QTimer::timeout, this, &TFormCon::TimerAyudaTimer);
-
-    setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
+    m_ready = true;
     render();
 }
 
@@ -268,6 +296,7 @@ QListWidget *TFormCon::currentList() const
 
 void TFormCon::render()
 {
+    ensureBuilt();
     const CounselModel &m = *m_model;
     const CounselModel::View &v = m.view();
     Menucua->setVisible(v.Menucua);
@@ -446,6 +475,7 @@ void TFormCon::listClick(int row)
 
 void TFormCon::listEnter()
 {
+    ensureBuilt();
     m_model->listEnter(currentList()->currentRow());
     render();
 }
@@ -458,6 +488,7 @@ void TFormCon::ListResulDoubleClick(int row)
 
 void TFormCon::TimerAyudaTimer()
 {
+    ensureBuilt();
     const CounselModel::HelpTick tick = m_model->helpTick();
     if (tick.stop) {
         TimerAyuda->stop();
@@ -473,7 +504,7 @@ void TFormCon::TimerAyudaTimer()
 
 bool TFormCon::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!TimerAyuda)   // still being created
+    if (!m_ready)   // widgets still being built
         return QWidget::eventFilter(watched, event);
     const bool tickViewport = watched == ListCua->viewport() || watched == Listint->viewport();
     switch (event->type()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/deferredscreen.h"
 #include "platform/screencontext.h"
 #include "university/counsel.h"
 
@@ -24,7 +25,7 @@ struct NavigationState;
 // itineraries ranked against each and against their average, the studies of
 // an itinerary and the report, printed or saved. CounselModel holds the
 // logic; this widget owns the help timer and shows the model.
-class TFormCon : public QWidget
+class TFormCon : public QWidget, public DeferredScreen
 {
     Q_OBJECT
 public:
@@ -36,7 +37,10 @@ public:
 
     CounselModel &model() { return *m_model; }
     QTimer *helpTimer() const { return TimerAyuda; }
-    QWidget *component(const QString &name) const { return m_components.value(name); }
+    QWidget *component(const QString &name) const;
+    // The widgets are built when first shown or used.
+    void ensureBuilt() override;
+    void setVisible(bool visible) override;
 
 public slots:
     void FormShow();
@@ -62,6 +66,7 @@ protected:
 
 private:
     void FormCreate();
+    void buildWidgets();
     void render();
     QListWidget *currentList() const;
 
@@ -78,6 +83,8 @@ private:
     std::unique_ptr<CounselModel> m_model;
     QHash<QString, QWidget *> m_components;
     int m_helpSeen = 0;
+    bool m_built = false;
+    bool m_ready = false;
     QList<CounselModel::Row> m_shownRows;
 
     ShadowLabel *labelCentro = nullptr;

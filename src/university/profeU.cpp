@@ -55,6 +55,14 @@ void selectRows(QListWidget *list, const QList<int> &rows)
 
 } // namespace
 
+namespace {
+// The panels whose places the model's moves and centring depend on.
+constexpr int PanelFraseTop = 250;
+constexpr int PanelFraseHeight = 217;
+constexpr int PanelSelTit0Width = 430;
+constexpr int PanelResulWidth = 500;
+} // namespace
+
 Tprofe::Tprofe(ScreenContext &context, PrintService *print, NavigationState *flags, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_context(context)
@@ -88,6 +96,49 @@ void Tprofe::FormCreate()
         m_store.AbortStart = true;
     }
     BuildProfessionStudyIndex(m_store);
+
+    TimerFrase = make<QTimer>(QStringLiteral("TimerFrase"), this);
+    TimerFrase->setInterval(1);
+    connect(TimerFrase, &QTimer::timeout, this, [this] { runTick(Timer::Frase); });
+    TimerAyu = make<QTimer>(QStringLiteral("TimerAyu"), this);
+    TimerAyu->setInterval(50);
+    connect(TimerAyu, &QTimer::timeout, this, [this] { runTick(Timer::Ayu); });
+    TimerAyu0 = make<QTimer>(QStringLiteral("TimerAyu0"), this);
+    TimerAyu0->setInterval(50);
+    connect(TimerAyu0, &QTimer::timeout, this, [this] { runTick(Timer::Ayu0); });
+
+    m_model = std::make_unique<ProfessionsModel>(m_store, m_data, PanelFraseTop, PanelFraseHeight);
+    m_model->setHeadingPanelWidth(PanelSelTit0Width);
+    m_model->setResultPanelWidth(PanelResulWidth);
+
+    setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
+    syncTimers();
+}
+
+void Tprofe::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    buildWidgets();
+}
+
+void Tprofe::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+QWidget *Tprofe::component(const QString &name) const
+{
+    const_cast<Tprofe *>(this)->ensureBuilt();
+    return m_components.value(name);
+}
+
+void Tprofe::buildWidgets()
+{
+    const auto text = [this](int line) { return m_context.text(line); };
 
     // Background and frame.
     const screenkit::Frame frame = screenkit::addFloorAndFrame(
@@ -148,7 +199,7 @@ void Tprofe::FormCreate()
                 menuart::icons().draw(painter, at, icon);
         },
         {QPoint(0, 0), QMargins(30, 5, 2, 0), 30}, ListCues));
-    PanelFrase = panel(QStringLiteral("PanelFrase"), this, QRect(262, 250, 500, 217));
+    PanelFrase = panel(QStringLiteral("PanelFrase"), this, QRect(262, PanelFraseTop, 500, PanelFraseHeight));
     LabelFrase0 = label(QStringLiteral("LabelFrase0"), PanelFrase, QRect(16, 12, 468, 24), QString());
     setColours(LabelFrase0, QColor(), m_store.PanelFontColour);
     LabelFrase = label(QStringLiteral("LabelFrase"), PanelFrase, QRect(16, 48, 468, 110), QString());
@@ -159,7 +210,7 @@ void Tprofe::FormCreate()
     connect(BotNo, &QPushButton::clicked, this, &Tprofe::BotNoClick);
 
     // Stages 2 and 3: pages of short phrases, then the final list.
-    PanelSelTit0 = panel(QStringLiteral("PanelSelTit0"), this, QRect(40, 60, 430, 30));
+    PanelSelTit0 = panel(QStringLiteral("PanelSelTit0"), this, QRect(40, 60, PanelSelTit0Width, 30));
     LabelTit0 = label(QStringLiteral("LabelTit0"), PanelSelTit0, QRect(350, 5, 400, 20), QString());
     setColours(LabelTit0, QColor(), m_store.PanelFontColour);
     ListSel = list(QStringLiteral("ListSel"), this, QRect(40, 90, 430, 430));
@@ -171,7 +222,7 @@ void Tprofe::FormCreate()
     connect(BotFraSig, &QPushButton::clicked, this, &Tprofe::BotFraSigClick);
 
     // The results.
-    PanelResul = panel(QStringLiteral("PanelResul"), this, QRect(485, 60, 500, 570));
+    PanelResul = panel(QStringLiteral("PanelResul"), this, QRect(485, 60, PanelResulWidth, 570));
     PanelResul->setMouseTracking(true);
     PanelResul->installEventFilter(this);
     LabelTitulo = label(QStringLiteral("LabelTitulo"), PanelResul, QRect(10, 8, 480, 20), text(648));
@@ -205,21 +256,7 @@ void Tprofe::FormCreate()
     connect(BotImp, &QPushButton::clicked, this, &Tprofe::BotImpClick);
     connect(BotAcabar, &QPushButton::clicked, this, &Tprofe::BotAcabarClick);
 
-    TimerFrase = make<QTimer>(QStringLiteral("TimerFrase"), this);
-    TimerFrase->setInterval(1);
-    connect(TimerFrase, &QTimer::timeout, this, [this] { runTick(Timer::Frase); });
-    TimerAyu = make<QTimer>(QStringLiteral("TimerAyu"), this);
-    TimerAyu->setInterval(50);
-    connect(TimerAyu, &QTimer::timeout, this, [this] { runTick(Timer::Ayu); });
-    TimerAyu0 = make<QTimer>(QStringLiteral("TimerAyu0"), this);
-    TimerAyu0->setInterval(50);
-    connect(TimerAyu0, &QTimer::timeout, this, [this] { runTick(Timer::Ayu0); });
-
-    m_model = std::make_unique<ProfessionsModel>(m_store, m_data, PanelFrase->y(), PanelFrase->height());
-    m_model->setHeadingPanelWidth(PanelSelTit0->width());
-    m_model->setResultPanelWidth(PanelResul->width());
-
-    setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
+    m_ready = true;
     render();
 }
 
@@ -239,11 +276,16 @@ void Tprofe::runTick(Timer which)
     case Timer::Ayu: m_model->resultTick(); break;
     case Timer::Ayu0: m_model->headingTick(); break;
     }
-    render();
+    // The ticks run on a hidden screen too; its widgets follow once built.
+    if (m_built)
+        render();
+    else
+        syncTimers();
 }
 
 void Tprofe::render()
 {
+    ensureBuilt();
     const ProfessionsModel &m = *m_model;
 
     // Stage 1.
@@ -313,9 +355,14 @@ void Tprofe::render()
     ListResProf->setVisible(m.activityProfessionsBoxVisible());
     fillList(ListResProf, m_shownResProf, m.activityProfessionsBox(), m_itemHeight);
 
-    setTimerRunning(*TimerFrase, p.timerOn);
-    setTimerRunning(*TimerAyu, m.resultTimerOn());
-    setTimerRunning(*TimerAyu0, m.headingTimerOn());
+    syncTimers();
+}
+
+void Tprofe::syncTimers()
+{
+    setTimerRunning(*TimerFrase, m_model->panel().timerOn);
+    setTimerRunning(*TimerAyu, m_model->resultTimerOn());
+    setTimerRunning(*TimerAyu0, m_model->headingTimerOn());
 }
 
 void Tprofe::BotCuestioClick()
@@ -426,8 +473,8 @@ void Tprofe::closeEvent(QCloseEvent *event)
 
 bool Tprofe::eventFilter(QObject *watched, QEvent *event)
 {
-    // Font and palette events reach the filter while the screen is built.
-    if (!m_model)
+    // Font and palette events reach the filter while the widgets are built.
+    if (!m_ready)
         return QWidget::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     const auto rowOf = [this](QListWidget *list, QEvent *e) {

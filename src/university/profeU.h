@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/deferredscreen.h"
 #include "platform/screencontext.h"
 #include "university/professionsdata.h"
 #include "university/professionsmodel.h"
@@ -23,7 +24,7 @@ struct NavigationState;
 // professional activities that fit best, the professions of the pick and the
 // studies that lead to each. ProfessionsModel holds the logic; this widget
 // owns the timers and shows the model.
-class Tprofe : public QWidget
+class Tprofe : public QWidget, public DeferredScreen
 {
     Q_OBJECT
 public:
@@ -39,7 +40,10 @@ public:
     ProfessionsModel &model() { return *m_model; }
     QTimer *timer(Timer which) const;
     void runTick(Timer which);
-    QWidget *component(const QString &name) const { return m_components.value(name); }
+    QWidget *component(const QString &name) const;
+    // The widgets are built when first shown or used.
+    void ensureBuilt() override;
+    void setVisible(bool visible) override;
 
 public slots:
     void BotCuestioClick();
@@ -59,7 +63,9 @@ protected:
 
 private:
     void FormCreate();
+    void buildWidgets();
     void render();
+    void syncTimers();
     // The leave question; true when the screen was left.
     bool leave();
 
@@ -75,6 +81,8 @@ private:
     std::unique_ptr<ProfessionsModel> m_model;
     QHash<QString, QWidget *> m_components;
     int m_itemHeight = 18;
+    bool m_built = false;
+    bool m_ready = false;
 
     QLabel *degradeMapa2 = nullptr;
     QListWidget *ListCues = nullptr;

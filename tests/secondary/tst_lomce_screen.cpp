@@ -61,6 +61,10 @@ void LomceScreenTest::creationCaptionsAndLayout()
 {
     Screen s;
     TFlomce form(s.context);
+    // Data and timers are ready at creation; the widgets on first use.
+    QVERIFY(form.TimerPar.isActive() && form.Timerfle.isActive());
+    QVERIFY(!form.BitRetro);
+    form.ensureBuilt();
     QCOMPARE(form.size(), QSize(1024, 768));
     QCOMPARE(form.BitRetro->text(), QStringLiteral("T82"));
     QCOMPARE(form.BotCerrar->text(), QStringLiteral("T13"));
@@ -140,6 +144,7 @@ void LomceScreenTest::backGoesHome()
         Screen s;
         s.animation = animation;
         TFlomce form(s.context);
+        form.ensureBuilt();
         form.BitRetro->click();
         QCOMPARE(s.navigator.calls,
                  (QStringList{"hide:Flomce", animation ? "show:form9" : "show:form0"}));
@@ -177,6 +182,7 @@ void LomceScreenTest::missingFilesAreReported()
     QCOMPARE(s.dialogs.asked.first().text,
              QStringLiteral("Faltan ficheros (informa_l). Vuelva a instalar el programa"));
     QVERIFY(s.data.store.AbortStart);
+    form.ensureBuilt();
     QCOMPARE(items(form.ListExplica), QStringList{QString()} << QStringLiteral("       "));
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+// A screen whose widgets are built the first time they are needed (shown,
+// asked for a component, called by name) rather than when the screen is
+// created. Loading its files and preparing its tables stays in creation.
+class DeferredScreen
+{
+public:
+    virtual ~DeferredScreen() = default;
+    // Builds the widgets once; later calls do nothing.
+    virtual void ensureBuilt() = 0;
+};
