@@ -1,6 +1,7 @@
 #include "lomcefixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
+#include "platform/widgetrequests.h"
 #include "secondary/formlomce.h"
 
 #include <QLabel>
@@ -55,6 +56,7 @@ private slots:
     void backGoesHome();
     void exitQuestion();
     void missingFilesAreReported();
+    void widgetsBuiltLateShowTheModel();
 };
 
 void LomceScreenTest::creationCaptionsAndLayout()
@@ -184,6 +186,26 @@ void LomceScreenTest::missingFilesAreReported()
     QVERIFY(s.data.store.AbortStart);
     form.ensureBuilt();
     QCOMPARE(items(form.ListExplica), QStringList{QString()} << QStringLiteral("       "));
+}
+
+void LomceScreenTest::widgetsBuiltLateShowTheModel()
+{
+    Screen s;
+    TFlomce form(s.context);
+    form.setObjectName(QStringLiteral("Flomce"));
+    // The prompt blinks while the screen is hidden without building it.
+    const bool promptAtStart = form.model().promptVisible;
+    form.TimerfleTimer();
+    QVERIFY(!form.LabelFle);
+    QCOMPARE(form.model().promptVisible, !promptAtStart);
+
+    // A request by name builds the screen first, then finds its component.
+    WidgetScreenRequests requests;
+    requests.setComponentVisible(QStringLiteral("Flomce"), QStringLiteral("PanelEx"), true);
+    QVERIFY(form.PanelEx);
+    QVERIFY(!form.PanelEx->isHidden());
+    QCOMPARE(!form.LabelFle->isHidden(), form.model().promptVisible);
+    QCOMPARE(form.BitRetro->text(), QStringLiteral("T82"));
 }
 
 QTEST_MAIN(LomceScreenTest)
