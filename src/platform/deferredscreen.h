@@ -7,6 +7,21 @@ class DeferredScreen
 {
 public:
     virtual ~DeferredScreen() = default;
+
     // Builds the widgets once; later calls do nothing.
-    virtual void ensureBuilt() = 0;
+    void ensureBuilt()
+    {
+        if (m_built)
+            return;
+        m_built = true;
+        buildWidgets();
+    }
+
+protected:
+    virtual void buildWidgets() = 0;
+    // The widgets exist (ensureBuilt() has run).
+    bool built() const { return m_built; }
+
+private:
+    bool m_built = false;
 };

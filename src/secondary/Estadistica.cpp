@@ -135,14 +135,6 @@ void TEstadisticas::FormCreate()
     connect(m_timer, &QTimer::timeout, this, &TEstadisticas::Timer1Timer);
 }
 
-void TEstadisticas::ensureBuilt()
-{
-    if (m_built)
-        return;
-    m_built = true;
-    buildWidgets();
-}
-
 QWidget *TEstadisticas::component(const QString &name) const
 {
     const_cast<TEstadisticas *>(this)->ensureBuilt();

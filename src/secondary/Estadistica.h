@@ -42,7 +42,6 @@ public:
     QString valueText(const QString &series, int index) const;
 
     // The widgets and charts are built when first shown or used.
-    void ensureBuilt() override;
     void setVisible(bool visible) override;
 
 public slots:
@@ -61,7 +60,7 @@ protected:
 
 private:
     void FormCreate();
-    void buildWidgets();
+    void buildWidgets() override;
     bool readFamilyFiles(QStringList *families, QStringList *figures);
     void reportBadFields(int count);
     void showChosenBar();
@@ -72,7 +71,6 @@ private:
     ScreenContext &m_context;
     StatisticsModel m_model;
     bool m_openFailed = false;
-    bool m_built = false;
     QHash<QString, QWidget *> m_components;
 
     QFrame *m_panel1 = nullptr;

@@ -82,14 +82,6 @@ void TFormCat::FormCreate()
     setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
 }
 
-void TFormCat::ensureBuilt()
-{
-    if (m_built)
-        return;
-    m_built = true;
-    buildWidgets();
-}
-
 void TFormCat::setVisible(bool visible)
 {
     if (visible)

@@ -36,7 +36,6 @@ public:
     void runTick();
     QWidget *component(const QString &name) const;
     // The widgets are built when first shown or used.
-    void ensureBuilt() override;
     void setVisible(bool visible) override;
 
 public slots:
@@ -54,7 +53,7 @@ protected:
 
 private:
     void FormCreate();
-    void buildWidgets();
+    void buildWidgets() override;
 
     template <typename T>
     T *make(const QString &name, QWidget *parent);
@@ -66,7 +65,6 @@ private:
     PrintService *m_print;
     CatalogueModel m_model;
     QHash<QString, QWidget *> m_components;
-    bool m_built = false;
 
     QLabel *degradeMapa2 = nullptr;
     QListWidget *ListFam = nullptr;

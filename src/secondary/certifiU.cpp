@@ -69,14 +69,6 @@ void TCertifica::FormCreate()
     setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
 }
 
-void TCertifica::ensureBuilt()
-{
-    if (m_built)
-        return;
-    m_built = true;
-    buildWidgets();
-}
-
 void TCertifica::setVisible(bool visible)
 {
     if (visible)

@@ -40,7 +40,6 @@ public:
     void runTick(Timer which);
     QWidget *component(const QString &name) const;
     // The widgets are built when first shown or used.
-    void ensureBuilt() override;
     void setVisible(bool visible) override;
 
 public slots:
@@ -56,7 +55,7 @@ protected:
 
 private:
     void FormCreate();
-    void buildWidgets();
+    void buildWidgets() override;
     void render();
     void leave(CertificatesModel::Exit exit);
     void fillList(QListWidget *list, const QStringList &rows);
@@ -72,7 +71,6 @@ private:
     PrintService *m_print;
     std::unique_ptr<CertificatesModel> m_model;
     QHash<QString, QWidget *> m_components;
-    bool m_built = false;
 
     QListWidget *ListSelFp = nullptr;
     QListWidget *ListTitFP = nullptr;

@@ -222,14 +222,6 @@ void TFlomce::FormCreate()
     syncTimers();
 }
 
-void TFlomce::ensureBuilt()
-{
-    if (m_built)
-        return;
-    m_built = true;
-    buildWidgets();
-}
-
 void TFlomce::setVisible(bool visible)
 {
     if (visible)
@@ -534,7 +526,7 @@ void TFlomce::syncTimers()
 // model once they exist.
 void TFlomce::renderIfBuilt()
 {
-    if (m_built)
+    if (built())
         render();
     else
         syncTimers();

@@ -32,7 +32,6 @@ public:
     // A component by its name ("BitFleDe", "BitESO1", "Shape3", "PanelEx", ...).
     QWidget *component(const QString &name) const;
     // The widgets are built when first shown or used.
-    void ensureBuilt() override;
     void setVisible(bool visible) override;
 
     QLabel *degradeIti = nullptr;
@@ -70,7 +69,7 @@ protected:
 
 private:
     void FormCreate();
-    void buildWidgets();
+    void buildWidgets() override;
     void createLeftStrip();
     void createDiagram();
     void createPanel();
@@ -89,5 +88,4 @@ private:
     lomce::LomceModel m_model;
     QHash<QString, QWidget *> m_components;
     bool m_hintsShown = false;
-    bool m_built = false;
 };

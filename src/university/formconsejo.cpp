@@ -103,14 +103,6 @@ void TFormCon::FormCreate()
     setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
 }
 
-void TFormCon::ensureBuilt()
-{
-    if (m_built)
-        return;
-    m_built = true;
-    buildWidgets();
-}
-
 void TFormCon::setVisible(bool visible)
 {
     if (visible)

@@ -39,7 +39,6 @@ public:
     QTimer *helpTimer() const { return TimerAyuda; }
     QWidget *component(const QString &name) const;
     // The widgets are built when first shown or used.
-    void ensureBuilt() override;
     void setVisible(bool visible) override;
 
 public slots:
@@ -66,7 +65,7 @@ protected:
 
 private:
     void FormCreate();
-    void buildWidgets();
+    void buildWidgets() override;
     void render();
     QListWidget *currentList() const;
 
@@ -83,7 +82,6 @@ private:
     std::unique_ptr<CounselModel> m_model;
     QHash<QString, QWidget *> m_components;
     int m_helpSeen = 0;
-    bool m_built = false;
     bool m_ready = false;
     QList<CounselModel::Row> m_shownRows;
 

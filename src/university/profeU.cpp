@@ -115,14 +115,6 @@ void Tprofe::FormCreate()
     syncTimers();
 }
 
-void Tprofe::ensureBuilt()
-{
-    if (m_built)
-        return;
-    m_built = true;
-    buildWidgets();
-}
-
 void Tprofe::setVisible(bool visible)
 {
     if (visible)
@@ -277,7 +269,7 @@ void Tprofe::runTick(Timer which)
     case Timer::Ayu0: m_model->headingTick(); break;
     }
     // The ticks run on a hidden screen too; its widgets follow once built.
-    if (m_built)
+    if (built())
         render();
     else
         syncTimers();

@@ -42,7 +42,6 @@ public:
     void runTick(Timer which);
     QWidget *component(const QString &name) const;
     // The widgets are built when first shown or used.
-    void ensureBuilt() override;
     void setVisible(bool visible) override;
 
 public slots:
@@ -63,7 +62,7 @@ protected:
 
 private:
     void FormCreate();
-    void buildWidgets();
+    void buildWidgets() override;
     void render();
     void syncTimers();
     // The leave question; true when the screen was left.
@@ -81,7 +80,6 @@ private:
     std::unique_ptr<ProfessionsModel> m_model;
     QHash<QString, QWidget *> m_components;
     int m_itemHeight = 18;
-    bool m_built = false;
     bool m_ready = false;
 
     QLabel *degradeMapa2 = nullptr;
