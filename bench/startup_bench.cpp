@@ -1,10 +1,12 @@
-// Measures the guide's start-up (process start to the first home screen shown,
-// offscreen) and its peak memory, next to a bare Qt Widgets program that shows
-// one 1024x768 window. Each is run several times, in turns, in a child process
-// of its own (this same program in another mode, so both pay the same process
-// and library start); the median time and the largest peak resident size are
-// reported.
+// Measures the guide's start-up (process start to the first painted home
+// screen, offscreen) and its peak memory, next to a bare Qt Widgets program
+// that shows one 1024x768 window (bare_window, linked with Qt Widgets alone).
+// Each is run several times, in turns, in a child process of its own; both
+// report the moment their window was first painted, and the parent also
+// times the whole run to the process's end. Medians and the largest peak
+// resident size are reported.
 
+#include "firstpaint.h"
 #include "startup/programbody.h"
 
 #include <QApplication>
@@ -19,8 +21,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -32,13 +36,16 @@ extern char **environ;
 
 namespace {
 
-int runBare(int argc, char **argv)
+// The same bare window from this program, which is linked like the guide: the
+// difference to bare_window is what loading the guide's libraries costs.
+int runBareHere(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    FirstPaintReporter reporter(QSize(1024, 768));
     QWidget window;
     window.setFixedSize(1024, 768);
+    reporter.arm();
     window.show();
-    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }
 
@@ -50,55 +57,18 @@ int runGuide(int argc, char **argv, const char *folder)
         return 2;
     }
     QTemporaryDir lockFolder;
+    FirstPaintReporter reporter(QSize(1024, 768));
     ProgramOptions options;
     options.guideFolder = QDir::currentPath();
     options.lockFolder = lockFolder.path();
-    options.onHomeShown = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); };
+    options.onHomeShown = [&reporter] { reporter.arm(); };
     return runTramvel(app, options);
-}
-
-// The files the start reads. Where the installation folder lacks one, a copy
-// of the folder gets the smallest stand-in the loaders accept, so the start can
-// be timed before the data are complete; the report names them.
-QStringList prepareFolder(const QString &shipped, const QString &work)
-{
-    QDir source(shipped);
-    for (const QFileInfo &file : source.entryInfoList(QDir::Files))
-        QFile::copy(file.absoluteFilePath(), QDir(work).filePath(file.fileName()));
-
-    QStringList stoodIn;
-    auto standIn = [&](const QString &name, const QByteArray &bytes) {
-        const QString path = QDir(work).filePath(name);
-        if (QFileInfo::exists(path))
-            return;
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
-        stoodIn.append(name);
-    };
-    for (const char *name : {"activida", "asignafp", "asignagm", "asignaot", "carreran",
-                             "carreranb", "certifica", "certificaH", "comarcasm", "comuint",
-                             "comunida", "cualidad", "cuesgm", "cuestion", "dobles", "familias",
-                             "fp", "fp2", "fpip", "fps", "informa", "interes", "ipmodulos",
-                             "itinerar", "lu1", "lu2", "lu3", "lu4", "lugar", "materias",
-                             "materiasp", "otros", "profesio", "reqfp"})
-        standIn(QString::fromLatin1(name), QByteArray());
-    QByteArray comarcas;
-    for (int n = 1; n <= 41; ++n)
-        comarcas += QStringLiteral("CC%1Comarca\r\n").arg(n, 2, 10, QLatin1Char('0')).toLatin1();
-    standIn(QStringLiteral("comarcas"), comarcas);
-    const struct { const char *name; int bytes; } records[] = {
-        {"datgrados", 19600}, {"datfps", 20000}, {"datfpm", 4000}, {"datluggs", 457600},
-        {"datluggm", 457600}, {"datlugip", 457600}, {"datcarn", 70700}, {"datgrub", 3060},
-    };
-    for (const auto &r : records)
-        standIn(QString::fromLatin1(r.name), QByteArray(r.bytes, '\0'));
-    return stoodIn;
 }
 
 struct Run
 {
-    double seconds = 0;
+    double shown = -1;      // seconds from the spawn to the first paint
+    double whole = 0;       // seconds from the spawn to the end
     long maxRssKb = 0;
     int status = -1;
 };
@@ -110,23 +80,42 @@ double now()
     return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
-Run runChild(const char *self, const std::vector<std::string> &args)
+Run runChild(const std::string &program, const std::vector<std::string> &args)
 {
     std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(self));
+    argv.push_back(const_cast<char *>(program.c_str()));
     for (const std::string &a : args)
         argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
 
     Run run;
+    int out[2];
+    if (pipe(out) != 0)
+        return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const double start = now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, self, nullptr, nullptr, argv.data(), environ) != 0)
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
         return run;
+    }
+    fcntl(out[0], F_SETFL, O_NONBLOCK);
+    std::string printed;
     int status = 0;
     rusage usage{};
     // A start that hangs (for instance on a message box) is cut after 60 s.
     for (;;) {
+        char buffer[256];
+        ssize_t got;
+        while ((got = read(out[0], buffer, sizeof buffer)) > 0)
+            printed.append(buffer, static_cast<size_t>(got));
         const pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid)
             break;
@@ -136,32 +125,41 @@ Run runChild(const char *self, const std::vector<std::string> &args)
             status = -1;
             break;
         }
-        usleep(1000);
+        usleep(200);
     }
-    run.seconds = now() - start;
+    run.whole = now() - start;
+    char buffer[256];
+    ssize_t got;
+    while ((got = read(out[0], buffer, sizeof buffer)) > 0)
+        printed.append(buffer, static_cast<size_t>(got));
+    close(out[0]);
+    if (!printed.empty())
+        run.shown = std::strtoll(printed.c_str(), nullptr, 10) / 1e9 - start;
     run.maxRssKb = usage.ru_maxrss;
-    run.status = status;
+    run.status = printed.empty() ? -1 : status;
     return run;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 struct Summary
 {
-    std::vector<double> seconds;
+    std::vector<double> shown;
+    std::vector<double> whole;
     long maxRssKb = 0;
     bool ok = true;
 
     void add(const Run &run)
     {
-        seconds.push_back(run.seconds);
+        shown.push_back(run.shown);
+        whole.push_back(run.whole);
         maxRssKb = std::max(maxRssKb, run.maxRssKb);
         if (run.status != 0)
             ok = false;
-    }
-    double median() const
-    {
-        std::vector<double> sorted = seconds;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted.empty() ? 0 : sorted[sorted.size() / 2];
     }
 };
 
@@ -170,44 +168,52 @@ struct Summary
 int main(int argc, char **argv)
 {
     if (argc >= 2 && std::strcmp(argv[1], "--bare") == 0)
-        return runBare(argc, argv);
+        return runBareHere(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "--guide") == 0)
         return runGuide(argc, argv, argv[2]);
 
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string folder = argc >= 2 ? argv[1] : TRAMVEL_INSTALL_DIR;
-    char self[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
+    if (!QFileInfo::exists(QDir(QString::fromStdString(folder)).filePath(QStringLiteral("textos")))) {
+        std::fprintf(stderr, "%s is not an installation folder\n", folder.c_str());
         return 2;
-
-    QTemporaryDir work;
-    const QStringList stoodIn = prepareFolder(QString::fromStdString(folder), work.path());
-    const std::string workFolder = work.path().toStdString();
+    }
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return 2;
+    const std::string guideProgram = self;
+    const std::string bareProgram =
+        QDir(QFileInfo(QString::fromLocal8Bit(self)).path()).filePath(QStringLiteral("bare_window")).toStdString();
 
     // The two programs take turns, so that a busy spell of the machine falls
     // on both alike; one untimed round first fills the file caches for both.
-    constexpr int times = 7;
-    const std::vector<std::string> bareArgs = {"--bare"};
-    const std::vector<std::string> guideArgs = {"--guide", workFolder};
-    runChild(self, bareArgs);
-    runChild(self, guideArgs);
+    constexpr int times = 11;
+    const std::vector<std::string> guideArgs = {"--guide", folder};
+    const std::vector<std::string> bareHereArgs = {"--bare"};
+    runChild(bareProgram, {});
+    runChild(guideProgram, bareHereArgs);
+    runChild(guideProgram, guideArgs);
     Summary bare;
+    Summary bareHere;
     Summary guide;
     for (int i = 0; i < times; ++i) {
-        bare.add(runChild(self, bareArgs));
-        guide.add(runChild(self, guideArgs));
+        bare.add(runChild(bareProgram, {}));
+        bareHere.add(runChild(guideProgram, bareHereArgs));
+        guide.add(runChild(guideProgram, guideArgs));
     }
 
     std::printf("installation folder: %s\n", folder.c_str());
-    if (!stoodIn.isEmpty())
-        std::printf("stand-ins for files the folder lacks: %s\n",
-                    stoodIn.join(QLatin1Char(' ')).toLocal8Bit().constData());
-    std::printf("bare Qt window : %7.1f ms  peak %6.1f MB\n", bare.median() * 1000,
-                bare.maxRssKb / 1024.0);
-    std::printf("guide to home  : %7.1f ms  peak %6.1f MB%s\n", guide.median() * 1000,
-                guide.maxRssKb / 1024.0, guide.ok ? "" : "  (the start did not complete)");
-    std::printf("ratio          : %7.2f x   (target <= 2 x, < 120 MB)\n",
-                guide.median() / bare.median());
-    return guide.ok ? 0 : 1;
+    std::printf("                         first paint   whole run   peak memory\n");
+        std::printf("bare Qt window         : %8.1f ms %8.1f ms  %8.1f MB%s\n", median(bare.shown) * 1000,
+                median(bare.whole) * 1000, bare.maxRssKb / 1024.0, bare.ok ? "" : "  (did not paint)");
+    std::printf("bare, guide's libraries: %8.1f ms %8.1f ms  %8.1f MB\n", median(bareHere.shown) * 1000,
+                median(bareHere.whole) * 1000, bareHere.maxRssKb / 1024.0);
+    std::printf("guide to home          : %8.1f ms %8.1f ms  %8.1f MB%s\n", median(guide.shown) * 1000,
+                median(guide.whole) * 1000, guide.maxRssKb / 1024.0,
+                guide.ok ? "" : "  (the start did not complete)");
+    std::printf("ratio to bare window   : %8.2f x  %8.2f x    (target: first paint <= 2 x, < 120 MB)\n",
+                median(guide.shown) / median(bare.shown), median(guide.whole) / median(bare.whole));
+    std::printf("ratio, same libraries  : %8.2f x  %8.2f x\n",
+                median(guide.shown) / median(bareHere.shown), median(guide.whole) / median(bareHere.whole));
+    return guide.ok && bare.ok && bareHere.ok ? 0 : 1;
 }
