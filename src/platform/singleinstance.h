@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
-#include <memory>
-
-// Only one copy of the guide runs at a time: a lock file named after the
-// program in the user's runtime folder (or the temporary folder). A lock left
-// behind by a copy that died is taken over.
+// Only one copy of the guide runs at a time: an advisory lock (flock) on a
+// file named after the program in the user's runtime folder (or the
+// temporary folder). The system drops the lock when its holder ends, however
+// it ends, so a file left behind by a copy that died never blocks a start.
 class SingleInstance
 {
 public:
     // `folder` empty: the runtime folder, else the temporary folder.
     explicit SingleInstance(const QString &name, const QString &folder = QString());
     ~SingleInstance();
+    SingleInstance(const SingleInstance &) = delete;
+    SingleInstance &operator=(const SingleInstance &) = delete;
 
     // True when this copy may run: it now holds the lock (taken once, kept
     // until destruction). False only when another copy holds it. When no lock
@@ -22,8 +22,11 @@ public:
     QString lockPath() const { return m_path; }
 
 private:
+    enum class Outcome { Held, HeldElsewhere, NoFile };
+    Outcome lockAt(const QString &path);
+
     QString m_name;
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
     bool m_held = false;
 };

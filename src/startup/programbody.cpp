@@ -11,6 +11,7 @@
 #include "platform/uifonts.h"
 #include "platform/uitranslation.h"
 #include "startup/creationplan.h"
+#include "startup/earlyloads.h"
 #include "startup/exitprotocol.h"
 #include "startup/initialisation.h"
 #include "startup/installsettings.h"
@@ -27,6 +28,8 @@
 #include <QProgressBar>
 #include <QTextStream>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -40,11 +43,18 @@ namespace {
 class FontDatabaseWarmUp
 {
 public:
-    FontDatabaseWarmUp() : m_thread([] { QFontDatabase::families(); }) { }
+    FontDatabaseWarmUp()
+        : m_thread([this] {
+            QFontDatabase::families();
+            m_done.store(true, std::memory_order_release);
+        })
+    {
+    }
     ~FontDatabaseWarmUp() { wait(); }
     FontDatabaseWarmUp(const FontDatabaseWarmUp &) = delete;
     FontDatabaseWarmUp &operator=(const FontDatabaseWarmUp &) = delete;
 
+    bool done() const { return m_done.load(std::memory_order_acquire); }
     void wait()
     {
         if (m_thread.joinable())
@@ -52,6 +62,7 @@ public:
     }
 
 private:
+    std::atomic<bool> m_done{false};
     std::thread m_thread;
 };
 
@@ -103,26 +114,18 @@ class BodyCreator : public ScreenCreator
 {
 public:
     BodyCreator(ScreenRegistry &registry, ScreenContext &context, DataStore &store,
-                MessageSink &sink, const QDir &folder, TBienvenida &splash)
+                MessageSink &sink, const QDir &folder, TBienvenida &splash, EarlyLoads &early)
         : m_registry(registry), m_context(context), m_store(store), m_sink(sink)
-        , m_folder(folder), m_splash(splash)
+        , m_folder(folder), m_splash(splash), m_early(early)
     {
     }
 
     void createScreen(const QString &name) override
     {
-        // The tables a screen's creation loads, before the screen itself.
-        using Loader = void (*)(DataStore &, MessageSink &, const QDir &);
-        static const QHash<QString, Loader> loaders = {
-            {QStringLiteral("Form1"), &loadDegreesScreenData},
-            {QStringLiteral("Form8"), &loadHigherTrainingScreenData},
-            {QStringLiteral("FormCon"), &loadCounselScreenData},
-            {QStringLiteral("Form2"), &loadItinerariesScreenData},
-            {QStringLiteral("FIniPro"), &loadInitialTrainingScreenData},
-            {QStringLiteral("Certifica"), &loadCertificatesScreenData},
-        };
-        if (const Loader load = loaders.value(name))
-            load(m_store, m_sink, m_folder);
+        if (!m_early.deliver(name, m_sink)) {
+            if (const ScreenDataLoader load = screenDataLoader(name))
+                load(m_store, m_sink, m_folder);
+        }
         m_registry.create(name, m_context);
     }
 
@@ -140,6 +143,7 @@ private:
     MessageSink &m_sink;
     QDir m_folder;
     TBienvenida &m_splash;
+    EarlyLoads &m_early;
 };
 
 } // namespace
@@ -153,12 +157,11 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
 
     app.setQuitOnLastWindowClosed(false);
     uifonts::installFontSubstitutions();
+    FontDatabaseWarmUp fonts;
     uitranslation::installSpanishTranslations();
-    BalloonHints::install(app);
 
     const QDir folder(options.guideFolder);
     const InstallationSettings settings = readInstallationSettings(options.guideFolder);
-    FontDatabaseWarmUp fonts;
     auto store = std::make_unique<DataStore>();
     MessageBoxSink messageBoxes(fonts);
     MessageSink &sink = options.messages ? *options.messages : messageBoxes;
@@ -168,11 +171,15 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
         for (const QString &line : failures)
             err << "tramvel13_14: " << line << "\n";
     }
+    EarlyLoads early(*store, folder);
+    if (!store->AbortStart)
+        early.loadWhile([&fonts] { return !fonts.done(); });
     fonts.wait();
     if (store->AbortStart) {
         FreeDataStore(*store);
         return 1;
     }
+    BalloonHints::install(app);
 
     QtSoundPlayer sounds(options.guideFolder);
     DesktopShell shell;
@@ -232,7 +239,7 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
                 options.onHomeShown();
         };
 
-        BodyCreator creator(registry, context, s, sink, folder, splash);
+        BodyCreator creator(registry, context, s, sink, folder, splash, early);
         const bool created = runCreationPlan(creationPlan(s.AnimationMode), creator,
                                              [&s] { return s.AbortStart; });
         // Quitting before the event loop runs would be lost: check here.

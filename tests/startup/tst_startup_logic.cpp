@@ -194,6 +194,15 @@ void StartupLogicTest::singleInstance()
     }
     QVERIFY(third.tryAcquire());
 
+    // The lock goes with its holder: the file stays, but a later copy runs.
+    {
+        SingleInstance holder(QStringLiteral("gone.exe"), dir.path());
+        QVERIFY(holder.tryAcquire());
+    }
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("gone.exe.lock"))));
+    SingleInstance later(QStringLiteral("gone.exe"), dir.path());
+    QVERIFY(later.tryAcquire());
+
     // A folder that cannot hold the lock does not stop the start.
     QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));

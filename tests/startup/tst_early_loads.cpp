@@ -1,0 +1,146 @@
+#include "guidefolder.h"
+#include "startup/earlyloads.h"
+#include "startup/initialisation.h"
+#include "store/screenprep.h"
+#include "store/storeloader.h"
+
+#include <QFileInfo>
+#include <QtTest>
+
+class EarlyLoadsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sameTablesAsInTurn();
+    void heldMessagesAndAbort();
+    void onlyWhileWorthIt();
+};
+
+namespace {
+
+template <typename Table>
+QStringList rows(const Table &table)
+{
+    QStringList out;
+    for (int i = 0; i <= Table::lastSlot; ++i)
+        out.append(table.at(i));
+    return out;
+}
+
+// The tables the early groups and the preparations between them write.
+QStringList snapshot(const DataStore &s)
+{
+    QStringList out;
+    for (const TextTable *t : {&s.DegreeNames, &s.Families, &s.Activities, &s.PlaceCentres2,
+                               &s.PlaceCentres4, &s.Qualities, &s.Interests, &s.ItineraryTexts})
+        out += rows(*t);
+    out += rows(s.ActivityCodes) + rows(s.CentreComarcaCodes) + rows(s.CentreZoneCodes)
+        + rows(s.ComarcaNames) + rows(s.ZoneNames);
+    for (int n : {s.DegreeCount, s.FamilyCount, s.PlaceCentreCount2, s.PlaceCentreCount4,
+                  s.ComarcaCount, s.ZoneLineCount, s.QualityCount, s.InterestCount,
+                  int(s.AbortStart)})
+        out.append(QString::number(n));
+    return out;
+}
+
+// The start's order up to the itineraries: each screen's group, then the
+// preparation its creation makes.
+void createInTurn(DataStore &s, const QDir &folder, MessageSink &sink, EarlyLoads *early)
+{
+    for (const QString screen : {"Form1", "Form8", "FormCon", "Form2"}) {
+        if (!early || !early->deliver(screen, sink))
+            screenDataLoader(screen)(s, sink, folder);
+        if (screen == QLatin1String("Form1"))
+            prepareDegreesScreenTables(s);
+        else if (screen == QLatin1String("Form8"))
+            prepareHigherTrainingScreenTables(s);
+        else if (screen == QLatin1String("Form2"))
+            prepareItinerariesScreenTables(s);
+    }
+}
+
+} // namespace
+
+void EarlyLoadsTest::sameTablesAsInTurn()
+{
+    const QDir folder(qEnvironmentVariable("TRAMVEL_INSTALL_DIR"));
+    if (qEnvironmentVariableIsEmpty("TRAMVEL_INSTALL_DIR") || !QFileInfo::exists(folder.filePath("lu4")))
+        QSKIP("no installation folder built");
+
+    RecordingMessageSink sinkA, sinkB;
+    DataStore inTurn, ahead;
+    initialiseStore(inTurn, sinkA, folder);
+    initialiseStore(ahead, sinkB, folder);
+    createInTurn(inTurn, folder, sinkA, nullptr);
+
+    EarlyLoads early(ahead, folder);
+    early.loadWhile([] { return true; });
+    createInTurn(ahead, folder, sinkB, &early);
+
+    QVERIFY(inTurn.PlaceCentreCount4 > 0 && inTurn.ComarcaCount > 0 && inTurn.QualityCount > 0);
+    QCOMPARE(snapshot(ahead), snapshot(inTurn));
+    QCOMPARE(sinkB.messages, sinkA.messages);
+}
+
+void EarlyLoadsTest::heldMessagesAndAbort()
+{
+    // The comarca list is missing: its group ends the start at its turn.
+    GuideFolder guide(false, true);
+    guide.remove(QStringLiteral("comarcas"));
+    DataStore s;
+    RecordingMessageSink sink;
+    initialiseStore(s, sink, guide.dir);
+    QVERIFY(!s.AbortStart);
+
+    EarlyLoads early(s, guide.dir);
+    early.loadWhile([] { return true; });
+    QVERIFY(!s.AbortStart);                 // nothing shows before its turn
+    QVERIFY(sink.messages.isEmpty());
+
+    QVERIFY(early.deliver(QStringLiteral("Form1"), sink));
+    QVERIFY(!s.AbortStart);
+    QVERIFY(sink.messages.isEmpty());
+    QVERIFY(early.deliver(QStringLiteral("Form8"), sink));
+    QVERIFY(s.AbortStart);
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(sink.messages.first().contains(QLatin1String("comarcas")));
+    // Nothing after an aborting group is loaded early, nor delivered twice.
+    QVERIFY(!early.deliver(QStringLiteral("FormCon"), sink));
+    QVERIFY(!early.deliver(QStringLiteral("Form8"), sink));
+    s.AbortStart = false;
+    early.loadWhile([] { return true; });
+    QVERIFY(!early.deliver(QStringLiteral("FormCon"), sink));
+}
+
+void EarlyLoadsTest::onlyWhileWorthIt()
+{
+    GuideFolder guide(false, true);
+    DataStore s;
+    RecordingMessageSink sink;
+    initialiseStore(s, sink, guide.dir);
+    EarlyLoads early(s, guide.dir);
+
+    early.loadWhile([] { return false; });
+    int asked = 0;
+    early.loadWhile([&asked] { return ++asked == 1; });
+    QCOMPARE(asked, 2);
+    early.loadWhile([] { return true; });     // the rest, not Form1 again
+    // Groups outside the early list are always loaded in turn.
+    QVERIFY(!early.deliver(QStringLiteral("Form2"), sink));
+    QVERIFY(!early.deliver(QStringLiteral("Certifica"), sink));
+    for (const QString screen : {"Form1", "Form8", "FormCon"})
+        QVERIFY(early.deliver(screen, sink));
+    QVERIFY(!early.deliver(QStringLiteral("Form1"), sink));
+    QVERIFY(sink.messages.isEmpty());
+
+    // Once the turns have begun, nothing more is loaded ahead.
+    DataStore later;
+    initialiseStore(later, sink, guide.dir);
+    EarlyLoads late(later, guide.dir);
+    QVERIFY(!late.deliver(QStringLiteral("Form1"), sink));
+    late.loadWhile([] { return true; });
+    QVERIFY(!late.deliver(QStringLiteral("Form8"), sink));
+}
+
+QTEST_APPLESS_MAIN(EarlyLoadsTest)
+#include "tst_early_loads.moc"
