@@ -1,5 +1,6 @@
 # Makes the self-extracting installer: INSTALLER followed by a ZIP archive of
-# INSTALL_DIR's contents plus the GUIDE program, written to OUTPUT.
+# INSTALL_DIR's contents plus the GUIDE program and the libraries it loads
+# from its own folder (MODULES, a list, may be empty), written to OUTPUT.
 # The archive's offsets are then adjusted to the whole file (zip -A), so
 # ordinary unzip tools read it as well as the installer does.
 foreach(v INSTALLER GUIDE INSTALL_DIR WORK_DIR OUTPUT)
@@ -18,6 +19,12 @@ if(IS_DIRECTORY ${INSTALL_DIR})
   file(COPY ${INSTALL_DIR}/ DESTINATION ${stage})
 endif()
 file(COPY ${GUIDE} DESTINATION ${stage})
+foreach(module IN LISTS MODULES)
+  if(NOT EXISTS ${module})
+    message(FATAL_ERROR "make_bundle.cmake: ${module} does not exist")
+  endif()
+  file(COPY ${module} DESTINATION ${stage})
+endforeach()
 
 execute_process(COMMAND ${ZIP} -r -q -X -9 ${archive} .
                 WORKING_DIRECTORY ${stage} RESULT_VARIABLE rc)

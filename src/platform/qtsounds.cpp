@@ -1,44 +1,78 @@
 #include "platform/qtsounds.h"
 
 #include "platform/datafiles.h"
+#include "soundmodule/soundbackend.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QTextStream>
 
 QtSoundPlayer::QtSoundPlayer(const QString &folder)
-    : m_folder(folder)
+    : QtSoundPlayer(folder, QString())
 {
 }
 
-QtSoundPlayer::~QtSoundPlayer()
+QtSoundPlayer::QtSoundPlayer(const QString &folder, const QString &modulePath)
+    : m_folder(folder)
+    , m_modulePath(modulePath)
 {
-    qDeleteAll(m_effects);
+}
+
+// The module's code stays loaded after the backend is gone: Qt Multimedia
+// may keep threads of its own until the process ends.
+QtSoundPlayer::~QtSoundPlayer() = default;
+
+SoundBackend *QtSoundPlayer::backend()
+{
+    if (m_loadTried)
+        return m_backend.get();
+    m_loadTried = true;
+
+    // Only ever the file next to the program (by absolute path), never one
+    // found through the library search path or the current folder.
+    const QString path = !m_modulePath.isEmpty()
+        ? m_modulePath
+        : QCoreApplication::applicationDirPath() + QLatin1Char('/')
+              + QLatin1String(kModuleFileName);
+    QString problem;
+    if (!QFileInfo(path).isAbsolute()) {
+        problem = QStringLiteral("%1 is not an absolute path").arg(path);
+    } else if (!QFileInfo(path).isFile()) {
+        problem = QStringLiteral("%1 is missing").arg(path);
+    } else {
+        QLibrary library(path);
+        auto factory = reinterpret_cast<SoundBackendFactory>(library.resolve(kSoundBackendEntry));
+        if (!factory && !library.isLoaded())
+            problem = library.errorString();
+        else if (!factory) {
+            library.unload();
+            problem = QStringLiteral("%1 is not this program's sound module").arg(path);
+        }
+        else if (SoundBackend *made = factory())
+            m_backend.reset(made);
+        else
+            problem = QStringLiteral("%1 gave no sound backend").arg(path);
+    }
+    if (!m_backend)
+        QTextStream(stderr) << "tramvel13_14: sounds are off: " << problem << "\n";
+    return m_backend.get();
+}
+
+bool QtSoundPlayer::prepare()
+{
+    SoundBackend *sounds = backend();
+    if (sounds)
+        sounds->prepare();
+    return sounds != nullptr;
 }
 
 void QtSoundPlayer::play(const QString &fileName)
 {
-    if (m_hasOutput < 0)
-        m_hasOutput = QMediaDevices::audioOutputs().isEmpty() ? 0 : 1;
-    if (m_hasOutput == 0)
+    // Found like every other data file: "TECLA.WAV" is "tecla.wav".
+    const QString path = datafiles::resolve(m_folder, fileName);
+    if (path.isEmpty())
         return;
-
-    QSoundEffect *effect = m_effects.value(fileName);
-    if (!effect) {
-        // Found like every other data file: "TECLA.WAV" is "tecla.wav".
-        const QString path = datafiles::resolve(m_folder, fileName);
-        if (path.isEmpty())
-            return;
-        const QFileInfo file(path);
-        effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-        m_effects.insert(fileName, effect);
-    }
-    if (m_playing && m_playing != effect)
-        m_playing->stop();
-    effect->stop();
-    effect->play();
-    m_playing = effect;
+    if (SoundBackend *sounds = backend())
+        sounds->play(QFileInfo(path).absoluteFilePath());
 }
