@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTextStream>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -237,6 +238,9 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
             splash.close();
             if (options.onHomeShown)
                 options.onHomeShown();
+            // The sound module loads once the home screen is up, so the
+            // first click is not kept waiting for it.
+            QTimer::singleShot(0, qApp, [&sounds] { sounds.prepare(); });
         };
 
         BodyCreator creator(registry, context, s, sink, folder, splash, early);
