@@ -28,6 +28,7 @@ void CanvasOverlay::put(const QPoint &at, const QImage &pixels)
     QPainter painter(&m_layer);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(at, pixels);
+    m_empty = false;
     update(QRect(at, pixels.size()));
 }
 
@@ -37,6 +38,7 @@ void CanvasOverlay::draw(const QPoint &at, const QImage &picture)
         return;
     QPainter painter(&m_layer);
     painter.drawImage(at, picture);
+    m_empty = false;
     update(QRect(at, picture.size()));
 }
 
@@ -46,17 +48,25 @@ void CanvasOverlay::drawStretched(const QRect &area, const QImage &picture)
         return;
     QPainter painter(&m_layer);
     painter.drawImage(area, picture);
+    m_empty = false;
     update(area);
 }
 
 void CanvasOverlay::clear()
 {
+    if (m_empty)
+        return;
     m_layer.fill(Qt::transparent);
+    m_empty = true;
     update();
 }
 
 void CanvasOverlay::paintEvent(QPaintEvent *event)
 {
+    // A see-through layer over the whole screen costs a blend of every
+    // pixel it covers: an empty one is left out.
+    if (m_empty)
+        return;
     QPainter painter(this);
     painter.drawImage(event->rect(), m_layer, event->rect());
 }
@@ -67,6 +77,7 @@ void CanvasOverlay::resizeEvent(QResizeEvent *event)
         return;
     QImage layer(event->size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
-    QPainter(&layer).drawImage(0, 0, m_layer);
+    if (!m_empty)
+        QPainter(&layer).drawImage(0, 0, m_layer);
     m_layer = layer;
 }

@@ -29,4 +29,6 @@ protected:
 
 private:
     QImage m_layer;
+    // Nothing drawn since the layer was made or cleared: there is nothing to paint.
+    bool m_empty = true;
 };
