@@ -88,6 +88,10 @@ Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *r
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 
+    // Drawing the sign's lettering loads a font size nothing else uses; the
+    // sign is drawn while the guide makes its other screens, and put up at the
+    // menu's first show. The drawing touches nothing but its own picture.
+    m_lomcePicture = std::async(std::launch::async | std::launch::deferred, &menuart::lomcePicture);
     createComponents();
     loadPictures();
     m_store.DoorBackground = QImage(menu::GuideFrameSize, QImage::Format_ARGB32);
@@ -178,7 +182,6 @@ void Tform0::createComponents()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(720, 512, 105, 65);
     Image1->setStretch(true);
-    Image1->setPicture(menuart::lomcePicture());
     Image1->setCursor(Qt::PointingHandCursor);
     connect(Image1, &PictureBox::clicked, this, &Tform0::LabelLOMCEClick);
 
@@ -296,6 +299,12 @@ void Tform0::loadPictures()
     ImageDejar->setPicture(sign);
     Imagefaraon->setPicture(picture);
     Image2->setPicture(picture2);   // may stay empty
+}
+
+void Tform0::takeLomcePicture()
+{
+    if (m_lomcePicture.valid())
+        Image1->setPicture(m_lomcePicture.get());
 }
 
 void Tform0::setCaptions()
@@ -548,6 +557,7 @@ void Tform0::TimerAyudaTimer()
 
 void Tform0::showEvent(QShowEvent *event)
 {
+    takeLomcePicture();
     QWidget::showEvent(event);
     // What the timers drew is not kept: the menu shows afresh.
     m_overlay->clear();
