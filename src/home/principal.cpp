@@ -88,17 +88,15 @@ Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *r
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 
-    // Drawing the sign's lettering loads a font size nothing else uses; the
-    // sign is drawn while the guide makes its other screens, and put up at the
-    // menu's first show. The drawing touches nothing but its own picture.
-    m_lomcePicture = std::async(std::launch::async | std::launch::deferred, &menuart::lomcePicture);
     createComponents();
     loadPictures();
     m_store.DoorBackground = QImage(menu::GuideFrameSize, QImage::Format_ARGB32);
     m_store.SavedBackground = QImage();
     m_anim.TileSize = m_store.MenuTileBitmap.size();
-    if (m_store.AbortStart)
+    if (m_store.AbortStart) {
+        m_lomcePicture = std::async(std::launch::deferred, &menuart::lomcePicture);
         return;   // the start ends at its next check, without a message
+    }
 
     m_anim.AnimStep = 0;
     m_anim.AnimFrame = 0;
@@ -128,6 +126,13 @@ Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *r
 
     m_anim.startWalk(m_store.GameStarted);
     syncTimers();
+
+    // Drawing the sign's lettering loads a font size nothing else uses; the
+    // sign is drawn while the guide makes its other screens, and put up at the
+    // menu's first show. It is started last, so that the fonts the menu's own
+    // captions load above do not wait for it. The drawing touches nothing but
+    // its own picture.
+    m_lomcePicture = std::async(std::launch::async | std::launch::deferred, &menuart::lomcePicture);
 }
 
 Tform0::~Tform0() = default;
