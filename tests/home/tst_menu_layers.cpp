@@ -172,6 +172,12 @@ void TestMenuLayers::overlayShowsWhatIsDrawnUntilCleared()
         QVERIFY2(shot.pixelColor(10, 10) == s.at10, s.step);
         QVERIFY2(shot.pixelColor(30, 30) == s.at30, s.step);
     }
+
+    // Resized, the layer keeps what was drawn and is see-through where it grew.
+    overlay->resize(80, 50);
+    QCOMPARE(overlay->layer().size(), QSize(80, 50));
+    QCOMPARE(overlay->layer().pixelColor(10, 10), QColor(Qt::green));
+    QCOMPARE(overlay->layer().pixelColor(70, 45).alpha(), 0);
 }
 
 void TestMenuLayers::requestsReachOtherScreens()
