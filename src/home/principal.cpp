@@ -115,6 +115,9 @@ Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *r
     tiled.fill(Qt::black);
     TileImage(tiled, m_store.MenuTileBitmap);
     mosaico->setPicture(tiled);
+    // The tiled picture covers the whole form: the form's own black need not
+    // be painted under it first.
+    mosaico->setAttribute(Qt::WA_OpaquePaintEvent);
     mosaico->show();
 
     m_flags.HeliIntroPending = true;
