@@ -140,18 +140,50 @@ QLabel *TForm5::makeTiled(const QString &name, QWidget *parent, const QImage &ti
     return image;
 }
 
+// What the screen needs before it is first shown: its name and geometry,
+// its caption and its timers. The widgets wait for buildWidgets().
 void TForm5::FormCreate()
 {
-    DataStore *store = m_context.store;
-    const auto text = [this](int line) { return m_context.text(line); };
-    static const DataStore emptyStore;
-    const DataStore &bitmaps = store ? *store : emptyStore;
-
     // 1. Geometry; hints here appear at once.
     setUpScreen(this, QStringLiteral("Form5"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     HintSettings::instance().setHintPause(0);
+    // 8. The form's caption.
+    setWindowTitle(m_context.text(338) + QStringLiteral("  ")
+                   + (m_context.centreName ? m_context.centreName() : QString()));
+
+    // The timers, all off until the model switches one on.
+    for (int t = 0; t < AssistantTimerCount; ++t) {
+        auto *timer = new QTimer(this);
+        static const char *const names[] = {"TimerMueTexBotBACHI", "TimerComienzo", "TimerMueTexFleESO",
+                                            "TimerMueTexFleBACHI", "TimerVuela", "TimerVuela2"};
+        timer->setObjectName(QString::fromLatin1(names[t]));
+        timer->setInterval(assistantTimerInterval(AssistantTimer(t)));
+        connect(timer, &QTimer::timeout, this, [this, t] { runTick(AssistantTimer(t)); });
+        m_timers[t] = timer;
+    }
+}
+
+void TForm5::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+QWidget *TForm5::component(const QString &name) const
+{
+    const_cast<TForm5 *>(this)->ensureBuilt();
+    return m_components.value(name);
+}
+
+void TForm5::buildWidgets()
+{
+    DataStore *store = m_context.store;
+    const auto text = [this](int line) { return m_context.text(line); };
+    static const DataStore emptyStore;
+    const DataStore &bitmaps = store ? *store : emptyStore;
 
     // 2. Background, panels and their colours.
     QLabel *fondo = make<QLabel>(QStringLiteral("Fondo"), this);
@@ -292,7 +324,7 @@ void TForm5::FormCreate()
     m_fpPanel = buildList(QStringLiteral("PanelFP2"), bachi, QRect(360, -100, 340, 193), QStringLiteral("ListFP2"),
                           QStringLiteral("BotCerrar2"), QRect(162, 165, 73, 25), m_fpList);
 
-    // 6. Captions; 7. hints; 8. the form's caption.
+    // 6. Captions; 7. hints.
     for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
         if (auto *button = qobject_cast<QPushButton *>(m_components.value(it.key())))
             button->setText(shown(it.value()));
@@ -302,27 +334,15 @@ void TForm5::FormCreate()
     // The titles and centre names take their text's size at the first show.
     const QHash<QString, QString> hints = AssistantModel::creationHints(text);
     for (auto it = hints.cbegin(); it != hints.cend(); ++it)
-        if (QWidget *widget = component(it.key()))
+        if (QWidget *widget = m_components.value(it.key()))
             widget->setToolTip(shown(it.value()));
-    setWindowTitle(text(338) + QStringLiteral("  ") + (m_context.centreName ? m_context.centreName() : QString()));
 
-    // The timers, all off until the model switches one on.
-    for (int t = 0; t < AssistantTimerCount; ++t) {
-        auto *timer = new QTimer(this);
-        static const char *const names[] = {"TimerMueTexBotBACHI", "TimerComienzo", "TimerMueTexFleESO",
-                                            "TimerMueTexFleBACHI", "TimerVuela", "TimerVuela2"};
-        timer->setObjectName(QString::fromLatin1(names[t]));
-        timer->setInterval(assistantTimerInterval(AssistantTimer(t)));
-        connect(timer, &QTimer::timeout, this, [this, t] { runTick(AssistantTimer(t)); });
-        m_timers[t] = timer;
-    }
-
-    connect(qobject_cast<QPushButton *>(component(QStringLiteral("BotEso"))), &QPushButton::clicked, this,
-            &TForm5::L41Click);
-    connect(qobject_cast<QPushButton *>(component(QStringLiteral("BotBachi"))), &QPushButton::clicked, this,
-            &TForm5::Lb1Click);
-    connect(qobject_cast<QPushButton *>(component(QStringLiteral("BotRetroAsis"))), &QPushButton::clicked, this,
-            &TForm5::BotRetroAsisClick);
+    connect(qobject_cast<QPushButton *>(m_components.value(QStringLiteral("BotEso"))), &QPushButton::clicked,
+            this, &TForm5::L41Click);
+    connect(qobject_cast<QPushButton *>(m_components.value(QStringLiteral("BotBachi"))), &QPushButton::clicked,
+            this, &TForm5::Lb1Click);
+    connect(qobject_cast<QPushButton *>(m_components.value(QStringLiteral("BotRetroAsis"))),
+            &QPushButton::clicked, this, &TForm5::BotRetroAsisClick);
 
     fondo->lower();
     render();
@@ -335,10 +355,10 @@ void TForm5::showEvent(QShowEvent *event)
     FormActivate();
 }
 
-// Measuring a caption loads its font at that size, which costs more than the
-// rest of the form's creation and which nothing else shown at the guide's
-// start uses; so the captions fixed at creation are measured when the form is
-// first shown, before it first paints.
+// Measuring a caption loads its font at that size, which costs more than
+// building the rest of the form; so the fixed captions are measured when the
+// form is first shown, before it first paints, and not when a screen that
+// prepares the form reaches its widgets.
 void TForm5::fitCaptions()
 {
     if (m_captionsFitted)
@@ -352,6 +372,7 @@ void TForm5::fitCaptions()
 
 void TForm5::FormActivate()
 {
+    ensureBuilt();
     m_model.activate([this](int line) { return m_context.text(line); });
     for (auto it = m_model.hints.cbegin(); it != m_model.hints.cend(); ++it)
         if (QWidget *widget = component(it.key()))
@@ -487,6 +508,7 @@ void TForm5::renderSide(AssistantModel::Side side)
 
 void TForm5::render()
 {
+    ensureBuilt();
     m_start->setVisible(m_model.PInicio.visible);
     if (m_intro->text() != shown(m_model.IntroCaption)) {
         m_intro->setText(shown(m_model.IntroCaption));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/assistantmodel.h"
+#include "platform/deferredscreen.h"
 #include "platform/screencontext.h"
 
 #include <QHash>
@@ -21,8 +22,9 @@ class ScreenRequests;
 // sections that fit it. A start panel with a scrolling introduction, then a
 // panel of three steps per stage whose arrows fly the helicopter to the
 // option buttons. The animations live in AssistantModel; this widget owns
-// their timers and shows the model's pieces.
-class TForm5 : public QWidget
+// their timers and shows the model's pieces. Its widgets are built when it
+// is first shown or used.
+class TForm5 : public QWidget, public DeferredScreen
 {
     Q_OBJECT
 public:
@@ -38,7 +40,8 @@ public:
     QTimer *timer(AssistantTimer timer) const { return m_timers[int(timer)]; }
 
     // Components by name, for the screens that prepare this one and for tests.
-    QWidget *component(const QString &name) const { return m_components.value(name); }
+    QWidget *component(const QString &name) const;
+    void setVisible(bool visible) override;
 
 public slots:
     void FormActivate();
@@ -52,6 +55,7 @@ protected:
 
 private:
     void FormCreate();
+    void buildWidgets() override;
     void fitCaptions();
     void arrowClick(int number);
     void optionClick(const QString &button);

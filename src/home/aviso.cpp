@@ -50,14 +50,6 @@ TForm4::TForm4(const QString &centreName, const QString &yesCaption, const QStri
     blackText(LabelNombre2, QPalette::WindowText);
     LabelNombre2->hide();
 
-    EditNombre = new QLineEdit(this);
-    EditNombre->setObjectName(QStringLiteral("EditNombre"));
-    EditNombre->setGeometry(40, 56, 213, 25);
-    EditNombre->setFont(arialBold15(false));
-    blackText(EditNombre, QPalette::Text);
-    EditNombre->setMaxLength(PupilNameMaxLength);
-    EditNombre->hide();
-
     ShadowSi = new QPushButton(yesCaption, this);
     ShadowSi->setObjectName(QStringLiteral("ShadowSi"));
     ShadowSi->setGeometry(40, 100, 89, 33);
@@ -72,11 +64,29 @@ TForm4::TForm4(const QString &centreName, const QString &yesCaption, const QStri
     ShadowNo->setAutoDefault(false);
     ShadowNo->setCursor(Qt::PointingHandCursor);
 
-    setTabOrder(EditNombre, ShadowSi);
     setTabOrder(ShadowSi, ShadowNo);
 
     connect(ShadowSi, &QPushButton::clicked, this, [this] { done(dialogresult::Yes); });
     connect(ShadowNo, &QPushButton::clicked, this, [this] { done(dialogresult::Cancel); });
+}
+
+// A line edit lays out its text, and so loads its fonts, as it is made; most
+// runs never ask for a name, so the box waits for the first question.
+void TForm4::showNameBox(const QString &name)
+{
+    if (!EditNombre) {
+        EditNombre = new QLineEdit(this);
+        EditNombre->setObjectName(QStringLiteral("EditNombre"));
+        EditNombre->setGeometry(40, 56, 213, 25);
+        EditNombre->setFont(arialBold15(false));
+        blackText(EditNombre, QPalette::Text);
+        EditNombre->setMaxLength(PupilNameMaxLength);
+        // Made last, the box comes after ShadowNo in the tab cycle, that is
+        // before ShadowSi, as it stands on the form.
+    }
+    EditNombre->setText(name);
+    LabelNombre2->show();
+    EditNombre->show();
 }
 
 void TForm4::showEvent(QShowEvent *event)
@@ -86,7 +96,7 @@ void TForm4::showEvent(QShowEvent *event)
         label->ensurePolished();
         label->resize(label->sizeHint());
     }
-    if (EditNombre->isVisible())
+    if (EditNombre && EditNombre->isVisible())
         EditNombre->setFocus();
     else
         ShadowSi->setFocus();
@@ -108,7 +118,8 @@ void TForm4::done(int result)
 
 void TForm4::FormClose()
 {
-    EditNombre->hide();
+    if (EditNombre)
+        EditNombre->hide();
     LabelNombre2->hide();
     ShadowNo->show();
 }
@@ -122,9 +133,7 @@ int Form4Dialogs::askYesNo(const QString &question)
 int Form4Dialogs::askWithName(const QString &question, QString &name)
 {
     m_form.LabelNombre->setText(question);
-    m_form.EditNombre->setText(name);
-    m_form.LabelNombre2->show();
-    m_form.EditNombre->show();
+    m_form.showNameBox(name);
     const int result = m_form.exec();
     name = m_form.EditNombre->text();
     return result;

@@ -11,6 +11,7 @@ class QPushButton;
 // The guide's one modal window: a yes/no question, optionally with a name box.
 // Results: 6 after ShadowSi or Enter, 2 after ShadowNo, Escape or the close box.
 // Every way out hides the name box again, so each use starts as a plain question.
+// The name box (EditNombre) is made for the first name question and kept.
 class TForm4 : public QDialog
 {
     Q_OBJECT
@@ -21,9 +22,13 @@ public:
 
     QLabel *LabelNombre;
     QLabel *LabelNombre2;
-    QLineEdit *EditNombre;
+    QLineEdit *EditNombre = nullptr;   // null until the first name question
     QPushButton *ShadowSi;
     QPushButton *ShadowNo;
+
+    // Shows LabelNombre2 and the name box holding `name`, making the box the
+    // first time.
+    void showNameBox(const QString &name);
 
     void done(int result) override;
     void reject() override;

@@ -93,8 +93,10 @@ Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *r
     m_store.DoorBackground = QImage(menu::GuideFrameSize, QImage::Format_ARGB32);
     m_store.SavedBackground = QImage();
     m_anim.TileSize = m_store.MenuTileBitmap.size();
-    if (m_store.AbortStart)
+    if (m_store.AbortStart) {
+        m_lomcePicture = std::async(std::launch::deferred, &menuart::lomcePicture);
         return;   // the start ends at its next check, without a message
+    }
 
     m_anim.AnimStep = 0;
     m_anim.AnimFrame = 0;
@@ -113,6 +115,9 @@ Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *r
     tiled.fill(Qt::black);
     TileImage(tiled, m_store.MenuTileBitmap);
     mosaico->setPicture(tiled);
+    // The tiled picture covers the whole form: the form's own black need not
+    // be painted under it first.
+    mosaico->setAttribute(Qt::WA_OpaquePaintEvent);
     mosaico->show();
 
     m_flags.HeliIntroPending = true;
@@ -124,6 +129,13 @@ Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *r
 
     m_anim.startWalk(m_store.GameStarted);
     syncTimers();
+
+    // Drawing the sign's lettering loads a font size nothing else uses; the
+    // sign is drawn while the guide makes its other screens, and put up at the
+    // menu's first show. It is started last, so that the fonts the menu's own
+    // captions load above do not wait for it. The drawing touches nothing but
+    // its own picture.
+    m_lomcePicture = std::async(std::launch::async | std::launch::deferred, &menuart::lomcePicture);
 }
 
 Tform0::~Tform0() = default;
@@ -178,7 +190,6 @@ void Tform0::createComponents()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(720, 512, 105, 65);
     Image1->setStretch(true);
-    Image1->setPicture(menuart::lomcePicture());
     Image1->setCursor(Qt::PointingHandCursor);
     connect(Image1, &PictureBox::clicked, this, &Tform0::LabelLOMCEClick);
 
@@ -296,6 +307,12 @@ void Tform0::loadPictures()
     ImageDejar->setPicture(sign);
     Imagefaraon->setPicture(picture);
     Image2->setPicture(picture2);   // may stay empty
+}
+
+void Tform0::takeLomcePicture()
+{
+    if (m_lomcePicture.valid())
+        Image1->setPicture(m_lomcePicture.get());
 }
 
 void Tform0::setCaptions()
@@ -548,6 +565,7 @@ void Tform0::TimerAyudaTimer()
 
 void Tform0::showEvent(QShowEvent *event)
 {
+    takeLomcePicture();
     QWidget::showEvent(event);
     // What the timers drew is not kept: the menu shows afresh.
     m_overlay->clear();

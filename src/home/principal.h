@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <future>
 #include <memory>
 
 class CanvasOverlay;
@@ -104,6 +105,7 @@ protected:
 
 private:
     void createComponents();
+    void takeLomcePicture();
     void setCaptions();
     void loadPictures();
     void syncTimers();
@@ -123,4 +125,6 @@ private:
     CanvasOverlay *m_overlay = nullptr;
     QHash<QLabel *, QString> m_hints;
     QObject *m_pressed = nullptr;
+    // The LOMCE sign, drawn on a worker thread from creation to the first show.
+    std::future<QImage> m_lomcePicture;
 };

@@ -1,7 +1,7 @@
 #include "platform/canvasoverlay.h"
 
 #include <QPainter>
-#include <QResizeEvent>
+#include <QPaintEvent>
 
 CanvasOverlay::CanvasOverlay(QWidget *parent)
     : QWidget(parent)
@@ -11,23 +11,41 @@ CanvasOverlay::CanvasOverlay(QWidget *parent)
     setAttribute(Qt::WA_NoSystemBackground);
     if (parent)
         setGeometry(parent->rect());
-    m_layer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    m_layer.fill(Qt::transparent);
+}
+
+QImage &CanvasOverlay::ensureLayer() const
+{
+    // Made at the first use, and made anew at the use after a resize,
+    // keeping what was drawn.
+    if (m_layer.size() != size()) {
+        QImage layer(size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        if (!m_empty && !m_layer.isNull())
+            QPainter(&layer).drawImage(0, 0, m_layer);
+        m_layer = layer;
+    }
+    return m_layer;
+}
+
+const QImage &CanvasOverlay::layer() const
+{
+    return ensureLayer();
 }
 
 QImage CanvasOverlay::copy(const QRect &area) const
 {
     // QImage::copy fills the part outside the layer with zero: transparent.
-    return m_layer.copy(area);
+    return ensureLayer().copy(area);
 }
 
 void CanvasOverlay::put(const QPoint &at, const QImage &pixels)
 {
     if (pixels.isNull())
         return;
-    QPainter painter(&m_layer);
+    QPainter painter(&ensureLayer());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(at, pixels);
+    m_empty = false;
     update(QRect(at, pixels.size()));
 }
 
@@ -35,8 +53,9 @@ void CanvasOverlay::draw(const QPoint &at, const QImage &picture)
 {
     if (picture.isNull())
         return;
-    QPainter painter(&m_layer);
+    QPainter painter(&ensureLayer());
     painter.drawImage(at, picture);
+    m_empty = false;
     update(QRect(at, picture.size()));
 }
 
@@ -44,29 +63,27 @@ void CanvasOverlay::drawStretched(const QRect &area, const QImage &picture)
 {
     if (picture.isNull())
         return;
-    QPainter painter(&m_layer);
+    QPainter painter(&ensureLayer());
     painter.drawImage(area, picture);
+    m_empty = false;
     update(area);
 }
 
 void CanvasOverlay::clear()
 {
+    if (m_empty)
+        return;
     m_layer.fill(Qt::transparent);
+    m_empty = true;
     update();
 }
 
 void CanvasOverlay::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(this);
-    painter.drawImage(event->rect(), m_layer, event->rect());
-}
-
-void CanvasOverlay::resizeEvent(QResizeEvent *event)
-{
-    if (event->size() == m_layer.size())
+    // A see-through layer over the whole screen costs a blend of every
+    // pixel it covers: an empty one is left out.
+    if (m_empty)
         return;
-    QImage layer(event->size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    QPainter(&layer).drawImage(0, 0, m_layer);
-    m_layer = layer;
+    QPainter painter(this);
+    painter.drawImage(event->rect(), ensureLayer(), event->rect());
 }

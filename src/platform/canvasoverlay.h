@@ -21,12 +21,16 @@ public:
     void drawStretched(const QRect &area, const QImage &picture);
     void clear();
 
-    const QImage &layer() const { return m_layer; }
+    const QImage &layer() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QImage m_layer;
+    // The layer is made, see-through, when first drawn on or read.
+    QImage &ensureLayer() const;
+
+    mutable QImage m_layer;
+    // Nothing drawn since the layer was made or cleared: there is nothing to paint.
+    bool m_empty = true;
 };

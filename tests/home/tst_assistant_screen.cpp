@@ -69,6 +69,7 @@ class AssistantScreenTest : public QObject
     Q_OBJECT
 private slots:
     void creation();
+    void firstUseBuildsTheWidgets();
     void esoRunToOptions();
     void informationListsDropDown();
     void backGoesHome();
@@ -82,11 +83,41 @@ void AssistantScreenTest::creation()
     QCOMPARE(HintSettings::instance().hintPause(), 0);
     QCOMPARE(form.size(), QSize(1024, 768));
     QCOMPARE(form.windowTitle(), QStringLiteral("T338  IES Prueba"));
+    // The widgets wait for the first use; asking for one builds them all.
+    QVERIFY(form.findChildren<QWidget *>().isEmpty());
     QCOMPARE(part<QPushButton>(form, "BDejar")->text(), QStringLiteral("T587 T588"));
     QCOMPARE(part<QPushButton>(form, "BotFP")->text(), QStringLiteral("de FP_GS a T46"));
     QCOMPARE(part(form, "Image2")->toolTip(), QStringLiteral("T587 T588\nT172\nT555"));
     QCOMPARE(part(form, "PanelEso")->geometry(), QRect(159, 97, 705, 513));
     QCOMPARE(part(form, "PInicio")->geometry(), QRect(299, 143, 425, 481));
+}
+
+void AssistantScreenTest::firstUseBuildsTheWidgets()
+{
+    // Each way in, on a form not shown yet: the widgets are built once and
+    // show the model's state when the form appears.
+    const struct { const char *how; bool esoPanel; } cases[] = {
+        {"show", false}, {"L41Click", true}, {"FormActivate", false}, {"tick", false},
+    };
+    for (const auto &c : cases) {
+        Fixture f;
+        TForm5 form(f.context, &f.requests, &f.flags);
+        const QByteArray how(c.how);
+        if (how == "show")
+            form.show();
+        else if (how == "L41Click")
+            form.L41Click();
+        else if (how == "FormActivate")
+            form.FormActivate();
+        else
+            form.runTick(AssistantTimer::Intro);
+        const int widgets = form.findChildren<QWidget *>().size();
+        QVERIFY2(widgets > 0, c.how);
+        form.show();
+        QCOMPARE(form.findChildren<QWidget *>().size(), widgets);
+        QCOMPARE(part(form, "PanelEso")->isVisible(), c.esoPanel);
+        QCOMPARE(part(form, "PInicio")->isVisible(), !c.esoPanel);
+    }
 }
 
 void AssistantScreenTest::esoRunToOptions()

@@ -59,21 +59,37 @@ void HomeWindowsTest::dialogResults()
 void HomeWindowsTest::nameBoxHiddenOnEveryWayOut()
 {
     TForm4 form(QString(), QStringLiteral("Sí"), QStringLiteral("No"));
+    // A plain question never makes the name box.
+    form.open();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(!form.EditNombre);
+    QLineEdit *box = nullptr;
     for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
-        form.LabelNombre2->show();
-        form.EditNombre->show();
+        form.showNameBox(QString());
+        QVERIFY(!box || form.EditNombre == box);   // made once, then kept
+        box = form.EditNombre;
         form.ShadowNo->hide();
         form.open();
-        QTest::keyClicks(form.EditNombre, QStringLiteral("Ana"));
-        QTest::keyClick(form.EditNombre, key);
+        QCOMPARE(form.focusWidget(), box);
+        QTest::keyClicks(box, QStringLiteral("Ana"));
+        QTest::keyClick(box, key);
         QCOMPARE(form.result(), key == Qt::Key_Return ? 6 : 2);
-        QCOMPARE(form.EditNombre->text(), QStringLiteral("Ana"));
-        QVERIFY(form.EditNombre->isHidden());
+        QCOMPARE(box->text(), QStringLiteral("Ana"));
+        QVERIFY(box->isHidden());
         QVERIFY(form.LabelNombre2->isHidden());
         QVERIFY(!form.ShadowNo->isHidden());
-        form.EditNombre->clear();
     }
-    QCOMPARE(form.EditNombre->maxLength(), 45);
+    QCOMPARE(box->maxLength(), 45);
+
+    // Tab runs from the name box to the yes and no buttons and back.
+    form.showNameBox(QString());
+    form.open();
+    for (QWidget *next : {static_cast<QWidget *>(form.ShadowSi), static_cast<QWidget *>(form.ShadowNo),
+                          static_cast<QWidget *>(box)}) {
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(form.focusWidget(), next);
+    }
+    form.reject();
 }
 
 void HomeWindowsTest::dialogLayout()
@@ -83,6 +99,7 @@ void HomeWindowsTest::dialogLayout()
     QCOMPARE(form.size(), QSize(382, 144));
     QCOMPARE(form.ShadowSi->geometry(), QRect(40, 100, 89, 33));
     QCOMPARE(form.ShadowNo->geometry(), QRect(168, 100, 89, 33));
+    form.showNameBox(QString());
     QCOMPARE(form.EditNombre->geometry(), QRect(40, 56, 213, 25));
     QCOMPARE(form.ShadowSi->text(), QStringLiteral("Sí"));
     QVERIFY(form.ShadowSi->isDefault());

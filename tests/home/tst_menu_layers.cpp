@@ -40,6 +40,7 @@ private slots:
     void transparentPictureShowsTheScreenThrough();
     void shadowFallsRightAndDown();
     void overlayPutsBackWhatItSaved();
+    void overlayShowsWhatIsDrawnUntilCleared();
     void requestsReachOtherScreens();
 };
 
@@ -140,6 +141,43 @@ void TestMenuLayers::overlayPutsBackWhatItSaved()
 
     overlay.clear();
     QCOMPARE(overlay.layer().pixelColor(5, 5).alpha(), 0);
+}
+
+void TestMenuLayers::overlayShowsWhatIsDrawnUntilCleared()
+{
+    std::unique_ptr<QWidget> screen(redParent());
+    auto *overlay = new CanvasOverlay(screen.get());
+    QImage figure(4, 4, QImage::Format_ARGB32);
+    figure.fill(Qt::green);
+    QImage seeThrough(20, 20, QImage::Format_ARGB32_Premultiplied);
+    seeThrough.fill(Qt::transparent);
+    const struct { const char *step; QColor at10, at30; } steps[] = {
+        {"made", QColor(200, 0, 0), QColor(200, 0, 0)},
+        {"draw", QColor(Qt::green), QColor(200, 0, 0)},
+        {"clear", QColor(200, 0, 0), QColor(200, 0, 0)},
+        {"stretch", QColor(Qt::green), QColor(Qt::green)},
+        {"put", QColor(Qt::green), QColor(200, 0, 0)},
+    };
+    for (const auto &s : steps) {
+        const QByteArray step(s.step);
+        if (step == "draw")
+            overlay->draw(QPoint(9, 9), figure);
+        else if (step == "clear")
+            overlay->clear();
+        else if (step == "stretch")
+            overlay->drawStretched(QRect(0, 0, 40, 40), figure);
+        else if (step == "put")
+            overlay->put(QPoint(20, 20), seeThrough);
+        const QImage shot = screen->grab().toImage();
+        QVERIFY2(shot.pixelColor(10, 10) == s.at10, s.step);
+        QVERIFY2(shot.pixelColor(30, 30) == s.at30, s.step);
+    }
+
+    // Resized, the layer keeps what was drawn and is see-through where it grew.
+    overlay->resize(80, 50);
+    QCOMPARE(overlay->layer().size(), QSize(80, 50));
+    QCOMPARE(overlay->layer().pixelColor(10, 10), QColor(Qt::green));
+    QCOMPARE(overlay->layer().pixelColor(70, 45).alpha(), 0);
 }
 
 void TestMenuLayers::requestsReachOtherScreens()

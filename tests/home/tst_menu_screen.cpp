@@ -7,6 +7,7 @@
 #include "platform/picturebox.h"
 #include "platform/screenrequests.h"
 #include "platform/shadowlabel.h"
+#include "platform/svgstrip.h"
 #include "platform/sounds.h"
 #include "store/datastore.h"
 
@@ -146,6 +147,14 @@ void TestMenuScreen::creationCaptionsAndFlags()
     QCOMPARE(menu->ImageListIconos.count(), 44);
     QCOMPARE(menu->ImageListIconos.frame(43).size(), QSize(30, 30));
     QCOMPARE(menu->ImageListIconos.frame(0).pixelColor(0, 0), QColor(Qt::white));
+
+    // The LOMCE sign, drawn away from this thread, is up when the menu shows
+    // and is the same picture as one drawn here.
+    menu->show();
+    const QImage sign = svgstrip::render(QStringLiteral(":/menu/lomce.svg"), QSize(105, 65));
+    QVERIFY(!sign.isNull());
+    QCOMPARE(menu->Image1->picture(), sign);
+    menu->hide();
 
     // In animation mode the game comes first: no walk, and the button leads back to it.
     MenuFixture game;
