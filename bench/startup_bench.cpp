@@ -173,7 +173,14 @@ int main(int argc, char **argv)
         return runGuide(argc, argv, argv[2]);
 
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const std::string folder = argc >= 2 ? argv[1] : TRAMVEL_INSTALL_DIR;
+    // startup_bench [--runs N] [installation folder]
+    int times = 11;
+    int first = 1;
+    if (argc >= 3 && std::strcmp(argv[1], "--runs") == 0) {
+        times = std::max(1, std::atoi(argv[2]));
+        first = 3;
+    }
+    const std::string folder = argc > first ? argv[first] : TRAMVEL_INSTALL_DIR;
     if (!QFileInfo::exists(QDir(QString::fromStdString(folder)).filePath(QStringLiteral("textos")))) {
         std::fprintf(stderr, "%s is not an installation folder\n", folder.c_str());
         return 2;
@@ -187,7 +194,6 @@ int main(int argc, char **argv)
 
     // The two programs take turns, so that a busy spell of the machine falls
     // on both alike; one untimed round first fills the file caches for both.
-    constexpr int times = 11;
     const std::vector<std::string> guideArgs = {"--guide", folder};
     const std::vector<std::string> bareHereArgs = {"--bare"};
     runChild(bareProgram, {});

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QWindow>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -47,6 +48,9 @@ public:
     FontDatabaseWarmUp()
         : m_thread([this] {
             QFontDatabase::families();
+            // The first text of the screens is Arial: resolving it once
+            // here fills the shared list of its stand-in fonts.
+            QFontMetrics(QFont(QStringLiteral("Arial"))).height();
             m_done.store(true, std::memory_order_release);
         })
     {
