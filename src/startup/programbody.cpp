@@ -40,8 +40,9 @@ namespace {
 // The font system's start (reading the font configuration and listing the
 // installed fonts) is the larger part of the splash's first paint. It runs on
 // a worker thread while the data store loads, and is waited for before the
-// first window or message box draws text. The font database is thread-safe;
-// the GUI thread touches no font while the worker runs.
+// screens are created or a message box shows. Every function of the font
+// database is thread-safe (one lock): should the splash paint before the
+// worker is done, its text waits for it.
 class FontDatabaseWarmUp
 {
 public:
@@ -177,8 +178,21 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
             err << "tramvel13_14: " << line << "\n";
     }
     EarlyLoads early(*store, folder);
-    if (!store->AbortStart)
+    std::unique_ptr<TBienvenida> splashWindow;
+    if (!store->AbortStart) {
         early.loadWhile([&fonts] { return !fonts.done(); });
+        // The splash needs no font before it paints: it is made and shown
+        // while the fonts finish, and the window system maps it meanwhile.
+        // The screens are created without an event loop: the splash must be
+        // mapped before creation starts, so that its repaints reach the screen.
+        splashWindow = std::make_unique<TBienvenida>(store->GirlBitmap);
+        splashWindow->show();
+        QElapsedTimer waited;
+        waited.start();
+        while (splashWindow->windowHandle() && !splashWindow->windowHandle()->isExposed()
+               && waited.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    }
     fonts.wait();
     if (store->AbortStart) {
         FreeDataStore(*store);
@@ -205,14 +219,7 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
             dialogs.form4 = std::make_unique<Form4Dialogs>(*static_cast<TForm4 *>(form));
         });
 
-        TBienvenida splash(store->GirlBitmap);
-        splash.show();
-        // The screens are created without an event loop: let the window
-        // system map the splash first, so that its repaints reach the screen.
-        QElapsedTimer waited;
-        waited.start();
-        while (splash.windowHandle() && !splash.windowHandle()->isExposed() && waited.elapsed() < 500)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        TBienvenida &splash = *splashWindow;
         splash.repaint();
 
         DataStore &s = *store;
