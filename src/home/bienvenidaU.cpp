@@ -4,9 +4,44 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QScreen>
+#include <qdrawutil.h>
+
+namespace {
+
+// The classic bar of blocks in a sunken box. It repaints at once at every
+// step of the start, so it is drawn with a few plain fills rather than the
+// style's rounded and striped chunk.
+class BlockProgressBar : public QProgressBar
+{
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect box = rect();
+        painter.fillRect(box.adjusted(1, 1, -1, -1), palette().color(QPalette::Base));
+        qDrawShadePanel(&painter, box, palette(), true, 1);
+
+        const QRect inside = box.adjusted(2, 2, -2, -2);
+        const qint64 span = qint64(maximum()) - minimum();
+        if (span <= 0 || value() <= minimum())
+            return;
+        const int filled = int(inside.width() * (qint64(value()) - minimum()) / span);
+        const int block = qMax(2, inside.height() * 2 / 3);
+        const QColor colour = palette().color(QPalette::Highlight);
+        for (int x = 0; x < filled; x += block + 2)
+            painter.fillRect(QRect(inside.left() + x, inside.top(), qMin(block, filled - x), inside.height()),
+                             colour);
+    }
+};
+
+} // namespace
 
 TBienvenida::TBienvenida(const QImage &girl, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -49,7 +84,7 @@ TBienvenida::TBienvenida(const QImage &girl, QWidget *parent)
     labelPal.setColor(QPalette::WindowText, QColor(128, 0, 0));
     Label1->setPalette(labelPal);
 
-    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1 = new BlockProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(96, 120, 193, 17);
     ProgressBar1->setRange(0, 100);
