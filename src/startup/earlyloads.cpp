@@ -24,11 +24,15 @@ QStringList EarlyLoads::screens()
     // The degrees tables come after the home screens, the placeholder Form6
     // and the statistics screen, which read none of them at creation; the
     // comarca lists after the degrees preparation and the counsel lists after
-    // the higher-training one, which touch neither. The itineraries group
-    // rewrites ItineraryTexts, which the degrees preparation reads, and the
-    // initial-training group PlaceCentreCount2, which the higher-training
-    // preparation reads: the list ends before them.
-    return {QStringLiteral("Form1"), QStringLiteral("Form8"), QStringLiteral("FormCon")};
+    // the higher-training one, which touch neither. The itineraries group is
+    // left to its turn: it loads "itinerar" again into ItineraryTexts, whose
+    // first slot the degrees preparation writes. The initial-training group
+    // writes PlaceCentreCount2, which the higher-training preparation reads,
+    // but from the same "lu2" the degrees group counted, so with the same
+    // value; its other tables and the certificates' are read by nothing
+    // created before their turn.
+    return {QStringLiteral("Form1"), QStringLiteral("Form8"), QStringLiteral("FormCon"),
+            QStringLiteral("FIniPro"), QStringLiteral("Certifica")};
 }
 
 void EarlyLoads::loadWhile(const std::function<bool()> &worthIt)

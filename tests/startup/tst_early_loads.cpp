@@ -1,5 +1,6 @@
 #include "guidefolder.h"
 #include "startup/earlyloads.h"
+#include "secondary/certificates.h"
 #include "startup/initialisation.h"
 #include "store/screenprep.h"
 #include "store/storeloader.h"
@@ -32,22 +33,26 @@ QStringList snapshot(const DataStore &s)
 {
     QStringList out;
     for (const TextTable *t : {&s.DegreeNames, &s.Families, &s.Activities, &s.PlaceCentres2,
-                               &s.PlaceCentres4, &s.Qualities, &s.Interests, &s.ItineraryTexts})
+                               &s.PlaceCentres4, &s.Qualities, &s.Interests, &s.ItineraryTexts,
+                               &s.PcpiProgrammes, &s.PcpiModules, &s.PcpiPlaceCentres2,
+                               &s.Certificates})
         out += rows(*t);
+    out += rows(s.CertificateDetails) + rows(s.CertificateLegend);
     out += rows(s.ActivityCodes) + rows(s.CentreComarcaCodes) + rows(s.CentreZoneCodes)
         + rows(s.ComarcaNames) + rows(s.ZoneNames);
     for (int n : {s.DegreeCount, s.FamilyCount, s.PlaceCentreCount2, s.PlaceCentreCount4,
                   s.ComarcaCount, s.ZoneLineCount, s.QualityCount, s.InterestCount,
+                  s.PcpiProgrammeCount, s.CertificateCount, s.CertificateDetailCount,
                   int(s.AbortStart)})
         out.append(QString::number(n));
     return out;
 }
 
-// The start's order up to the itineraries: each screen's group, then the
+// The start's order up to the certificates: each screen's group, then the
 // preparation its creation makes.
 void createInTurn(DataStore &s, const QDir &folder, MessageSink &sink, EarlyLoads *early)
 {
-    for (const QString screen : {"Form1", "Form8", "FormCon", "Form2"}) {
+    for (const QString screen : {"Form1", "Form8", "FormCon", "Form2", "FIniPro", "Certifica"}) {
         if (!early || !early->deliver(screen, sink))
             screenDataLoader(screen)(s, sink, folder);
         if (screen == QLatin1String("Form1"))
@@ -56,6 +61,10 @@ void createInTurn(DataStore &s, const QDir &folder, MessageSink &sink, EarlyLoad
             prepareHigherTrainingScreenTables(s);
         else if (screen == QLatin1String("Form2"))
             prepareItinerariesScreenTables(s);
+        else if (screen == QLatin1String("FIniPro"))
+            prepareInitialTrainingScreenTables(s);
+        else if (screen == QLatin1String("Certifica"))
+            prepareCertificateTables(s);
     }
 }
 
@@ -77,7 +86,8 @@ void EarlyLoadsTest::sameTablesAsInTurn()
     early.loadWhile([] { return true; });
     createInTurn(ahead, folder, sinkB, &early);
 
-    QVERIFY(inTurn.PlaceCentreCount4 > 0 && inTurn.ComarcaCount > 0 && inTurn.QualityCount > 0);
+    QVERIFY(inTurn.PlaceCentreCount4 > 0 && inTurn.ComarcaCount > 0 && inTurn.QualityCount > 0
+            && inTurn.PcpiProgrammeCount > 0 && inTurn.CertificateCount > 0);
     QCOMPARE(snapshot(ahead), snapshot(inTurn));
     QCOMPARE(sinkB.messages, sinkA.messages);
 }
@@ -127,8 +137,7 @@ void EarlyLoadsTest::onlyWhileWorthIt()
     early.loadWhile([] { return true; });     // the rest, not Form1 again
     // Groups outside the early list are always loaded in turn.
     QVERIFY(!early.deliver(QStringLiteral("Form2"), sink));
-    QVERIFY(!early.deliver(QStringLiteral("Certifica"), sink));
-    for (const QString screen : {"Form1", "Form8", "FormCon"})
+    for (const QString screen : {"Form1", "Form8", "FormCon", "FIniPro", "Certifica"})
         QVERIFY(early.deliver(screen, sink));
     QVERIFY(!early.deliver(QStringLiteral("Form1"), sink));
     QVERIFY(sink.messages.isEmpty());
