@@ -7,6 +7,7 @@
 // resident size are reported.
 
 #include "firstpaint.h"
+#include "startup/fontwarmup.h"
 #include "startup/programbody.h"
 
 #include <QApplication>
@@ -51,6 +52,7 @@ int runBareHere(int argc, char **argv)
 
 int runGuide(int argc, char **argv, const char *folder)
 {
+    FontWarmUp fonts;
     QApplication app(argc, argv);
     if (chdir(folder) != 0) {
         std::fprintf(stderr, "cannot enter %s\n", folder);
@@ -61,6 +63,7 @@ int runGuide(int argc, char **argv, const char *folder)
     ProgramOptions options;
     options.guideFolder = QDir::currentPath();
     options.lockFolder = lockFolder.path();
+    options.fonts = &fonts;
     options.onHomeShown = [&reporter] { reporter.arm(); };
     return runTramvel(app, options);
 }

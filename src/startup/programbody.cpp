@@ -13,6 +13,7 @@
 #include "startup/creationplan.h"
 #include "startup/earlyloads.h"
 #include "startup/exitprotocol.h"
+#include "startup/fontwarmup.h"
 #include "startup/initialisation.h"
 #include "startup/installsettings.h"
 #include "startup/screenregistry.h"
@@ -22,62 +23,23 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QWindow>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTextStream>
 #include <QTimer>
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace {
-
-// The font system's start (reading the font configuration and listing the
-// installed fonts) is the larger part of the splash's first paint. It runs on
-// a worker thread while the data store loads, and is waited for before the
-// screens are created or a message box shows. Every function of the font
-// database is thread-safe (one lock): should the splash paint before the
-// worker is done, its text waits for it.
-class FontDatabaseWarmUp
-{
-public:
-    FontDatabaseWarmUp()
-        : m_thread([this] {
-            QFontDatabase::families();
-            // The first text of the screens is Arial: resolving it once
-            // here fills the shared list of its stand-in fonts.
-            QFontMetrics(QFont(QStringLiteral("Arial"))).height();
-            m_done.store(true, std::memory_order_release);
-        })
-    {
-    }
-    ~FontDatabaseWarmUp() { wait(); }
-    FontDatabaseWarmUp(const FontDatabaseWarmUp &) = delete;
-    FontDatabaseWarmUp &operator=(const FontDatabaseWarmUp &) = delete;
-
-    bool done() const { return m_done.load(std::memory_order_acquire); }
-    void wait()
-    {
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_done{false};
-    std::thread m_thread;
-};
 
 // Start-up messages in a message box (the store also writes them to
 // standard error).
 class MessageBoxSink : public MessageSink
 {
 public:
-    explicit MessageBoxSink(FontDatabaseWarmUp &fonts) : m_fonts(fonts) { }
+    explicit MessageBoxSink(FontWarmUp &fonts) : m_fonts(fonts) { }
 
     void showMessage(const QString &text) override
     {
@@ -87,7 +49,7 @@ public:
     }
 
 private:
-    FontDatabaseWarmUp &m_fonts;
+    FontWarmUp &m_fonts;
 };
 
 // The dialogs seam for the whole run: TForm4 once it exists, plain message
@@ -163,7 +125,11 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
 
     app.setQuitOnLastWindowClosed(false);
     uifonts::installFontSubstitutions();
-    FontDatabaseWarmUp fonts;
+    std::unique_ptr<FontWarmUp> ownFonts;
+    if (!options.fonts)
+        ownFonts = std::make_unique<FontWarmUp>();
+    FontWarmUp &fonts = options.fonts ? *options.fonts : *ownFonts;
+    fonts.begin();
     uitranslation::installSpanishTranslations();
 
     const QDir folder(options.guideFolder);

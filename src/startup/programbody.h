@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class FontWarmUp;
 class MessageSink;
 class QApplication;
 class QWidget;
@@ -16,6 +17,7 @@ struct ProgramOptions
     QString lockFolder;                    // empty: the user's runtime folder
     std::function<void()> onHomeShown;     // called when the first home screen shows
     MessageSink *messages = nullptr;       // start-up messages; null: message boxes
+    FontWarmUp *fonts = nullptr;           // started before the application; null: own
 };
 
 // The guide from start to end: single instance, settings and command line,
