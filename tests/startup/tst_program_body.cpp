@@ -1,6 +1,7 @@
 #include "guidefolder.h"
 #include "home/bienvenidaU.h"
 #include "platform/singleinstance.h"
+#include "startup/fontwarmup.h"
 #include "startup/programbody.h"
 #include "store/messagesink.h"
 
@@ -17,6 +18,7 @@ private slots:
     void abortedStartShowsNoWindow();
     void missingScreenFileEndsTheStart();
     void startsToHomeAndEnds();
+    void fontWarmUp();
 
 private:
     static QApplication &app() { return *static_cast<QApplication *>(QCoreApplication::instance()); }
@@ -89,9 +91,11 @@ void ProgramBodyTest::startsToHomeAndEnds()
     GuideFolder guide(false, true);
     guide.write(QStringLiteral("tramvel.ini"), "[installation]\nCentreName=IES Ejemplo\n");
     QTemporaryDir locks;
+    FontWarmUp fonts;       // as the program does, made before the start
     ProgramOptions options;
     options.guideFolder = guide.path();
     options.lockFolder = locks.path();
+    options.fonts = &fonts;
     QStringList seen;
     int progress = -1;
     bool splashVisible = true;
@@ -114,6 +118,23 @@ void ProgramBodyTest::startsToHomeAndEnds()
     QVERIFY(!splashVisible);
     QCOMPARE(seen, QStringList{"form0"});
     QVERIFY(QApplication::topLevelWidgets().size() <= 1);   // only the balloon window is left
+}
+
+void ProgramBodyTest::fontWarmUp()
+{
+    // Never begun (a second copy): waiting returns at once and the thread
+    // ends with its owner.
+    {
+        FontWarmUp unused;
+        unused.wait();
+        QVERIFY(!unused.done());
+    }
+    FontWarmUp fonts;
+    fonts.begin();
+    fonts.begin();      // a second call changes nothing
+    fonts.wait();
+    QVERIFY(fonts.done());
+    fonts.wait();
 }
 
 QTEST_MAIN(ProgramBodyTest)
