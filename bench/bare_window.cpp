@@ -3,16 +3,7 @@
 
 #include "firstpaint.h"
 
-#include <QApplication>
-#include <QWidget>
-
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    FirstPaintReporter reporter(QSize(1024, 768));
-    QWidget window;
-    window.setFixedSize(1024, 768);
-    reporter.arm();
-    window.show();
-    return app.exec();
+    return showBareWindow(argc, argv);
 }

@@ -3,6 +3,7 @@
 // standard output. The parent subtracts its own clock at the spawn.
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -46,3 +47,15 @@ private:
     bool m_armed = false;
     bool m_seen = false;
 };
+
+// The reference: one bare 1024x768 window, reported when painted.
+inline int showBareWindow(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    FirstPaintReporter reporter(QSize(1024, 768));
+    QWidget window;
+    window.setFixedSize(1024, 768);
+    reporter.arm();
+    window.show();
+    return app.exec();
+}

@@ -37,19 +37,6 @@ extern char **environ;
 
 namespace {
 
-// The same bare window from this program, which is linked like the guide: the
-// difference to bare_window is what loading the guide's libraries costs.
-int runBareHere(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    FirstPaintReporter reporter(QSize(1024, 768));
-    QWidget window;
-    window.setFixedSize(1024, 768);
-    reporter.arm();
-    window.show();
-    return app.exec();
-}
-
 int runGuide(int argc, char **argv, const char *folder)
 {
     FontWarmUp fonts;
@@ -170,8 +157,10 @@ struct Summary
 
 int main(int argc, char **argv)
 {
+    // The same bare window from this program, which is linked like the
+    // guide: the difference to bare_window is what loading its libraries costs.
     if (argc >= 2 && std::strcmp(argv[1], "--bare") == 0)
-        return runBareHere(argc, argv);
+        return showBareWindow(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "--guide") == 0)
         return runGuide(argc, argv, argv[2]);
 

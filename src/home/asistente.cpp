@@ -74,7 +74,7 @@ void setColour(QWidget *widget, const QColor &colour)
 } // namespace
 
 TForm5::TForm5(ScreenContext &context, ScreenRequests *requests, NavigationState *flags, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : DeferredWindow(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_context(context)
     , m_requests(requests)
     , m_flags(flags ? flags : &NavigationState::shared())
@@ -163,19 +163,6 @@ void TForm5::FormCreate()
         connect(timer, &QTimer::timeout, this, [this, t] { runTick(AssistantTimer(t)); });
         m_timers[t] = timer;
     }
-}
-
-void TForm5::setVisible(bool visible)
-{
-    if (visible)
-        ensureBuilt();
-    QWidget::setVisible(visible);
-}
-
-QWidget *TForm5::component(const QString &name) const
-{
-    const_cast<TForm5 *>(this)->ensureBuilt();
-    return m_components.value(name);
 }
 
 void TForm5::buildWidgets()

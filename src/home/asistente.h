@@ -1,7 +1,7 @@
 #pragma once
 
 #include "home/assistantmodel.h"
-#include "platform/deferredscreen.h"
+#include "platform/deferredwindow.h"
 #include "platform/screencontext.h"
 
 #include <QHash>
@@ -24,7 +24,7 @@ class ScreenRequests;
 // option buttons. The animations live in AssistantModel; this widget owns
 // their timers and shows the model's pieces. Its widgets are built when it
 // is first shown or used.
-class TForm5 : public QWidget, public DeferredScreen
+class TForm5 : public DeferredWindow
 {
     Q_OBJECT
 public:
@@ -38,10 +38,6 @@ public:
     // One tick of the animation that `timer` drives, as its QTimer would run it.
     void runTick(AssistantTimer timer);
     QTimer *timer(AssistantTimer timer) const { return m_timers[int(timer)]; }
-
-    // Components by name, for the screens that prepare this one and for tests.
-    QWidget *component(const QString &name) const;
-    void setVisible(bool visible) override;
 
 public slots:
     void FormActivate();
@@ -76,7 +72,6 @@ private:
     NavigationState *m_flags;
     AssistantModel m_model;
     std::array<QTimer *, AssistantTimerCount> m_timers{};
-    QHash<QString, QWidget *> m_components;
 
     struct SideWidgets
     {

@@ -57,20 +57,14 @@ bool SingleInstance::tryAcquire()
 {
     if (m_held)
         return true;
-    switch (lockAt(m_path)) {
-    case Outcome::Held:
-        return m_held = true;
-    case Outcome::HeldElsewhere:
-        return false;
-    case Outcome::NoFile:
-        break;
-    }
-
-    // The folder cannot hold a lock file: try the temporary folder.
+    // Where the folder cannot hold a lock file, the temporary folder is tried.
+    QStringList places{m_path};
     const QString fallback = QDir(QDir::tempPath()).filePath(m_name + QStringLiteral(".lock"));
-    if (fallback != m_path) {
-        m_path = fallback;
-        switch (lockAt(m_path)) {
+    if (fallback != m_path)
+        places.append(fallback);
+    for (const QString &path : places) {
+        m_path = path;
+        switch (lockAt(path)) {
         case Outcome::Held:
             return m_held = true;
         case Outcome::HeldElsewhere:

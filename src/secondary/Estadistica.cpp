@@ -109,7 +109,7 @@ QStringList distinct(const QStringList &labels)
 } // namespace
 
 TEstadisticas::TEstadisticas(ScreenContext &context, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : DeferredWindow(parent, Qt::Window)
     , m_context(context)
 {
     FormCreate();
@@ -133,12 +133,6 @@ void TEstadisticas::FormCreate()
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(50);
     connect(m_timer, &QTimer::timeout, this, &TEstadisticas::Timer1Timer);
-}
-
-QWidget *TEstadisticas::component(const QString &name) const
-{
-    const_cast<TEstadisticas *>(this)->ensureBuilt();
-    return m_components.value(name);
 }
 
 void TEstadisticas::buildWidgets()
@@ -312,9 +306,7 @@ void TEstadisticas::setVisible(bool visible)
     // A chart that could not be read is not shown.
     if (visible && m_openFailed)
         return;
-    if (visible)
-        ensureBuilt();
-    QWidget::setVisible(visible);
+    DeferredWindow::setVisible(visible);
 }
 
 bool TEstadisticas::readFamilyFiles(QStringList *families, QStringList *figures)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/deferredscreen.h"
+#include "platform/deferredwindow.h"
 #include "platform/screencontext.h"
 #include "secondary/statistics.h"
 
@@ -24,7 +24,7 @@ class QValueAxis;
 // studies against jobs per family). The higher-training screen calls one of
 // the three chart slots and then shows the window. The data and the grow
 // animation live in StatisticsModel; this widget owns the timer and draws.
-class TEstadisticas : public QWidget, public DeferredScreen
+class TEstadisticas : public DeferredWindow
 {
     Q_OBJECT
 public:
@@ -33,7 +33,6 @@ public:
 
     StatisticsModel &model() { return m_model; }
     QTimer *timer() const { return m_timer; }
-    QWidget *component(const QString &name) const;
     // The bars a chart series shows now: its category labels and values.
     QStringList barLabels(const QString &chart) const;
     QList<double> barValues(const QString &series) const;
@@ -71,7 +70,6 @@ private:
     ScreenContext &m_context;
     StatisticsModel m_model;
     bool m_openFailed = false;
-    QHash<QString, QWidget *> m_components;
 
     QFrame *m_panel1 = nullptr;
     QFrame *m_panel2 = nullptr;

@@ -49,7 +49,7 @@ constexpr int FontSizeOffset = 0;
 } // namespace
 
 TFormCat::TFormCat(ScreenContext &context, PrintService *print, NavigationState *flags, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : DeferredWindow(parent, Qt::Window)
     , m_context(context)
     , m_store(*context.store)
     , m_flags(flags ? flags : &NavigationState::shared())
@@ -80,19 +80,6 @@ void TFormCat::FormCreate()
     TimerAyu->start();
 
     setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
-}
-
-void TFormCat::setVisible(bool visible)
-{
-    if (visible)
-        ensureBuilt();
-    QWidget::setVisible(visible);
-}
-
-QWidget *TFormCat::component(const QString &name) const
-{
-    const_cast<TFormCat *>(this)->ensureBuilt();
-    return m_components.value(name);
 }
 
 void TFormCat::buildWidgets()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/deferredscreen.h"
+#include "platform/deferredwindow.h"
 #include "platform/screencontext.h"
 #include "secondary/catalogue.h"
 
@@ -21,7 +21,7 @@ struct NavigationState;
 // The catalogue of titles by professional family: the family list, five lists
 // (degrees, GS and GM titles, PCPI programmes, certificates) and a detail pane
 // for one entry. CatalogueModel holds the logic; this widget shows it.
-class TFormCat : public QWidget, public DeferredScreen
+class TFormCat : public DeferredWindow
 {
     Q_OBJECT
 public:
@@ -34,9 +34,7 @@ public:
     CatalogueModel &model() { return m_model; }
     QTimer *timer() const { return TimerAyu; }
     void runTick();
-    QWidget *component(const QString &name) const;
     // The widgets are built when first shown or used.
-    void setVisible(bool visible) override;
 
 public slots:
     void FormActivate();
@@ -64,7 +62,6 @@ private:
     std::unique_ptr<PrintService> m_ownPrint;
     PrintService *m_print;
     CatalogueModel m_model;
-    QHash<QString, QWidget *> m_components;
 
     QLabel *degradeMapa2 = nullptr;
     QListWidget *ListFam = nullptr;

@@ -32,7 +32,7 @@ using screenkit::setColours;
 } // namespace
 
 TCertifica::TCertifica(ScreenContext &context, PrintService *print, NavigationState *flags, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : DeferredWindow(parent, Qt::Window)
     , m_context(context)
     , m_store(*context.store)
     , m_flags(flags ? flags : &NavigationState::shared())
@@ -67,19 +67,6 @@ void TCertifica::FormCreate()
     connect(TimerAyu, &QTimer::timeout, this, [this] { runTick(Timer::Ayu); });
 
     setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
-}
-
-void TCertifica::setVisible(bool visible)
-{
-    if (visible)
-        ensureBuilt();
-    QWidget::setVisible(visible);
-}
-
-QWidget *TCertifica::component(const QString &name) const
-{
-    const_cast<TCertifica *>(this)->ensureBuilt();
-    return m_components.value(name);
 }
 
 void TCertifica::buildWidgets()

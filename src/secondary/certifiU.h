@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/deferredscreen.h"
+#include "platform/deferredwindow.h"
 #include "platform/screencontext.h"
 #include "secondary/certificates.h"
 
@@ -22,7 +22,7 @@ struct NavigationState;
 // the certificates of the hovered area, one certificate's panel, printing
 // and the employment service's web site. CertificatesModel holds the logic;
 // this widget owns the timers and shows the model.
-class TCertifica : public QWidget, public DeferredScreen
+class TCertifica : public DeferredWindow
 {
     Q_OBJECT
 public:
@@ -38,9 +38,7 @@ public:
     CertificatesModel &model() { return *m_model; }
     QTimer *timer(Timer which) const;
     void runTick(Timer which);
-    QWidget *component(const QString &name) const;
     // The widgets are built when first shown or used.
-    void setVisible(bool visible) override;
 
 public slots:
     void FormActivate();
@@ -70,7 +68,6 @@ private:
     std::unique_ptr<PrintService> m_ownPrint;
     PrintService *m_print;
     std::unique_ptr<CertificatesModel> m_model;
-    QHash<QString, QWidget *> m_components;
 
     QListWidget *ListSelFp = nullptr;
     QListWidget *ListTitFP = nullptr;

@@ -178,7 +178,7 @@ QImage background(const DataStore &store)
 } // namespace
 
 TFlomce::TFlomce(ScreenContext &context, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : DeferredWindow(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_context(context)
     , m_store(*context.store)
 {
@@ -220,19 +220,6 @@ void TFlomce::FormCreate()
     connect(&TimerPar, &QTimer::timeout, this, &TFlomce::TimerParTimer);
     connect(&Timerfle, &QTimer::timeout, this, &TFlomce::TimerfleTimer);
     syncTimers();
-}
-
-void TFlomce::setVisible(bool visible)
-{
-    if (visible)
-        ensureBuilt();
-    QWidget::setVisible(visible);
-}
-
-QWidget *TFlomce::component(const QString &name) const
-{
-    const_cast<TFlomce *>(this)->ensureBuilt();
-    return m_components.value(name);
 }
 
 void TFlomce::buildWidgets()

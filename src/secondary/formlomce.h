@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/deferredscreen.h"
+#include "platform/deferredwindow.h"
 #include "platform/screencontext.h"
 #include "secondary/lomcemodel.h"
 
@@ -21,7 +21,7 @@ struct DataStore;
 // The left strip holds the title, the arrows, the prompt and the step text;
 // the right side the diagram, revealed step by step, whose image buttons open
 // the explanation panel.
-class TFlomce : public QWidget, public DeferredScreen
+class TFlomce : public DeferredWindow
 {
     Q_OBJECT
 public:
@@ -29,11 +29,6 @@ public:
     ~TFlomce() override;
 
     const lomce::LomceModel &model() const { return m_model; }
-    // A component by its name ("BitFleDe", "BitESO1", "Shape3", "PanelEx", ...).
-    QWidget *component(const QString &name) const;
-    // The widgets are built when first shown or used.
-    void setVisible(bool visible) override;
-
     QLabel *degradeIti = nullptr;
     QLabel *LabelLOMCE = nullptr;
     QLabel *LabelFle = nullptr;
@@ -86,6 +81,5 @@ private:
     ScreenContext &m_context;
     DataStore &m_store;
     lomce::LomceModel m_model;
-    QHash<QString, QWidget *> m_components;
     bool m_hintsShown = false;
 };

@@ -66,7 +66,7 @@ public:
 
 TFormCon::TFormCon(ScreenContext &context, PrintService *print, FileDialogs *files, NavigationState *flags,
                    QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : DeferredWindow(parent, Qt::Window)
     , m_context(context)
     , m_store(*context.store)
     , m_flags(flags ? flags : &NavigationState::shared())
@@ -101,19 +101,6 @@ void TFormCon::FormCreate()
     connect(TimerAyuda, &QTimer::timeout, this, &TFormCon::TimerAyudaTimer);
 
     setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
-}
-
-void TFormCon::setVisible(bool visible)
-{
-    if (visible)
-        ensureBuilt();
-    QWidget::setVisible(visible);
-}
-
-QWidget *TFormCon::component(const QString &name) const
-{
-    const_cast<TFormCon *>(this)->ensureBuilt();
-    return m_components.value(name);
 }
 
 void TFormCon::buildWidgets()

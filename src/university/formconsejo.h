@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/deferredscreen.h"
+#include "platform/deferredwindow.h"
 #include "platform/screencontext.h"
 #include "university/counsel.h"
 
@@ -25,7 +25,7 @@ struct NavigationState;
 // itineraries ranked against each and against their average, the studies of
 // an itinerary and the report, printed or saved. CounselModel holds the
 // logic; this widget owns the help timer and shows the model.
-class TFormCon : public QWidget, public DeferredScreen
+class TFormCon : public DeferredWindow
 {
     Q_OBJECT
 public:
@@ -37,9 +37,7 @@ public:
 
     CounselModel &model() { return *m_model; }
     QTimer *helpTimer() const { return TimerAyuda; }
-    QWidget *component(const QString &name) const;
     // The widgets are built when first shown or used.
-    void setVisible(bool visible) override;
 
 public slots:
     void FormShow();
@@ -80,7 +78,6 @@ private:
     std::unique_ptr<FileDialogs> m_ownFiles;
     FileDialogs *m_files;
     std::unique_ptr<CounselModel> m_model;
-    QHash<QString, QWidget *> m_components;
     int m_helpSeen = 0;
     bool m_ready = false;
     QList<CounselModel::Row> m_shownRows;

@@ -64,7 +64,7 @@ constexpr int PanelResulWidth = 500;
 } // namespace
 
 Tprofe::Tprofe(ScreenContext &context, PrintService *print, NavigationState *flags, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : DeferredWindow(parent, Qt::Window)
     , m_context(context)
     , m_store(*context.store)
     , m_flags(flags ? flags : &NavigationState::shared())
@@ -113,19 +113,6 @@ void Tprofe::FormCreate()
 
     setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
     syncTimers();
-}
-
-void Tprofe::setVisible(bool visible)
-{
-    if (visible)
-        ensureBuilt();
-    QWidget::setVisible(visible);
-}
-
-QWidget *Tprofe::component(const QString &name) const
-{
-    const_cast<Tprofe *>(this)->ensureBuilt();
-    return m_components.value(name);
 }
 
 void Tprofe::buildWidgets()

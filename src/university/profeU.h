@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/deferredscreen.h"
+#include "platform/deferredwindow.h"
 #include "platform/screencontext.h"
 #include "university/professionsdata.h"
 #include "university/professionsmodel.h"
@@ -24,7 +24,7 @@ struct NavigationState;
 // professional activities that fit best, the professions of the pick and the
 // studies that lead to each. ProfessionsModel holds the logic; this widget
 // owns the timers and shows the model.
-class Tprofe : public QWidget, public DeferredScreen
+class Tprofe : public DeferredWindow
 {
     Q_OBJECT
 public:
@@ -40,9 +40,7 @@ public:
     ProfessionsModel &model() { return *m_model; }
     QTimer *timer(Timer which) const;
     void runTick(Timer which);
-    QWidget *component(const QString &name) const;
     // The widgets are built when first shown or used.
-    void setVisible(bool visible) override;
 
 public slots:
     void BotCuestioClick();
@@ -78,7 +76,6 @@ private:
     PrintService *m_print;
     ProfessionsData m_data;
     std::unique_ptr<ProfessionsModel> m_model;
-    QHash<QString, QWidget *> m_components;
     int m_itemHeight = 18;
     bool m_ready = false;
 
