@@ -88,15 +88,6 @@ TForm5::TForm5(ScreenContext &context, ScreenRequests *requests, NavigationState
 
 TForm5::~TForm5() = default;
 
-template <typename T>
-T *TForm5::make(const QString &name, QWidget *parent)
-{
-    T *widget = new T(parent);
-    widget->setObjectName(name);
-    m_components.insert(name, widget);
-    return widget;
-}
-
 QFrame *TForm5::makePanel(const QString &name, QWidget *parent, const QRect &rect, bool bevel)
 {
     QFrame *panel = make<QFrame>(name, parent);

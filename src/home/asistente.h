@@ -59,8 +59,6 @@ private:
     void render();
     void renderSide(AssistantModel::Side side);
 
-    template <typename T>
-    T *make(const QString &name, QWidget *parent);
     QFrame *makePanel(const QString &name, QWidget *parent, const QRect &rect, bool bevel);
     QLabel *makeLabel(const QString &name, QWidget *parent, int left, int top, bool wrap);
     QPushButton *makeButton(const QString &name, QWidget *parent, const QRect &rect);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/deferredscreen.h"
+#include "platform/screenkit.h"
 
 #include <QHash>
 #include <QString>
@@ -31,5 +32,12 @@ public:
     }
 
 protected:
+    // A child object named `name`; widgets are listed among the components.
+    template <typename T>
+    T *make(const QString &name, QWidget *parent)
+    {
+        return screenkit::makeComponent<T>(m_components, name, parent);
+    }
+
     QHash<QString, QWidget *> m_components;
 };

@@ -117,12 +117,6 @@ TEstadisticas::TEstadisticas(ScreenContext &context, QWidget *parent)
 
 TEstadisticas::~TEstadisticas() = default;
 
-template <typename T>
-T *TEstadisticas::make(const QString &name, QWidget *parent)
-{
-    return screenkit::makeComponent<T>(m_components, name, parent);
-}
-
 void TEstadisticas::FormCreate()
 {
     setUpScreen(this, QStringLiteral("Estadisticas"));

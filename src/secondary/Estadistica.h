@@ -64,9 +64,6 @@ private:
     void reportBadFields(int count);
     void showChosenBar();
 
-    template <typename T>
-    T *make(const QString &name, QWidget *parent);
-
     ScreenContext &m_context;
     StatisticsModel m_model;
     bool m_openFailed = false;

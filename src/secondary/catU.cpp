@@ -62,12 +62,6 @@ TFormCat::TFormCat(ScreenContext &context, PrintService *print, NavigationState 
 
 TFormCat::~TFormCat() = default;
 
-template <typename T>
-T *TFormCat::make(const QString &name, QWidget *parent)
-{
-    return screenkit::makeComponent<T>(m_components, name, parent);
-}
-
 void TFormCat::FormCreate()
 {
     setUpScreen(this, QStringLiteral("FormCat"));

@@ -34,7 +34,6 @@ public:
     CatalogueModel &model() { return m_model; }
     QTimer *timer() const { return TimerAyu; }
     void runTick();
-    // The widgets are built when first shown or used.
 
 public slots:
     void FormActivate();
@@ -52,9 +51,6 @@ protected:
 private:
     void FormCreate();
     void buildWidgets() override;
-
-    template <typename T>
-    T *make(const QString &name, QWidget *parent);
 
     ScreenContext &m_context;
     DataStore &m_store;

@@ -44,12 +44,6 @@ TCertifica::TCertifica(ScreenContext &context, PrintService *print, NavigationSt
 
 TCertifica::~TCertifica() = default;
 
-template <typename T>
-T *TCertifica::make(const QString &name, QWidget *parent)
-{
-    return screenkit::makeComponent<T>(m_components, name, parent);
-}
-
 void TCertifica::FormCreate()
 {
     setUpScreen(this, QStringLiteral("Certifica"));

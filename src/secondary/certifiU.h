@@ -38,7 +38,6 @@ public:
     CertificatesModel &model() { return *m_model; }
     QTimer *timer(Timer which) const;
     void runTick(Timer which);
-    // The widgets are built when first shown or used.
 
 public slots:
     void FormActivate();
@@ -58,9 +57,6 @@ private:
     void leave(CertificatesModel::Exit exit);
     void fillList(QListWidget *list, const QStringList &rows);
     void selectOnly(QListWidget *list, int row);
-
-    template <typename T>
-    T *make(const QString &name, QWidget *parent);
 
     ScreenContext &m_context;
     DataStore &m_store;

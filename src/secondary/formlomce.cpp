@@ -187,12 +187,6 @@ TFlomce::TFlomce(ScreenContext &context, QWidget *parent)
 
 TFlomce::~TFlomce() = default;
 
-template <typename T>
-T *TFlomce::make(const QString &name, QWidget *parent)
-{
-    return screenkit::makeComponent<T>(m_components, name, parent);
-}
-
 QLabel *TFlomce::makeLabel(const QString &name, QWidget *parent, int left, int top)
 {
     QLabel *label = make<QLabel>(name, parent);

@@ -75,8 +75,6 @@ private:
     void fillList(QListWidget *list, const QStringList &items);
     QLabel *makeLabel(const QString &name, QWidget *parent, int left, int top);
     QString text(int line) const { return m_context.text(line); }
-    template <typename T>
-    T *make(const QString &name, QWidget *parent);
 
     ScreenContext &m_context;
     DataStore &m_store;

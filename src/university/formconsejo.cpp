@@ -83,12 +83,6 @@ TFormCon::TFormCon(ScreenContext &context, PrintService *print, FileDialogs *fil
 
 TFormCon::~TFormCon() = default;
 
-template <typename T>
-T *TFormCon::make(const QString &name, QWidget *parent)
-{
-    return screenkit::makeComponent<T>(m_components, name, parent);
-}
-
 void TFormCon::FormCreate()
 {
     setUpScreen(this, QStringLiteral("FormCon"));

@@ -37,7 +37,6 @@ public:
 
     CounselModel &model() { return *m_model; }
     QTimer *helpTimer() const { return TimerAyuda; }
-    // The widgets are built when first shown or used.
 
 public slots:
     void FormShow();
@@ -66,9 +65,6 @@ private:
     void buildWidgets() override;
     void render();
     QListWidget *currentList() const;
-
-    template <typename T>
-    T *make(const QString &name, QWidget *parent);
 
     ScreenContext &m_context;
     DataStore &m_store;

@@ -76,12 +76,6 @@ Tprofe::Tprofe(ScreenContext &context, PrintService *print, NavigationState *fla
 
 Tprofe::~Tprofe() = default;
 
-template <typename T>
-T *Tprofe::make(const QString &name, QWidget *parent)
-{
-    return screenkit::makeComponent<T>(m_components, name, parent);
-}
-
 void Tprofe::FormCreate()
 {
     setUpScreen(this, QStringLiteral("profe"));

@@ -40,7 +40,6 @@ public:
     ProfessionsModel &model() { return *m_model; }
     QTimer *timer(Timer which) const;
     void runTick(Timer which);
-    // The widgets are built when first shown or used.
 
 public slots:
     void BotCuestioClick();
@@ -65,9 +64,6 @@ private:
     void syncTimers();
     // The leave question; true when the screen was left.
     bool leave();
-
-    template <typename T>
-    T *make(const QString &name, QWidget *parent);
 
     ScreenContext &m_context;
     DataStore &m_store;
