@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/deferredwindow.h"
+#include "platform/printingscreen.h"
 #include "platform/screencontext.h"
 #include "secondary/catalogue.h"
 
@@ -10,18 +10,16 @@
 #include <array>
 #include <memory>
 
-class PrintService;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTextEdit;
 class QTimer;
-struct NavigationState;
 
 // The catalogue of titles by professional family: the family list, five lists
 // (degrees, GS and GM titles, PCPI programmes, certificates) and a detail pane
 // for one entry. CatalogueModel holds the logic; this widget shows it.
-class TFormCat : public DeferredWindow
+class TFormCat : public PrintingScreen
 {
     Q_OBJECT
 public:
@@ -52,11 +50,6 @@ private:
     void FormCreate();
     void buildWidgets() override;
 
-    ScreenContext &m_context;
-    DataStore &m_store;
-    NavigationState *m_flags;
-    std::unique_ptr<PrintService> m_ownPrint;
-    PrintService *m_print;
     CatalogueModel m_model;
 
     QLabel *degradeMapa2 = nullptr;

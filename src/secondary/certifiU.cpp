@@ -32,13 +32,8 @@ using screenkit::setColours;
 } // namespace
 
 TCertifica::TCertifica(ScreenContext &context, PrintService *print, NavigationState *flags, QWidget *parent)
-    : DeferredWindow(parent, Qt::Window)
-    , m_context(context)
-    , m_store(*context.store)
-    , m_flags(flags ? flags : &NavigationState::shared())
-    , m_print(print)
+    : PrintingScreen(context, print, flags, parent)
 {
-    m_print = screenkit::printServiceFor(m_print, m_ownPrint, this, m_store, context.text(175));
     FormCreate();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/deferredwindow.h"
+#include "platform/printingscreen.h"
 #include "platform/screencontext.h"
 #include "secondary/certificates.h"
 
@@ -10,19 +10,17 @@
 #include <memory>
 
 class PictureBox;
-class PrintService;
 class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTimer;
-struct NavigationState;
 
 // The professional certificates screen: families, the areas of a family with
 // the certificates of the hovered area, one certificate's panel, printing
 // and the employment service's web site. CertificatesModel holds the logic;
 // this widget owns the timers and shows the model.
-class TCertifica : public DeferredWindow
+class TCertifica : public PrintingScreen
 {
     Q_OBJECT
 public:
@@ -58,11 +56,6 @@ private:
     void fillList(QListWidget *list, const QStringList &rows);
     void selectOnly(QListWidget *list, int row);
 
-    ScreenContext &m_context;
-    DataStore &m_store;
-    NavigationState *m_flags;
-    std::unique_ptr<PrintService> m_ownPrint;
-    PrintService *m_print;
     std::unique_ptr<CertificatesModel> m_model;
 
     QListWidget *ListSelFp = nullptr;

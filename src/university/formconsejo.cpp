@@ -66,14 +66,9 @@ public:
 
 TFormCon::TFormCon(ScreenContext &context, PrintService *print, FileDialogs *files, NavigationState *flags,
                    QWidget *parent)
-    : DeferredWindow(parent, Qt::Window)
-    , m_context(context)
-    , m_store(*context.store)
-    , m_flags(flags ? flags : &NavigationState::shared())
-    , m_print(print)
+    : PrintingScreen(context, print, flags, parent)
     , m_files(files)
 {
-    m_print = screenkit::printServiceFor(m_print, m_ownPrint, this, m_store, context.text(175));
     if (!m_files) {
         m_ownFiles = std::make_unique<QtFileDialogs>(this);
         m_files = m_ownFiles.get();

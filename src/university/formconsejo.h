@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/deferredwindow.h"
+#include "platform/printingscreen.h"
 #include "platform/screencontext.h"
 #include "university/counsel.h"
 
@@ -11,7 +11,6 @@
 
 class FileDialogs;
 class PictureBox;
-class PrintService;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -19,13 +18,12 @@ class QPushButton;
 class QTableWidget;
 class QTimer;
 class ShadowLabel;
-struct NavigationState;
 
 // The counsel screen: two tick lists (qualities and interests), the
 // itineraries ranked against each and against their average, the studies of
 // an itinerary and the report, printed or saved. CounselModel holds the
 // logic; this widget owns the help timer and shows the model.
-class TFormCon : public DeferredWindow
+class TFormCon : public PrintingScreen
 {
     Q_OBJECT
 public:
@@ -66,11 +64,6 @@ private:
     void render();
     QListWidget *currentList() const;
 
-    ScreenContext &m_context;
-    DataStore &m_store;
-    NavigationState *m_flags;
-    std::unique_ptr<PrintService> m_ownPrint;
-    PrintService *m_print;
     std::unique_ptr<FileDialogs> m_ownFiles;
     FileDialogs *m_files;
     std::unique_ptr<CounselModel> m_model;

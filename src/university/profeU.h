@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/deferredwindow.h"
+#include "platform/printingscreen.h"
 #include "platform/screencontext.h"
 #include "university/professionsdata.h"
 #include "university/professionsmodel.h"
@@ -10,21 +10,19 @@
 
 #include <memory>
 
-class PrintService;
 class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTextEdit;
 class QTimer;
-struct NavigationState;
 
 // The professions questionnaire: long phrases answered yes or no, short
 // phrases of professions picked on pages, one final pick, then the
 // professional activities that fit best, the professions of the pick and the
 // studies that lead to each. ProfessionsModel holds the logic; this widget
 // owns the timers and shows the model.
-class Tprofe : public DeferredWindow
+class Tprofe : public PrintingScreen
 {
     Q_OBJECT
 public:
@@ -65,11 +63,6 @@ private:
     // The leave question; true when the screen was left.
     bool leave();
 
-    ScreenContext &m_context;
-    DataStore &m_store;
-    NavigationState *m_flags;
-    std::unique_ptr<PrintService> m_ownPrint;
-    PrintService *m_print;
     ProfessionsData m_data;
     std::unique_ptr<ProfessionsModel> m_model;
     int m_itemHeight = 18;
