@@ -125,34 +125,23 @@ bool PrintListColumns(PrintSurface &surface, const PrintJob &job, const PrintHea
     }
 
     const bool single = count <= 150;
-    int gridColumns, width, gap, rows, pages, page;
-    if (job.fixedFont) {
-        gridColumns = 150;
-        width = 50;
-        gap = 0;
-        if (single) {
-            rows = ceilDiv(count, 3);
-            pages = 1;
-            page = 0;
-        } else {
-            rows = 50;
-            pages = ceilDiv(count, 150);
-            page = 1;
-        }
+    const int gridColumns = job.fixedFont ? 150 : 130;
+    const int width = job.fixedFont ? 50 : 40;
+    const int gap = job.fixedFont ? 0 : 2;
+    int rows, pages, page;
+    if (single) {
+        rows = ceilDiv(count, 3);
+        pages = 1;
+        page = 0;
+    } else if (job.fixedFont) {
+        rows = 50;
+        pages = ceilDiv(count, 150);
+        page = 1;
     } else {
-        gridColumns = 130;
-        width = 40;
-        gap = 2;
-        if (single) {
-            rows = ceilDiv(count, 3);
-            pages = 1;
-            page = 0;
-        } else {
-            const int columnsNeeded = ceilDiv(count, 50);
-            rows = ceilDiv(count, columnsNeeded);
-            pages = ceilDiv(columnsNeeded, 3);
-            page = 1;
-        }
+        const int columnsNeeded = ceilDiv(count, 50);
+        rows = ceilDiv(count, columnsNeeded);
+        pages = ceilDiv(columnsNeeded, 3);
+        page = 1;
     }
     const int columnX[3] = {gap + 2, 2 * gap + width, 3 * gap + 2 * width};
 
