@@ -5,27 +5,25 @@
 #include <QFile>
 
 #include <array>
-#include <cstring>
+#include <string>
 #include <utility>
 
 namespace textfile {
 
 namespace {
 
-// Calls `line(from, length)` for every line of the bytes: split on LF, one
-// CR before it dropped, no extra line after a final LF.
-template <typename LineFn>
-void forEachLine(const QByteArray &contents, LineFn line)
+// Calls `line(from, length)` for every line of the characters: split on LF,
+// one CR before it dropped, no extra line after a final LF.
+template <typename Char, typename LineFn>
+void forEachLine(const Char *data, qsizetype n, LineFn line)
 {
-    const char *data = contents.constData();
-    const qsizetype n = contents.size();
     qsizetype start = 0;
     while (start < n) {
-        const void *found = std::memchr(data + start, '\n', size_t(n - start));
+        const Char *found = std::char_traits<Char>::find(data + start, size_t(n - start), Char('\n'));
         const bool lastWithoutNewline = found == nullptr;
-        const qsizetype end = lastWithoutNewline ? n : static_cast<const char *>(found) - data;
+        const qsizetype end = lastWithoutNewline ? n : found - data;
         qsizetype stop = end;
-        if (!lastWithoutNewline && stop > start && data[stop - 1] == '\r')
+        if (!lastWithoutNewline && stop > start && data[stop - 1] == Char('\r'))
             --stop;
         line(start, stop - start);
         start = end + 1;
@@ -44,12 +42,33 @@ const std::array<char16_t, 256> &byteCharacters()
     return table;
 }
 
+// The whole file; false when it cannot be opened.
+bool readBytes(const QString &path, QByteArray *contents)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *contents = file.readAll();
+    return true;
+}
+
+// Decodes `length` bytes from `from` into `out`, one character a byte.
+void decode(const QByteArray &contents, qsizetype from, qsizetype length, QString &out)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(contents.constData()) + from;
+    const std::array<char16_t, 256> &characters = byteCharacters();
+    out = QString(length, Qt::Uninitialized);
+    auto *chars = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < length; ++i)
+        chars[i] = characters[bytes[i]];
+}
+
 } // namespace
 
 QList<QByteArray> splitLines(const QByteArray &contents)
 {
     QList<QByteArray> lines;
-    forEachLine(contents, [&](qsizetype from, qsizetype length) {
+    forEachLine(contents.constData(), contents.size(), [&](qsizetype from, qsizetype length) {
         lines.append(contents.mid(from, length));
     });
     return lines;
@@ -58,19 +77,14 @@ QList<QByteArray> splitLines(const QByteArray &contents)
 bool readLines(const QString &path, QStringList *lines)
 {
     lines->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray contents;
+    if (!readBytes(path, &contents))
         return false;
-    const QByteArray contents = file.readAll();
-    const auto *bytes = reinterpret_cast<const unsigned char *>(contents.constData());
-    const std::array<char16_t, 256> &characters = byteCharacters();
     lines->reserve(contents.count('\n') + 1);
     // Each line is decoded straight into its own string.
-    forEachLine(contents, [&](qsizetype from, qsizetype length) {
-        QString line(length, Qt::Uninitialized);
-        auto *out = reinterpret_cast<char16_t *>(line.data());
-        for (qsizetype i = 0; i < length; ++i)
-            out[i] = characters[bytes[from + i]];
+    forEachLine(contents.constData(), contents.size(), [&](qsizetype from, qsizetype length) {
+        QString line;
+        decode(contents, from, length, line);
         lines->append(std::move(line));
     });
     return true;
@@ -79,37 +93,19 @@ bool readLines(const QString &path, QStringList *lines)
 bool readText(const QString &path, QString *text)
 {
     text->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray contents;
+    if (!readBytes(path, &contents))
         return false;
-    const QByteArray contents = file.readAll();
-    const auto *bytes = reinterpret_cast<const unsigned char *>(contents.constData());
-    const std::array<char16_t, 256> &characters = byteCharacters();
-    QString decoded(contents.size(), Qt::Uninitialized);
-    auto *out = reinterpret_cast<char16_t *>(decoded.data());
-    for (qsizetype i = 0; i < contents.size(); ++i)
-        out[i] = characters[bytes[i]];
-    *text = std::move(decoded);
+    decode(contents, 0, contents.size(), *text);
     return true;
 }
 
 QList<QStringView> lineViews(QStringView text)
 {
     QList<QStringView> lines;
-    const QChar *data = text.data();
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && data[end] != QLatin1Char('\n'))
-            ++end;
-        const bool lastWithoutNewline = end == n;
-        qsizetype stop = end;
-        if (!lastWithoutNewline && stop > start && data[stop - 1] == QLatin1Char('\r'))
-            --stop;
-        lines.append(text.mid(start, stop - start));
-        start = end + 1;
-    }
+    forEachLine(text.utf16(), text.size(), [&](qsizetype from, qsizetype length) {
+        lines.append(text.mid(from, length));
+    });
     return lines;
 }
 
