@@ -115,18 +115,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-RegionGrid gridFromStore(const RegionHitTable &table, int w, int h)
-{
-    RegionGrid g;
-    g.width = w;
-    g.height = h;
-    g.codes.assign(size_t(w) * h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            g.codes[size_t(y) * w + x] = quint8(table.at(x, y));
-    return g;
-}
-
 } // namespace
 
 class TestDataCompiler : public QObject
