@@ -92,6 +92,11 @@ struct Rule
 // Every structure rule of the sources, in the order they run.
 const QList<Rule> &structureRules();
 
+// UTF-8 text split into lines (LF, one CR dropped); a line that is not valid
+// UTF-8 is reported and read as empty. `check` sees each line (0-based
+// number) as it is read, so its faults come in line order.
+QStringList utf8Lines(const QByteArray &bytes, const QString &rel, Report &report,
+                      const std::function<void(int, const QString &)> &check = {});
 // Reads data/files and data/records. Encoding faults are reported.
 Sources readSources(const QString &dataDir, Report &report);
 

@@ -1,6 +1,5 @@
 #include "datac/datacompiler.h"
 
-#include "platform/textfile.h"
 
 #include <QBuffer>
 #include <QDirIterator>
@@ -11,7 +10,6 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace datac {
 
@@ -121,19 +119,11 @@ QString installedDocumentName(const QString &baseName)
 bool readDocument(const QByteArray &bytes, const QString &rel, Report &report, DocumentText *doc)
 {
     const int before = int(report.errors().size());
-    QStringList lines;
-    const QList<QByteArray> raw = textfile::splitLines(bytes);
     // The glyphs of the fonts themselves: a character that only a fallback
     // font has would come out in another face or as a box.
     const QRawFont titleGlyphs = QRawFont::fromFont(titleFont());
     const QRawFont bodyGlyphs = QRawFont::fromFont(bodyFont());
-    for (int i = 0; i < raw.size(); ++i) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString line = decoder(raw[i]);
-        if (decoder.hasError()) {
-            report.error(rel, i + 1, QStringLiteral("the line is not valid UTF-8"));
-            line.clear();
-        }
+    QStringList lines = utf8Lines(bytes, rel, report, [&](int i, const QString &line) {
         const QRawFont &glyphs = i == 0 ? titleGlyphs : bodyGlyphs;
         int column = 0;
         for (const char32_t c : line.toUcs4()) {
@@ -145,8 +135,7 @@ bool readDocument(const QByteArray &bytes, const QString &rel, Report &report, D
                 report.error(rel, i + 1, QStringLiteral("column %1: character U+%2 is not in the document's font")
                                              .arg(column).arg(code));
         }
-        lines.append(line);
-    }
+    });
     while (!lines.isEmpty() && blank(lines.constLast()))
         lines.removeLast();
     if (lines.isEmpty()) {

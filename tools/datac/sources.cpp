@@ -23,9 +23,8 @@ static QByteArray readAll(const QString &path, bool *ok)
     return *ok ? f.readAll() : QByteArray();
 }
 
-// Splits UTF-8 source text into lines and checks that every character has a
-// byte in code page 1252.
-static QStringList decodeSource(const QByteArray &bytes, const QString &rel, Report &report)
+QStringList utf8Lines(const QByteArray &bytes, const QString &rel, Report &report,
+                      const std::function<void(int, const QString &)> &check)
 {
     QStringList lines;
     const QList<QByteArray> raw = textfile::splitLines(bytes);
@@ -36,6 +35,18 @@ static QStringList decodeSource(const QByteArray &bytes, const QString &rel, Rep
             report.error(rel, i + 1, QStringLiteral("the line is not valid UTF-8"));
             line.clear();
         }
+        if (check)
+            check(i, line);
+        lines.append(line);
+    }
+    return lines;
+}
+
+// Splits UTF-8 source text into lines and checks that every character has a
+// byte in code page 1252.
+static QStringList decodeSource(const QByteArray &bytes, const QString &rel, Report &report)
+{
+    return utf8Lines(bytes, rel, report, [&](int i, const QString &line) {
         for (int c = 0; c < line.size(); ++c) {
             const QChar ch = line.at(c);
             char byte;
@@ -45,9 +56,7 @@ static QStringList decodeSource(const QByteArray &bytes, const QString &rel, Rep
                                              .arg(QString::number(ch.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
             }
         }
-        lines.append(line);
-    }
-    return lines;
+    });
 }
 
 static TsvTable readTsv(const QByteArray &bytes, const QString &rel, Report &report)
