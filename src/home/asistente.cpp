@@ -138,7 +138,6 @@ void TForm5::FormCreate()
     // 1. Geometry; hints here appear at once.
     setUpScreen(this, QStringLiteral("Form5"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
     HintSettings::instance().setHintPause(0);
     // 8. The form's caption.
     setWindowTitle(m_context.text(338) + QStringLiteral("  ")

@@ -16,6 +16,8 @@
 void setUpScreen(QWidget *screen, const QString &name)
 {
     screen->setObjectName(name);
+    // Closing a screen never ends the program: the exit protocol does.
+    screen->setAttribute(Qt::WA_QuitOnClose, false);
     screen->setFixedSize(1024, 768);
     screen->setAutoFillBackground(true);
     QPalette pal = screen->palette();
@@ -36,7 +38,6 @@ PlaceholderScreen::PlaceholderScreen(const QString &name, ScreenContext &context
 {
     setUpScreen(this, name);
     setWindowTitle(context.centreName ? context.centreName() : QString());
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     auto *label = new QLabel(name, this);
     label->setGeometry(0, 300, 1024, 80);

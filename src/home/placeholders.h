@@ -44,5 +44,6 @@ private:
     bool askExit();
 };
 
-// The common set-up of every screen: 1024 x 768, named, centred, form colour.
+// The common set-up of every screen: 1024 x 768, named, centred, form colour,
+// and closing it does not end the program.
 void setUpScreen(QWidget *screen, const QString &name);

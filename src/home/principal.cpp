@@ -83,7 +83,6 @@ Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *r
     m_store.ProgramFolder = m_context.guideFolder;
     setUpScreen(this, QStringLiteral("form0"));
     setWindowTitle(m_context.centreName ? m_context.centreName() : QString());
-    setAttribute(Qt::WA_QuitOnClose, false);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);

@@ -121,7 +121,6 @@ void TEstadisticas::FormCreate()
 {
     setUpScreen(this, QStringLiteral("Estadisticas"));
     setWindowTitle(m_context.centreName ? m_context.centreName() : QString());
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));

@@ -60,7 +60,6 @@ TFormCat::~TFormCat() = default;
 void TFormCat::FormCreate()
 {
     setUpScreen(this, QStringLiteral("FormCat"));
-    setAttribute(Qt::WA_QuitOnClose, false);
     const auto text = [this](int line) { return m_context.text(line); };
 
     TimerAyu = make<QTimer>(QStringLiteral("TimerAyu"), this);

@@ -42,7 +42,6 @@ TCertifica::~TCertifica() = default;
 void TCertifica::FormCreate()
 {
     setUpScreen(this, QStringLiteral("Certifica"));
-    setAttribute(Qt::WA_QuitOnClose, false);
     const auto text = [this](int line) { return m_context.text(line); };
 
     // The tables: legend, families, and both files from their first area on.

@@ -81,7 +81,6 @@ TFormCon::~TFormCon() = default;
 void TFormCon::FormCreate()
 {
     setUpScreen(this, QStringLiteral("FormCon"));
-    setAttribute(Qt::WA_QuitOnClose, false);
     const auto text = [this](int line) { return m_context.text(line); };
     m_model = std::make_unique<CounselModel>(m_store, text);
 

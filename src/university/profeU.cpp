@@ -74,7 +74,6 @@ Tprofe::~Tprofe() = default;
 void Tprofe::FormCreate()
 {
     setUpScreen(this, QStringLiteral("profe"));
-    setAttribute(Qt::WA_QuitOnClose, false);
     const auto text = [this](int line) { return m_context.text(line); };
 
     // The questionnaire's files, then the index of studies per profession.
