@@ -325,13 +325,30 @@ void TEstadisticas::reportBadFields(int count)
             m_context.dialogs->inform(QStringLiteral("problema decimales"));
 }
 
-void TEstadisticas::labelEstad1Click()
+void TEstadisticas::beginOpening(bool studiesJobs)
 {
     ensureBuilt();
     m_openFailed = false;
     m_timer->stop();
-    m_panel1->show();
-    m_panel2->hide();
+    m_panel1->setVisible(!studiesJobs);
+    m_panel2->setVisible(studiesJobs);
+}
+
+void TEstadisticas::showFromOpening(QScrollBar *scroll, void (TEstadisticas::*change)())
+{
+    {
+        QSignalBlocker block(scroll);
+        scroll->setRange(1, m_model.scrollMaximum());
+        scroll->setValue(m_model.openingPosition());
+    }
+    (this->*change)();
+    if (m_model.growing())
+        m_timer->start();
+}
+
+void TEstadisticas::labelEstad1Click()
+{
+    beginOpening(false);
     static const DataStore emptyStore;
     const DataStore &store = m_context.store ? *m_context.store : emptyStore;
     m_model.openCentres(store, store.ChosenGsTitle);
@@ -344,22 +361,12 @@ void TEstadisticas::ButEsta1Click()
 {
     ensureBuilt();
     m_panel1->show();
-    QSignalBlocker block(m_scroll1);
-    m_scroll1->setRange(1, m_model.scrollMaximum());
-    m_scroll1->setValue(m_model.openingPosition());
-    block.unblock();
-    Scroll1Change();
-    if (m_model.growing())
-        m_timer->start();
+    showFromOpening(m_scroll1, &TEstadisticas::Scroll1Change);
 }
 
 void TEstadisticas::labelEstad3Click()
 {
-    ensureBuilt();
-    m_openFailed = false;
-    m_timer->stop();
-    m_panel1->show();
-    m_panel2->hide();
+    beginOpening(false);
     QStringList families;
     QStringList figures;
     if (!readFamilyFiles(&families, &figures))
@@ -368,23 +375,12 @@ void TEstadisticas::labelEstad3Click()
     reportBadFields(m_model.openFamilies(families, figures, family));
     m_title1->setText(m_context.text(231));
     m_title2->setText(QStringLiteral("%"));
-    {
-        QSignalBlocker block(m_scroll1);
-        m_scroll1->setRange(1, m_model.scrollMaximum());
-        m_scroll1->setValue(m_model.openingPosition());
-    }
-    Scroll1Change();
-    if (m_model.growing())
-        m_timer->start();
+    showFromOpening(m_scroll1, &TEstadisticas::Scroll1Change);
 }
 
 void TEstadisticas::labelEstad4Click()
 {
-    ensureBuilt();
-    m_openFailed = false;
-    m_timer->stop();
-    m_panel1->hide();
-    m_panel2->show();
+    beginOpening(true);
     QStringList families;
     QStringList figures;
     if (!readFamilyFiles(&families, &figures))
@@ -396,14 +392,7 @@ void TEstadisticas::labelEstad4Click()
     for (int item = 1; item <= m_model.count(); ++item)
         largest = std::max({largest, m_model.value(item), m_model.second(item)});
     setRoundTicks(m_axisBottom1, std::ceil(largest * 1.15 + 1), QStringLiteral(" %%"));
-    {
-        QSignalBlocker block(m_scroll);
-        m_scroll->setRange(1, m_model.scrollMaximum());
-        m_scroll->setValue(m_model.openingPosition());
-    }
-    ScrollChange();
-    if (m_model.growing())
-        m_timer->start();
+    showFromOpening(m_scroll, &TEstadisticas::ScrollChange);
 }
 
 void TEstadisticas::Scroll1Change()

@@ -60,6 +60,13 @@ protected:
 private:
     void FormCreate();
     void buildWidgets() override;
+    // The first steps of opening a chart: the widgets built, the growing
+    // stopped, its panel shown (the second one for studies against jobs) and
+    // the other hidden.
+    void beginOpening(bool studiesJobs);
+    // The last ones: the scroll bar at the model's opening place, the bars
+    // drawn by `change`, the growing started when the model grows.
+    void showFromOpening(QScrollBar *scroll, void (TEstadisticas::*change)());
     bool readFamilyFiles(QStringList *families, QStringList *figures);
     void reportBadFields(int count);
     void showChosenBar();
