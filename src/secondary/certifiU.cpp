@@ -24,6 +24,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 using screenkit::arial;
@@ -327,26 +329,17 @@ bool TCertifica::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::MouseButtonRelease) {
         const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-        if (listOf(ListSelFp)) {
-            const int row = ListSelFp->indexAt(pos).row();
+        const std::pair<QListWidget *, void (CertificatesModel::*)(int)> clicks[] = {
+            {ListSelFp, &CertificatesModel::familyClick},
+            {ListTitFP, &CertificatesModel::areaClick},
+            {ListFPExpli, &CertificatesModel::certificateClick},
+        };
+        for (const auto &[list, click] : clicks) {
+            if (!listOf(list))
+                continue;
+            const int row = list->indexAt(pos).row();
             if (row >= 0) {
-                m_model->familyClick(row);
-                render();
-            }
-            return true;
-        }
-        if (listOf(ListTitFP)) {
-            const int row = ListTitFP->indexAt(pos).row();
-            if (row >= 0) {
-                m_model->areaClick(row);
-                render();
-            }
-            return true;
-        }
-        if (listOf(ListFPExpli)) {
-            const int row = ListFPExpli->indexAt(pos).row();
-            if (row >= 0) {
-                m_model->certificateClick(row);
+                (m_model.get()->*click)(row);
                 render();
             }
             return true;
