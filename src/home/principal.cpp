@@ -565,6 +565,10 @@ void Tform0::TimerAyudaTimer()
 void Tform0::showEvent(QShowEvent *event)
 {
     takeLomcePicture();
+    // The walking guide's pictures are drawn on a worker from the first show,
+    // so that its first step, 200 ms later, does not draw them in the tick.
+    if (!m_guideFrames.valid())
+        m_guideFrames = std::async(std::launch::async, [] { menuart::guideFrames(); });
     QWidget::showEvent(event);
     // What the timers drew is not kept: the menu shows afresh.
     m_overlay->clear();

@@ -127,4 +127,6 @@ private:
     QObject *m_pressed = nullptr;
     // The LOMCE sign, drawn on a worker thread from creation to the first show.
     std::future<QImage> m_lomcePicture;
+    // The walking guide's pictures, drawn on a worker from the first show.
+    std::future<void> m_guideFrames;
 };
