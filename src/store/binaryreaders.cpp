@@ -45,36 +45,34 @@ bool readCentreBlocks(LoadContext &ctx, const QString &name,
     return ok;
 }
 
+// A file of fixed-size records, one per slot of `table`, in slot order.
+template <typename Record, int First, int Last>
+bool readRecordTable(LoadContext &ctx, const QString &name, qint64 size, FixedArray<Record, First, Last> &table)
+{
+    static_assert(First == 1);
+    QByteArray bytes;
+    if (!readRecordFile(ctx, name, size, 0, &bytes))
+        return false;
+    for (int k = 1; k <= Last; ++k)
+        table.set(k, Record::fromBytes(bytes.constData() + (k - 1) * Record::Bytes));
+    return true;
+}
+
 } // namespace
 
 bool ReadDatGrados(LoadContext &ctx, const QString &name)
 {
-    QByteArray bytes;
-    if (!readRecordFile(ctx, name, recordsizes::DatGrados, 0, &bytes))
-        return false;
-    for (int k = 1; k <= 350; ++k)
-        ctx.store.DegreeTable.set(k, DegreeRecord::fromBytes(bytes.constData() + (k - 1) * DegreeRecord::Bytes));
-    return true;
+    return readRecordTable(ctx, name, recordsizes::DatGrados, ctx.store.DegreeTable);
 }
 
 bool ReadDatFps(LoadContext &ctx, const QString &name)
 {
-    QByteArray bytes;
-    if (!readRecordFile(ctx, name, recordsizes::DatFps, 0, &bytes))
-        return false;
-    for (int k = 1; k <= 200; ++k)
-        ctx.store.GsTitleTable.set(k, GsTitleRecord::fromBytes(bytes.constData() + (k - 1) * GsTitleRecord::Bytes));
-    return true;
+    return readRecordTable(ctx, name, recordsizes::DatFps, ctx.store.GsTitleTable);
 }
 
 bool ReadDatFpm(LoadContext &ctx, const QString &name)
 {
-    QByteArray bytes;
-    if (!readRecordFile(ctx, name, recordsizes::DatFpm, 0, &bytes))
-        return false;
-    for (int k = 1; k <= 200; ++k)
-        ctx.store.GmTitleTable.set(k, GmTitleRecord::fromBytes(bytes.constData() + (k - 1) * GmTitleRecord::Bytes));
-    return true;
+    return readRecordTable(ctx, name, recordsizes::DatFpm, ctx.store.GmTitleTable);
 }
 
 bool ReadDatCarn(LoadContext &ctx, const QString &name)
