@@ -29,8 +29,10 @@ public:
     virtual void showNotice(const QString &text) = 0;
     virtual void focus() = 0;
 
-    // The address shown or being loaded, and whether a notice stands in for it.
+    // The address shown or being loaded, whether a notice stands in for it,
+    // and the title of what is shown.
     virtual QUrl address() const = 0;
+    virtual QString title() const = 0;
     virtual bool noticeShown() const = 0;
     virtual void setLoadTimeout(int milliseconds) = 0;
 };
@@ -72,6 +74,7 @@ public:
     }
     void focus() override { ++focusCount; }
     QUrl address() const override { return navigated.isEmpty() ? QUrl() : navigated.last(); }
+    QString title() const override { return QString(); }
     bool noticeShown() const override { return m_notice; }
     void setLoadTimeout(int) override {}
 
