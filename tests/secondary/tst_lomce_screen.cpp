@@ -2,7 +2,7 @@
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/widgetrequests.h"
-#include "secondary/formlomce.h"
+#include "secondary/lomcescreen.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
-#include "secondary/Estadistica.h"
+#include "secondary/statisticsscreen.h"
 #include "store/datastore.h"
 
 #include <QApplication>

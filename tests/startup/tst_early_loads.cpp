@@ -1,6 +1,6 @@
 #include "guidefolder.h"
 #include "startup/earlyloads.h"
-#include "secondary/certificates.h"
+#include "secondary/certificatesmodel.h"
 #include "startup/initialisation.h"
 #include "store/screenprep.h"
 #include "store/storeloader.h"

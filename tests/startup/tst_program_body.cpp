@@ -1,5 +1,5 @@
 #include "guidefolder.h"
-#include "home/bienvenidaU.h"
+#include "home/splashscreen.h"
 #include "platform/singleinstance.h"
 #include "startup/fontwarmup.h"
 #include "startup/programbody.h"

@@ -5,7 +5,7 @@
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "print/recordingprintservice.h"
-#include "university/formconsejo.h"
+#include "university/counselscreen.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "platform/navigationstate.h"
 #include "print/recordingprintservice.h"
 #include "professions_fixture.h"
-#include "university/profeU.h"
+#include "university/professionsscreen.h"
 
 #include <QFile>
 #include <QFrame>
@@ -219,4 +219,4 @@ private slots:
 };
 
 QTEST_MAIN(TestProfeScreen)
-#include "tst_profe_screen.moc"
+#include "tst_professions_screen.moc"

@@ -1,4 +1,4 @@
-#include "installer/trintU.h"
+#include "installer/installerwindow.h"
 #include "zipfixture.h"
 
 #include <QFile>
@@ -123,4 +123,4 @@ private slots:
 };
 
 QTEST_MAIN(TrIntWindowTest)
-#include "tst_trint_window.moc"
+#include "tst_installer_window.moc"

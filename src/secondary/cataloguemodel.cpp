@@ -1,7 +1,7 @@
-#include "secondary/catalogue.h"
+#include "secondary/cataloguemodel.h"
 
 #include "platform/textfile.h"
-#include "secondary/certificates.h"
+#include "secondary/certificatesmodel.h"
 #include "store/datastore.h"
 
 using textfile::columns;

@@ -1,4 +1,4 @@
-#include "secondary/certificates.h"
+#include "secondary/certificatesmodel.h"
 
 #include "platform/textfile.h"
 #include "store/datastore.h"

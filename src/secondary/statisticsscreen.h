@@ -2,7 +2,7 @@
 
 #include "platform/deferredwindow.h"
 #include "platform/screencontext.h"
-#include "secondary/statistics.h"
+#include "secondary/statisticsmodel.h"
 
 #include <QHash>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "home/hintU.h"
+#include "home/balloonhint.h"
 
 #include "platform/balloonshape.h"
 #include "platform/hintsettings.h"

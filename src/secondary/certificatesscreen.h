@@ -2,7 +2,7 @@
 
 #include "platform/printingscreen.h"
 #include "platform/screencontext.h"
-#include "secondary/certificates.h"
+#include "secondary/certificatesmodel.h"
 
 #include <QHash>
 #include <QWidget>

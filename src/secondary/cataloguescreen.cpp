@@ -1,7 +1,7 @@
-#include "secondary/catU.h"
+#include "secondary/cataloguescreen.h"
 
 #include "home/menuart.h"
-#include "home/placeholders.h"
+#include "home/placeholderscreen.h"
 #include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"

@@ -1,4 +1,4 @@
-#include "installer/trintU.h"
+#include "installer/installerwindow.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "home/placeholders.h"
+#include "home/placeholderscreen.h"
 
 #include "platform/dialogs.h"
 #include "platform/navigation.h"

@@ -1,7 +1,7 @@
-#include "university/profeU.h"
+#include "university/professionsscreen.h"
 
 #include "home/menuart.h"
-#include "home/placeholders.h"
+#include "home/placeholderscreen.h"
 #include "platform/dialogs.h"
 #include "platform/icontextdelegate.h"
 #include "platform/navigation.h"

@@ -2,7 +2,7 @@
 
 #include "platform/printingscreen.h"
 #include "platform/screencontext.h"
-#include "university/counsel.h"
+#include "university/counselmodel.h"
 
 #include <QHash>
 #include <QWidget>

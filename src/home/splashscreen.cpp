@@ -1,4 +1,4 @@
-#include "home/bienvenidaU.h"
+#include "home/splashscreen.h"
 
 #include "platform/screenhelpers.h"
 

@@ -1,6 +1,6 @@
-#include "home/asistente.h"
+#include "home/assistantscreen.h"
 
-#include "home/placeholders.h"
+#include "home/placeholderscreen.h"
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"

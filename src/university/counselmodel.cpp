@@ -1,4 +1,4 @@
-#include "university/counsel.h"
+#include "university/counselmodel.h"
 
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"

@@ -1,4 +1,4 @@
-#include "home/aviso.h"
+#include "home/yesnodialog.h"
 
 #include "platform/screenhelpers.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/printingscreen.h"
 #include "platform/screencontext.h"
-#include "secondary/catalogue.h"
+#include "secondary/cataloguemodel.h"
 
 #include <QHash>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "home/animacion.h"
+#include "home/mazescreen.h"
 
 #include "home/mazerender.h"
 #include "home/menumodel.h"

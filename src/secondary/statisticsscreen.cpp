@@ -1,6 +1,6 @@
-#include "secondary/Estadistica.h"
+#include "secondary/statisticsscreen.h"
 
-#include "home/placeholders.h"
+#include "home/placeholderscreen.h"
 #include "platform/datafiles.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"

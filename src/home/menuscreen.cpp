@@ -1,7 +1,7 @@
-#include "home/principal.h"
+#include "home/menuscreen.h"
 
 #include "home/menuart.h"
-#include "home/placeholders.h"
+#include "home/placeholderscreen.h"
 #include "platform/canvasoverlay.h"
 #include "platform/datafiles.h"
 #include "platform/dialogs.h"

@@ -1,7 +1,7 @@
-#include "university/formconsejo.h"
+#include "university/counselscreen.h"
 
 #include "home/menuart.h"
-#include "home/placeholders.h"
+#include "home/placeholderscreen.h"
 #include "platform/dialogs.h"
 #include "platform/imagestrip.h"
 #include "platform/navigation.h"

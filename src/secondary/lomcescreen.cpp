@@ -1,4 +1,4 @@
-#include "secondary/formlomce.h"
+#include "secondary/lomcescreen.h"
 
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
