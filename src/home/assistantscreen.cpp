@@ -1,6 +1,6 @@
 #include "home/assistantscreen.h"
 
-#include "home/placeholderscreen.h"
+#include "screenkit/screenkit.h"
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
@@ -8,7 +8,8 @@
 #include "platform/screenhelpers.h"
 #include "platform/sounds.h"
 #include "platform/timerhelper.h"
-#include "platform/widgetrequests.h"
+#include "screenkit/screennames.h"
+#include "screenkit/widgetrequests.h"
 #include "store/datastore.h"
 
 #include <QFrame>
@@ -136,7 +137,7 @@ QLabel *TForm5::makeTiled(const QString &name, QWidget *parent, const QImage &ti
 void TForm5::FormCreate()
 {
     // 1. Geometry; hints here appear at once.
-    setUpScreen(this, QStringLiteral("Form5"));
+    setUpScreen(this, screens::Assistant);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     HintSettings::instance().setHintPause(0);
     // 8. The form's caption.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "home/assistantmodel.h"
-#include "platform/deferredwindow.h"
-#include "platform/screencontext.h"
+#include "screenkit/deferredwindow.h"
+#include "screenkit/screencontext.h"
 
 #include <QHash>
 #include <QWidget>

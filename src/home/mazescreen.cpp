@@ -6,8 +6,9 @@
 #include "platform/displaymode.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
-#include "platform/widgetrequests.h"
-#include "startup/installsettings.h"
+#include "platform/screenhelpers.h"
+#include "screenkit/screennames.h"
+#include "screenkit/widgetrequests.h"
 #include "store/datastore.h"
 
 #include <QCloseEvent>
@@ -94,7 +95,7 @@ Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *r
         m_requests = m_ownRequests.get();
     }
     DataStore *store = context.store;
-    setObjectName(QStringLiteral("form9"));
+    setObjectName(screens::Maze);
     setAttribute(Qt::WA_QuitOnClose, false);
     if (store) {
         store->AbortStart = false;
@@ -403,7 +404,7 @@ void Tform9::LeaveGame()
     if (m_context.store)
         m_context.store->AnimationMode = false;
     if (m_context.navigator)
-        m_context.navigator->showScreen(QStringLiteral("form0"));
+        m_context.navigator->showScreen(screens::Menu);
     DXDraw->unsetCursor();
     unsetCursor();
 }
@@ -424,14 +425,14 @@ void Tform9::LabelDejarClick()
         m_context.store->HelpStep = 0;
     stopAndHide();
     if (m_context.navigator)
-        m_context.navigator->showScreen(QStringLiteral("Certifica"));
+        m_context.navigator->showScreen(screens::Certificates);
 }
 
 void Tform9::RxGIFAnimator1Click()
 {
     stopAndHide();
     if (m_context.navigator)
-        m_context.navigator->showScreen(QStringLiteral("Flomce"));
+        m_context.navigator->showScreen(screens::Lomce);
 }
 
 bool Tform9::eventFilter(QObject *watched, QEvent *event)
@@ -467,7 +468,7 @@ public:
     }
     void setTimerRunning(const QString &screen, const QString &timer, bool running) override
     {
-        if (screen == QLatin1String("form9") && timer == QLatin1String("DXTimer") && !running)
+        if (screen == screens::Maze && timer == QLatin1String("DXTimer") && !running)
             m_frameTimer.stop();
         m_next.setTimerRunning(screen, timer, running);
     }

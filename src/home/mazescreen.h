@@ -2,7 +2,7 @@
 
 #include "home/mazemodel.h"
 #include "platform/dxgfile.h"
-#include "platform/screencontext.h"
+#include "screenkit/screencontext.h"
 
 #include <QImage>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "home/menuscreen.h"
 
-#include "home/menuart.h"
-#include "home/placeholderscreen.h"
+#include "screenkit/menuart.h"
+#include "screenkit/screenkit.h"
 #include "platform/canvasoverlay.h"
 #include "platform/datafiles.h"
 #include "platform/dialogs.h"
@@ -14,7 +14,8 @@
 #include "platform/shadowlabel.h"
 #include "platform/sounds.h"
 #include "platform/timerhelper.h"
-#include "platform/widgetrequests.h"
+#include "screenkit/screennames.h"
+#include "screenkit/widgetrequests.h"
 #include "store/bitmapfile.h"
 #include "store/datastore.h"
 
@@ -81,7 +82,7 @@ Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *r
     // The program's files lie in the guide's folder, the working folder it
     // is started in.
     m_store.ProgramFolder = m_context.guideFolder;
-    setUpScreen(this, QStringLiteral("form0"));
+    setUpScreen(this, screens::Menu);
     setWindowTitle(m_context.centreName ? m_context.centreName() : QString());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -514,8 +515,8 @@ void Tform0::LabelLOMCEClick()
 {
     if (m_anim.opening() || !m_context.navigator)
         return;
-    m_context.navigator->hideScreen(QStringLiteral("form0"));
-    m_context.navigator->showScreen(QStringLiteral("Flomce"));
+    m_context.navigator->hideScreen(screens::Menu);
+    m_context.navigator->showScreen(screens::Lomce);
 }
 
 void Tform0::LabelDejarClick()
@@ -523,8 +524,8 @@ void Tform0::LabelDejarClick()
     if (m_anim.opening() || !m_context.navigator)
         return;
     m_store.HelpStep = 0;
-    m_context.navigator->hideScreen(QStringLiteral("form0"));
-    m_context.navigator->showScreen(QStringLiteral("Certifica"));
+    m_context.navigator->hideScreen(screens::Menu);
+    m_context.navigator->showScreen(screens::Certificates);
 }
 
 void Tform0::BotRetroceClick()
@@ -537,11 +538,11 @@ void Tform0::BotRetroceClick()
     syncTimers();
     PanelAyuda->hide();
     if (m_context.navigator)
-        m_context.navigator->hideScreen(QStringLiteral("form0"));
+        m_context.navigator->hideScreen(screens::Menu);
     m_store.AnimationMode = true;
     // Showing the game brings it to the front and starts its drawing again.
     if (m_context.navigator)
-        m_context.navigator->showScreen(QStringLiteral("form9"));
+        m_context.navigator->showScreen(screens::Maze);
 }
 
 void Tform0::TimerAyudaTimer()

@@ -2,7 +2,7 @@
 
 #include "home/menumodel.h"
 #include "platform/imagestrip.h"
-#include "platform/screencontext.h"
+#include "screenkit/screencontext.h"
 
 #include <QHash>
 #include <QList>

@@ -1,9 +1,11 @@
 #include "home/placeholderscreen.h"
+#include "screenkit/screenkit.h"
 
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/screenhelpers.h"
+#include "screenkit/screennames.h"
 #include "store/datastore.h"
 
 #include <QCloseEvent>
@@ -12,23 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-
-void setUpScreen(QWidget *screen, const QString &name)
-{
-    screen->setObjectName(name);
-    // Closing a screen never ends the program: the exit protocol does.
-    screen->setAttribute(Qt::WA_QuitOnClose, false);
-    screen->setFixedSize(1024, 768);
-    screen->setAutoFillBackground(true);
-    QPalette pal = screen->palette();
-    pal.setColor(QPalette::Window, colours::Form);
-    screen->setPalette(pal);
-    if (const QScreen *display = QGuiApplication::primaryScreen()) {
-        const QRect area = display->geometry();
-        screen->move(area.x() + qMax(0, (area.width() - 1024) / 2),
-                     area.y() + qMax(0, (area.height() - 768) / 2));
-    }
-}
 
 PlaceholderScreen::PlaceholderScreen(const QString &name, ScreenContext &context, NavigationState *flags,
                                      QWidget *parent)
@@ -62,22 +47,22 @@ void PlaceholderScreen::goBack()
     const QString name = objectName();
     navigator->hideScreen(name);
     // The degrees screen's two companion windows only hide themselves.
-    if (name == QLatin1String("Form6") || name == QLatin1String("Form7"))
+    if (name == screens::UniversityAccess || name == screens::StarMap)
         return;
-    if (name == QLatin1String("Estadisticas")) {
-        navigator->showScreen(QStringLiteral("Form8"));
+    if (name == screens::Statistics) {
+        navigator->showScreen(screens::HigherTraining);
         return;
     }
     // Opened over the itinerary diagram, which is still shown below.
     DataStore *store = m_context.store;
-    const bool diagramView = name == QLatin1String("Certifica") || name == QLatin1String("FIniPro")
-        || name == QLatin1String("Form3");
+    const bool diagramView = name == screens::Certificates || name == screens::InitialTraining
+        || name == screens::Intermediate;
     if (diagramView && store && store->OpenedFromDiagram) {
         store->OpenedFromDiagram = false;
         return;
     }
-    if (m_flags->FromAssistant && name != QLatin1String("Flomce")) {
-        navigator->showScreen(QStringLiteral("Form5"));
+    if (m_flags->FromAssistant && name != screens::Lomce) {
+        navigator->showScreen(screens::Assistant);
         return;
     }
     navigator->showScreen(m_context.homeScreen());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/screencontext.h"
+#include "screenkit/screencontext.h"
 
 #include <QWidget>
 
@@ -43,7 +43,3 @@ protected:
 private:
     bool askExit();
 };
-
-// The common set-up of every screen: 1024 x 768, named, centred, form colour,
-// and closing it does not end the program.
-void setUpScreen(QWidget *screen, const QString &name);

@@ -1,6 +1,7 @@
 #include "home/yesnodialog.h"
 
 #include "platform/screenhelpers.h"
+#include "screenkit/screennames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ TForm4::TForm4(const QString &centreName, const QString &yesCaption, const QStri
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(screens::YesNo);
     setModal(true);
     setFixedSize(382, 144);
     setWindowTitle(centreName);

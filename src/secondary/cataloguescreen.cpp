@@ -1,14 +1,14 @@
 #include "secondary/cataloguescreen.h"
 
-#include "home/menuart.h"
-#include "home/placeholderscreen.h"
+#include "screenkit/menuart.h"
 #include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/screenhelpers.h"
-#include "platform/screenkit.h"
+#include "screenkit/screenkit.h"
 #include "platform/timerhelper.h"
 #include "print/dialogprintservice.h"
+#include "screenkit/screennames.h"
 #include "store/datastore.h"
 
 #include <QCloseEvent>
@@ -59,7 +59,7 @@ TFormCat::~TFormCat() = default;
 
 void TFormCat::FormCreate()
 {
-    setUpScreen(this, QStringLiteral("FormCat"));
+    setUpScreen(this, screens::Catalogue);
     const auto text = [this](int line) { return m_context.text(line); };
 
     TimerAyu = make<QTimer>(QStringLiteral("TimerAyu"), this);
@@ -271,7 +271,7 @@ void TFormCat::BotRetrocederMouseUp()
         return;
     }
     m_context.navigator->hideScreen(objectName());
-    m_context.navigator->showScreen(m_flags->FromAssistant ? QStringLiteral("Form5") : m_context.homeScreen());
+    m_context.navigator->showScreen(m_flags->FromAssistant ? screens::Assistant : m_context.homeScreen());
 }
 
 void TFormCat::closeEvent(QCloseEvent *event)

@@ -1,17 +1,17 @@
 #include "secondary/certificatesscreen.h"
 
-#include "home/menuart.h"
-#include "home/placeholderscreen.h"
+#include "screenkit/menuart.h"
 #include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/picturebox.h"
 #include "platform/screenhelpers.h"
-#include "platform/screenkit.h"
+#include "screenkit/screenkit.h"
 #include "platform/shell.h"
 #include "platform/sounds.h"
 #include "platform/timerhelper.h"
 #include "print/dialogprintservice.h"
+#include "screenkit/screennames.h"
 #include "store/datastore.h"
 
 #include <QCloseEvent>
@@ -43,7 +43,7 @@ TCertifica::~TCertifica() = default;
 
 void TCertifica::FormCreate()
 {
-    setUpScreen(this, QStringLiteral("Certifica"));
+    setUpScreen(this, screens::Certificates);
     const auto text = [this](int line) { return m_context.text(line); };
 
     // The tables: legend, families, and both files from their first area on.
@@ -362,7 +362,7 @@ void TCertifica::leave(CertificatesModel::Exit exit)
     if (!m_context.navigator)
         return;
     if (exit == CertificatesModel::Exit::Assistant)
-        m_context.navigator->showScreen(QStringLiteral("Form5"));
+        m_context.navigator->showScreen(screens::Assistant);
     else if (exit == CertificatesModel::Exit::Home)
         m_context.navigator->showScreen(m_context.homeScreen());
 }

@@ -4,8 +4,9 @@
 #include "platform/navigation.h"
 #include "platform/picturebox.h"
 #include "platform/screenhelpers.h"
-#include "platform/screenkit.h"
+#include "screenkit/screenkit.h"
 #include "platform/svgstrip.h"
+#include "screenkit/screennames.h"
 #include "store/datastore.h"
 #include "store/loadcontext.h"
 #include "store/messagesink.h"
@@ -567,7 +568,7 @@ void TFlomce::BitRetroClick()
 {
     if (!m_context.navigator)
         return;
-    m_context.navigator->hideScreen(QStringLiteral("Flomce"));
+    m_context.navigator->hideScreen(screens::Lomce);
     m_context.navigator->showScreen(m_context.homeScreen());
 }
 

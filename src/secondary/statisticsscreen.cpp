@@ -1,11 +1,11 @@
 #include "secondary/statisticsscreen.h"
 
-#include "home/placeholderscreen.h"
 #include "platform/datafiles.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/screenhelpers.h"
-#include "platform/screenkit.h"
+#include "screenkit/screenkit.h"
+#include "screenkit/screennames.h"
 #include "store/datastore.h"
 
 #include <QBarCategoryAxis>
@@ -119,7 +119,7 @@ TEstadisticas::~TEstadisticas() = default;
 
 void TEstadisticas::FormCreate()
 {
-    setUpScreen(this, QStringLiteral("Estadisticas"));
+    setUpScreen(this, screens::Statistics);
     setWindowTitle(m_context.centreName ? m_context.centreName() : QString());
 
     m_timer = new QTimer(this);
@@ -481,8 +481,8 @@ void TEstadisticas::ButtonRetroEstaClick()
 {
     m_timer->stop();
     if (Navigator *navigator = m_context.navigator) {
-        navigator->hideScreen(QStringLiteral("Estadisticas"));
-        navigator->showScreen(QStringLiteral("Form8"));
+        navigator->hideScreen(screens::Statistics);
+        navigator->showScreen(screens::HigherTraining);
     } else {
         hide();
     }

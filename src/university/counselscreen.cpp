@@ -1,7 +1,6 @@
 #include "university/counselscreen.h"
 
-#include "home/menuart.h"
-#include "home/placeholderscreen.h"
+#include "screenkit/menuart.h"
 #include "platform/dialogs.h"
 #include "platform/imagestrip.h"
 #include "platform/navigation.h"
@@ -9,11 +8,12 @@
 #include "platform/picturebox.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/screenhelpers.h"
-#include "platform/screenkit.h"
+#include "screenkit/screenkit.h"
 #include "platform/shadowlabel.h"
 #include "platform/sounds.h"
 #include "platform/timerhelper.h"
 #include "print/dialogprintservice.h"
+#include "screenkit/screennames.h"
 #include "store/datastore.h"
 
 #include <QCloseEvent>
@@ -80,7 +80,7 @@ TFormCon::~TFormCon() = default;
 
 void TFormCon::FormCreate()
 {
-    setUpScreen(this, QStringLiteral("FormCon"));
+    setUpScreen(this, screens::Counsel);
     const auto text = [this](int line) { return m_context.text(line); };
     m_model = std::make_unique<CounselModel>(m_store, text);
 
@@ -385,7 +385,7 @@ void TFormCon::MenuRetroConClick()
     }
     if (exit == CounselModel::Exit::Assistant) {
         m_context.navigator->hideScreen(objectName());
-        m_context.navigator->showScreen(QStringLiteral("Form5"));
+        m_context.navigator->showScreen(screens::Assistant);
     } else {
         m_context.navigator->showScreen(m_context.homeScreen());
         m_context.navigator->hideScreen(objectName());

@@ -1,15 +1,15 @@
 #include "university/professionsscreen.h"
 
-#include "home/menuart.h"
-#include "home/placeholderscreen.h"
+#include "screenkit/menuart.h"
 #include "platform/dialogs.h"
 #include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/screenhelpers.h"
-#include "platform/screenkit.h"
+#include "screenkit/screenkit.h"
 #include "platform/timerhelper.h"
 #include "print/dialogprintservice.h"
+#include "screenkit/screennames.h"
 #include "store/datastore.h"
 #include "store/screenprep.h"
 
@@ -73,7 +73,7 @@ Tprofe::~Tprofe() = default;
 
 void Tprofe::FormCreate()
 {
-    setUpScreen(this, QStringLiteral("profe"));
+    setUpScreen(this, screens::Professions);
     const auto text = [this](int line) { return m_context.text(line); };
 
     // The questionnaire's files, then the index of studies per profession.
@@ -399,7 +399,7 @@ bool Tprofe::leave()
         // Back to the assistant without a question; the screen stays as it is.
         if (m_context.navigator) {
             m_context.navigator->hideScreen(objectName());
-            m_context.navigator->showScreen(QStringLiteral("Form5"));
+            m_context.navigator->showScreen(screens::Assistant);
         } else {
             hide();
         }

@@ -3,9 +3,19 @@
 #include "platform/imagestrip.h"
 
 #include <QImage>
+#include <QSize>
 
 // The main menu's pictures, drawn from our own SVG sources compiled into the
 // program, rendered once on first use. Other screens borrow the image lists.
+namespace menu {
+
+// Frame sizes of the menu's image lists.
+inline constexpr QSize GuideFrameSize{56, 168};   // ImageList1 and ImageListPuerta
+inline constexpr int GuideFrameCount = 8;
+inline constexpr int DoorFrameCount = 5;
+
+} // namespace menu
+
 namespace menuart {
 
 const ImageStrip &guideFrames();   // ImageList1: 8 frames of 56x168

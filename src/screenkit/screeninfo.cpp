@@ -1,7 +1,7 @@
-#include "platform/screeninfo.h"
+#include "screenkit/screeninfo.h"
 
 #include "platform/displaymode.h"
-#include "platform/screencontext.h"
+#include "screenkit/screencontext.h"
 
 #include <QGuiApplication>
 #include <QScreen>

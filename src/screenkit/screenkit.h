@@ -79,3 +79,7 @@ PrintService *printServiceFor(PrintService *given, std::unique_ptr<PrintService>
                               const DataStore &store, const QString &heading);
 
 } // namespace screenkit
+
+// The common set-up of every screen: 1024 x 768, named, centred, form colour,
+// and closing it does not end the program.
+void setUpScreen(QWidget *screen, const QString &name);

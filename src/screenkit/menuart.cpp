@@ -1,6 +1,5 @@
-#include "home/menuart.h"
+#include "screenkit/menuart.h"
 
-#include "home/menumodel.h"
 #include "platform/svgstrip.h"
 
 namespace menuart {

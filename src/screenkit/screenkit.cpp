@@ -1,10 +1,12 @@
-#include "platform/screenkit.h"
+#include "screenkit/screenkit.h"
 
 #include "print/dialogprintservice.h"
 #include "store/datastore.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 
 namespace screenkit {
 
@@ -82,3 +84,20 @@ PrintService *printServiceFor(PrintService *given, std::unique_ptr<PrintService>
 }
 
 } // namespace screenkit
+
+void setUpScreen(QWidget *screen, const QString &name)
+{
+    screen->setObjectName(name);
+    // Closing a screen never ends the program: the exit protocol does.
+    screen->setAttribute(Qt::WA_QuitOnClose, false);
+    screen->setFixedSize(1024, 768);
+    screen->setAutoFillBackground(true);
+    QPalette pal = screen->palette();
+    pal.setColor(QPalette::Window, colours::Form);
+    screen->setPalette(pal);
+    if (const QScreen *display = QGuiApplication::primaryScreen()) {
+        const QRect area = display->geometry();
+        screen->move(area.x() + qMax(0, (area.width() - 1024) / 2),
+                     area.y() + qMax(0, (area.height() - 768) / 2));
+    }
+}

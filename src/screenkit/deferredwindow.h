@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/deferredscreen.h"
-#include "platform/screenkit.h"
+#include "screenkit/deferredscreen.h"
+#include "screenkit/screenkit.h"
 
 #include <QHash>
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screenkit/screennames.h"
+
 #include <QString>
 
 #include <functional>
@@ -33,7 +35,7 @@ struct ScreenContext
     // The current home screen: the maze game in animation mode, else the main menu.
     QString homeScreen() const
     {
-        return animationMode && animationMode() ? QStringLiteral("form9") : QStringLiteral("form0");
+        return animationMode && animationMode() ? screens::Maze : screens::Menu;
     }
     QString text(int line) const { return textLine ? textLine(line) : QString(); }
 };

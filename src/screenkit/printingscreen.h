@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/deferredwindow.h"
+#include "screenkit/deferredwindow.h"
 #include "platform/navigationstate.h"
-#include "platform/screencontext.h"
-#include "platform/screenkit.h"
+#include "screenkit/screencontext.h"
+#include "screenkit/screenkit.h"
 #include "print/printservice.h"
 #include "store/datastore.h"
 

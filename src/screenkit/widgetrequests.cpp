@@ -1,6 +1,6 @@
-#include "platform/widgetrequests.h"
+#include "screenkit/widgetrequests.h"
 
-#include "platform/deferredscreen.h"
+#include "screenkit/deferredscreen.h"
 
 #include <QApplication>
 #include <QMetaMethod>

@@ -1,5 +1,5 @@
 #include "platform/icontextdelegate.h"
-#include "platform/screenkit.h"
+#include "screenkit/screenkit.h"
 #include "print/printservice.h"
 #include "store/datastore.h"
 
