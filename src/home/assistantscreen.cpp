@@ -75,8 +75,7 @@ void setColour(QWidget *widget, const QColor &colour)
 } // namespace
 
 TForm5::TForm5(ScreenContext &context, ScreenRequests *requests, NavigationState *flags, QWidget *parent)
-    : DeferredWindow(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_context(context)
+    : SectionScreen(context, parent, Qt::Window | Qt::FramelessWindowHint)
     , m_requests(requests)
     , m_flags(flags ? flags : &NavigationState::shared())
 {
@@ -136,13 +135,10 @@ QLabel *TForm5::makeTiled(const QString &name, QWidget *parent, const QImage &ti
 // its caption and its timers. The widgets wait for buildWidgets().
 void TForm5::FormCreate()
 {
-    // 1. Geometry; hints here appear at once.
-    setUpScreen(this, screens::Assistant);
+    // Name, geometry and caption; hints on this screen appear at once.
+    setUpTitledScreen(screens::Assistant);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     HintSettings::instance().setHintPause(0);
-    // 8. The form's caption.
-    setWindowTitle(m_context.text(338) + QStringLiteral("  ")
-                   + (m_context.centreName ? m_context.centreName() : QString()));
 
     // The timers, all off until the model switches one on.
     for (int t = 0; t < AssistantTimerCount; ++t) {
@@ -158,12 +154,10 @@ void TForm5::FormCreate()
 
 void TForm5::buildWidgets()
 {
-    DataStore *store = m_context.store;
-    const auto text = [this](int line) { return m_context.text(line); };
-    static const DataStore emptyStore;
-    const DataStore &bitmaps = store ? *store : emptyStore;
+    const DataStore &bitmaps = storeOrEmpty();
+    const auto text = [this](int line) { return this->text(line); };
 
-    // 2. Background, panels and their colours.
+    // The background, the panels and their colours.
     QLabel *fondo = make<QLabel>(QStringLiteral("Fondo"), this);
     fondo->setGeometry(rect());
     {
@@ -173,7 +167,7 @@ void TForm5::buildWidgets()
         fondo->setPixmap(QPixmap::fromImage(canvas));
     }
 
-    // 3. Placement: the panels centred on the form.
+    // The start panel, centred on the screen.
     m_start = makePanel(QStringLiteral("PInicio"), this,
                         QRect((1024 - 425) / 2, (768 - 481) / 2, 425, 481), true);
     setColour(m_start, AssistantPanelColour);
@@ -302,7 +296,7 @@ void TForm5::buildWidgets()
     m_fpPanel = buildList(QStringLiteral("PanelFP2"), bachi, QRect(360, -100, 340, 193), QStringLiteral("ListFP2"),
                           QStringLiteral("BotCerrar2"), QRect(162, 165, 73, 25), m_fpList);
 
-    // 6. Captions; 7. hints.
+    // Captions, then hints.
     for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
         if (auto *button = qobject_cast<QPushButton *>(m_components.value(it.key())))
             button->setText(shown(it.value()));

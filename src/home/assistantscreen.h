@@ -1,8 +1,7 @@
 #pragma once
 
 #include "home/assistantmodel.h"
-#include "screenkit/deferredwindow.h"
-#include "screenkit/screencontext.h"
+#include "screenkit/sectionscreen.h"
 
 #include <QHash>
 #include <QWidget>
@@ -24,7 +23,7 @@ class ScreenRequests;
 // option buttons. The animations live in AssistantModel; this widget owns
 // their timers and shows the model's pieces. Its widgets are built when it
 // is first shown or used.
-class TForm5 : public DeferredWindow
+class TForm5 : public SectionScreen
 {
     Q_OBJECT
 public:
@@ -64,7 +63,6 @@ private:
     QPushButton *makeButton(const QString &name, QWidget *parent, const QRect &rect);
     QLabel *makeTiled(const QString &name, QWidget *parent, const QImage &tile);
 
-    ScreenContext &m_context;
     std::unique_ptr<ScreenRequests> m_ownRequests;
     ScreenRequests *m_requests;
     NavigationState *m_flags;

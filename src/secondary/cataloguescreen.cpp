@@ -59,21 +59,16 @@ TFormCat::~TFormCat() = default;
 
 void TFormCat::FormCreate()
 {
-    setUpScreen(this, screens::Catalogue);
-    const auto text = [this](int line) { return m_context.text(line); };
+    setUpTitledScreen(screens::Catalogue);
 
     TimerAyu = make<QTimer>(QStringLiteral("TimerAyu"), this);
     TimerAyu->setInterval(50);
     connect(TimerAyu, &QTimer::timeout, this, &TFormCat::runTick);
     TimerAyu->start();
-
-    setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
 }
 
 void TFormCat::buildWidgets()
 {
-    const auto text = [this](int line) { return m_context.text(line); };
-
     const screenkit::Frame frame = screenkit::addFloorAndFrame(
         this, m_components, m_store,
         {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
@@ -92,10 +87,7 @@ void TFormCat::buildWidgets()
     QLabel *labelFami = heading(QStringLiteral("LabelFami"), 575);
     labelFami->setGeometry(48, 85, 329, 25);
     labelFami->setAlignment(Qt::AlignCenter);
-    ListFam = make<QListWidget>(QStringLiteral("ListFam"), this);
-    ListFam->setGeometry(48, 109, 329, 596);
-    ListFam->setFont(arial(11));
-    setColours(ListFam, m_store.FormColour, QColor());
+    ListFam = list(QStringLiteral("ListFam"), this, QRect(48, 109, 329, 596), 11);
     ListFam->setItemDelegate(new IconTextDelegate(
         [](QPainter &painter, QPoint at, int row) {
             menuart::icons().draw(painter, at, catalogue::familyIcon(row));
@@ -103,7 +95,6 @@ void TFormCat::buildWidgets()
         {QPoint(0, 0), QMargins(32, 5, 0, 0), catalogue::FamilyItemHeight}, ListFam));
     ListFam->setUniformItemSizes(true);
     ListFam->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    ListFam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListFam->addItems(m_model.familyNames());
     ListFam->setCursor(Qt::PointingHandCursor);
     connect(ListFam, &QListWidget::itemClicked, this,
@@ -114,12 +105,8 @@ void TFormCat::buildWidgets()
         Label[size_t(i)] = heading(QStringLiteral("Label%1").arg(i + 1), ListCaptions[size_t(i)]);
         Label[size_t(i)]->adjustSize();
         Label[size_t(i)]->move(ListPlaces[size_t(i)].label);
-        auto *list = make<QListWidget>(QStringLiteral("ListCat%1").arg(i + 1), this);
-        list->setGeometry(ListPlaces[size_t(i)].list);
-        list->setFont(arial(8));
-        setColours(list, m_store.FormColour, QColor());
+        QListWidget *list = this->list(QStringLiteral("ListCat%1").arg(i + 1), this, ListPlaces[size_t(i)].list, 8);
         list->setUniformItemSizes(true);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setCursor(Qt::PointingHandCursor);
         if (i == 4)
             list->setFrameShape(QFrame::NoFrame);
@@ -136,11 +123,7 @@ void TFormCat::buildWidgets()
     ListSel->move(ListFam->x() + ListFam->width() + 10, 0);
     ListSel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ListSel->hide();
-    botcerrar = make<QPushButton>(QStringLiteral("botcerrar"), this);
-    botcerrar->resize(catalogue::CloseButtonSize);
-    botcerrar->setFont(arial(11));
-    botcerrar->setText(text(13));
-    botcerrar->setCursor(Qt::PointingHandCursor);
+    botcerrar = button(QStringLiteral("botcerrar"), this, QRect(QPoint(), catalogue::CloseButtonSize), text(13), 11);
     botcerrar->hide();
     connect(botcerrar, &QPushButton::clicked, this, &TFormCat::botcerrarClick);
 
@@ -152,16 +135,8 @@ void TFormCat::buildWidgets()
     LabelAyu0->move(m_model.helpLeft(), 59);
     setColours(LabelAyu0, QColor(), m_store.LabelFontColour);
 
-    const auto button = [&](const QString &name, const QRect &rect, int caption) {
-        auto *widget = make<QPushButton>(name, this);
-        widget->setGeometry(rect);
-        widget->setFont(arial(11));
-        widget->setText(text(caption));
-        widget->setCursor(Qt::PointingHandCursor);
-        return widget;
-    };
-    BotImprimir = button(QStringLiteral("BotImprimir"), QRect(749, 600, 85, 49), 36);
-    BotRetroceder = button(QStringLiteral("BotRetroceder"), QRect(867, 600, 85, 49), 82);
+    BotImprimir = button(QStringLiteral("BotImprimir"), this, QRect(749, 600, 85, 49), text(36), 11);
+    BotRetroceder = button(QStringLiteral("BotRetroceder"), this, QRect(867, 600, 85, 49), text(82), 11);
     connect(BotImprimir, &QPushButton::clicked, this, &TFormCat::BotImprimirMouseUp);
     connect(BotRetroceder, &QPushButton::clicked, this, &TFormCat::BotRetrocederMouseUp);
 }

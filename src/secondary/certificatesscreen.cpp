@@ -43,8 +43,7 @@ TCertifica::~TCertifica() = default;
 
 void TCertifica::FormCreate()
 {
-    setUpScreen(this, screens::Certificates);
-    const auto text = [this](int line) { return m_context.text(line); };
+    setUpTitledScreen(screens::Certificates);
 
     // The tables: legend, families, and both files from their first area on.
     m_model = std::make_unique<CertificatesModel>(m_store, prepareCertificateTables(m_store));
@@ -55,43 +54,20 @@ void TCertifica::FormCreate()
     TimerAyu = make<QTimer>(QStringLiteral("TimerAyu"), this);
     TimerAyu->setInterval(50);
     connect(TimerAyu, &QTimer::timeout, this, [this] { runTick(Timer::Ayu); });
-
-    setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
 }
 
 void TCertifica::buildWidgets()
 {
-    const auto text = [this](int line) { return m_context.text(line); };
-
     // Background and frame.
     screenkit::addFloorAndFrame(
         this, m_components, m_store,
         {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
 
-    const auto headingPanel = [&](const QString &name, const QRect &rect, QLabel *&label,
-                                  const QString &labelName, int caption) {
-        QFrame *panel = make<QFrame>(name, this);
-        panel->setGeometry(rect);
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Raised);
-        setColours(panel, m_store.PanelColour, QColor());
-        label = make<QLabel>(labelName, panel);
-        label->setFont(arial(10));
-        label->setText(text(caption));
-        label->adjustSize();
-        label->move(rect.width(), (rect.height() - label->height()) / 2);
-        setColours(label, QColor(), m_store.PanelFontColour);
-        label->setAutoFillBackground(false);
-        return panel;
-    };
-    const auto list = [&](const QString &name, const QRect &rect, int itemHeight) {
-        auto *widget = make<QListWidget>(name, this);
-        widget->setGeometry(rect);
-        widget->setFont(arial(10));
-        setColours(widget, m_store.FormColour, QColor());
+    // The lists follow the mouse: the row under it is highlighted.
+    const auto trackedList = [&](const QString &name, const QRect &rect, int itemHeight) {
+        QListWidget *widget = list(name, this, rect);
         widget->setSelectionMode(QAbstractItemView::NoSelection);
         widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         widget->setUniformItemSizes(true);
         widget->setMouseTracking(true);
         widget->viewport()->setMouseTracking(true);
@@ -101,19 +77,19 @@ void TCertifica::buildWidgets()
     };
 
     PanelSelTit0 = headingPanel(QStringLiteral("PanelSelTit0"), QRect(112, 71, 323, 30), LabelTit1,
-                                QStringLiteral("LabelTit1"), 577);
-    ListSelFp = list(QStringLiteral("ListSelFp"), QRect(112, 100, 323, 281), certificates::FamilyItemHeight);
+                                QStringLiteral("LabelTit1"), text(577));
+    ListSelFp = trackedList(QStringLiteral("ListSelFp"), QRect(112, 100, 323, 281), certificates::FamilyItemHeight);
     ListSelFp->setItemDelegate(new IconTextDelegate(
         [](QPainter &painter, QPoint at, int row) {
             menuart::icons().draw(painter, at, certificates::familyIcon(row));
         },
         {QPoint(2, 0), QMargins(35, 2, 2, 0), certificates::FamilyItemHeight}, ListSelFp));
     PanelSelTit1 = headingPanel(QStringLiteral("PanelSelTit1"), QRect(112, 86, 345, 29), LabelTit2,
-                                QStringLiteral("LabelTit2"), 578);
-    ListTitFP = list(QStringLiteral("ListTitFP"), QRect(112, 115, 345, 21), certificates::ListItemHeight);
+                                QStringLiteral("LabelTit2"), text(578));
+    ListTitFP = trackedList(QStringLiteral("ListTitFP"), QRect(112, 115, 345, 21), certificates::ListItemHeight);
     PanelSelTit2 = headingPanel(QStringLiteral("PanelSelTit2"), QRect(457, 86, 406, 29), LabelTit3,
-                                QStringLiteral("LabelTit3"), 579);
-    ListFPExpli = list(QStringLiteral("ListFPExpli"), QRect(457, 115, 406, 21), certificates::ListItemHeight);
+                                QStringLiteral("LabelTit3"), text(579));
+    ListFPExpli = trackedList(QStringLiteral("ListFPExpli"), QRect(457, 115, 406, 21), certificates::ListItemHeight);
     for (QWidget *hidden : {static_cast<QWidget *>(PanelSelTit1), static_cast<QWidget *>(ListTitFP),
                             static_cast<QWidget *>(PanelSelTit2), static_cast<QWidget *>(ListFPExpli)})
         hidden->hide();
@@ -122,11 +98,7 @@ void TCertifica::buildWidgets()
         ListSelFp->addItem(name);
 
     // The result panel.
-    PanelResul = make<QFrame>(QStringLiteral("PanelResul"), this);
-    PanelResul->setGeometry(432, 464, 449, 169);
-    PanelResul->setFrameShape(QFrame::Panel);
-    PanelResul->setFrameShadow(QFrame::Raised);
-    setColours(PanelResul, m_store.PanelColour, m_store.PanelFontColour);
+    PanelResul = panel(QStringLiteral("PanelResul"), this, QRect(432, 464, 449, 169), m_store.PanelFontColour);
     const auto bevel = [&](const QRect &rect) {
         auto *frame = new QFrame(PanelResul);
         frame->setGeometry(rect);
@@ -157,17 +129,9 @@ void TCertifica::buildWidgets()
     PanelResul->hide();
 
     // Buttons.
-    const auto button = [&](const QString &name, const QRect &rect, const QString &caption) {
-        auto *widget = make<QPushButton>(name, this);
-        widget->setGeometry(rect);
-        widget->setFont(arial(10));
-        widget->setCursor(Qt::PointingHandCursor);
-        widget->setText(caption);
-        return widget;
-    };
-    BotRetrocederFP = button(QStringLiteral("BotRetrocederFP"), QRect(472, 400, 89, 41), text(82));
-    BotImprimir = button(QStringLiteral("BotImprimir"), QRect(576, 400, 89, 41), text(36));
-    BotInternet = button(QStringLiteral("BotInternet"), QRect(688, 400, 145, 41),
+    BotRetrocederFP = button(QStringLiteral("BotRetrocederFP"), this, QRect(472, 400, 89, 41), text(82));
+    BotImprimir = button(QStringLiteral("BotImprimir"), this, QRect(576, 400, 89, 41), text(36));
+    BotInternet = button(QStringLiteral("BotInternet"), this, QRect(688, 400, 145, 41),
                          certificates::employmentServiceUrl().host());
     BotImprimir->hide();
     BotInternet->hide();
@@ -176,11 +140,7 @@ void TCertifica::buildWidgets()
     connect(BotImprimir, &QPushButton::clicked, this, &TCertifica::BotImprimirClick);
 
     // The help panel with the guide figure.
-    PanelAyuda = make<QFrame>(QStringLiteral("PanelAyuda"), this);
-    PanelAyuda->setGeometry(115, 417, 286, 184);
-    PanelAyuda->setFrameShape(QFrame::Panel);
-    PanelAyuda->setFrameShadow(QFrame::Raised);
-    setColours(PanelAyuda, m_store.PanelColour, m_store.PanelFontColour);
+    PanelAyuda = panel(QStringLiteral("PanelAyuda"), this, QRect(115, 417, 286, 184), m_store.PanelFontColour);
     chica = make<PictureBox>(QStringLiteral("chica"), PanelAyuda);
     chica->setGeometry(4, 8, 56, 168);
     for (int i = 0; i < 7; ++i) {

@@ -179,8 +179,7 @@ QImage background(const DataStore &store)
 } // namespace
 
 TFlomce::TFlomce(ScreenContext &context, QWidget *parent)
-    : DeferredWindow(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_context(context)
+    : SectionScreen(context, parent, Qt::Window | Qt::FramelessWindowHint)
     , m_store(*context.store)
 {
     FormCreate();
@@ -199,7 +198,7 @@ QLabel *TFlomce::makeLabel(const QString &name, QWidget *parent, int left, int t
 
 void TFlomce::FormCreate()
 {
-    setWindowTitle(m_context.centreName ? m_context.centreName() : m_store.CentreName);
+    setWindowTitle(centreName());
     setFixedSize(1024, 768);
     if (m_store.CentreForms) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())

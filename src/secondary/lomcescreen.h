@@ -1,7 +1,6 @@
 #pragma once
 
-#include "screenkit/deferredwindow.h"
-#include "screenkit/screencontext.h"
+#include "screenkit/sectionscreen.h"
 #include "secondary/lomcemodel.h"
 
 #include <QHash>
@@ -21,7 +20,7 @@ struct DataStore;
 // The left strip holds the title, the arrows, the prompt and the step text;
 // the right side the diagram, revealed step by step, whose image buttons open
 // the explanation panel.
-class TFlomce : public DeferredWindow
+class TFlomce : public SectionScreen
 {
     Q_OBJECT
 public:
@@ -74,9 +73,7 @@ private:
     void renderIfBuilt();
     void fillList(QListWidget *list, const QStringList &items);
     QLabel *makeLabel(const QString &name, QWidget *parent, int left, int top);
-    QString text(int line) const { return m_context.text(line); }
 
-    ScreenContext &m_context;
     DataStore &m_store;
     lomce::LomceModel m_model;
     bool m_hintsShown = false;

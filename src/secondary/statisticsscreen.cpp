@@ -109,8 +109,7 @@ QStringList distinct(const QStringList &labels)
 } // namespace
 
 TEstadisticas::TEstadisticas(ScreenContext &context, QWidget *parent)
-    : DeferredWindow(parent, Qt::Window)
-    , m_context(context)
+    : SectionScreen(context, parent)
 {
     FormCreate();
 }
@@ -120,7 +119,7 @@ TEstadisticas::~TEstadisticas() = default;
 void TEstadisticas::FormCreate()
 {
     setUpScreen(this, screens::Statistics);
-    setWindowTitle(m_context.centreName ? m_context.centreName() : QString());
+    setWindowTitle(centreName());
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -130,9 +129,7 @@ void TEstadisticas::FormCreate()
 
 void TEstadisticas::buildWidgets()
 {
-    static const DataStore emptyStore;
-    const DataStore &store = m_context.store ? *m_context.store : emptyStore;
-    const auto text = [this](int line) { return m_context.text(line); };
+    const DataStore &store = storeOrEmpty();
 
     // The whole window: the floor and the frame strips.
     QFrame *panel = make<QFrame>(QStringLiteral("PanelEstadisticas"), this);
@@ -299,7 +296,7 @@ void TEstadisticas::setVisible(bool visible)
     // A chart that could not be read is not shown.
     if (visible && m_openFailed)
         return;
-    DeferredWindow::setVisible(visible);
+    SectionScreen::setVisible(visible);
 }
 
 bool TEstadisticas::readFamilyFiles(QStringList *families, QStringList *figures)
@@ -349,8 +346,7 @@ void TEstadisticas::showFromOpening(QScrollBar *scroll, void (TEstadisticas::*ch
 void TEstadisticas::labelEstad1Click()
 {
     beginOpening(false);
-    static const DataStore emptyStore;
-    const DataStore &store = m_context.store ? *m_context.store : emptyStore;
+    const DataStore &store = storeOrEmpty();
     m_model.openCentres(store, store.ChosenGsTitle);
     m_title1->setText(m_context.text(228));
     m_title2->setText(m_context.text(226));

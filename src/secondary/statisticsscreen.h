@@ -1,7 +1,6 @@
 #pragma once
 
-#include "screenkit/deferredwindow.h"
-#include "screenkit/screencontext.h"
+#include "screenkit/sectionscreen.h"
 #include "secondary/statisticsmodel.h"
 
 #include <QHash>
@@ -24,7 +23,7 @@ class QValueAxis;
 // studies against jobs per family). The higher-training screen calls one of
 // the three chart slots and then shows the window. The data and the grow
 // animation live in StatisticsModel; this widget owns the timer and draws.
-class TEstadisticas : public DeferredWindow
+class TEstadisticas : public SectionScreen
 {
     Q_OBJECT
 public:
@@ -71,7 +70,6 @@ private:
     void reportBadFields(int count);
     void showChosenBar();
 
-    ScreenContext &m_context;
     StatisticsModel m_model;
     bool m_openFailed = false;
 

@@ -80,21 +80,16 @@ TFormCon::~TFormCon() = default;
 
 void TFormCon::FormCreate()
 {
-    setUpScreen(this, screens::Counsel);
-    const auto text = [this](int line) { return m_context.text(line); };
-    m_model = std::make_unique<CounselModel>(m_store, text);
+    setUpTitledScreen(screens::Counsel);
+    m_model = std::make_unique<CounselModel>(m_store, [this](int line) { return text(line); });
 
     TimerAyuda = make<QTimer>(QStringLiteral("TimerAyuda"), this);
     TimerAyuda->setInterval(200);
     connect(TimerAyuda, &QTimer::timeout, this, &TFormCon::TimerAyudaTimer);
-
-    setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
 }
 
 void TFormCon::buildWidgets()
 {
-    const auto text = [this](int line) { return m_context.text(line); };
-
     // Background and frame.
     const screenkit::Frame frame = screenkit::addFloorAndFrame(
         this, m_components, m_store,
@@ -122,21 +117,8 @@ void TFormCon::buildWidgets()
     setColours(centreBox, m_store.HighlightColour, QColor());
     centreBox->stackUnder(labelCentro);
 
-    const auto button = [&](const QString &name, QWidget *parent, const QRect &rect, const QString &caption) {
-        auto *widget = make<QPushButton>(name, parent);
-        widget->setGeometry(rect);
-        widget->setFont(arial(10));
-        widget->setCursor(Qt::PointingHandCursor);
-        widget->setText(caption);
-        return widget;
-    };
-
     // The menu of the three lists and back.
-    PanelMenuCon = make<QFrame>(QStringLiteral("PanelMenuCon"), this);
-    PanelMenuCon->setGeometry(40, 110, 240, 240);
-    PanelMenuCon->setFrameShape(QFrame::Panel);
-    PanelMenuCon->setFrameShadow(QFrame::Raised);
-    setColours(PanelMenuCon, m_store.PanelColour, QColor());
+    PanelMenuCon = panel(QStringLiteral("PanelMenuCon"), this, QRect(40, 110, 240, 240));
     Menucua = button(QStringLiteral("Menucua"), PanelMenuCon, QRect(20, 16, 200, 41), text(301));
     MenuGus = button(QStringLiteral("MenuGus"), PanelMenuCon, QRect(20, 72, 200, 41), text(302));
     MenuMedia = button(QStringLiteral("MenuMedia"), PanelMenuCon, QRect(20, 128, 200, 41), text(303));
@@ -174,12 +156,8 @@ void TFormCon::buildWidgets()
     setColours(PanelResCon, m_store.HeadingColour, Qt::white, screenkit::TextRoles::WithButtonText);
 
     const auto tickList = [&](const QString &name) {
-        auto *list = make<QListWidget>(name, PanelListCon);
-        list->setGeometry(10, 10, 670, 610);
-        list->setFont(arial(11));
-        setColours(list, m_store.FormColour, QColor());
+        QListWidget *list = this->list(name, PanelListCon, QRect(10, 10, 670, 610), 11);
         list->setSelectionMode(QAbstractItemView::NoSelection);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->viewport()->installEventFilter(this);
         list->installEventFilter(this);
         list->hide();

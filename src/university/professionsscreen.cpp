@@ -73,8 +73,7 @@ Tprofe::~Tprofe() = default;
 
 void Tprofe::FormCreate()
 {
-    setUpScreen(this, screens::Professions);
-    const auto text = [this](int line) { return m_context.text(line); };
+    setUpTitledScreen(screens::Professions);
 
     // The questionnaire's files, then the index of studies per profession.
     QStringList missing;
@@ -99,14 +98,11 @@ void Tprofe::FormCreate()
     m_model->setHeadingPanelWidth(PanelSelTit0Width);
     m_model->setResultPanelWidth(PanelResulWidth);
 
-    setWindowTitle(text(338) + QStringLiteral("  ") + m_store.CentreName);
     syncTimers();
 }
 
 void Tprofe::buildWidgets()
 {
-    const auto text = [this](int line) { return m_context.text(line); };
-
     // Background and frame.
     const screenkit::Frame frame = screenkit::addFloorAndFrame(
         this, m_components, m_store,
@@ -115,39 +111,17 @@ void Tprofe::buildWidgets()
     degradeMapa2->setMouseTracking(true);
     degradeMapa2->installEventFilter(this);
 
-    const auto label = [&](const QString &name, QWidget *parent, const QRect &rect, const QString &caption) {
-        auto *widget = make<QLabel>(name, parent);
-        widget->setGeometry(rect);
-        widget->setFont(arial(11));
-        widget->setText(caption);
-        widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return widget;
-    };
-    const auto button = [&](const QString &name, QWidget *parent, const QRect &rect, const QString &caption) {
-        auto *widget = make<QPushButton>(name, parent);
-        widget->setGeometry(rect);
-        widget->setFont(arial(10));
-        widget->setCursor(Qt::PointingHandCursor);
-        widget->setText(caption);
-        return widget;
-    };
-    const auto panel = [&](const QString &name, QWidget *parent, const QRect &rect) {
-        auto *widget = make<QFrame>(name, parent);
-        widget->setGeometry(rect);
-        widget->setFrameShape(QFrame::Panel);
-        widget->setFrameShadow(QFrame::Raised);
+    // The panels' own text is bold.
+    const auto boldPanel = [&](const QString &name, QWidget *parent, const QRect &rect) {
+        QFrame *widget = panel(name, parent, rect);
         widget->setFont(arial(10, true));
-        setColours(widget, m_store.PanelColour, QColor());
         return widget;
     };
-    const auto list = [&](const QString &name, QWidget *parent, const QRect &rect) {
-        auto *widget = make<QListWidget>(name, parent);
-        widget->setGeometry(rect);
-        widget->setFont(arial(10));
-        setColours(widget, m_store.FormColour, QColor());
+    // The lists select many rows and follow the mouse.
+    const auto choiceList = [&](const QString &name, QWidget *parent, const QRect &rect) {
+        QListWidget *widget = list(name, parent, rect);
         widget->setSelectionMode(QAbstractItemView::MultiSelection);
         widget->setFocusPolicy(Qt::NoFocus);
-        widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         widget->setMouseTracking(true);
         widget->viewport()->setMouseTracking(true);
@@ -157,7 +131,7 @@ void Tprofe::buildWidgets()
     m_itemHeight = QFontMetrics(arial(10)).height() + 2;
 
     // Stage 1: the long phrases and the yes/no panel over them.
-    ListCues = list(QStringLiteral("ListCues"), this, QRect(60, 60, 904, 456));
+    ListCues = choiceList(QStringLiteral("ListCues"), this, QRect(60, 60, 904, 456));
     ListCues->setFont(arial(11));
     ListCues->setItemDelegate(new IconTextDelegate(
         [](QPainter &painter, QPoint at, int row) {
@@ -166,7 +140,7 @@ void Tprofe::buildWidgets()
                 menuart::icons().draw(painter, at, icon);
         },
         {QPoint(0, 0), QMargins(30, 5, 2, 0), 30}, ListCues));
-    PanelFrase = panel(QStringLiteral("PanelFrase"), this, QRect(262, PanelFraseTop, 500, PanelFraseHeight));
+    PanelFrase = boldPanel(QStringLiteral("PanelFrase"), this, QRect(262, PanelFraseTop, 500, PanelFraseHeight));
     LabelFrase0 = label(QStringLiteral("LabelFrase0"), PanelFrase, QRect(16, 12, 468, 24), QString());
     setColours(LabelFrase0, QColor(), m_store.PanelFontColour);
     LabelFrase = label(QStringLiteral("LabelFrase"), PanelFrase, QRect(16, 48, 468, 110), QString());
@@ -177,10 +151,10 @@ void Tprofe::buildWidgets()
     connect(BotNo, &QPushButton::clicked, this, &Tprofe::BotNoClick);
 
     // Stages 2 and 3: pages of short phrases, then the final list.
-    PanelSelTit0 = panel(QStringLiteral("PanelSelTit0"), this, QRect(40, 60, PanelSelTit0Width, 30));
+    PanelSelTit0 = boldPanel(QStringLiteral("PanelSelTit0"), this, QRect(40, 60, PanelSelTit0Width, 30));
     LabelTit0 = label(QStringLiteral("LabelTit0"), PanelSelTit0, QRect(350, 5, 400, 20), QString());
     setColours(LabelTit0, QColor(), m_store.PanelFontColour);
-    ListSel = list(QStringLiteral("ListSel"), this, QRect(40, 90, 430, 430));
+    ListSel = choiceList(QStringLiteral("ListSel"), this, QRect(40, 90, 430, 430));
     BotFraRet = button(QStringLiteral("BotFraRet"), this, QRect(150, 540, 89, 41), QString());
     BotFraRet->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     BotFraSig = button(QStringLiteral("BotFraSig"), this, QRect(280, 540, 89, 41), QString());
@@ -189,7 +163,7 @@ void Tprofe::buildWidgets()
     connect(BotFraSig, &QPushButton::clicked, this, &Tprofe::BotFraSigClick);
 
     // The results.
-    PanelResul = panel(QStringLiteral("PanelResul"), this, QRect(485, 60, PanelResulWidth, 570));
+    PanelResul = boldPanel(QStringLiteral("PanelResul"), this, QRect(485, 60, PanelResulWidth, 570));
     PanelResul->setMouseTracking(true);
     PanelResul->installEventFilter(this);
     LabelTitulo = label(QStringLiteral("LabelTitulo"), PanelResul, QRect(10, 8, 480, 20), text(648));
@@ -198,11 +172,11 @@ void Tprofe::buildWidgets()
     LabelActi = label(QStringLiteral("LabelActi"), PanelResul, QRect(250, 32, 470, 42),
                       text(642) + QLatin1Char(' ') + text(643));
     LabelActi->setWordWrap(true);
-    ListResulAct = list(QStringLiteral("ListResulAct"), PanelResul, QRect(10, 76, 480, 3 * m_itemHeight + 2));
+    ListResulAct = choiceList(QStringLiteral("ListResulAct"), PanelResul, QRect(10, 76, 480, 3 * m_itemHeight + 2));
     LabelTit1 = label(QStringLiteral("LabelTit1"), PanelResul, QRect(166, 142, 480, 20), text(644));
     LabelTit1->adjustSize();
     Labeltit2 = label(QStringLiteral("Labeltit2"), PanelResul, QRect(10, 164, 480, 20), text(645));
-    ListResulProf = list(QStringLiteral("ListResulProf"), PanelResul, QRect(10, 188, 480, m_itemHeight + 2));
+    ListResulProf = choiceList(QStringLiteral("ListResulProf"), PanelResul, QRect(10, 188, 480, m_itemHeight + 2));
     LabelTit3 = label(QStringLiteral("LabelTit3"), PanelResul, QRect(10, 380, 480, 20), QString());
     ListTit = make<QTextEdit>(QStringLiteral("ListTit"), PanelResul);
     ListTit->setGeometry(10, 402, 480, 120);
@@ -215,7 +189,7 @@ void Tprofe::buildWidgets()
     LabelTitExpli = label(QStringLiteral("LabelTitExpli"), PanelResul, QRect(10, 528, 480, 36),
                           text(646) + QLatin1Char('\n') + text(647));
     LabelTitExpli->setFont(arial(9));
-    ListResProf = list(QStringLiteral("ListResProf"), this, QRect(40, 590, 430, 150));
+    ListResProf = choiceList(QStringLiteral("ListResProf"), this, QRect(40, 590, 430, 150));
     ListResProf->setSelectionMode(QAbstractItemView::NoSelection);
 
     BotImp = button(QStringLiteral("BotImp"), this, QRect(740, 660, 100, 41), text(36));
