@@ -116,7 +116,3 @@ int DirectXMajorVersion(const InstallationSettings &settings)
     return drawingLayerVersion;
 }
 
-int MeasureCpuMHz()
-{
-    return 2000;
-}
