@@ -2,14 +2,12 @@
 
 #include "store/datastore.h"
 #include "store/stringhelpers.h"
+#include "university/degreesmodel.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
-
-// A grade byte as the degrees screen writes it (its model defines it).
-QString gradeText(quint8 grade);
 
 namespace universityaccess {
 
@@ -57,7 +55,7 @@ QList<UniversityRow> rowUniversities(const DataStore &store, const CutOffRow &ro
     for (const CutOffEntry &entry : row.entries) {
         const bool known = entry.university >= 1 && entry.university <= store.PlaceCount;
         result.append({known ? TrimRightSpaces(store.PlaceNames.at(entry.university)) : QString(),
-                       gradeText(quint8(std::clamp(entry.grade, 0, 255)))});
+                       degrees::gradeText(entry.grade)});
     }
     return result;
 }
