@@ -129,11 +129,11 @@ void TForm6::buildWidgets()
     LabelCorte3 = caption(QStringLiteral("LabelCorte3"), PanelCorte, QRect(520, 140, 460, 20), QString());
     LabelCorte3->setFont(arial(10, true));
     L = make<QTableWidget>(QStringLiteral("L"), PanelCorte);
-    L->setGeometry(40, 162, 450, 520);
+    L->setGeometry(40, 162, 430, 520);
     setUpGrid(L, store.FormColour);
     connect(L, &QTableWidget::cellClicked, this, [this](int row, int) { LClick(row); });
     listcalc = make<QTableWidget>(QStringLiteral("listcalc"), PanelCorte);
-    listcalc->setGeometry(520, 162, 450, 520);
+    listcalc->setGeometry(520, 162, 430, 520);
     setUpGrid(listcalc, store.FormColour);
     connect(button(QStringLiteral("BotCerrar3"), PanelCorte, QRect(870, 700, 110, 34), text(13)),
             &QPushButton::clicked, this, &TForm6::BotCerrar3Click);
