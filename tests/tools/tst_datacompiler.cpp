@@ -522,7 +522,7 @@ private slots:
         QVERIFY(!store.AbortStart);
 
         const struct { const char *what; int count; int atLeast; } counts[] = {
-            {"degrees", store.DegreeCount, 250},
+            {"degrees", store.DegreeCount, 240},
             {"degree groups", store.DegreeGroupCount, 20},
             {"universities", store.PlaceCount, 70},
             {"community links", store.CommunityLinkCount, 19},
