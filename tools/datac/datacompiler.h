@@ -69,6 +69,17 @@ public:
     // Tables under data/records (base name without ".tsv").
     QMap<QString, TsvTable> tables;
     QString root;
+    // Line ranges of the text files that come from a cited open source
+    // ("sourced.tsv"): file under data/files -> first and last line.
+    QMap<QString, QList<std::pair<int, int>>> sourcedLines;
+
+    bool sourced(const QString &name, int line) const
+    {
+        for (const auto &[first, last] : sourcedLines.value(name))
+            if (line >= first && line <= last)
+                return true;
+        return false;
+    }
 
     bool has(const QString &name) const { return texts.contains(name); }
     const QStringList &lines(const QString &name) const
