@@ -63,6 +63,7 @@ private slots:
         QTest::newRow("water title of 2017") << "fp" << "Gestión del Agua" << false;
         QTest::newRow("intermediate sound title") << "fp2" << "Vídeo Disc-Jockey y Sonido" << true;
         QTest::newRow("intermediate finishing title") << "fp2" << "Postimpresión y Acabados Gráficos" << true;
+        QTest::newRow("intermediate moulding title of 2011") << "fp2" << "Conformado por Moldeo de Metales y Polímeros" << true;
         QTest::newRow("master-level engineering") << "carreran" << "Ingeniería Industrial" << false;
         QTest::newRow("pre-2010 civil engineering") << "carreran" << "Ingeniería de Caminos, Canales y Puertos" << false;
         QTest::newRow("official civil engineering") << "carreran" << "Ingeniería Civil" << true;
