@@ -431,9 +431,9 @@ bool longLocality(const QString &code)
     return codes.contains(code);
 }
 
-// A centre name that is not ours to invent, repeated in another province, reads
-// as a real school in the wrong town: a name may appear in more than one
-// province only when every line that gives it comes from a cited source.
+// A real-looking centre name used in two provinces puts a school in the wrong
+// town. A name may appear in more than one province only on lines that come
+// from a cited source (two real schools may share a name).
 void checkCentreNames(const Sources &s, Report &r)
 {
     struct Use { QString file; int line; QString province; bool sourced; };
