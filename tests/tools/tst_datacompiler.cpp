@@ -405,6 +405,8 @@ private slots:
         QTest::newRow("no glyph in the body font")
             << QByteArray("T\nA \xe4\xb8\xad\n") << "pdf/x.txt:2: column 3: character U+4E2D is not in the document's font";
         QTest::newRow("not UTF-8") << QByteArray("T\nF\xedsica\nQu\xc3\xadmica\n") << "pdf/x.txt:2: the line is not valid UTF-8";
+        QTest::newRow("telephone number")
+            << QByteArray("T\nInformaci\xc3\xb3n: 958.24.30.00\n") << "pdf/x.txt:2: \"958.24.30.00\" looks like a telephone number; a document may give none";
     }
 
     void brokenDocumentIsRejected()

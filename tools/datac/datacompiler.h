@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -99,6 +100,12 @@ struct Rule
     QStringList needs;
     std::function<void(const Sources &, Report &)> check;
 };
+
+// A telephone number: nine digits, the first 6 to 9, written together or in
+// groups separated by single blanks or points, and not part of a longer
+// number. Numbers we did not take from a cited source may belong to anyone,
+// so only the lines that "sourced.tsv" lists may carry one.
+const QRegularExpression &telephonePattern();
 
 // Every structure rule of the sources, in the order they run.
 const QList<Rule> &structureRules();

@@ -388,16 +388,6 @@ void checkFamilyStatistics(const Sources &s, Report &r)
     }
 }
 
-// A telephone number: nine digits, the first 6 to 9, written together or in
-// groups separated by single blanks or points, and not part of a longer
-// number. Numbers we did not take from a cited source may belong to anyone,
-// so only sourced lines may carry one.
-const QRegularExpression &telephonePattern()
-{
-    static const QRegularExpression re(QStringLiteral("(?<!\\d)(?<!\\d[.])[6-9](?:[ .]?\\d){8}(?![.]?\\d)"));
-    return re;
-}
-
 void checkTelephones(const Sources &s, Report &r)
 {
     for (auto it = s.texts.cbegin(); it != s.texts.cend(); ++it) {
@@ -523,6 +513,12 @@ void checkIllustrativeCaptions(const Sources &s, Report &r)
 }
 
 } // namespace
+
+const QRegularExpression &telephonePattern()
+{
+    static const QRegularExpression re(QStringLiteral("(?<!\\d)(?<!\\d[.])[6-9](?:[ .]?\\d){8}(?![.]?\\d)"));
+    return re;
+}
 
 const QList<Rule> &structureRules()
 {
