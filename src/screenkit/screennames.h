@@ -18,7 +18,7 @@
 //  profe           Professions         Tprofe         university/professionsscreen         university/professionsmodel    university/tst_professions_screen, tst_professions_model
 //  Form1           Degrees             (placeholder)  -                                    -                              -
 //  Form3           Intermediate        (placeholder)  -                                    -                              -
-//  Form6           UniversityAccess    (placeholder)  -                                    -                              -
+//  Form6           UniversityAccess    TForm6         university/universityaccessscreen    university/universityaccessmodel university/tst_universityaccess_screen, tst_universityaccess_model
 //  Form2           Itineraries         (placeholder)  -                                    -                              -
 //  Form7           StarMap             (placeholder)  -                                    -                              -
 //  Form8           HigherTraining      (placeholder)  -                                    -                              -

@@ -14,6 +14,7 @@
 #include "store/screenprep.h"
 #include "university/counselscreen.h"
 #include "university/professionsscreen.h"
+#include "university/universityaccessscreen.h"
 
 namespace {
 
@@ -125,6 +126,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(screens::Professions, [](ScreenContext &context) -> QWidget * {
         return context.store ? new Tprofe(context) : nullptr;
+    });
+    registry.setFactory(screens::UniversityAccess, [](ScreenContext &context) -> QWidget * {
+        return new TForm6(context);
     });
     registry.setFactory(screens::Counsel, [](ScreenContext &context) -> QWidget * {
         return context.store ? new TFormCon(context) : nullptr;

@@ -16,6 +16,7 @@ set(rank_secondary 3)
 set(rank_installer 3)
 set(rank_launcher 3)
 set(rank_soundmodule 3)
+set(rank_webmodule 3)
 set(rank_startup 4)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)

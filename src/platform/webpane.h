@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QWidget;
+
+// A pane that shows web pages inside a screen. The real one lives in the web
+// module (libtramvel_web.so, loaded by platform/webpaneloader.h on first
+// use); tests use RecordingWebPane.
+//
+// The real pane keeps nothing on disk, refuses downloads, follows only http
+// and https, opens new windows in itself, and shows a notice page with the
+// address when a page fails or does not load within the load timeout. It
+// never blocks the GUI thread.
+class WebPane
+{
+public:
+    static constexpr int DefaultLoadTimeoutMs = 15000;
+
+    virtual ~WebPane() = default;
+
+    // The widget to place in the screen (owned by the pane).
+    virtual QWidget *widget() = 0;
+    virtual void navigate(const QUrl &url) = 0;
+    // A local page with `text`, instead of any page.
+    virtual void showNotice(const QString &text) = 0;
+    virtual void focus() = 0;
+
+    // The address shown or being loaded, whether a notice stands in for it,
+    // and the title of what is shown.
+    virtual QUrl address() const = 0;
+    virtual QString title() const = 0;
+    virtual bool noticeShown() const = 0;
+    virtual void setLoadTimeout(int milliseconds) = 0;
+};
+
+// Whether the pane follows a navigation to `url`: web pages only (http and
+// https), never files, other protocols or scripts.
+inline bool followsNavigation(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+// The web module's only exported function,
+// `WebPane *tramvelWebPane1(QWidget *parent)`. The number changes with
+// WebPane, so that a module from another build is refused.
+inline constexpr char kWebPaneEntry[] = "tramvelWebPane1";
+using WebPaneFactory = WebPane *(*)(QWidget *parent);
+
+// Records what a screen asks of its pane; its widget is the one given, if any.
+class RecordingWebPane : public WebPane
+{
+public:
+    explicit RecordingWebPane(QWidget *view = nullptr) : m_view(view) {}
+
+    QList<QUrl> navigated;
+    QStringList notices;
+    int focusCount = 0;
+
+    QWidget *widget() override { return m_view; }
+    void navigate(const QUrl &url) override
+    {
+        navigated.append(url);
+        m_notice = false;
+    }
+    void showNotice(const QString &text) override
+    {
+        notices.append(text);
+        m_notice = true;
+    }
+    void focus() override { ++focusCount; }
+    QUrl address() const override { return navigated.isEmpty() ? QUrl() : navigated.last(); }
+    QString title() const override { return QString(); }
+    bool noticeShown() const override { return m_notice; }
+    void setLoadTimeout(int) override {}
+
+private:
+    QWidget *m_view;
+    bool m_notice = false;
+};

@@ -1,0 +1,216 @@
+#include "university/universityaccessmodel.h"
+
+#include "store/datastore.h"
+#include "store/stringhelpers.h"
+#include "university/degreesmodel.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace universityaccess {
+
+namespace {
+
+// A grade byte that stands for "no grade this year".
+constexpr int NoGrade = 10;
+constexpr int DegreeNameWidth = 50;
+
+const char *const InfoPages[] = {"Selectividad", "Universidad", "BecasUniversitarias", "Residencias"};
+
+} // namespace
+
+QList<CutOffRow> ListHighCutOffDegrees(const DataStore &store, int threshold)
+{
+    QList<CutOffRow> rows;
+    const int degrees = std::min(store.DegreeCount, DegreeSlots::Degrees);
+    for (int d = 1; d <= degrees; ++d) {
+        // The two records go together entry by entry: only entries both have.
+        const int count = std::min(store.DegreeCutOffs.count(d), store.DegreeUniversities.count(d));
+        CutOffRow row;
+        int total = 0;
+        for (int k = 1; k <= count; ++k) {
+            const int grade = store.DegreeCutOffs.value(d, k);
+            if (grade == NoGrade)
+                continue;
+            ++total;
+            if (grade >= threshold)
+                row.entries.append({store.DegreeUniversities.value(d, k), grade});
+        }
+        if (row.entries.isEmpty())
+            continue;
+        row.degree = d;
+        row.name = store.DegreeNames.at(d).left(DegreeNameWidth);
+        row.counts = QStringLiteral("%1  (%2)").arg(row.entries.size(), 2).arg(total, 2);
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<UniversityRow> rowUniversities(const DataStore &store, const CutOffRow &row)
+{
+    QList<UniversityRow> result;
+    result.reserve(row.entries.size());
+    for (const CutOffEntry &entry : row.entries) {
+        const bool known = entry.university >= 1 && entry.university <= store.PlaceCount;
+        result.append({known ? TrimRightSpaces(store.PlaceNames.at(entry.university)) : QString(),
+                       degrees::gradeText(entry.grade)});
+    }
+    return result;
+}
+
+QStringList ListPdfFiles(const QString &folder)
+{
+    QStringList names;
+    if (folder.isEmpty())
+        return names;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries)
+        if (entry.isFile() && entry.fileName().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            names.append(entry.fileName());
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
+QUrl infoPageUrl(const QString &host, int item, const QString &centreName)
+{
+    if (item < 0 || item > 3)
+        return {};
+    const QString authority = host.trimmed();
+    if (authority.isEmpty())
+        return {};
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setAuthority(authority, QUrl::StrictMode);
+    // Only a host and a port: no user, nor a path or query smuggled in.
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()
+        || authority.contains(QLatin1Char('/')) || authority.contains(QLatin1Char('?'))
+        || authority.contains(QLatin1Char('#')))
+        return {};
+    url.setPath(QStringLiteral("/eltramvel/static.php"));
+    // The whole name encoded by hand: a query builder would leave "+" as it
+    // is, which the server reads as a blank.
+    const QByteArray usu = QUrl::toPercentEncoding(centreName.trimmed());
+    url.setQuery(QStringLiteral("page=") + QLatin1String(InfoPages[item]) + QStringLiteral("&usu=")
+                     + QString::fromLatin1(usu),
+                 QUrl::StrictMode);
+    return url.isValid() ? url : QUrl();
+}
+
+QString rotateMarquee(const QString &text)
+{
+    if (text.size() < 2)
+        return text;
+    return text.mid(1) + text.front();
+}
+
+} // namespace universityaccess
+
+using namespace universityaccess;
+
+UniversityAccessModel::UniversityAccessModel(const DataStore &store)
+    : m_store(store)
+    , m_marquee(store.text(348) + QString(34, QLatin1Char(' ')))
+{
+}
+
+void UniversityAccessModel::showCutOffPanel()
+{
+    m_page = Page::CutOff;
+}
+
+void UniversityAccessModel::showWeightingPanel(const QString &folder)
+{
+    m_page = Page::Weighting;
+    m_folder = folder;
+    m_documents = ListPdfFiles(folder);
+}
+
+void UniversityAccessModel::showInfoPanel()
+{
+    m_page = Page::Info;
+    m_infoItems = {m_store.text(111), m_store.text(178) + QStringLiteral(" - ") + m_store.text(46),
+                   m_store.text(346), m_store.text(347)};
+    m_marqueeRunning = true;
+}
+
+void UniversityAccessModel::hide()
+{
+    m_page = Page::None;
+    m_marqueeRunning = false;
+}
+
+void UniversityAccessModel::chooseThreshold(int button, const QString &caption)
+{
+    if (button < 0 || button > 2)
+        return;
+    m_universities.clear();
+    m_chosenDegree.clear();
+    m_thresholdCaption = caption;
+    // A threshold no degree reaches leaves an empty grid, not the last list.
+    m_rows = ListHighCutOffDegrees(m_store, Thresholds[button]);
+    m_degreesShown = true;
+}
+
+void UniversityAccessModel::rowClicked(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    m_chosenDegree = m_rows.at(row).name;
+    m_universities = rowUniversities(m_store, m_rows.at(row));
+    m_universitiesShown = true;
+}
+
+QString UniversityAccessModel::documentPath(int row) const
+{
+    if (row < 0 || row >= m_documents.size())
+        return {};
+    return QDir(m_folder).filePath(m_documents.at(row).trimmed());
+}
+
+UniversityAccessModel::DocumentToOpen UniversityAccessModel::documentToOpen(int row) const
+{
+    const QString path = documentPath(row);
+    if (path.isEmpty())
+        return {};
+    if (!QFileInfo(path).isFile())
+        return {QString(), QStringLiteral("Faltan ficheros (") + m_documents.at(row).trimmed()
+                               + QStringLiteral("). Vuelva a instalar el programa")};
+    return {path, QString()};
+}
+
+QString UniversityAccessModel::cannotOpenMessage(const QString &name)
+{
+    return QStringLiteral("No se puede abrir el documento ") + name.trimmed()
+        + QStringLiteral(": este ordenador no tiene un programa para leer documentos PDF.");
+}
+
+QUrl UniversityAccessModel::infoPage(int item, const QString &host) const
+{
+    return infoPageUrl(host, item, m_store.CentreName);
+}
+
+QString UniversityAccessModel::noServerNotice()
+{
+    return QStringLiteral("Las páginas de información no están disponibles: "
+                          "esta instalación no tiene indicado su servidor.");
+}
+
+QString UniversityAccessModel::noViewerNotice()
+{
+    return QStringLiteral("No se pueden mostrar páginas web: falta una parte del programa. "
+                          "Vuelva a instalar el programa.");
+}
+
+bool UniversityAccessModel::tick()
+{
+    if (!m_marqueeRunning)
+        return false;
+    m_marquee = rotateMarquee(m_marquee);
+    return true;
+}

@@ -1,0 +1,404 @@
+#include "university/universityaccessscreen.h"
+
+#include "platform/dialogs.h"
+#include "platform/glasspanel.h"
+#include "platform/screenhelpers.h"
+#include "platform/shell.h"
+#include "platform/webpaneloader.h"
+#include "screenkit/screenkit.h"
+#include "screenkit/screennames.h"
+#include "store/datastore.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+using screenkit::arial;
+using screenkit::setColours;
+
+namespace {
+
+const QRect Window(0, 0, 1024, 768);
+
+// A picture filling a page: white at the top to `colour` at the bottom.
+QPixmap gradientPicture(const QColor &colour)
+{
+    QPixmap picture(Window.size());
+    QPainter painter(&picture);
+    FillGradient(painter, 0, 0, Window.width(), Window.height(), QColor(255, 255, 255), colour);
+    return picture;
+}
+
+// The cut-off grids: two columns (340 and 70), no headers, one row per line.
+void setUpGrid(QTableWidget *grid, const QColor &background)
+{
+    grid->setColumnCount(2);
+    grid->setColumnWidth(0, 340);
+    grid->setColumnWidth(1, 70);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(19);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setWordWrap(false);
+    grid->setFont(arial(10));
+    setColours(grid, background, QColor());
+    grid->hide();
+}
+
+void fillGrid(QTableWidget *grid, const QList<QPair<QString, QString>> &rows)
+{
+    grid->clearContents();
+    grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        grid->setItem(r, 0, new QTableWidgetItem(rows.at(r).first));
+        grid->setItem(r, 1, new QTableWidgetItem(rows.at(r).second));
+    }
+}
+
+} // namespace
+
+TForm6::TForm6(ScreenContext &context, WebPaneMaker makePane, QWidget *parent)
+    : SectionScreen(context, parent)
+    , m_model(std::make_unique<UniversityAccessModel>(storeOrEmpty()))
+    , m_makePane(makePane ? std::move(makePane) : WebPaneMaker([](QWidget *parentWidget) {
+          return webpaneloader::create(parentWidget);
+      }))
+{
+    setUpTitledScreen(screens::UniversityAccess);
+    Timermueve = make<QTimer>(QStringLiteral("Timermueve"), this);
+    Timermueve->setInterval(100);
+    connect(Timermueve, &QTimer::timeout, this, &TForm6::TimermueveTimer);
+}
+
+// The pane goes before the widgets it sits in.
+TForm6::~TForm6()
+{
+    m_pane.reset();
+}
+
+void TForm6::buildWidgets()
+{
+    const DataStore &store = storeOrEmpty();
+    const auto page = [&](const QString &name) {
+        auto *panel = make<GlassPanel>(name, this);
+        panel->setColour(store.PanelColour);
+        panel->setGeometry(Window);
+        panel->hide();
+        return panel;
+    };
+    const auto picture = [&](const QString &name, QWidget *parent) {
+        auto *image = make<QLabel>(name, parent);
+        image->setGeometry(Window);
+        image->setPixmap(gradientPicture(store.GradientColour));
+        return image;
+    };
+    const auto caption = [&](const QString &name, QWidget *parent, const QRect &rect, const QString &text) {
+        QLabel *widget = label(name, parent, rect, text, 10);
+        setColours(widget, QColor(), store.PanelFontColour);
+        return widget;
+    };
+
+    // The cut-off page.
+    PanelCorte = page(QStringLiteral("PanelCorte"));
+    Imagecorte = picture(QStringLiteral("Imagecorte"), PanelCorte);
+    caption(QStringLiteral("LabelCorteSelecti"), PanelCorte, QRect(40, 28, 700, 20),
+            text(696) + QStringLiteral("  2013/14"))
+        ->setFont(arial(10, true));
+    caption(QStringLiteral("LabelCorte1"), PanelCorte, QRect(40, 60, 940, 20), text(695));
+    Buttoncorte6 = button(QStringLiteral("Buttoncorte6"), PanelCorte, QRect(40, 92, 120, 30), text(690));
+    Buttoncorte7 = button(QStringLiteral("Buttoncorte7"), PanelCorte, QRect(170, 92, 120, 30), text(691));
+    ButtonCorte8 = button(QStringLiteral("ButtonCorte8"), PanelCorte, QRect(300, 92, 120, 30), text(692));
+    connect(Buttoncorte6, &QPushButton::clicked, this, &TForm6::Buttoncorte6Click);
+    connect(Buttoncorte7, &QPushButton::clicked, this, &TForm6::Buttoncorte7Click);
+    connect(ButtonCorte8, &QPushButton::clicked, this, &TForm6::ButtonCorte8Click);
+    LabelMasde = caption(QStringLiteral("LabelMasde"), PanelCorte, QRect(440, 98, 200, 20), QString());
+    LabelMasde->setFont(arial(10, true));
+    caption(QStringLiteral("LabelCorte2"), PanelCorte, QRect(40, 140, 340, 20), text(694));
+    caption(QStringLiteral("LabelTotal"), PanelCorte, QRect(380, 140, 90, 20), text(693));
+    LabelCorte3 = caption(QStringLiteral("LabelCorte3"), PanelCorte, QRect(520, 140, 460, 20), QString());
+    LabelCorte3->setFont(arial(10, true));
+    L = make<QTableWidget>(QStringLiteral("L"), PanelCorte);
+    L->setGeometry(40, 162, 430, 520);
+    setUpGrid(L, store.FormColour);
+    connect(L, &QTableWidget::cellClicked, this, [this](int row, int) { LClick(row); });
+    listcalc = make<QTableWidget>(QStringLiteral("listcalc"), PanelCorte);
+    listcalc->setGeometry(520, 162, 430, 520);
+    setUpGrid(listcalc, store.FormColour);
+    connect(button(QStringLiteral("BotCerrar3"), PanelCorte, QRect(870, 700, 110, 34), text(13)),
+            &QPushButton::clicked, this, &TForm6::BotCerrar3Click);
+
+    // The weighting page.
+    PanelPonderacion = page(QStringLiteral("PanelPonderacion"));
+    ImagePonderacion = picture(QStringLiteral("ImagePonderacion"), PanelPonderacion);
+    caption(QStringLiteral("LabelUnis"), PanelPonderacion, QRect(40, 28, 700, 20),
+            text(678) + QLatin1Char(' ') + text(239))
+        ->setFont(arial(10, true));
+    caption(QStringLiteral("LabelPondera1"), PanelPonderacion, QRect(40, 60, 940, 20), text(689));
+    ListUnis = list(QStringLiteral("ListUnis"), PanelPonderacion, QRect(40, 92, 520, 590));
+    ListUnis->setCursor(Qt::PointingHandCursor);
+    connect(ListUnis, &QListWidget::itemDoubleClicked, this, &TForm6::ListUnisDblClick);
+    connect(button(QStringLiteral("Botcerrar4"), PanelPonderacion, QRect(870, 700, 110, 34), text(13)),
+            &QPushButton::clicked, this, &TForm6::Botcerrar4Click);
+
+    // The information page: the combo, the running text and the web pane below.
+    Panelinfo = page(QStringLiteral("Panelinfo"));
+    ComboInfo = make<QComboBox>(QStringLiteral("ComboInfo"), Panelinfo);
+    ComboInfo->setGeometry(16, 8, 320, 26);
+    ComboInfo->setFont(arial(10));
+    ComboInfo->setEditable(false);
+    ComboInfo->setCursor(Qt::PointingHandCursor);
+    connect(ComboInfo, &QComboBox::activated, this, &TForm6::ComboInfoChange);
+    Labelinfo = caption(QStringLiteral("Labelinfo"), Panelinfo, QRect(352, 12, 500, 20), m_model->marquee());
+    Labelinfo->setFont(arial(10, true));
+    connect(button(QStringLiteral("ButtonRetroN"), Panelinfo, QRect(870, 6, 130, 30), text(13)),
+            &QPushButton::released, this, &TForm6::ButtonRetroNMouseUp);
+    WebBrowser1 = make<QWidget>(QStringLiteral("WebBrowser1"), Panelinfo);
+    WebBrowser1->setGeometry(0, 42, Window.width(), Window.height() - 42);
+    LabelAviso = make<QLabel>(QStringLiteral("LabelAviso"), WebBrowser1);
+    LabelAviso->setGeometry(60, 60, Window.width() - 120, 200);
+    LabelAviso->setFont(arial(12));
+    LabelAviso->setWordWrap(true);
+    LabelAviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setColours(LabelAviso, QColor(), store.PanelFontColour);
+    LabelAviso->hide();
+
+    showPage();
+}
+
+// --- Opening the pages -------------------------------------------------------
+
+void TForm6::ShowCutOffPanel()
+{
+    ensureBuilt();
+    m_model->showCutOffPanel();
+    showPage();
+    show();
+    raise();
+}
+
+QString TForm6::folderOfDocuments() const
+{
+    const QString folder = m_context.store && !m_context.store->ProgramFolder.isEmpty()
+        ? m_context.store->ProgramFolder
+        : m_context.guideFolder;
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("pdf"));
+}
+
+void TForm6::ShowWeightingPanel()
+{
+    ensureBuilt();
+    m_model->showWeightingPanel(folderOfDocuments());
+    ListUnis->clear();
+    ListUnis->addItems(m_model->documents());
+    if (ListUnis->count() > 0)
+        ListUnis->setCurrentRow(0);
+    showPage();
+    show();
+    raise();
+}
+
+void TForm6::ShowInfoPanel()
+{
+    ensureBuilt();
+    m_model->showInfoPanel();
+    ComboInfo->clear();
+    ComboInfo->setPlaceholderText(UniversityAccessModel::infoPlaceholder());
+    ComboInfo->addItems(m_model->infoItems());
+    ComboInfo->setCurrentIndex(-1);
+    Timermueve->start();
+    showPage();
+    show();
+    raise();
+}
+
+void TForm6::ShowInfoPage(int item)
+{
+    ShowInfoPanel();
+    ComboInfo->setCurrentIndex(item >= 0 && item < ComboInfo->count() ? item : -1);
+    ComboInfoChange();
+}
+
+void TForm6::showPage()
+{
+    if (!PanelCorte)
+        return;
+    const UniversityAccessModel::Page shown = m_model->page();
+    PanelCorte->setVisible(shown == UniversityAccessModel::Page::CutOff);
+    PanelPonderacion->setVisible(shown == UniversityAccessModel::Page::Weighting);
+    Panelinfo->setVisible(shown == UniversityAccessModel::Page::Info);
+}
+
+// --- Cut-off page ---------------------------------------------------------------
+
+void TForm6::Buttoncorte6Click()
+{
+    chooseThreshold(0);
+}
+
+void TForm6::Buttoncorte7Click()
+{
+    chooseThreshold(1);
+}
+
+void TForm6::ButtonCorte8Click()
+{
+    chooseThreshold(2);
+}
+
+void TForm6::chooseThreshold(int button)
+{
+    ensureBuilt();
+    const QPushButton *buttons[] = {Buttoncorte6, Buttoncorte7, ButtonCorte8};
+    m_model->chooseThreshold(button, buttons[button]->text());
+    showDegrees();
+    showUniversities();
+}
+
+void TForm6::showDegrees()
+{
+    LabelMasde->setText(m_model->thresholdCaption());
+    QList<QPair<QString, QString>> rows;
+    for (const universityaccess::CutOffRow &row : m_model->rows())
+        rows.append({row.name, row.counts});
+    fillGrid(L, rows);
+    L->setVisible(m_model->degreesShown());
+}
+
+void TForm6::LClick(int row)
+{
+    ensureBuilt();
+    m_model->rowClicked(row);
+    showUniversities();
+}
+
+void TForm6::showUniversities()
+{
+    LabelCorte3->setText(m_model->chosenDegree());
+    QList<QPair<QString, QString>> rows;
+    for (const universityaccess::UniversityRow &row : m_model->universities())
+        rows.append({row.name, row.grade});
+    fillGrid(listcalc, rows);
+    listcalc->setVisible(m_model->universitiesShown());
+}
+
+// --- Weighting page -------------------------------------------------------------
+
+void TForm6::ListUnisDblClick()
+{
+    ensureBuilt();
+    const UniversityAccessModel::DocumentToOpen document = m_model->documentToOpen(ListUnis->currentRow());
+    const auto inform = [this](const QString &message) {
+        if (m_context.dialogs)
+            m_context.dialogs->inform(message);
+    };
+    if (!document.message.isEmpty()) {
+        inform(document.message);
+        return;
+    }
+    if (document.path.isEmpty())
+        return;
+    if (!m_context.shell || !m_context.shell->openDocument(document.path))
+        inform(UniversityAccessModel::cannotOpenMessage(ListUnis->currentItem()->text()));
+}
+
+// --- Information page ----------------------------------------------------------
+
+void TForm6::ComboInfoChange()
+{
+    ensureBuilt();
+    const int item = ComboInfo->currentIndex();
+    if (item < 0)
+        return;
+    const QUrl url = m_model->infoPage(item, storeOrEmpty().InfoHost);
+    if (url.isEmpty()) {
+        // No server: nothing to load the web engine for.
+        if (m_pane)
+            m_pane->showNotice(UniversityAccessModel::noServerNotice());
+        else
+            showNoticeInPlaceOfPane(UniversityAccessModel::noServerNotice());
+        return;
+    }
+    if (!m_paneTried) {
+        m_paneTried = true;
+        m_pane = m_makePane(WebBrowser1);
+        if (m_pane && m_pane->widget()) {
+            m_pane->widget()->setGeometry(WebBrowser1->rect());
+            m_pane->widget()->show();
+        }
+    }
+    if (!m_pane) {
+        showNoticeInPlaceOfPane(UniversityAccessModel::noViewerNotice());
+        return;
+    }
+    LabelAviso->hide();
+    m_pane->navigate(url);
+    m_pane->focus();
+}
+
+void TForm6::showNoticeInPlaceOfPane(const QString &notice)
+{
+    LabelAviso->setText(notice);
+    LabelAviso->show();
+    LabelAviso->raise();
+}
+
+void TForm6::TimermueveTimer()
+{
+    if (!m_model->tick()) {
+        Timermueve->stop();
+        return;
+    }
+    if (Labelinfo)
+        Labelinfo->setText(m_model->marquee());
+}
+
+// --- Closing ----------------------------------------------------------------------
+
+void TForm6::BotCerrar3Click()
+{
+    closeWindow();
+}
+
+void TForm6::Botcerrar4Click()
+{
+    closeWindow();
+}
+
+void TForm6::ButtonRetroNMouseUp()
+{
+    closeWindow();
+}
+
+void TForm6::closeWindow()
+{
+    m_model->hide();
+    Timermueve->stop();
+    showPage();
+    hide();
+}
+
+void TForm6::closeEvent(QCloseEvent *event)
+{
+    // The close box hides the window; the degrees screen stays as it is.
+    m_model->hide();
+    Timermueve->stop();
+    showPage();
+    event->accept();
+}
+
+void TForm6::hideEvent(QHideEvent *event)
+{
+    Timermueve->stop();
+    SectionScreen::hideEvent(event);
+}

@@ -1,0 +1,287 @@
+#include "universityaccess_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/navigation.h"
+#include "platform/shell.h"
+#include "university/universityaccessscreen.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+struct Fixture
+{
+    DataStore store;
+    RecordingNavigator navigator;
+    RecordingShellOpener shell;
+    RecordingDialogs dialogs;
+    ScreenContext context;
+    QTemporaryDir folder;
+    RecordingWebPane *pane = nullptr;   // owned by the screen once made
+    int panesMade = 0;
+    bool moduleMissing = false;
+
+    Fixture()
+    {
+        universityaccessfixture::fill(store);
+        store.InfoHost = QStringLiteral("127.0.0.1:8080");
+        store.ProgramFolder = folder.path();
+        context.store = &store;
+        context.navigator = &navigator;
+        context.shell = &shell;
+        context.dialogs = &dialogs;
+        context.textLine = [this](int n) {
+            const QString line = store.text(n);
+            return line.isEmpty() ? QStringLiteral("T%1").arg(n) : line;
+        };
+        context.centreName = [this] { return store.CentreName; };
+    }
+
+    TForm6::WebPaneMaker maker()
+    {
+        return [this](QWidget *parent) -> std::unique_ptr<WebPane> {
+            ++panesMade;
+            if (moduleMissing)
+                return nullptr;
+            auto made = std::make_unique<RecordingWebPane>(new QWidget(parent));
+            pane = made.get();
+            return made;
+        };
+    }
+
+    void addDocument(const QString &name)
+    {
+        QDir(folder.path()).mkpath(QStringLiteral("pdf"));
+        QFile file(folder.filePath(QStringLiteral("pdf/") + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+};
+
+template <typename T = QWidget>
+T *part(TForm6 &screen, const char *name)
+{
+    T *widget = qobject_cast<T *>(screen.component(QString::fromLatin1(name)));
+    Q_ASSERT(widget);
+    return widget;
+}
+
+QStringList column(QTableWidget *grid, int c)
+{
+    QStringList cells;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        cells.append(grid->item(r, c) ? grid->item(r, c)->text() : QString());
+    return cells;
+}
+
+} // namespace
+
+class TestUniversityAccessScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void builtOnFirstShowWithItsPagesHidden();
+    void cutOffPage();
+    void weightingPage();
+    void informationPage();
+    void informationWithoutServerOrModule();
+    void everyCloseHidesOnlyTheWindow();
+};
+
+void TestUniversityAccessScreen::builtOnFirstShowWithItsPagesHidden()
+{
+    Fixture f;
+    TForm6 screen(f.context, f.maker());
+    QCOMPARE(screen.objectName(), QStringLiteral("Form6"));
+    QVERIFY(screen.findChild<QPushButton *>() == nullptr);   // nothing built yet
+    QCOMPARE(screen.size(), QSize(1024, 768));
+    for (const char *name : {"PanelCorte", "PanelPonderacion", "Panelinfo", "L", "listcalc"})
+        QVERIFY2(!part(screen, name)->isVisibleTo(&screen), name);
+    QCOMPARE(f.panesMade, 0);
+}
+
+void TestUniversityAccessScreen::cutOffPage()
+{
+    Fixture f;
+    TForm6 screen(f.context, f.maker());
+    screen.ShowCutOffPanel();
+    QVERIFY(screen.isVisible());
+    QVERIFY(part(screen, "PanelCorte")->isVisible());
+    QVERIFY(!part(screen, "Panelinfo")->isVisible());
+    QCOMPARE(part(screen, "PanelCorte")->geometry(), QRect(0, 0, 1024, 768));
+    QCOMPARE(part<QLabel>(screen, "LabelCorteSelecti")->text(), QStringLiteral("T696  2013/14"));
+    QCOMPARE(part(screen, "Buttoncorte6")->cursor().shape(), Qt::PointingHandCursor);
+
+    auto *degrees = part<QTableWidget>(screen, "L");
+    auto *universities = part<QTableWidget>(screen, "listcalc");
+    QCOMPARE(degrees->columnWidth(0), 340);
+    QCOMPARE(degrees->columnWidth(1), 70);
+    part<QPushButton>(screen, "Buttoncorte6")->click();
+    QVERIFY(degrees->isVisible());
+    QCOMPARE(part<QLabel>(screen, "LabelMasde")->text(), QStringLiteral("T690"));
+    QCOMPARE(column(degrees, 1),
+             (QStringList{QStringLiteral(" 2  ( 2)"), QStringLiteral(" 2  ( 3)"), QStringLiteral(" 2  ( 2)")}));
+
+    screen.LClick(1);
+    QVERIFY(universities->isVisible());
+    QCOMPARE(part<QLabel>(screen, "LabelCorte3")->text(), QStringLiteral("Biología"));
+    QCOMPARE(column(universities, 0), (QStringList{QStringLiteral("Universidad A"), QStringLiteral("Universidad C")}));
+    QCOMPARE(column(universities, 1), (QStringList{QStringLiteral(" 6,5"), QStringLiteral(" 7,1")}));
+
+    // 10 points: the grid refilled from its first row, the universities emptied.
+    part<QPushButton>(screen, "ButtonCorte8")->click();
+    QCOMPARE(column(degrees, 0), QStringList{f.store.DegreeNames.at(1).left(50)});
+    QCOMPARE(universities->rowCount(), 0);
+    QCOMPARE(part<QLabel>(screen, "LabelCorte3")->text(), QString());
+
+    // Nobody reaches it: an empty grid, not the last list.
+    f.store.DegreeCutOffs.clear();
+    part<QPushButton>(screen, "Buttoncorte7")->click();
+    QCOMPARE(degrees->rowCount(), 0);
+}
+
+void TestUniversityAccessScreen::weightingPage()
+{
+    Fixture f;
+    f.addDocument(QStringLiteral("b.pdf"));
+    f.addDocument(QStringLiteral("A.PDF"));
+    f.addDocument(QStringLiteral("leeme.txt"));
+    TForm6 screen(f.context, f.maker());
+    screen.ShowWeightingPanel();
+    QVERIFY(part(screen, "PanelPonderacion")->isVisible());
+    auto *documents = part<QListWidget>(screen, "ListUnis");
+    QCOMPARE(documents->count(), 2);
+    QCOMPARE(documents->item(0)->text(), QStringLiteral("A.PDF"));
+    QCOMPARE(documents->currentRow(), 0);
+
+    screen.ListUnisDblClick();
+    QCOMPARE(f.shell.opened, QList<QUrl>{QUrl::fromLocalFile(f.folder.filePath(QStringLiteral("pdf/A.PDF")))});
+
+    // The desktop cannot open it: said, not ignored.
+    f.shell.result = false;
+    screen.ListUnisDblClick();
+    QCOMPARE(f.dialogs.asked.size(), 1);
+    QVERIFY(f.dialogs.asked.at(0).text.startsWith(QStringLiteral("No se puede abrir el documento A.PDF")));
+
+    // Gone since it was listed.
+    QVERIFY(QFile::remove(f.folder.filePath(QStringLiteral("pdf/b.pdf"))));
+    documents->setCurrentRow(1);
+    screen.ListUnisDblClick();
+    QCOMPARE(f.dialogs.asked.at(1).text, QStringLiteral("Faltan ficheros (b.pdf). Vuelva a instalar el programa"));
+
+    // Nothing selected: nothing happens.
+    documents->setCurrentRow(-1);
+    screen.ListUnisDblClick();
+    QCOMPARE(f.dialogs.asked.size(), 2);
+    QCOMPARE(f.shell.opened.size(), 2);
+}
+
+void TestUniversityAccessScreen::informationPage()
+{
+    Fixture f;
+    TForm6 screen(f.context, f.maker());
+    screen.ShowInfoPage(2);
+    QVERIFY(part(screen, "Panelinfo")->isVisible());
+    QVERIFY(!part(screen, "PanelCorte")->isVisible());
+
+    auto *combo = part<QComboBox>(screen, "ComboInfo");
+    QVERIFY(!combo->isEditable());
+    QCOMPARE(combo->placeholderText(), QStringLiteral("Importante"));
+    QCOMPARE(combo->count(), 4);
+    QCOMPARE(combo->itemText(1), QStringLiteral("Universidad - Becas"));
+    QCOMPARE(f.panesMade, 1);
+    QVERIFY(f.pane);
+    QCOMPARE(f.pane->navigated.size(), 1);
+    QCOMPARE(f.pane->navigated.at(0).toString(QUrl::FullyEncoded),
+             QStringLiteral("http://127.0.0.1:8080/eltramvel/static.php?page=BecasUniversitarias"
+                            "&usu=IES%20R%C3%ADo%20Ebro%20%26%20Co%2B1"));
+    QCOMPARE(f.pane->focusCount, 1);
+
+    // The pupil picks another page; the pane is made only once.
+    combo->setCurrentIndex(0);
+    screen.ComboInfoChange();
+    QCOMPARE(f.pane->navigated.last().query(QUrl::FullyEncoded), QStringLiteral("page=Selectividad&usu=IES%20R%C3%ADo%20Ebro%20%26%20Co%2B1"));
+    QCOMPARE(f.panesMade, 1);
+
+    // Shown again, the combo has no item chosen: no navigation.
+    screen.ShowInfoPanel();
+    QCOMPARE(combo->currentIndex(), -1);
+    screen.ComboInfoChange();
+    QCOMPARE(f.pane->navigated.size(), 2);
+
+    // The running text: three ticks move three characters.
+    QVERIFY(screen.marqueeTimer()->isActive());
+    QCOMPARE(screen.marqueeTimer()->interval(), 100);
+    const QString start = part<QLabel>(screen, "Labelinfo")->text();
+    for (int i = 0; i < 3; ++i)
+        screen.TimermueveTimer();
+    QCOMPARE(part<QLabel>(screen, "Labelinfo")->text(), start.mid(3) + start.left(3));
+}
+
+void TestUniversityAccessScreen::informationWithoutServerOrModule()
+{
+    {
+        // No server set: a notice, and the web engine is never loaded.
+        Fixture f;
+        f.store.InfoHost.clear();
+        TForm6 screen(f.context, f.maker());
+        screen.ShowInfoPage(0);
+        QCOMPARE(f.panesMade, 0);
+        QVERIFY(part(screen, "LabelAviso")->isVisible());
+        QCOMPARE(part<QLabel>(screen, "LabelAviso")->text(), UniversityAccessModel::noServerNotice());
+    }
+    {
+        // The module cannot be loaded: a notice, and no second attempt.
+        Fixture f;
+        f.moduleMissing = true;
+        TForm6 screen(f.context, f.maker());
+        screen.ShowInfoPage(3);
+        screen.ShowInfoPage(1);
+        QCOMPARE(f.panesMade, 1);
+        QVERIFY(part(screen, "LabelAviso")->isVisible());
+        QCOMPARE(part<QLabel>(screen, "LabelAviso")->text(), UniversityAccessModel::noViewerNotice());
+    }
+}
+
+void TestUniversityAccessScreen::everyCloseHidesOnlyTheWindow()
+{
+    Fixture f;
+    TForm6 screen(f.context, f.maker());
+    const struct
+    {
+        void (TForm6::*open)();
+        const char *page;
+        const char *close;
+    } cases[] = {
+        {&TForm6::ShowCutOffPanel, "PanelCorte", "BotCerrar3"},
+        {&TForm6::ShowWeightingPanel, "PanelPonderacion", "Botcerrar4"},
+        {&TForm6::ShowInfoPanel, "Panelinfo", "ButtonRetroN"},
+        {&TForm6::ShowInfoPanel, "Panelinfo", nullptr},   // the close box
+    };
+    for (const auto &c : cases) {
+        (screen.*c.open)();
+        QVERIFY(screen.isVisible());
+        if (c.close) {
+            auto *button = part<QPushButton>(screen, c.close);
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QVERIFY(screen.close());
+        }
+        QVERIFY2(!screen.isVisible(), c.page);
+        QVERIFY2(!part(screen, c.page)->isVisibleTo(&screen), c.page);
+        QVERIFY(!screen.marqueeTimer()->isActive());
+        QVERIFY(!screen.model().marqueeRunning());
+    }
+    QVERIFY(f.navigator.calls.isEmpty());
+    QVERIFY(f.dialogs.asked.isEmpty());
+}
+
+QTEST_MAIN(TestUniversityAccessScreen)
+#include "tst_universityaccess_screen.moc"
