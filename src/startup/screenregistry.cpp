@@ -11,8 +11,10 @@
 #include "secondary/certifiU.h"
 #include "secondary/formlomce.h"
 #include "store/screenprep.h"
+#include "university/degreesscreen.h"
 #include "university/formconsejo.h"
 #include "university/profeU.h"
+#include "university/starmapwindow.h"
 
 namespace {
 
@@ -127,6 +129,12 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(QStringLiteral("FormCon"), [](ScreenContext &context) -> QWidget * {
         return context.store ? new TFormCon(context) : nullptr;
+    });
+    registry.setFactory(QStringLiteral("Form1"), [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TForm1(context) : nullptr;
+    });
+    registry.setFactory(QStringLiteral("Form7"), [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TForm7(context) : nullptr;
     });
     registry.setFactory(QStringLiteral("Form4"), [bindDialog](ScreenContext &context) -> QWidget * {
         auto *form = new TForm4(context.centreName ? context.centreName() : QString(),
