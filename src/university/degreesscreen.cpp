@@ -622,6 +622,11 @@ void TForm1::ComboAgruChange(int index)
 {
     m_model->ComboAgruChange(index);
     render();
+    if (index == 0) {
+        // Reopened: the combo shows its prompt again.
+        const QSignalBlocker blocker(ComboAgru);
+        ComboAgru->setCurrentIndex(-1);
+    }
 }
 
 void TForm1::TreeClick(int node)
