@@ -540,8 +540,11 @@ void TForm1::render()
         }
         m_shownGrid = m.grid;
     }
-    if (m.gridTopRow >= 0 && m.gridTopRow < GridNotas->rowCount())
-        GridNotas->verticalScrollBar()->setValue(m.gridTopRow);
+    if (m.gridTopRow >= 0 && m.gridTopRow < GridNotas->rowCount()) {
+        // scrollTo lays the new rows out first; the scroll bar's range may
+        // not count them yet.
+        GridNotas->scrollTo(GridNotas->model()->index(m.gridTopRow, 0), QAbstractItemView::PositionAtTop);
+    }
 
     for (const QString &panel : m.takeWipes())
         ShowPanelWithWipe(m_components.value(panel));

@@ -6,6 +6,7 @@
 #include "platform/paneltransitions.h"
 #include "platform/regionmapview.h"
 #include "platform/screenrequests.h"
+#include "platform/widgetrequests.h"
 #include "print/recordingprintservice.h"
 #include "store/messagesink.h"
 #include "store/storeloader.h"
@@ -91,6 +92,7 @@ private slots:
     void exitQuestion();
     void browsingFlow();
     void starMapWindow();
+    void handlersAreReachedByName();
     void realData();
 };
 
@@ -290,6 +292,30 @@ void TestDegreesScreen::starMapWindow()
     window.ShowStars();
     window.close();
     QVERIFY(!window.isVisible() && !map->starTimer()->isActive());
+}
+
+void TestDegreesScreen::handlersAreReachedByName()
+{
+    // The openers and the star map reach the screen by its name: the menu's
+    // door calls botinformacionClick, the star map MapaEstrellasClick(int).
+    Screens s;
+    s.create();
+    s.form->setObjectName(QStringLiteral("Form1"));
+    s.form->show();
+    s.form->menunuevo1Click();
+    s.form->ListramasClick(5);
+    s.form->listgradosClick(1);
+    s.form->BotDoblesCarMouseUp();
+    WidgetScreenRequests requests;
+    requests.callWith(QStringLiteral("Form1"), QStringLiteral("MapaEstrellasClick"), 1);
+    QCOMPARE(s.store.SelectedCommunity, 1);
+    QCOMPARE(s.as<QTableWidget>("GridNotas")->item(3, 0)->text(), QStringLiteral("- Universidad A"));
+    s.click("BotRetroceder");
+    requests.call(QStringLiteral("Form1"), QStringLiteral("botinformacionClick"));
+    QVERIFY(s.visible("PanelMenu"));
+    // A handler without such a slot, or a screen not there, is left alone.
+    requests.callWith(QStringLiteral("Form1"), QStringLiteral("noSuchHandler"), 1);
+    requests.callWith(QStringLiteral("Form9"), QStringLiteral("MapaEstrellasClick"), 1);
 }
 
 void TestDegreesScreen::realData()
