@@ -1,17 +1,17 @@
 #include "university/degreesscreen.h"
 
-#include "home/placeholders.h"
 #include "platform/dialogs.h"
 #include "platform/glasspanel.h"
 #include "platform/imagestrip.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/paneltransitions.h"
-#include "platform/regionmapview.h"
-#include "platform/screenkit.h"
+#include "screenkit/regionmapview.h"
+#include "screenkit/screenkit.h"
+#include "screenkit/screennames.h"
 #include "platform/shadowlabel.h"
 #include "platform/svgstrip.h"
-#include "platform/widgetrequests.h"
+#include "screenkit/widgetrequests.h"
 #include "store/datastore.h"
 #include "store/screenprep.h"
 #include "store/stringhelpers.h"
@@ -112,8 +112,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate()
 {
-    setUpScreen(this, QStringLiteral("Form1"));
-    setWindowTitle(m_context.text(338) + QStringLiteral("  ") + m_store.CentreName);
+    setUpTitledScreen(screens::Degrees);
     // The tables the screens created after this one read.
     prepareDegreesScreenTables(m_store);
     m_store.DegreesMapLocked = false;
@@ -123,7 +122,6 @@ void TForm1::FormCreate()
 
 void TForm1::buildWidgets()
 {
-    const auto text = [this](int line) { return m_context.text(line); };
     setFont(arial(10));
 
     screenkit::addFloorAndFrame(this, m_components, m_store,
@@ -132,14 +130,6 @@ void TForm1::buildWidgets()
     floor->setMouseTracking(true);
     floor->installEventFilter(this);
 
-    const auto button = [&](const QString &name, QWidget *parent, const QRect &rect, const QString &caption) {
-        auto *widget = make<QPushButton>(name, parent);
-        widget->setGeometry(rect);
-        widget->setFont(arial(10, true));
-        widget->setCursor(Qt::PointingHandCursor);
-        widget->setText(caption);
-        return widget;
-    };
     const auto hoverWatch = [&](QWidget *widget) {
         widget->setMouseTracking(true);
         widget->installEventFilter(this);
@@ -171,14 +161,11 @@ void TForm1::buildWidgets()
 
     const QRect menuRect = PanelMenu->geometry();
     const auto subMenu = [&](const QString &name, int anchorTop, int height) {
-        auto *panel = make<QFrame>(name, this);
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Raised);
-        setColours(panel, m_store.PanelColour, QColor());
-        panel->setGeometry(menuRect.x() + menuRect.width(), menuRect.y() + anchorTop - 30, 257, height);
-        panel->hide();
-        hoverWatch(panel);
-        return panel;
+        QFrame *sub = panel(name, this,
+                            QRect(menuRect.x() + menuRect.width(), menuRect.y() + anchorTop - 30, 257, height));
+        sub->hide();
+        hoverWatch(sub);
+        return sub;
     };
     PanelMenu2 = subMenu(QStringLiteral("PanelMenu2"), 176, 166);
     button(QStringLiteral("BotMaster"), PanelMenu2, QRect(8, 6, 241, 33), text(551));
@@ -213,10 +200,7 @@ void TForm1::buildWidgets()
     PanelSel->setGeometry(467, SavedPanelTops[0], 492, 505);
     PanelSel->hide();
 
-    ListSel = make<QListWidget>(QStringLiteral("ListSel"), PanelSel);
-    ListSel->setGeometry(19, 12, 457, 399);
-    ListSel->setFont(arial(10));
-    setColours(ListSel, m_store.FormColour, QColor());
+    ListSel = list(QStringLiteral("ListSel"), PanelSel, QRect(19, 12, 457, 399));
     ListSel->setSelectionMode(QAbstractItemView::NoSelection);
     ListSel->setToolTip(QStringLiteral("Clic~Clic - ") + text(173));
     ListSel->setItemDelegate(new RowDelegate(
@@ -295,11 +279,8 @@ void TForm1::buildWidgets()
     m_components.value(QStringLiteral("BotIntUni"))->setToolTip(text(174));
 
     // The universities list, the map and the buttons under them.
-    auto *listComunidad = make<QListWidget>(QStringLiteral("ListComunidad"), this);
-    listComunidad->setGeometry(60, 56, 320, 297);
+    QListWidget *listComunidad = list(QStringLiteral("ListComunidad"), this, QRect(60, 56, 320, 297));
     listComunidad->setCursor(Qt::PointingHandCursor);
-    listComunidad->setFont(arial(10));
-    setColours(listComunidad, m_store.FormColour, QColor());
     listComunidad->hide();
     auto *panelEstrellas = make<QFrame>(QStringLiteral("PanelEstrellas"), this);
     panelEstrellas->setGeometry(72, 78, 281, 196);
@@ -315,11 +296,7 @@ void TForm1::buildWidgets()
     button(QStringLiteral("BotImprimir"), this, QRect(260, 360, 105, 35), text(36))->hide();
 
     // The tree panel.
-    PanelTree = make<QFrame>(QStringLiteral("PanelTree"), this);
-    PanelTree->setGeometry(45, 30, 410, 617);
-    static_cast<QFrame *>(PanelTree)->setFrameShape(QFrame::Panel);
-    static_cast<QFrame *>(PanelTree)->setFrameShadow(QFrame::Raised);
-    setColours(PanelTree, m_store.PanelColour, QColor());
+    PanelTree = panel(QStringLiteral("PanelTree"), this, QRect(45, 30, 410, 617));
     PanelTree->hide();
     button(QStringLiteral("ButtonRetroN"), PanelTree, QRect(6, 15, 120, 30), text(82));
     ComboAgru = make<QComboBox>(QStringLiteral("ComboAgru"), PanelTree);
@@ -358,11 +335,8 @@ void TForm1::buildWidgets()
         Tree));
     Tree->hide();
 
-    listgrados = make<QListWidget>(QStringLiteral("listgrados"), PanelTree);
-    listgrados->setGeometry(1, 76, 405, 525);
-    listgrados->setFont(arial(10));
+    listgrados = list(QStringLiteral("listgrados"), PanelTree, QRect(1, 76, 405, 525));
     listgrados->setCursor(Qt::PointingHandCursor);
-    setColours(listgrados, m_store.FormColour, QColor());
     listgrados->setItemDelegate(new RowDelegate(
         17,
         [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option) {
@@ -379,11 +353,9 @@ void TForm1::buildWidgets()
         listgrados));
     listgrados->hide();
 
-    Listramas = make<QListWidget>(QStringLiteral("Listramas"), PanelTree);
-    Listramas->setGeometry(1, 76, 405, 469);
+    Listramas = list(QStringLiteral("Listramas"), PanelTree, QRect(1, 76, 405, 469));
     Listramas->setFont(arial(10, true));
     Listramas->setCursor(Qt::PointingHandCursor);
-    setColours(Listramas, m_store.FormColour, QColor());
     Listramas->setItemDelegate(new RowDelegate(
         40,
         [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option) {
@@ -549,7 +521,7 @@ void TForm1::render()
     for (const QString &panel : m.takeWipes())
         ShowPanelWithWipe(m_components.value(panel));
     for (DegreesModel::StarMap command : m.takeStarMapCommands())
-        m_requests->call(QStringLiteral("Form7"), command == DegreesModel::StarMap::ShowRedrawn
+        m_requests->call(screens::StarMap, command == DegreesModel::StarMap::ShowRedrawn
                                                       ? QStringLiteral("ShowStars")
                                                       : QStringLiteral("HideStars"));
 }
@@ -589,7 +561,8 @@ void TForm1::menui5Click()
     Navigator *navigator = m_context.navigator;
     if (!navigator)
         return;
-    navigator->showScreen(exit == DegreesModel::Exit::Assistant ? QStringLiteral("Form5") : m_context.homeScreen());
+    navigator->showScreen(exit == DegreesModel::Exit::Assistant ? QString(screens::Assistant)
+                                                                : m_context.homeScreen());
     navigator->hideScreen(objectName());
 }
 
@@ -679,11 +652,11 @@ void TForm1::requestAccessPage(const DegreesModel::AccessRequest &request)
 {
     render();
     if (m_context.navigator)
-        m_context.navigator->showScreen(QStringLiteral("Form6"));
+        m_context.navigator->showScreen(screens::UniversityAccess);
     if (request.argument < 0)
-        m_requests->call(QStringLiteral("Form6"), request.handler);
+        m_requests->call(screens::UniversityAccess, request.handler);
     else
-        m_requests->callWith(QStringLiteral("Form6"), request.handler, request.argument);
+        m_requests->callWith(screens::UniversityAccess, request.handler, request.argument);
 }
 
 void TForm1::BotCorteMouseUp()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/printingscreen.h"
-#include "platform/screencontext.h"
+#include "screenkit/printingscreen.h"
+#include "screenkit/screencontext.h"
 #include "university/degreesmodel.h"
 
 #include <memory>

@@ -1,8 +1,9 @@
 #include "university/starmapwindow.h"
 
-#include "platform/regionmapview.h"
-#include "platform/screenkit.h"
-#include "platform/widgetrequests.h"
+#include "screenkit/regionmapview.h"
+#include "screenkit/screenkit.h"
+#include "screenkit/screennames.h"
+#include "screenkit/widgetrequests.h"
 #include "store/datastore.h"
 
 #include <QCloseEvent>
@@ -21,7 +22,7 @@ TForm7::TForm7(ScreenContext &context, ScreenRequests *requests, QWidget *parent
         m_ownRequests = std::make_unique<WidgetScreenRequests>();
         m_requests = m_ownRequests.get();
     }
-    setObjectName(QStringLiteral("Form7"));
+    setObjectName(screens::StarMap);
     setWindowTitle(QStringLiteral(" "));
     setAttribute(Qt::WA_QuitOnClose, false);
     // The whole map in the client area, at the top right of a 1024-wide
@@ -52,7 +53,7 @@ void TForm7::buildWidgets()
     MapaEstrellas->setLabelOffset(0);
     MapaEstrellas->label()->setFont(screenkit::arial(8, true));
     connect(MapaEstrellas, &RegionMapView::clicked, this, [this](int community) {
-        m_requests->callWith(QStringLiteral("Form1"), QStringLiteral("MapaEstrellasClick"), community);
+        m_requests->callWith(screens::Degrees, QStringLiteral("MapaEstrellasClick"), community);
     });
 }
 

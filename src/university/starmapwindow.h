@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/deferredwindow.h"
-#include "platform/screencontext.h"
+#include "screenkit/deferredwindow.h"
+#include "screenkit/screencontext.h"
 
 #include <memory>
 
