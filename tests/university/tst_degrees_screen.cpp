@@ -120,8 +120,10 @@ void TestDegreesScreen::creationAndMenu()
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(s.get("Botinfo"), &move);
     QVERIFY(s.visible("PanelMenu2"));
+    grab(s.form.get(), QStringLiteral("degrees-submenu-info"));
     QCoreApplication::sendEvent(s.get("Menui4"), &move);
     QVERIFY(s.visible("PanelMenu4") && !s.visible("PanelMenu2"));
+    grab(s.form.get(), QStringLiteral("degrees-submenu-arts"));
     QCoreApplication::sendEvent(s.get("degradeini"), &move);
     QVERIFY(!s.visible("PanelMenu4") && !s.visible("PanelMenu2"));
     grab(s.form.get(), QStringLiteral("degrees-menu"));
