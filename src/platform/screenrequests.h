@@ -12,6 +12,14 @@ class ScreenRequests
 public:
     virtual ~ScreenRequests() = default;
     virtual void call(const QString &screen, const QString &handler) = 0;
+    // A handler that takes one whole number (a page, an item index). Requests
+    // that cannot carry such a call leave it alone.
+    virtual void callWith(const QString &screen, const QString &handler, int value)
+    {
+        Q_UNUSED(screen)
+        Q_UNUSED(handler)
+        Q_UNUSED(value)
+    }
     virtual void setComponentVisible(const QString &screen, const QString &component, bool visible) = 0;
     virtual void clientAlign(const QString &screen, const QString &component) = 0;
     virtual void setTimerRunning(const QString &screen, const QString &timer, bool running) = 0;
@@ -20,10 +28,14 @@ public:
 class RecordingScreenRequests : public ScreenRequests
 {
 public:
-    QStringList calls;   // "call:Form1.botinformacionClick", "visible:Form8.PanelFP=1", ...
+    QStringList calls;   // "call:Form1.botinformacionClick", "call:Form6.ShowInfoPage(2)", "visible:Form8.PanelFP=1", ...
     void call(const QString &screen, const QString &handler) override
     {
         calls.append(QStringLiteral("call:%1.%2").arg(screen, handler));
+    }
+    void callWith(const QString &screen, const QString &handler, int value) override
+    {
+        calls.append(QStringLiteral("call:%1.%2(%3)").arg(screen, handler).arg(value));
     }
     void setComponentVisible(const QString &screen, const QString &component, bool visible) override
     {

@@ -16,11 +16,11 @@
 //  Estadisticas    Statistics          TEstadisticas  secondary/statisticsscreen           secondary/statisticsmodel      secondary/tst_statistics_screen, tst_statistics_model
 //  FormCon         Counsel             TFormCon       university/counselscreen             university/counselmodel        university/tst_counsel_screen, tst_counsel_model
 //  profe           Professions         Tprofe         university/professionsscreen         university/professionsmodel    university/tst_professions_screen, tst_professions_model
-//  Form1           Degrees             (placeholder)  -                                    -                              -
+//  Form1           Degrees             TForm1         university/degreesscreen             university/degreesmodel        university/tst_degrees_screen, tst_degrees_model
 //  Form3           Intermediate        (placeholder)  -                                    -                              -
 //  Form6           UniversityAccess    TForm6         university/universityaccessscreen    university/universityaccessmodel university/tst_universityaccess_screen, tst_universityaccess_model
 //  Form2           Itineraries         (placeholder)  -                                    -                              -
-//  Form7           StarMap             (placeholder)  -                                    -                              -
+//  Form7           StarMap             TForm7         university/starmapwindow             screenkit/regionmap            university/tst_degrees_screen
 //  Form8           HigherTraining      (placeholder)  -                                    -                              -
 //  FIniPro         InitialTraining     (placeholder)  -                                    -                              -
 //

@@ -31,6 +31,17 @@ void WidgetScreenRequests::call(const QString &screen, const QString &handler)
     QMetaObject::invokeMethod(widget, handler.toLatin1().constData(), Qt::DirectConnection);
 }
 
+void WidgetScreenRequests::callWith(const QString &screen, const QString &handler, int value)
+{
+    QWidget *widget = findScreen(screen);
+    if (!widget)
+        return;
+    const QByteArray signature = handler.toLatin1() + "(int)";
+    if (widget->metaObject()->indexOfMethod(signature.constData()) < 0)
+        return;
+    QMetaObject::invokeMethod(widget, handler.toLatin1().constData(), Qt::DirectConnection, Q_ARG(int, value));
+}
+
 void WidgetScreenRequests::setComponentVisible(const QString &screen, const QString &component, bool visible)
 {
     if (QWidget *widget = findScreen(screen))

@@ -12,6 +12,8 @@ class WidgetScreenRequests : public ScreenRequests
 {
 public:
     void call(const QString &screen, const QString &handler) override;
+    // The slot or invokable `handler(int)`.
+    void callWith(const QString &screen, const QString &handler, int value) override;
     void setComponentVisible(const QString &screen, const QString &component, bool visible) override;
     void clientAlign(const QString &screen, const QString &component) override;
     void setTimerRunning(const QString &screen, const QString &timer, bool running) override;

@@ -13,8 +13,10 @@
 #include "secondary/lomcescreen.h"
 #include "store/screenprep.h"
 #include "university/counselscreen.h"
+#include "university/degreesscreen.h"
 #include "university/professionsscreen.h"
 #include "university/universityaccessscreen.h"
+#include "university/starmapwindow.h"
 
 namespace {
 
@@ -132,6 +134,12 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(screens::Counsel, [](ScreenContext &context) -> QWidget * {
         return context.store ? new TFormCon(context) : nullptr;
+    });
+    registry.setFactory(screens::Degrees, [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TForm1(context) : nullptr;
+    });
+    registry.setFactory(screens::StarMap, [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TForm7(context) : nullptr;
     });
     registry.setFactory(screens::YesNo, [bindDialog](ScreenContext &context) -> QWidget * {
         auto *form = new TForm4(context.centreName ? context.centreName() : QString(),

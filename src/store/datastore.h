@@ -22,6 +22,14 @@ using OtherStudyBlockTable = FixedTextGrid<60, 1, 50, 0, 59>;
 // A list of line numbers, 1-based.
 using LineNumberList = FixedArray<qint32, 0, 1100>;
 
+// A community on the star map: starred or not, and the grid row of its
+// header line in the degrees screen's where-to-study grid (0 = none).
+struct StarredCommunity
+{
+    bool Starred = false;
+    int HeaderRow = 0;
+};
+
 // Everything the guide's screens share: the tables filled from the data
 // files, the work lists, the record tables, the region grids, the text
 // catalogue with its text values, the shared bitmaps and the start-up values,
@@ -254,11 +262,6 @@ struct DataStore
     FixedArray<qint32, 1, 19> StarPointY;
     // Per community 1..19: a star on the map, and the row of the community's
     // header line in the degrees screen's grid (0 = none).
-    struct StarredCommunity
-    {
-        bool Starred = false;
-        int HeaderRow = 0;
-    };
     FixedArray<StarredCommunity, 1, 19> StarredCommunities;
     FixedTextTable<2, 64> ProvinceCodeTable;
 

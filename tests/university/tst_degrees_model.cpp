@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(degrees::ViewState)
+
 using namespace degrees;
 using namespace degreesfixture;
 
@@ -58,6 +60,11 @@ private slots:
     void requirementsSubjectEdges();
     void backButton_data();
     void backButton();
+    void menuHoverRules_data();
+    void menuHoverRules();
+    void browsingFlow();
+    void detailButtonsTakeTheGridPick();
+    void accessPagesAndMenuBack();
 };
 
 void TestDegreesModel::gradeTexts_data()
@@ -484,6 +491,183 @@ void TestDegreesModel::backButton()
     QCOMPARE(r.view.DoubleDegreesMode, state.DoubleDegreesMode && state.visible.contains(QStringLiteral("ListComunidad")));
     // Leaving the lists clears their mode; the universities of a community go back to the map.
     QCOMPARE(r.view.UniversityListMode, state.UniversityListMode && !state.ArtsMode);
+}
+
+void TestDegreesModel::menuHoverRules_data()
+{
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("shown");   // of PanelMenu2, PanelMenu4, PanelMapa after the move
+    QTest::newRow("Botinfo") << QStringLiteral("Botinfo") << QStringLiteral("2");
+    QTest::newRow("PanelMenu2") << QStringLiteral("PanelMenu2") << QStringLiteral("2");
+    QTest::newRow("Menui4") << QStringLiteral("Menui4") << QStringLiteral("4");
+    QTest::newRow("menuCarUni3") << QStringLiteral("menuCarUni3") << QString();
+    QTest::newRow("BotDobles") << QStringLiteral("BotDobles") << QString();
+    QTest::newRow("menui6") << QStringLiteral("menui6") << QString();
+    QTest::newRow("degradeini") << QStringLiteral("degradeini") << QString();
+    QTest::newRow("Panelinicio") << QStringLiteral("Panelinicio") << QStringLiteral("24");
+}
+
+void TestDegreesModel::menuHoverRules()
+{
+    QFETCH(QString, component);
+    QFETCH(QString, shown);
+    DataStore store;
+    DegreesModel model(store);
+    for (const char *name : {"PanelMenu2", "PanelMenu4", "PanelMapa"})
+        model.setShown(name, true);
+    model.hover(component);
+    QString got;
+    if (model.shown("PanelMenu2"))
+        got += QLatin1Char('2');
+    if (model.shown("PanelMenu4"))
+        got += QLatin1Char('4');
+    if (model.shown("PanelMapa") != (component != QLatin1String("degradeini") && component != QLatin1String("Panelinicio")))
+        got += QLatin1Char('!');
+    QCOMPARE(got, shown);
+}
+
+void TestDegreesModel::browsingFlow()
+{
+    using StarMap = DegreesModel::StarMap;
+    DataStore store;
+    fill(store);
+    setUniversities(store, {{1, 65}, {2, 70}, {4, 80}});
+    addBlock(store, QStringLiteral("Universidad A"), 1, {{1, 3, QStringLiteral(" 9,5")}});
+    addBlock(store, QStringLiteral("Universidad B"), 3, {{5, 1, QStringLiteral("10,2")}});
+    DegreesModel model(store);
+    QVERIFY(model.shown("PanelMenu"));
+
+    model.menunuevo1Click();
+    QVERIFY(model.panelsLowered);
+    QVERIFY(!model.shown("PanelMenu"));
+    QVERIFY(model.shown("PanelTree") && model.shown("Listramas") && !model.shown("Tree"));
+    QCOMPARE(model.branchRows, (QStringList{QStringLiteral("Rama 1"), QStringLiteral("Rama 2"), QStringLiteral("Rama 3"),
+                                            QStringLiteral("Rama 4"), QStringLiteral("Rama 5"), QStringLiteral("T523")}));
+    QCOMPARE(model.comboItems, (QStringList{QStringLiteral("T375"), QStringLiteral("T374"), QStringLiteral("T377"),
+                                            QStringLiteral("T376"), QStringLiteral("T372")}));
+    QCOMPARE(model.degreesLabel, QStringLiteral("T375"));
+    QVERIFY(model.BranchListShown && model.view.UniversityListMode && model.view.DegreeChosen);
+
+    // All degrees; a header row clears the grid and titles with line 48.
+    model.ListramasClick(5);
+    QVERIFY(model.shown("listgrados") && !model.shown("Listramas"));
+    QVERIFY(!model.BranchListShown);
+    model.listgradosClick(0);
+    QCOMPARE(model.SelectedDegree, 0);
+    QCOMPARE(model.selectionTitle, QStringLiteral("T48"));
+    QVERIFY(!model.shown("GridNotas"));
+    QCOMPARE(model.takeStarMapCommands(), QList<StarMap>{StarMap::Hide});
+
+    // A degree: buttons, where to study, stars.
+    model.listgradosClick(1);   // Biología
+    QCOMPARE(model.SelectedDegree, 1);
+    QCOMPARE(model.selectionTitle, QStringLiteral("Biología"));
+    for (const char *button : {"BotUni", "BotReq", "BotSal", "BotDoblesCar", "BotPonde", "BotCorte", "BotMaster",
+                               "BotImprimirN"})
+        QVERIFY2(model.shown(button), button);
+    QVERIFY(model.shown("GridNotas"));
+    QCOMPARE(model.grid.size(), 2 + 2 + 2 + 2);
+    QCOMPARE(model.takeStarMapCommands(), QList<StarMap>{StarMap::ShowRedrawn});
+    QVERIFY(store.StarredCommunities.at(1).Starred && store.StarredCommunities.at(3).Starred);
+    QVERIFY(!store.StarredCommunities.at(2).Starred);
+
+    // The star map moves the grid to a starred community; sea and unstarred
+    // communities leave it.
+    model.starMapClick(3);
+    QCOMPARE(model.gridTopRow, store.StarredCommunities.at(3).HeaderRow);
+    QCOMPARE(model.grid[model.gridTopRow].name, QStringLiteral("- Comunidad 3"));
+    const int top = model.gridTopRow;
+    model.starMapClick(5);
+    model.starMapClick(0);
+    QCOMPARE(model.gridTopRow, top);
+    QCOMPARE(store.SelectedCommunity, 5);
+
+    // Double degrees, then one community of them from the star map.
+    model.BotDoblesCarMouseUp();
+    QVERIFY(model.view.DoubleDegreesMode);
+    QCOMPARE(model.selectionTitle, QStringLiteral("T242"));
+    QVERIFY(!store.StarredCommunities.at(8).Starred);
+    QVERIFY(store.StarredCommunities.at(3).Starred);
+    QCOMPARE(model.takeStarMapCommands(), QList<StarMap>{StarMap::ShowRedrawn});
+    model.starMapClick(3);
+    QCOMPARE(model.grid.size(), 3 + 2);
+    QCOMPARE(model.grid[3].name, QStringLiteral("- Universidad B"));
+
+    // Requirements: the list instead of the grid, the star map away.
+    model.BotReqClick();
+    QVERIFY(!model.view.DoubleDegreesMode);
+    QVERIFY(model.shown("ListSel") && !model.shown("GridNotas"));
+    QCOMPARE(model.listLines.first(), QStringLiteral("-     T277"));
+    QCOMPARE(model.takeStarMapCommands(), QList<StarMap>{StarMap::Hide});
+
+    // The group tree; a heading clears the selection and hides the map.
+    model.ComboAgruChange(1);
+    QVERIFY(model.shown("Tree") && !model.shown("listgrados"));
+    QVERIFY(model.GroupTreeShown);
+    QCOMPARE(model.degreesLabel, QStringLiteral("T374"));
+    QCOMPARE(model.TreeClick(0), 0);
+    QVERIFY(model.selectionTitle.isEmpty());
+    QVERIFY(model.listLines.isEmpty());
+    QCOMPARE(model.takeStarMapCommands(), QList<StarMap>{StarMap::Hide});
+    QCOMPARE(model.TreeClick(2), 2);   // Física
+    QCOMPARE(model.SelectedDegree, 3);
+    QCOMPARE(model.TreeClick(8), 2);   // Criminología, top level without children
+    model.ComboAgruChange(4);
+    QVERIFY(!model.GroupTreeShown);
+    QCOMPARE(model.TreeClick(0), 0);
+    model.takeStarMapCommands();
+
+    // Back from the tree to the branch list, then to the menu.
+    model.ButtonRetroNClick();
+    QVERIFY(model.shown("Listramas") && !model.shown("Tree"));
+    QVERIFY(model.BranchListShown);
+    model.ButtonRetroNClick();
+    QVERIFY(!model.shown("PanelTree"));
+    QVERIFY(model.shown("PanelMenu"));
+    QVERIFY(!model.panelsLowered);
+    QVERIFY(!model.view.UniversityListMode);
+    for (const char *hidden : {"PanelSel", "PanelSelTit", "GridNotas", "ListSel", "BotUni", "BotImprimirN"})
+        QVERIFY2(!model.shown(hidden), hidden);
+    QVERIFY(model.takeStarMapCommands().contains(StarMap::Hide));
+}
+
+void TestDegreesModel::detailButtonsTakeTheGridPick()
+{
+    DataStore store;
+    fill(store);
+    DegreesModel model(store);
+    model.SelectedDegree = 1;
+    store.FromUniversityGrid = true;
+    store.GridPickedItem = 4;
+    model.BotReqClick();
+    QCOMPARE(model.SelectedDegree, 4);
+    QCOMPARE(model.selectionTitle, QStringLiteral("Historia"));
+    // A degree outside the list does nothing on the double-degrees button.
+    store.GridPickedItem = 9;
+    model.BotDoblesCarMouseUp();
+    QVERIFY(!model.view.DoubleDegreesMode);
+    QVERIFY(model.takeStarMapCommands() == QList<DegreesModel::StarMap>{DegreesModel::StarMap::Hide});
+}
+
+void TestDegreesModel::accessPagesAndMenuBack()
+{
+    DataStore store;
+    fill(store);
+    DegreesModel model(store);
+    model.view.DoubleDegreesMode = true;
+    model.setShown("GridNotas", true);
+    QCOMPARE(model.BotCorteMouseUp(), (DegreesModel::AccessRequest{QStringLiteral("ShowCutOffPanel"), -1}));
+    QVERIFY(!model.view.DoubleDegreesMode);
+    QVERIFY(!model.shown("GridNotas"));
+    QCOMPARE(model.takeStarMapCommands(), QList<DegreesModel::StarMap>{DegreesModel::StarMap::Hide});
+    QCOMPARE(model.BotPondeMouseUp().handler, QStringLiteral("ShowWeightingPanel"));
+    QCOMPARE(DegreesModel::botinfo2Click(), (DegreesModel::AccessRequest{QStringLiteral("ShowInfoPage"), 0}));
+    QCOMPARE(DegreesModel::botinfo3Click().argument, 2);
+
+    QCOMPARE(model.menui5Click(true), DegreesModel::Exit::Assistant);
+    QVERIFY(!model.shown("PanelMenu"));
+    model.botinformacionClick();
+    QCOMPARE(model.menui5Click(false), DegreesModel::Exit::Home);
 }
 
 QTEST_APPLESS_MAIN(TestDegreesModel)

@@ -1,0 +1,715 @@
+#include "university/degreesscreen.h"
+
+#include "platform/dialogs.h"
+#include "platform/glasspanel.h"
+#include "platform/imagestrip.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "platform/paneltransitions.h"
+#include "screenkit/regionmapview.h"
+#include "screenkit/screenkit.h"
+#include "screenkit/screennames.h"
+#include "platform/shadowlabel.h"
+#include "platform/svgstrip.h"
+#include "screenkit/widgetrequests.h"
+#include "store/datastore.h"
+#include "store/screenprep.h"
+#include "store/stringhelpers.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+namespace {
+
+using screenkit::arial;
+using screenkit::setColours;
+
+const QColor Maroon(128, 0, 0);
+const QColor Navy(0, 0, 128);
+
+// Rows of a list or grid drawn as the screen wants them: `paint` draws the
+// text part over the row's filled background.
+class RowDelegate : public QStyledItemDelegate
+{
+public:
+    using Paint = std::function<void(QPainter &, const QRect &, const QModelIndex &, const QStyleOptionViewItem &)>;
+    RowDelegate(int height, Paint paint, QObject *parent)
+        : QStyledItemDelegate(parent), m_height(height), m_paint(std::move(paint))
+    {
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        painter->save();
+        m_paint(*painter, option.rect, index, option);
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_height);
+    }
+
+private:
+    int m_height;
+    Paint m_paint;
+};
+
+void drawText(QPainter &painter, const QRect &rect, int left, const QString &text, const QColor &colour)
+{
+    painter.setPen(colour);
+    painter.drawText(rect.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
+
+// The components that the model shows and hides.
+const QStringList &managedComponents()
+{
+    static const QStringList names = [] {
+        QStringList list = degrees::backManagedComponents();
+        list << QStringLiteral("PanelMenu2") << QStringLiteral("PanelMenu4") << QStringLiteral("PanelTree")
+             << QStringLiteral("Listramas") << QStringLiteral("listgrados") << QStringLiteral("Tree");
+        return list;
+    }();
+    return names;
+}
+
+} // namespace
+
+const ImageStrip &degreesImageList1()
+{
+    static const ImageStrip strip = svgstrip::strip(QStringLiteral(":/degrees/imagenes.svg"), QSize(16, 16), 4);
+    return strip;
+}
+
+const ImageStrip &degreesBranchIcons()
+{
+    static const ImageStrip strip = svgstrip::strip(QStringLiteral(":/degrees/ramas.svg"), QSize(40, 40), 6);
+    return strip;
+}
+
+TForm1::TForm1(ScreenContext &context, ScreenRequests *requests, PrintService *print, NavigationState *flags,
+               QWidget *parent)
+    : PrintingScreen(context, print, flags, parent)
+    , m_requests(requests)
+{
+    if (!m_requests) {
+        m_ownRequests = std::make_unique<WidgetScreenRequests>();
+        m_requests = m_ownRequests.get();
+    }
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    setUpTitledScreen(screens::Degrees);
+    // The tables the screens created after this one read.
+    prepareDegreesScreenTables(m_store);
+    m_store.DegreesMapLocked = false;
+    m_store.ShowCentreColumn2 = true;
+    m_model = std::make_unique<DegreesModel>(m_store);
+}
+
+void TForm1::buildWidgets()
+{
+    setFont(arial(10));
+
+    screenkit::addFloorAndFrame(this, m_components, m_store,
+                                {QStringLiteral("degradeini"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
+    QWidget *floor = m_components.value(QStringLiteral("degradeini"));
+    floor->setMouseTracking(true);
+    floor->installEventFilter(this);
+
+    const auto hoverWatch = [&](QWidget *widget) {
+        widget->setMouseTracking(true);
+        widget->installEventFilter(this);
+    };
+
+    // labelCentro: the centre's name and the school year.
+    labelCentro = make<ShadowLabel>(QStringLiteral("labelCentro"), this);
+    labelCentro->setGeometry(110, 600, 800, 40);
+    labelCentro->setAlignment(Qt::AlignCenter);
+    labelCentro->setFont(arial(15));
+    labelCentro->setFontColour(m_store.LabelFontColour);
+    labelCentro->setShadowColour(m_store.ShadowColour);
+    labelCentro->setText(TrimRightSpaces(m_store.CentreName) + QStringLiteral(" - ") + QStringLiteral("2013/14"));
+
+    // The menu and its two sub-menus.
+    PanelMenu = make<GlassPanel>(QStringLiteral("PanelMenu"), this);
+    PanelMenu->setColour(m_store.PanelColour);
+    PanelMenu->setGeometry(90, 32, 265, 366);
+    hoverWatch(PanelMenu);
+    const struct { const char *name; int caption; } menuItems[] = {
+        {"menunuevo1", 523}, {"menuCarUni3", 503}, {"BotDobles", 242}, {"Botinfo", 79}, {"Menui4", 524}, {"menui6", 300},
+    };
+    for (int i = 0; i < 6; ++i) {
+        QPushButton *item = button(QString::fromLatin1(menuItems[i].name), PanelMenu, QRect(16, 26 + 50 * i, 240, 33),
+                                   text(menuItems[i].caption));
+        hoverWatch(item);
+    }
+    QPushButton *menui5 = button(QStringLiteral("menui5"), PanelMenu, QRect(64, 326, 153, 33), text(82));
+
+    const QRect menuRect = PanelMenu->geometry();
+    const auto subMenu = [&](const QString &name, int anchorTop, int height) {
+        QFrame *sub = panel(name, this,
+                            QRect(menuRect.x() + menuRect.width(), menuRect.y() + anchorTop - 30, 257, height));
+        sub->hide();
+        hoverWatch(sub);
+        return sub;
+    };
+    PanelMenu2 = subMenu(QStringLiteral("PanelMenu2"), 176, 166);
+    button(QStringLiteral("BotMaster"), PanelMenu2, QRect(8, 6, 241, 33), text(551));
+    button(QStringLiteral("botinfo1"), PanelMenu2, QRect(8, 46, 241, 33), text(553));
+    button(QStringLiteral("botinfo2"), PanelMenu2, QRect(8, 86, 241, 33), text(111) + QStringLiteral("  ") + text(178));
+    button(QStringLiteral("botinfo3"), PanelMenu2, QRect(8, 126, 241, 33), text(346) + QStringLiteral("  ") + text(347));
+    PanelMenu4 = subMenu(QStringLiteral("PanelMenu4"), 226, 130);
+    const struct { const char *name; int caption; } artsItems[] = {
+        {"BotArtesPlas", 525}, {"BotMusica", 526}, {"BotDanza", 527}, {"BotDramatico", 528},
+    };
+    for (int i = 0; i < 4; ++i)
+        button(QString::fromLatin1(artsItems[i].name), PanelMenu4, QRect(8, 8 + 30 * i, 241, 27),
+               text(artsItems[i].caption));
+
+    // The title bars and the selection panel.
+    const auto titleBar = [&](const QString &name, const QRect &rect) {
+        auto *bar = make<QLabel>(name, this);
+        bar->setGeometry(rect);
+        bar->setFrameShape(QFrame::Panel);
+        bar->setFrameShadow(QFrame::Raised);
+        bar->setAlignment(Qt::AlignCenter);
+        bar->setFont(arial(10, true));
+        setColours(bar, m_store.PanelColour, m_store.PanelFontColour);
+        bar->hide();
+        return bar;
+    };
+    PanelCarSel = titleBar(QStringLiteral("PanelCarSel"), QRect(467, SavedPanelTops[2], 492, 32));
+    PanelSelTit = titleBar(QStringLiteral("PanelSelTit"), QRect(467, SavedPanelTops[1], 492, 29));
+    PanelSel = make<GlassPanel>(QStringLiteral("PanelSel"), this);
+    PanelSel->setColour(m_store.PanelColour);
+    PanelSel->setTranslucency(170);
+    PanelSel->setGeometry(467, SavedPanelTops[0], 492, 505);
+    PanelSel->hide();
+
+    ListSel = list(QStringLiteral("ListSel"), PanelSel, QRect(19, 12, 457, 399));
+    ListSel->setSelectionMode(QAbstractItemView::NoSelection);
+    ListSel->setToolTip(QStringLiteral("Clic~Clic - ") + text(173));
+    ListSel->setItemDelegate(new RowDelegate(
+        17,
+        [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &) {
+            const QString row = index.data().toString();
+            p.fillRect(r, m_store.FormColour);
+            drawText(p, r, 0, row, row.startsWith(QLatin1Char('-')) ? Maroon : QColor(Qt::black));
+        },
+        ListSel));
+    ListSel->hide();
+
+    auto *listSel2 = make<QTextEdit>(QStringLiteral("listSel2"), PanelSel);
+    listSel2->setGeometry(18, 58, 458, 399);
+    listSel2->setReadOnly(true);
+    listSel2->hide();
+    RichSalidas = make<QTextEdit>(QStringLiteral("RichSalidas"), PanelSel);
+    RichSalidas->setGeometry(19, 12, 457, 405);
+    RichSalidas->setReadOnly(true);
+    RichSalidas->hide();
+
+    GridNotas = make<QTableWidget>(QStringLiteral("GridNotas"), PanelSel);
+    GridNotas->setGeometry(11, 10, 467, 407);
+    GridNotas->setColumnCount(2);
+    GridNotas->setColumnWidth(0, 350);
+    GridNotas->setColumnWidth(1, 60);
+    GridNotas->horizontalHeader()->hide();
+    GridNotas->verticalHeader()->hide();
+    GridNotas->verticalHeader()->setDefaultSectionSize(19);
+    GridNotas->verticalHeader()->setMinimumSectionSize(19);
+    GridNotas->setFont(arial(10));
+    GridNotas->setShowGrid(true);
+    GridNotas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridNotas->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridNotas->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setColours(GridNotas, m_store.FormColour, QColor());
+    GridNotas->setItemDelegate(new RowDelegate(
+        19,
+        [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &) {
+            const QString cell = index.data().toString();
+            p.fillRect(r, m_store.FormColour);
+            if (cell.startsWith(QStringLiteral(" < "))) {
+                degreesImageList1().draw(p, QPoint(r.left() + 2, r.top() + 1), 3);
+                drawText(p, r, 20, cell.mid(3), QColor(Qt::black));
+            } else {
+                drawText(p, r, 2, cell, cell.startsWith(QLatin1Char('-')) ? Maroon : QColor(Qt::black));
+            }
+        },
+        GridNotas));
+    GridNotas->hide();
+
+    LabelMaster = make<QLabel>(QStringLiteral("LabelMaster"), PanelSel);
+    LabelMaster->move(12, 10);
+    LabelMaster->setText(text(535) + QStringLiteral(" ?"));
+    LabelMaster->adjustSize();
+    LabelMaster->hide();
+    auto *labelMaster2 = make<QLabel>(QStringLiteral("LabelMaster2"), PanelSel);
+    labelMaster2->move(12, 33);
+    QFont underlined = arial(10);
+    underlined.setUnderline(true);
+    labelMaster2->setFont(underlined);
+    labelMaster2->setCursor(Qt::PointingHandCursor);
+    labelMaster2->setToolTip(text(174));
+    labelMaster2->hide();
+
+    const struct { const char *name; QRect rect; int caption; } selButtons[] = {
+        {"BotUni", {14, 422, 140, 34}, 276},        {"BotReq", {162, 422, 150, 34}, 277},
+        {"BotSal", {322, 422, 162, 34}, 311},       {"BotIntUni", {100, 422, 200, 30}, 173},
+        {"BotDoblesCar", {5, 464, 115, 29}, 242},   {"BotCorte", {123, 464, 120, 29}, 296},
+        {"BotPonde", {250, 464, 110, 29}, 719},     {"BotImprimirN", {370, 464, 110, 29}, 36},
+        {"BotArtesTit", {20, 423, 140, 34}, 533},   {"BotArtesEsp", {170, 423, 140, 34}, 534},
+        {"BotArtesLug", {320, 423, 150, 34}, 535},
+    };
+    for (const auto &b : selButtons)
+        button(QString::fromLatin1(b.name), PanelSel, b.rect, text(b.caption))->hide();
+    m_components.value(QStringLiteral("BotIntUni"))->setToolTip(text(174));
+
+    // The universities list, the map and the buttons under them.
+    QListWidget *listComunidad = list(QStringLiteral("ListComunidad"), this, QRect(60, 56, 320, 297));
+    listComunidad->setCursor(Qt::PointingHandCursor);
+    listComunidad->hide();
+    auto *panelEstrellas = make<QFrame>(QStringLiteral("PanelEstrellas"), this);
+    panelEstrellas->setGeometry(72, 78, 281, 196);
+    panelEstrellas->hide();
+    mapa = new RegionMapView(m_store, RegionMapView::Map::Communities, panelEstrellas);
+    mapa->setObjectName(QStringLiteral("mapa"));
+    m_components.insert(QStringLiteral("mapa"), mapa);
+    m_components.insert(QStringLiteral("PanelMapa"), mapa->label());
+    mapa->setLabelHost(this);
+    mapa->setLabelOffset(130);
+    connect(mapa, &RegionMapView::clicked, this, &TForm1::mapaClick);
+    button(QStringLiteral("BotRetroceder"), this, QRect(80, 360, 161, 35), text(82))->hide();
+    button(QStringLiteral("BotImprimir"), this, QRect(260, 360, 105, 35), text(36))->hide();
+
+    // The tree panel.
+    PanelTree = panel(QStringLiteral("PanelTree"), this, QRect(45, 30, 410, 617));
+    PanelTree->hide();
+    button(QStringLiteral("ButtonRetroN"), PanelTree, QRect(6, 15, 120, 30), text(82));
+    ComboAgru = make<QComboBox>(QStringLiteral("ComboAgru"), PanelTree);
+    ComboAgru->setGeometry(130, 18, 273, 24);
+    ComboAgru->setFont(arial(10));
+    ComboAgru->setCursor(Qt::PointingHandCursor);
+    Labelgrados = make<QLabel>(QStringLiteral("Labelgrados"), PanelTree);
+    Labelgrados->setGeometry(1, 50, 404, 17);
+    Labelgrados->setAlignment(Qt::AlignCenter);
+    Labelgrados->setFont(arial(10));
+    setColours(Labelgrados, QColor(), Maroon);
+
+    Tree = make<QTreeWidget>(QStringLiteral("Tree"), PanelTree);
+    Tree->setGeometry(1, 76, 405, 487);
+    Tree->setHeaderHidden(true);
+    Tree->setFont(arial(9));
+    Tree->setMouseTracking(true);
+    Tree->setIconSize(QSize(16, 16));
+    setColours(Tree, m_store.FormColour, QColor());
+    Tree->setItemDelegate(new RowDelegate(
+        18,
+        [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option) {
+            QColor colour = Navy;
+            if (index.model()->hasChildren(index) && index.parent().isValid() == false)
+                colour = Qt::blue;
+            if (option.state & QStyle::State_MouseOver)
+                colour = Qt::red;
+            const bool focus = option.state & QStyle::State_Selected;
+            p.fillRect(r, focus ? QColor(0, 0, 128) : m_store.FormColour);
+            if (focus)
+                colour = Qt::white;
+            const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+            icon.paint(&p, QRect(r.left(), r.top() + 1, 16, 16));
+            drawText(p, r, 20, index.data().toString(), colour);
+        },
+        Tree));
+    Tree->hide();
+
+    listgrados = list(QStringLiteral("listgrados"), PanelTree, QRect(1, 76, 405, 525));
+    listgrados->setCursor(Qt::PointingHandCursor);
+    listgrados->setItemDelegate(new RowDelegate(
+        17,
+        [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option) {
+            if (index.data(Qt::UserRole).toBool()) {
+                p.fillRect(r, m_store.HeaderRowColour);
+                drawText(p, r, 0, index.data().toString(), Qt::white);
+                return;
+            }
+            const bool selected = option.state & QStyle::State_Selected;
+            p.fillRect(r, selected ? QColor(0, 0, 128) : m_store.FormColour);
+            degreesImageList1().draw(p, QPoint(r.left() + 2, r.top()), 3);
+            drawText(p, r, 20, index.data().toString(), selected ? QColor(Qt::white) : QColor(Qt::black));
+        },
+        listgrados));
+    listgrados->hide();
+
+    Listramas = list(QStringLiteral("Listramas"), PanelTree, QRect(1, 76, 405, 469));
+    Listramas->setFont(arial(10, true));
+    Listramas->setCursor(Qt::PointingHandCursor);
+    Listramas->setItemDelegate(new RowDelegate(
+        40,
+        [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option) {
+            static const int icons[] = {0, 5, 1, 4, 2, 3};
+            const bool selected = option.state & QStyle::State_Selected;
+            p.fillRect(r, selected ? QColor(0, 0, 128) : m_store.FormColour);
+            const int row = index.row();
+            if (row >= 0 && row < 6)
+                degreesBranchIcons().draw(p, QPoint(r.left() + 10, r.top()), icons[row]);
+            p.setPen(selected ? QColor(Qt::white) : QColor(Qt::black));
+            p.drawText(QRect(r.left() + 65, r.top() + 10, r.width() - 65, r.height() - 10),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
+        },
+        Listramas));
+    Listramas->hide();
+
+    auto *panelGradosT = make<QFrame>(QStringLiteral("PanelGradosT"), this);
+    panelGradosT->hide();
+
+    // Input.
+    const auto onClick = [&](const char *name, void (TForm1::*slot)()) {
+        connect(qobject_cast<QPushButton *>(m_components.value(QString::fromLatin1(name))), &QPushButton::clicked,
+                this, slot);
+    };
+    onClick("menunuevo1", &TForm1::menunuevo1Click);
+    onClick("menuCarUni3", &TForm1::menuCarUni3Click);
+    onClick("BotDobles", &TForm1::BotDoblesClick);
+    onClick("menui6", &TForm1::menui6Click);
+    connect(menui5, &QPushButton::clicked, this, &TForm1::menui5Click);
+    onClick("BotMaster", &TForm1::BotMasterClick);
+    onClick("botinfo1", &TForm1::botinfo1Click);
+    onClick("botinfo2", &TForm1::botinfo2Click);
+    onClick("botinfo3", &TForm1::botinfo3Click);
+    onClick("BotArtesPlas", &TForm1::BotArtesPlasClick);
+    onClick("BotMusica", &TForm1::BotMusicaClick);
+    onClick("BotDanza", &TForm1::BotDanzaClick);
+    onClick("BotDramatico", &TForm1::BotDramaticoClick);
+    onClick("BotUni", &TForm1::BotUniClick);
+    onClick("BotReq", &TForm1::BotReqClick);
+    onClick("BotSal", &TForm1::BotSalClick);
+    onClick("BotIntUni", &TForm1::BotIntUniClick);
+    onClick("BotImprimirN", &TForm1::BotImprimirNClick);
+    onClick("BotImprimir", &TForm1::BotImprimirClick);
+    onClick("BotRetroceder", &TForm1::BotRetrocederClick);
+    onClick("ButtonRetroN", &TForm1::ButtonRetroNClick);
+    // The double-degrees, cut-off and weighting buttons act on any mouse button.
+    for (const char *name : {"BotDoblesCar", "BotCorte", "BotPonde"})
+        m_components.value(QString::fromLatin1(name))->installEventFilter(this);
+    connect(Listramas, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        ListramasClick(Listramas->row(item));
+    });
+    connect(listgrados, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        listgradosClick(listgrados->row(item));
+    });
+    connect(listComunidad, &QListWidget::itemClicked, this, [this, listComunidad](QListWidgetItem *item) {
+        ListComunidadClick(listComunidad->row(item));
+    });
+    connect(ComboAgru, &QComboBox::currentIndexChanged, this, &TForm1::ComboAgruChange);
+    connect(Tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        TreeClick(item->data(0, Qt::UserRole + 1).toInt());
+    });
+    connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+        TreeDblClick(item->data(0, Qt::UserRole + 1).toInt());
+    });
+
+    render();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    const QString name = watched->objectName();
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        m_model->hover(name == QLatin1String("PanelMenu") ? QStringLiteral("Panelinicio") : name);
+        if (name == QLatin1String("degradeini") || name == QLatin1String("PanelMenu"))
+            mapa->hideLabel();
+        render();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (name == QLatin1String("BotDoblesCar"))
+            BotDoblesCarMouseUp();
+        else if (name == QLatin1String("BotCorte"))
+            BotCorteMouseUp();
+        else if (name == QLatin1String("BotPonde"))
+            BotPondeMouseUp();
+    }
+    return PrintingScreen::eventFilter(watched, event);
+}
+
+void TForm1::render()
+{
+    // Handlers may run before the first show (an opener's request).
+    ensureBuilt();
+    DegreesModel &m = *m_model;
+    for (const QString &name : managedComponents())
+        if (QWidget *widget = m_components.value(name))
+            widget->setVisible(m.view.shown(name));
+
+    const int lowered = m.panelsLowered ? 50 : 0;
+    PanelSel->move(PanelSel->x(), SavedPanelTops[0] + lowered);
+    PanelSelTit->move(PanelSelTit->x(), SavedPanelTops[1] + lowered);
+    PanelCarSel->move(PanelCarSel->x(), SavedPanelTops[2] + lowered);
+    if (m.panelsLowered)
+        RichSalidas->move(RichSalidas->x(), LabelMaster->y());
+    PanelSelTit->setText(m.selectionTitle);
+    Labelgrados->setText(m.degreesLabel);
+
+    if (m_shownComboItems != m.comboItems || ComboAgru->placeholderText() != m.comboText) {
+        const QSignalBlocker blocker(ComboAgru);
+        ComboAgru->clear();
+        ComboAgru->addItems(m.comboItems);
+        ComboAgru->setPlaceholderText(m.comboText);
+        ComboAgru->setCurrentIndex(-1);
+        m_shownComboItems = m.comboItems;
+    }
+    if (m_shownBranches != m.branchRows) {
+        Listramas->clear();
+        Listramas->addItems(m.branchRows);
+        m_shownBranches = m.branchRows;
+    }
+    if (m_shownDegreeRows != m.degreeRows) {
+        listgrados->clear();
+        for (const degrees::ListRow &row : m.degreeRows) {
+            auto *item = new QListWidgetItem(row.text, listgrados);
+            item->setData(Qt::UserRole, row.header);
+        }
+        m_shownDegreeRows = m.degreeRows;
+    }
+    if (m_shownTree != m.treeNodes) {
+        Tree->clear();
+        QTreeWidgetItem *heading = nullptr;
+        for (int i = 0; i < m.treeNodes.size(); ++i) {
+            const degrees::TreeNode &node = m.treeNodes[i];
+            QTreeWidgetItem *item = node.level > 0 && heading ? new QTreeWidgetItem(heading)
+                                                              : new QTreeWidgetItem(Tree);
+            if (node.level == 0)
+                heading = item;
+            item->setText(0, node.text);
+            item->setIcon(0, QIcon(QPixmap::fromImage(degreesImageList1().frame(node.image))));
+            item->setData(0, Qt::UserRole + 1, i);
+        }
+        m_shownTree = m.treeNodes;
+    }
+    if (m_shownListLines != m.listLines) {
+        ListSel->clear();
+        ListSel->addItems(m.listLines);
+        m_shownListLines = m.listLines;
+    }
+    ListSel->setCursor(m.listCursor == degrees::ListCursor::No ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+    if (m_shownGrid != m.grid) {
+        GridNotas->clearContents();
+        GridNotas->setRowCount(int(m.grid.size()));
+        for (int r = 0; r < m.grid.size(); ++r) {
+            GridNotas->setItem(r, 0, new QTableWidgetItem(m.grid[r].name));
+            GridNotas->setItem(r, 1, new QTableWidgetItem(m.grid[r].grade));
+        }
+        m_shownGrid = m.grid;
+    }
+    if (m.gridTopRow >= 0 && m.gridTopRow < GridNotas->rowCount()) {
+        // scrollTo lays the new rows out first; the scroll bar's range may
+        // not count them yet.
+        GridNotas->scrollTo(GridNotas->model()->index(m.gridTopRow, 0), QAbstractItemView::PositionAtTop);
+    }
+
+    for (const QString &panel : m.takeWipes())
+        ShowPanelWithWipe(m_components.value(panel));
+    for (DegreesModel::StarMap command : m.takeStarMapCommands())
+        m_requests->call(screens::StarMap, command == DegreesModel::StarMap::ShowRedrawn
+                                                      ? QStringLiteral("ShowStars")
+                                                      : QStringLiteral("HideStars"));
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    PrintingScreen::showEvent(event);
+    FormActivate();
+}
+
+void TForm1::FormActivate()
+{
+    m_store.HoverFrozen = false;
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (!m_context.dialogs || m_context.dialogs->askYesNo(m_context.text(49)) != dialogresult::Yes)
+        return;
+    if (m_context.exitProgram)
+        m_context.exitProgram();
+}
+
+// ---- Menu --------------------------------------------------------------------
+
+void TForm1::botinformacionClick()
+{
+    m_model->botinformacionClick();
+    render();
+}
+
+void TForm1::menui5Click()
+{
+    const DegreesModel::Exit exit = m_model->menui5Click(m_flags->FromAssistant);
+    render();
+    Navigator *navigator = m_context.navigator;
+    if (!navigator)
+        return;
+    navigator->showScreen(exit == DegreesModel::Exit::Assistant ? QString(screens::Assistant)
+                                                                : m_context.homeScreen());
+    navigator->hideScreen(objectName());
+}
+
+void TForm1::BotRetrocederClick()
+{
+    m_model->BotRetrocederClick();
+    render();
+}
+
+// ---- Browsing ----------------------------------------------------------------
+
+void TForm1::menunuevo1Click()
+{
+    m_model->menunuevo1Click();
+    render();
+}
+
+void TForm1::ListramasClick(int row)
+{
+    m_model->ListramasClick(row);
+    render();
+}
+
+void TForm1::listgradosClick(int row)
+{
+    m_model->listgradosClick(row);
+    render();
+    if (GridNotas->isVisible() && !m_flags->FromAssistant)
+        GridNotas->setFocus();
+}
+
+void TForm1::ComboAgruChange(int index)
+{
+    m_model->ComboAgruChange(index);
+    render();
+    if (index == 0) {
+        // Reopened: the combo shows its prompt again.
+        const QSignalBlocker blocker(ComboAgru);
+        ComboAgru->setCurrentIndex(-1);
+    }
+}
+
+void TForm1::TreeClick(int node)
+{
+    const int image = m_model->TreeClick(node);
+    render();
+    for (QTreeWidgetItemIterator it(Tree); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole + 1).toInt() == node && image >= 0)
+            (*it)->setIcon(0, QIcon(QPixmap::fromImage(degreesImageList1().frame(image))));
+}
+
+void TForm1::TreeDblClick(int node)
+{
+    m_model->TreeDblClick(node);
+    render();
+}
+
+void TForm1::ButtonRetroNClick()
+{
+    m_model->ButtonRetroNClick();
+    render();
+}
+
+// ---- Detail buttons ----------------------------------------------------------
+
+void TForm1::BotUniClick()
+{
+    m_model->BotUniClick();
+    render();
+    if (GridNotas->isVisible() && !m_flags->FromAssistant)
+        GridNotas->setFocus();
+}
+
+void TForm1::BotDoblesCarMouseUp()
+{
+    m_model->BotDoblesCarMouseUp();
+    render();
+}
+
+void TForm1::BotReqClick()
+{
+    m_model->BotReqClick();
+    render();
+}
+
+void TForm1::requestAccessPage(const DegreesModel::AccessRequest &request)
+{
+    render();
+    if (m_context.navigator)
+        m_context.navigator->showScreen(screens::UniversityAccess);
+    if (request.argument < 0)
+        m_requests->call(screens::UniversityAccess, request.handler);
+    else
+        m_requests->callWith(screens::UniversityAccess, request.handler, request.argument);
+}
+
+void TForm1::BotCorteMouseUp()
+{
+    requestAccessPage(m_model->BotCorteMouseUp());
+}
+
+void TForm1::BotPondeMouseUp()
+{
+    requestAccessPage(m_model->BotPondeMouseUp());
+}
+
+void TForm1::botinfo2Click()
+{
+    requestAccessPage(DegreesModel::botinfo2Click());
+}
+
+void TForm1::botinfo3Click()
+{
+    requestAccessPage(DegreesModel::botinfo3Click());
+}
+
+// ---- Maps ----------------------------------------------------------------------
+
+void TForm1::MapaEstrellasClick(int community)
+{
+    m_model->starMapClick(community);
+    render();
+}
+
+void TForm1::mapaClick(int community)
+{
+    m_store.SelectedCommunity = community;
+    mapa->hideLabel();
+    if (m_store.DegreesMapLocked)
+        return;
+    // The universities of the community are listed by later work.
+}
+
+// ---- Views still to come --------------------------------------------------------
+
+void TForm1::menuCarUni3Click() { }
+void TForm1::BotDoblesClick() { }
+void TForm1::BotMasterClick() { }
+void TForm1::botinfo1Click() { }
+void TForm1::BotArtesPlasClick() { }
+void TForm1::BotMusicaClick() { }
+void TForm1::BotDanzaClick() { }
+void TForm1::BotDramaticoClick() { }
+void TForm1::menui6Click() { }
+void TForm1::BotSalClick() { }
+void TForm1::BotImprimirNClick() { }
+void TForm1::BotImprimirClick() { }
+void TForm1::BotIntUniClick() { }
+void TForm1::ListComunidadClick(int) { }
+void TForm1::LabelMaster2Click() { }

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "screenkit/printingscreen.h"
+#include "screenkit/screencontext.h"
+#include "university/degreesmodel.h"
+
+#include <memory>
+
+class GlassPanel;
+class ImageStrip;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTextEdit;
+class QTreeWidget;
+class RegionMapView;
+class ScreenRequests;
+class ShadowLabel;
+
+// The small pictures of the degree lists (ImageList1): 0 heading node,
+// 1 degree node, 2 selected node, 3 the bullet before list rows, which other
+// screens' lists borrow.
+const ImageStrip &degreesImageList1();
+// The six 40x40 branch icons (ImageListRamas).
+const ImageStrip &degreesBranchIcons();
+
+// The degrees screen (TForm1): the menu of the university section, the
+// degrees by branch or in a grouping tree, and for a degree where it is
+// taught (with the star map), its double degrees and its requirements.
+// DegreesModel holds the state and the handlers; this widget builds the
+// components on first show, forwards input and shows the model. The star
+// map ("Form7") and the university-access window ("Form6") are reached
+// through screen requests.
+class TForm1 : public PrintingScreen
+{
+    Q_OBJECT
+public:
+    // Prepares the degrees screen's shared tables (run once, at start).
+    explicit TForm1(ScreenContext &context, ScreenRequests *requests = nullptr, PrintService *print = nullptr,
+                    NavigationState *flags = nullptr, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    DegreesModel &model() { return *m_model; }
+    // The design tops of PanelSel, PanelSelTit and PanelCarSel.
+    static constexpr int SavedPanelTops[3] = {86, 58, 27};
+
+public slots:
+    // Entry from the main menu, the maze game and the assistant.
+    void botinformacionClick();
+    void FormActivate();
+    void menunuevo1Click();
+    void menui5Click();
+    void BotRetrocederClick();
+    void ButtonRetroNClick();
+    void ListramasClick(int row);
+    void listgradosClick(int row);
+    void ComboAgruChange(int index);
+    void TreeClick(int node);
+    void TreeDblClick(int node);
+    void BotUniClick();
+    void BotDoblesCarMouseUp();
+    void BotReqClick();
+    void BotCorteMouseUp();
+    void BotPondeMouseUp();
+    void botinfo2Click();
+    void botinfo3Click();
+    // A click on community 1..19 of the star map.
+    void MapaEstrellasClick(int community);
+    void mapaClick(int community);
+
+    // Views that later work fills in; they do nothing yet.
+    void menuCarUni3Click();
+    void BotDoblesClick();
+    void BotMasterClick();
+    void botinfo1Click();
+    void BotArtesPlasClick();
+    void BotMusicaClick();
+    void BotDanzaClick();
+    void BotDramaticoClick();
+    void menui6Click();
+    void BotSalClick();
+    void BotImprimirNClick();
+    void BotImprimirClick();
+    void BotIntUniClick();
+    void ListComunidadClick(int row);
+    void LabelMaster2Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void buildWidgets() override;
+    void render();
+    void requestAccessPage(const DegreesModel::AccessRequest &request);
+
+    ScreenRequests *m_requests;
+    std::unique_ptr<ScreenRequests> m_ownRequests;
+    std::unique_ptr<DegreesModel> m_model;
+
+    GlassPanel *PanelMenu = nullptr;
+    QWidget *PanelMenu2 = nullptr;
+    QWidget *PanelMenu4 = nullptr;
+    QWidget *PanelCarSel = nullptr;
+    QLabel *PanelSelTit = nullptr;
+    GlassPanel *PanelSel = nullptr;
+    QListWidget *ListSel = nullptr;
+    QTextEdit *RichSalidas = nullptr;
+    QTableWidget *GridNotas = nullptr;
+    QLabel *LabelMaster = nullptr;
+    QWidget *PanelTree = nullptr;
+    QComboBox *ComboAgru = nullptr;
+    QLabel *Labelgrados = nullptr;
+    QTreeWidget *Tree = nullptr;
+    QListWidget *listgrados = nullptr;
+    QListWidget *Listramas = nullptr;
+    RegionMapView *mapa = nullptr;
+    ShadowLabel *labelCentro = nullptr;
+
+    // What the lists show now, so that they are refilled only on a change.
+    QStringList m_shownBranches;
+    QList<degrees::ListRow> m_shownDegreeRows;
+    QList<degrees::TreeNode> m_shownTree;
+    QStringList m_shownListLines;
+    degrees::Grid m_shownGrid;
+    QStringList m_shownComboItems;
+};

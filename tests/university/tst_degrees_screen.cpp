@@ -1,0 +1,372 @@
+#include "degreesfixture.h"
+
+#include "platform/dialogs.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "platform/paneltransitions.h"
+#include "screenkit/regionmapview.h"
+#include "platform/screenrequests.h"
+#include "screenkit/widgetrequests.h"
+#include "print/recordingprintservice.h"
+#include "store/messagesink.h"
+#include "store/storeloader.h"
+#include "university/degreesscreen.h"
+#include "university/starmapwindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+// The degrees screen and its star map on a store, with recording fakes.
+struct Screens
+{
+    DataStore store;
+    RecordingNavigator navigator;
+    RecordingDialogs dialogs;
+    RecordingScreenRequests requests;
+    RecordingPrintService print;
+    NavigationState flags;
+    ScreenContext context;
+    bool animation = false;
+    int exits = 0;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm7> stars;
+
+    explicit Screens(bool fixture = true)
+    {
+        transitions::setDuration(0);
+        if (fixture) {
+            degreesfixture::fill(store);
+            degreesfixture::setUniversities(store, {{1, 65}, {2, 70}, {4, 80}});
+            degreesfixture::addBlock(store, QStringLiteral("Universidad A"), 1, {{1, 3, QStringLiteral(" 9,5")}});
+            for (int x = 1; x <= 281; ++x)
+                for (int y = 1; y <= 196; ++y)
+                    store.SpainHitTable.set(x, y, x <= 100 ? qMin(19, (y - 1) / 10 + 1) : 0);
+        }
+        context.store = &store;
+        context.navigator = &navigator;
+        context.dialogs = &dialogs;
+        context.textLine = [this](int n) { return store.text(n); };
+        context.animationMode = [this] { return animation; };
+        context.exitProgram = [this] { ++exits; };
+    }
+    void create()
+    {
+        form = std::make_unique<TForm1>(context, &requests, &print, &flags);
+        stars = std::make_unique<TForm7>(context, &requests);
+    }
+    QWidget *get(const char *name) const { return form->component(QString::fromLatin1(name)); }
+    template <typename T>
+    T *as(const char *name) const { return qobject_cast<T *>(get(name)); }
+    bool visible(const char *name) const { return !get(name)->isHidden(); }
+    void click(const char *name) { as<QPushButton>(name)->click(); }
+};
+
+// Saves a picture of `widget` when TRAMVEL_GRAB_DIR names a folder.
+void grab(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TRAMVEL_GRAB_DIR");
+    if (!folder.isEmpty())
+        widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class TestDegreesScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void creationAndMenu();
+    void menuBackGoesToTheAssistantOrHome();
+    void exitQuestion();
+    void browsingFlow();
+    void starMapWindow();
+    void handlersAreReachedByName();
+    void realData();
+};
+
+void TestDegreesScreen::creationAndMenu()
+{
+    Screens s;
+    s.create();
+    QCOMPARE(s.form->size(), QSize(1024, 768));
+    QVERIFY(s.form->windowTitle().startsWith(QStringLiteral("T338  ")));
+    // The derived tables are there for the screens created later.
+    QCOMPARE(s.store.ItineraryCount, 12);
+    QCOMPARE(s.store.DegreeNames.at(0), QStringLiteral("T48"));
+
+    s.form->botinformacionClick();
+    s.form->show();
+    QVERIFY(s.visible("PanelMenu"));
+    QCOMPARE(s.as<QPushButton>("menunuevo1")->text(), QStringLiteral("T523"));
+    QCOMPARE(s.as<QPushButton>("menui5")->text(), QStringLiteral("T82"));
+    QCOMPARE(s.as<QPushButton>("botinfo3")->text(), QStringLiteral("T346  T347"));
+    QCOMPARE(s.get("PanelMenu2")->geometry(), QRect(355, 178, 257, 166));
+    QCOMPARE(s.get("PanelMenu4")->geometry(), QRect(355, 228, 257, 130));
+
+    // Sub-menus follow the pointer.
+    QVERIFY(!s.visible("PanelMenu2"));
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(s.get("Botinfo"), &move);
+    QVERIFY(s.visible("PanelMenu2"));
+    grab(s.form.get(), QStringLiteral("degrees-submenu-info"));
+    QCoreApplication::sendEvent(s.get("Menui4"), &move);
+    QVERIFY(s.visible("PanelMenu4") && !s.visible("PanelMenu2"));
+    grab(s.form.get(), QStringLiteral("degrees-submenu-arts"));
+    QCoreApplication::sendEvent(s.get("degradeini"), &move);
+    QVERIFY(!s.visible("PanelMenu4") && !s.visible("PanelMenu2"));
+    grab(s.form.get(), QStringLiteral("degrees-menu"));
+}
+
+void TestDegreesScreen::menuBackGoesToTheAssistantOrHome()
+{
+    struct Case
+    {
+        bool fromAssistant;
+        bool animation;
+        QString shown;
+    };
+    const QList<Case> cases = {{true, false, QStringLiteral("show:Form5")},
+                               {false, false, QStringLiteral("show:form0")},
+                               {false, true, QStringLiteral("show:form9")}};
+    for (const Case &c : cases) {
+        Screens s;
+        s.create();
+        s.flags.FromAssistant = c.fromAssistant;
+        s.animation = c.animation;
+        s.form->setObjectName(QStringLiteral("Form1"));
+        s.form->botinformacionClick();
+        s.click("menui5");
+        QCOMPARE(s.navigator.calls, (QList<QString>{c.shown, QStringLiteral("hide:Form1")}));
+        QVERIFY(!s.visible("PanelMenu"));
+    }
+}
+
+void TestDegreesScreen::exitQuestion()
+{
+    Screens s;
+    s.create();
+    s.form->show();
+    s.form->menunuevo1Click();
+    s.form->ListramasClick(1);
+    s.dialogs.answers = {dialogresult::Cancel};
+    QCloseEvent no;
+    QCoreApplication::sendEvent(s.form.get(), &no);
+    QVERIFY(!no.isAccepted());
+    QCOMPARE(s.dialogs.asked.size(), 1);
+    QCOMPARE(s.dialogs.asked[0].text, QStringLiteral("T49"));
+    QCOMPARE(s.exits, 0);
+    QVERIFY(s.visible("PanelTree") && s.visible("listgrados") && s.visible("PanelSel"));
+    QVERIFY(s.form->isVisible());
+
+    s.dialogs.answers = {dialogresult::Yes};
+    QCloseEvent yes;
+    QCoreApplication::sendEvent(s.form.get(), &yes);
+    QCOMPARE(s.exits, 1);
+}
+
+void TestDegreesScreen::browsingFlow()
+{
+    Screens s;
+    // Enough universities in communities 1 and 8 for the grid to scroll.
+    QList<QPair<int, int>> places{{1, 65}};
+    for (int i = 0; i < 30; ++i)
+        places << qMakePair(2, 70) << qMakePair(4, 80);
+    degreesfixture::setUniversities(s.store, places);
+    s.create();
+    s.form->botinformacionClick();
+    s.form->show();
+    s.click("menunuevo1");
+    QVERIFY(!s.visible("PanelMenu") && s.visible("PanelTree") && s.visible("Listramas"));
+    QCOMPARE(s.get("PanelSel")->y(), TForm1::SavedPanelTops[0] + 50);
+    auto *branches = s.as<QListWidget>("Listramas");
+    QCOMPARE(branches->count(), 6);
+    QCOMPARE(branches->item(5)->text(), QStringLiteral("T523"));
+    grab(s.form.get(), QStringLiteral("degrees-branches"));
+
+    // All degrees, then a degree, through the mouse.
+    QTest::mouseClick(branches->viewport(), Qt::LeftButton, {}, branches->visualItemRect(branches->item(5)).center());
+    auto *degrees = s.as<QListWidget>("listgrados");
+    QVERIFY(degrees->isVisible() && !branches->isVisible());
+    QCOMPARE(degrees->item(0)->text(), QStringLiteral("Ciencias"));
+    QTest::mouseClick(degrees->viewport(), Qt::LeftButton, {}, degrees->visualItemRect(degrees->item(1)).center());
+    QCOMPARE(s.as<QLabel>("PanelSelTit")->text(), QStringLiteral("Biología"));
+    auto *grid = s.as<QTableWidget>("GridNotas");
+    QVERIFY(grid->isVisible());
+    QCOMPARE(grid->rowCount(), 2 + 31 + 2 + 31);
+    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("Not."));
+    QVERIFY(s.visible("BotUni") && s.visible("BotImprimirN"));
+    QCOMPARE(s.requests.calls, QStringList{QStringLiteral("call:Form7.ShowStars")});
+    grab(s.form.get(), QStringLiteral("degrees-grid"));
+
+    // The star map moves the grid to a community's header.
+    s.form->MapaEstrellasClick(3);
+    QCOMPARE(s.store.StarredCommunities.at(3).HeaderRow, 33);
+    QCOMPARE(grid->rowAt(0), 33);
+
+    // The cut-off page: the university-access window shows its panel; the
+    // requirements; the information page of item 2.
+    s.requests.calls.clear();
+    QTest::mouseClick(s.get("BotCorte"), Qt::RightButton);
+    QCOMPARE(s.navigator.calls.last(), QStringLiteral("show:Form6"));
+    QCOMPARE(s.requests.calls,
+             (QStringList{QStringLiteral("call:Form7.HideStars"), QStringLiteral("call:Form6.ShowCutOffPanel")}));
+    QVERIFY(!grid->isVisible());
+    s.click("BotReq");
+    QVERIFY(s.as<QListWidget>("ListSel")->isVisible());
+    grab(s.form.get(), QStringLiteral("degrees-requirements"));
+    s.requests.calls.clear();
+    s.form->botinfo3Click();
+    QCOMPARE(s.requests.calls, QStringList{QStringLiteral("call:Form6.ShowInfoPage(2)")});
+
+    // A grouping tree, back to the branch list, then to the menu.
+    s.as<QComboBox>("ComboAgru")->setCurrentIndex(1);
+    auto *tree = s.as<QTreeWidget>("Tree");
+    QVERIFY(tree->isVisible());
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Ciencias (2)"));
+    tree->expandAll();
+    grab(s.form.get(), QStringLiteral("degrees-tree-groups"));
+    for (int index : {2, 3, 4}) {
+        s.as<QComboBox>("ComboAgru")->setCurrentIndex(index);
+        tree->expandAll();
+        grab(s.form.get(), QStringLiteral("degrees-tree-%1").arg(index));
+    }
+    s.click("ButtonRetroN");
+    QVERIFY(branches->isVisible() && !tree->isVisible());
+    s.requests.calls.clear();
+    s.click("ButtonRetroN");
+    QVERIFY(!s.visible("PanelTree") && s.visible("PanelMenu"));
+    QVERIFY(!s.visible("PanelSel") && !s.visible("BotUni"));
+    QCOMPARE(s.get("PanelSel")->y(), TForm1::SavedPanelTops[0]);
+    QVERIFY(s.requests.calls.contains(QStringLiteral("call:Form7.HideStars")));
+}
+
+void TestDegreesScreen::starMapWindow()
+{
+    Screens s;
+    s.store.MapBitmap = QImage(281, 196, QImage::Format_RGB32);
+    s.store.MapBitmap.fill(Qt::white);
+    s.store.StarPointX.set(1, 50);
+    s.store.StarPointY.set(1, 5);
+    s.store.StarredCommunities.slot(1)->Starred = true;
+    s.create();
+    TForm7 &window = *s.stars;
+    QCOMPARE(window.windowTitle(), QStringLiteral(" "));
+    QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    RegionMapView *map = window.map();
+    QCOMPARE(map->geometry(), QRect(0, 0, 281, 196));
+
+    window.ShowStars();
+    QVERIFY(window.isVisible());
+    QVERIFY(map->starTimer()->isActive());
+    for (int i = 0; i < 6; ++i)
+        map->starTick();
+    QVERIFY(map->picture().pixelColor(50, 5) != QColor(Qt::white));
+    grab(&window, QStringLiteral("starmap"));
+
+    // The label at the pointer; the sea sends nothing; a community goes to Form1.
+    map->hoverAt(QPoint(20, 25));
+    QCOMPARE(map->label()->pos(), QPoint(20, 25));
+    QCOMPARE(map->label()->text(), QStringLiteral("Comunidad 3"));
+    QCOMPARE(map->cursor().shape(), Qt::ArrowCursor);
+    map->clickAt(QPoint(200, 25));
+    QVERIFY(s.requests.calls.isEmpty());
+    map->clickAt(QPoint(20, 45));
+    QCOMPARE(s.requests.calls, QStringList{QStringLiteral("call:Form1.MapaEstrellasClick(5)")});
+
+    // Shown again, the stars of the last view are wiped.
+    window.ShowStars();
+    QCOMPARE(map->picture().pixelColor(50, 5), QColor(Qt::white));
+    // Hiding always stops the stars, the close box too.
+    window.HideStars();
+    QVERIFY(!window.isVisible() && !map->starTimer()->isActive());
+    window.ShowStars();
+    window.close();
+    QVERIFY(!window.isVisible() && !map->starTimer()->isActive());
+}
+
+void TestDegreesScreen::handlersAreReachedByName()
+{
+    // The openers and the star map reach the screen by its name: the menu's
+    // door calls botinformacionClick, the star map MapaEstrellasClick(int).
+    Screens s;
+    s.create();
+    s.form->setObjectName(QStringLiteral("Form1"));
+    s.form->show();
+    s.form->menunuevo1Click();
+    s.form->ListramasClick(5);
+    s.form->listgradosClick(1);
+    s.form->BotDoblesCarMouseUp();
+    WidgetScreenRequests requests;
+    requests.callWith(QStringLiteral("Form1"), QStringLiteral("MapaEstrellasClick"), 1);
+    QCOMPARE(s.store.SelectedCommunity, 1);
+    QCOMPARE(s.as<QTableWidget>("GridNotas")->item(3, 0)->text(), QStringLiteral("- Universidad A"));
+    s.click("BotRetroceder");
+    requests.call(QStringLiteral("Form1"), QStringLiteral("botinformacionClick"));
+    QVERIFY(s.visible("PanelMenu"));
+    // A handler without such a slot, or a screen not there, is left alone.
+    requests.callWith(QStringLiteral("Form1"), QStringLiteral("noSuchHandler"), 1);
+    requests.callWith(QStringLiteral("Form9"), QStringLiteral("MapaEstrellasClick"), 1);
+}
+
+void TestDegreesScreen::realData()
+{
+    const QDir folder(qEnvironmentVariable("TRAMVEL_INSTALL_DIR"));
+    if (qEnvironmentVariableIsEmpty("TRAMVEL_INSTALL_DIR") || !QFileInfo::exists(folder.filePath("datcarn")))
+        QSKIP("no compiled installation folder");
+    Screens s(false);
+    RecordingMessageSink sink;
+    initialiseStore(s.store, sink, folder);
+    loadDegreesScreenData(s.store, sink, folder);
+    QVERIFY(!s.store.AbortStart);
+    s.create();
+    s.form->botinformacionClick();
+    s.form->show();
+    grab(s.form.get(), QStringLiteral("real-menu"));
+    s.form->menunuevo1Click();
+    grab(s.form.get(), QStringLiteral("real-branches"));
+    s.form->ListramasClick(0);
+    grab(s.form.get(), QStringLiteral("real-branch1"));
+    // The first degree with universities: a grid with stars.
+    auto *degrees = s.as<QListWidget>("listgrados");
+    int row = 0;
+    while (row < degrees->count() && s.store.DegreeUniversities.count(s.form->model().degreeRows.value(row).degree) == 0)
+        ++row;
+    QVERIFY(row < degrees->count());
+    s.form->listgradosClick(row);
+    QVERIFY(s.as<QTableWidget>("GridNotas")->rowCount() > 3);
+    int starred = 0;
+    for (int c = 1; c <= 19; ++c)
+        starred += s.store.StarredCommunities.at(c).Starred;
+    QVERIFY(starred > 0);
+    grab(s.form.get(), QStringLiteral("real-grid"));
+    s.stars->ShowStars();
+    for (int i = 0; i < 3; ++i)
+        s.stars->map()->starTick();
+    grab(s.stars.get(), QStringLiteral("real-starmap"));
+    s.form->BotDoblesCarMouseUp();
+    grab(s.form.get(), QStringLiteral("real-doubles"));
+    s.form->BotReqClick();
+    QVERIFY(s.as<QListWidget>("ListSel")->count() > 20);
+    grab(s.form.get(), QStringLiteral("real-requirements"));
+    for (int index = 1; index <= 4; ++index) {
+        s.form->ComboAgruChange(index);
+        QVERIFY(s.as<QTreeWidget>("Tree")->topLevelItemCount() > 0);
+        s.as<QTreeWidget>("Tree")->topLevelItem(0)->setExpanded(true);
+        grab(s.form.get(), QStringLiteral("real-tree-%1").arg(index));
+    }
+}
+
+QTEST_MAIN(TestDegreesScreen)
+#include "tst_degrees_screen.moc"
