@@ -94,9 +94,10 @@ QList<OpeningStep> doorOpening(int door, bool heliIntroPending, Home from)
               << step(S::Show, "Form8") << hideMenu;
         break;
     case 4:
-        steps << hideMenu << step(S::Show, "Form2") << step(S::SetVisible, "Form2", "BotItinerarios")
+        // The face is set before the screen shows, so its activation sees it.
+        steps << hideMenu << step(S::SetVisible, "Form2", "BotItinerarios")
               << step(S::SetVisible, "Form2", "BotExplica")
-              << step(S::SetVisible, "Form2", "botCuestio", false);
+              << step(S::SetVisible, "Form2", "botCuestio", false) << step(S::Show, "Form2");
         break;
     case 5:
         steps << hideMenu;
@@ -121,9 +122,10 @@ QList<OpeningStep> doorOpening(int door, bool heliIntroPending, Home from)
         steps << step(S::Show, "FormCon") << hideMenu;
         break;
     case 9:
-        steps << hideMenu << step(S::Show, "Form2") << step(S::SetVisible, "Form2", "BotItinerarios", false)
+        steps << hideMenu << step(S::SetVisible, "Form2", "BotItinerarios", false)
               << step(S::SetVisible, "Form2", "BotExplica", false)
-              << step(S::SetVisible, "Form2", "botCuestio", true) << step(S::ClientAlign, "Form2", "degradeIti");
+              << step(S::SetVisible, "Form2", "botCuestio", true) << step(S::ClientAlign, "Form2", "degradeIti")
+              << step(S::Show, "Form2");
         break;
     case AssistantDoor:
         steps << step(S::SetFlag, "", "FromAssistant", true) << hideMenu << step(S::Show, "Form5");
