@@ -19,7 +19,10 @@
 //  Form1           Degrees             (placeholder)  -                                    -                              -
 //  Form3           Intermediate        (placeholder)  -                                    -                              -
 //  Form6           UniversityAccess    (placeholder)  -                                    -                              -
-//  Form2           Itineraries         (placeholder)  -                                    -                              -
+//  Form2           Itineraries         TForm2         secondary/itinerariesscreen          secondary/itinerariesmodel,    secondary/tst_itineraries_screen, tst_itineraries_model,
+//                                                                                        itinerarydiagrammodel,         tst_itinerary_diagram_model, tst_itinerary_popup_model,
+//                                                                                        itinerarypopupmodel,           tst_itinerary_chart_model
+//                                                                                        itinerarychartmodel
 //  Form7           StarMap             (placeholder)  -                                    -                              -
 //  Form8           HigherTraining      (placeholder)  -                                    -                              -
 //  FIniPro         InitialTraining     (placeholder)  -                                    -                              -

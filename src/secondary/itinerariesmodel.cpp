@@ -6,6 +6,7 @@
 #include "platform/screenrequests.h"
 #include "platform/sounds.h"
 #include "print/printservice.h"
+#include "screenkit/screennames.h"
 #include "store/datastore.h"
 #include "store/screenprep.h"
 
@@ -220,11 +221,11 @@ void ItinerariesModel::BitAcabarLogseClick()
     if (!m_seams.navigator)
         return;
     if (m_flags.FromAssistant) {
-        m_seams.navigator->hideScreen(QStringLiteral("Form2"));
-        m_seams.navigator->showScreen(QStringLiteral("Form5"));
+        m_seams.navigator->hideScreen(screens::Itineraries);
+        m_seams.navigator->showScreen(screens::Assistant);
     } else {
-        m_seams.navigator->showScreen(m_seams.homeScreen ? m_seams.homeScreen() : QStringLiteral("form0"));
-        m_seams.navigator->hideScreen(QStringLiteral("Form2"));
+        m_seams.navigator->showScreen(m_seams.homeScreen ? m_seams.homeScreen() : QString(screens::Menu));
+        m_seams.navigator->hideScreen(screens::Itineraries);
     }
 }
 
@@ -295,13 +296,13 @@ void ItinerariesModel::botContextualMouseUp()
     if (r.action.kind != K::Screen)
         return;
     const QString screen = r.action.screen;
-    if (screen == QLatin1String("FIniPro")) {
+    if (screen == screens::InitialTraining) {
         m_flags.TitlesMode = true;
         m_flags.PlacesMode = false;
         if (m_seams.requests)
             for (const char *part : {"ListSelFp", "PanelAyuda", "BotLug", "BotRetrocederFP"})
                 m_seams.requests->setComponentVisible(screen, QLatin1String(part), true);
-    } else if (screen == QLatin1String("Form3")) {
+    } else if (screen == screens::Intermediate) {
         if (m_flags.HeliIntroPending) {
             m_flags.QuestionnaireMode = false;
             if (m_seams.requests)

@@ -1,5 +1,6 @@
 #include "secondary/itinerarypopupmodel.h"
 
+#include "screenkit/screennames.h"
 #include "store/datastore.h"
 
 #include <QHash>
@@ -279,10 +280,10 @@ StripAction stripAction(int node)
     case 13: return {K::Degrees, 61, 4, {}};
     case 14: return {K::Degrees, 62, 5, {}};
     case 20: return {K::Degrees, 63, 2, {}};
-    case 44: return {K::Screen, 0, 0, QStringLiteral("Certifica")};
+    case 44: return {K::Screen, 0, 0, screens::Certificates};
     case 46:
-    case 48: return {K::Screen, 0, 0, QStringLiteral("FIniPro")};
-    case 47: return {K::Screen, 0, 0, QStringLiteral("Form3")};
+    case 48: return {K::Screen, 0, 0, screens::InitialTraining};
+    case 47: return {K::Screen, 0, 0, screens::Intermediate};
     default: return {};
     }
 }
