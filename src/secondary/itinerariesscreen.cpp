@@ -274,6 +274,9 @@ void TForm2::buildWidgets()
     setColours(List_Sel, QColor(), Navy);
     List_Sel->setSelectionMode(QAbstractItemView::NoSelection);
     List_Sel->setFocusPolicy(Qt::NoFocus);
+    // Rows are wider than the popup: they scroll sideways rather than lose their ends.
+    List_Sel->setTextElideMode(Qt::ElideNone);
+    List_Sel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     List_Sel->hide();
     BotCerrarV = button(QStringLiteral("BotCerrarV"), this, QRect(0, 0, 49, 25), text(13));
     connect(BotCerrarV, &QPushButton::released, this, [this] {
@@ -344,6 +347,8 @@ void TForm2::buildChart()
     ListBoxEx->setSelectionMode(QAbstractItemView::NoSelection);
     ListBoxEx->setFocusPolicy(Qt::NoFocus);
     setColours(ListBoxEx, QColor(), Navy);
+    ListBoxEx->setTextElideMode(Qt::ElideNone);
+    ListBoxEx->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QPushButton *close = button(QStringLiteral("BotCerrarEx"), PanelEx, QRect(135, 206, 49, 25), text(13));
     close->setFocusPolicy(Qt::NoFocus);
     connect(close, &QPushButton::clicked, this, [this] {
@@ -455,6 +460,8 @@ void TForm2::render()
         m_shownEx = v.panelExLines;
         fillRows(ListBoxEx, m_shownEx, Navy, 16);
     }
+    // The information panel keeps inside the chart.
+    PanelEx->move(qMin(440, PanelExplica->width() - PanelEx->width() - 4), 20);
     PanelEx->setVisible(v.PanelEx);
     PanelEx->raise();
 

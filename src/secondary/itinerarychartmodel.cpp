@@ -58,7 +58,7 @@ Layout chartLayout(const std::function<QString(int)> &tl)
         span(48, 417, 304, 369), span(448, 705, 304, 369),
         span(8, 257, 129, 256), span(296, 625, 183, 254), span(40, 225, 54, 87),
     };
-    const auto two = [&](int a, const char *middle, int b) { return tl(a) + QLatin1String(middle) + tl(b); };
+    const auto two = [&](int a, const char *middle, int b) { return tl(a) + QString::fromUtf8(middle) + tl(b); };
     const QString ex6 = tl(537);
     const QString ex7 = tl(538);
     l.labels = {

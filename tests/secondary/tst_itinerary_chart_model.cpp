@@ -15,6 +15,7 @@ private slots:
     void coversMoveOnTheirOwn();
     void noteBlinksThenStays();
     void informationPictures();
+    void layoutCaptions();
 };
 
 void TestItineraryChartModel::upArrowLowersItsCovers()
@@ -113,6 +114,22 @@ void TestItineraryChartModel::informationPictures()
     f.store.TextValues.set(501, QStringLiteral("  Familias  "));
     QCOMPARE(itinerarychart::infoPictureLines(f.store, "Image21"),
              (QStringList{"    Familias ...", "    t575", "Agraria", "Artes graficas"}));
+}
+
+void TestItineraryChartModel::layoutCaptions()
+{
+    ItineraryFixture f;
+    const itinerarychart::Layout layout = itinerarychart::chartLayout(f.text());
+    QHash<QString, QString> captions;
+    for (const itinerarychart::Label &label : layout.labels)
+        captions.insert(label.name, label.caption);
+    QCOMPARE(captions.value("LabelEx9"), QStringLiteral("t172 2º t175"));
+    QCOMPARE(captions.value("LabelEx6r"), captions.value("LabelEx6"));
+    QCOMPARE(captions.value("LabelG3"), QStringLiteral("2º t2"));
+    int arrows = 0;
+    for (const itinerarychart::Picture &p : layout.pictures)
+        arrows += p.kind != itinerarychart::Picture::Kind::Information;
+    QCOMPARE(arrows, 20);   // nineteen that move covers and the master's
 }
 
 QTEST_APPLESS_MAIN(TestItineraryChartModel)
