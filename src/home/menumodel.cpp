@@ -95,9 +95,10 @@ QList<OpeningStep> doorOpening(int door, bool heliIntroPending, Home from)
               << step(S::Show, screens::HigherTraining) << hideMenu;
         break;
     case 4:
-        steps << hideMenu << step(S::Show, screens::Itineraries) << step(S::SetVisible, screens::Itineraries, "BotItinerarios")
+        // The face is set before the screen shows, so its activation sees it.
+        steps << hideMenu << step(S::SetVisible, screens::Itineraries, "BotItinerarios")
               << step(S::SetVisible, screens::Itineraries, "BotExplica")
-              << step(S::SetVisible, screens::Itineraries, "botCuestio", false);
+              << step(S::SetVisible, screens::Itineraries, "botCuestio", false) << step(S::Show, screens::Itineraries);
         break;
     case 5:
         steps << hideMenu;
@@ -122,9 +123,10 @@ QList<OpeningStep> doorOpening(int door, bool heliIntroPending, Home from)
         steps << step(S::Show, screens::Counsel) << hideMenu;
         break;
     case 9:
-        steps << hideMenu << step(S::Show, screens::Itineraries) << step(S::SetVisible, screens::Itineraries, "BotItinerarios", false)
+        steps << hideMenu << step(S::SetVisible, screens::Itineraries, "BotItinerarios", false)
               << step(S::SetVisible, screens::Itineraries, "BotExplica", false)
-              << step(S::SetVisible, screens::Itineraries, "botCuestio", true) << step(S::ClientAlign, screens::Itineraries, "degradeIti");
+              << step(S::SetVisible, screens::Itineraries, "botCuestio", true)
+              << step(S::ClientAlign, screens::Itineraries, "degradeIti") << step(S::Show, screens::Itineraries);
         break;
     case AssistantDoor:
         steps << step(S::SetFlag, {}, "FromAssistant", true) << hideMenu << step(S::Show, screens::Assistant);

@@ -19,8 +19,11 @@
 //  Form1           Degrees             TForm1         university/degreesscreen             university/degreesmodel        university/tst_degrees_screen, tst_degrees_model
 //  Form3           Intermediate        (placeholder)  -                                    -                              -
 //  Form6           UniversityAccess    TForm6         university/universityaccessscreen    university/universityaccessmodel university/tst_universityaccess_screen, tst_universityaccess_model
-//  Form2           Itineraries         (placeholder)  -                                    -                              -
 //  Form7           StarMap             TForm7         university/starmapwindow             screenkit/regionmap            university/tst_degrees_screen
+//  Form2           Itineraries         TForm2         secondary/itinerariesscreen          secondary/itinerariesmodel,    secondary/tst_itineraries_screen, tst_itineraries_model,
+//                                                                                        itinerarydiagrammodel,         tst_itinerary_diagram_model, tst_itinerary_popup_model,
+//                                                                                        itinerarypopupmodel,           tst_itinerary_chart_model
+//                                                                                        itinerarychartmodel
 //  Form8           HigherTraining      (placeholder)  -                                    -                              -
 //  FIniPro         InitialTraining     (placeholder)  -                                    -                              -
 //

@@ -10,6 +10,7 @@
 #include "secondary/statisticsscreen.h"
 #include "secondary/cataloguescreen.h"
 #include "secondary/certificatesscreen.h"
+#include "secondary/itinerariesscreen.h"
 #include "secondary/lomcescreen.h"
 #include "store/screenprep.h"
 #include "university/counselscreen.h"
@@ -112,6 +113,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(screens::Statistics, [](ScreenContext &context) -> QWidget * {
         return new TEstadisticas(context);
+    });
+    registry.setFactory(screens::Itineraries, [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TForm2(context) : nullptr;
     });
     registry.setFactory(screens::Certificates, [](ScreenContext &context) -> QWidget * {
         if (!context.store)

@@ -230,8 +230,8 @@ void TestMenuModel::doorTable_data()
     QTest::newRow("3 higher") << 3 << true << QStringList{
         "hint:LabelFpS", "visible:Form8.LabelFP1=1", "visible:Form8.PanelFP=1", "show:Form8", "hide:form0"};
     QTest::newRow("4 itineraries") << 4 << true << QStringList{
-        "hint:LabelIti", "hide:form0", "show:Form2", "visible:Form2.BotItinerarios=1",
-        "visible:Form2.BotExplica=1", "visible:Form2.botCuestio=0"};
+        "hint:LabelIti", "hide:form0", "visible:Form2.BotItinerarios=1",
+        "visible:Form2.BotExplica=1", "visible:Form2.botCuestio=0", "show:Form2"};
     QTest::newRow("5 intermediate, intro pending") << 5 << true << QStringList{
         "hint:LabelFPM", "hide:form0", "flag:QuestionnaireMode=0", "timer:Form3.heli=1",
         "flag:GmIntroMode=1", "show:Form3"};
@@ -245,8 +245,8 @@ void TestMenuModel::doorTable_data()
         "hint:LabelProfe", "call:profe.BotCuestioClick", "show:profe", "hide:form0"};
     QTest::newRow("8 counsel") << 8 << true << QStringList{"hint:LabelCuesB", "show:FormCon", "hide:form0"};
     QTest::newRow("9 questionnaire") << 9 << true << QStringList{
-        "hint:LabelCuesE", "hide:form0", "show:Form2", "visible:Form2.BotItinerarios=0",
-        "visible:Form2.BotExplica=0", "visible:Form2.botCuestio=1", "align:Form2.degradeIti"};
+        "hint:LabelCuesE", "hide:form0", "visible:Form2.BotItinerarios=0",
+        "visible:Form2.BotExplica=0", "visible:Form2.botCuestio=1", "align:Form2.degradeIti", "show:Form2"};
     QTest::newRow("11 assistant") << 11 << true << QStringList{
         "flag:FromAssistant=1", "hide:form0", "show:Form5"};
     QTest::newRow("10 is no door") << 10 << true << QStringList{};
