@@ -67,6 +67,7 @@ void CentresGrid::setRows(const QList<PlaceRow> &rows, int topRow)
     }
     if (topRow >= 0 && topRow < rows.size()) {
         setCurrentCell(topRow, 0);
+        updateGeometries();   // the scroll range, before the next layout pass
         verticalScrollBar()->setValue(topRow);
     }
 }

@@ -10,6 +10,7 @@
 #include "secondary/catU.h"
 #include "secondary/certifiU.h"
 #include "secondary/formlomce.h"
+#include "secondary/intermediatescreen.h"
 #include "store/screenprep.h"
 #include "university/formconsejo.h"
 #include "university/profeU.h"
@@ -121,6 +122,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(QStringLiteral("Flomce"), [](ScreenContext &context) -> QWidget * {
         return context.store ? new TFlomce(context) : nullptr;
+    });
+    registry.setFactory(QStringLiteral("Form3"), [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TForm3(context) : nullptr;
     });
     registry.setFactory(QStringLiteral("profe"), [](ScreenContext &context) -> QWidget * {
         return context.store ? new Tprofe(context) : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/datastore.h"
+#include "store/regionmaps.h"
 #include "store/screenprep.h"
 
 #include <QByteArray>
@@ -11,11 +12,10 @@
 
 #include <memory>
 
-// A small country for the centres-by-place tests:
-//   1 Andalucia: Almeria (1A, file 1), Cadiz (1J, long localities, file 1),
-//                Sevilla (2S, file 2)
-//   2 Asturias: no province lines, its own code 3O (file 3)
-//   3 Galicia: Lugo (1L, file 1), Ourense (3R, file 3): two files
+// A small country for the centres-by-place tests, on the guide's province codes:
+//   1 Andalucia (12..): Almeria (1I), Cadiz (1J, long localities), Sevilla (1K)
+//   2 Asturias (17): no province lines, its own code 36
+//   3 Galicia (18..): Lugo (3J), Ourense (14): two place files
 // plus a Catalan block in "lu4" for the comarca map. GM titles 10..14,
 // GS title 3, PCPI programme 2.
 class PlacesFixture
@@ -55,7 +55,7 @@ public:
 
     PlacesFixture() : store(std::make_unique<DataStore>()), s(*store)
     {
-        const QStringList communities = {"01Andalucia", "04Asturias", "05Galicia"};
+        const QStringList communities = {"12Andalucia", "17Asturias", "18Galicia"};
         int line = 0;
         for (const QString &c : communities)
             s.Communities.set(++line, c.leftJustified(60, QLatin1Char(' ')));
@@ -65,38 +65,35 @@ public:
             s.Communities.set(++line, p.leftJustified(60, QLatin1Char(' ')));
         s.CommunityLineCount = line;
 
-        const QStringList codes = {"1A", "1J", "2S", "3O", "1L", "3R"};
-        for (int p = 1; p <= codes.size(); ++p)
-            s.ProvinceCodeTable.set(p, codes.at(p - 1));
-        s.ProvinceCodeTable.set(34, "2S");
-        s.ProvinceCodeTable.set(35, "1A");
+        // The guide's own codes: 12 "1I", 13 "1J", 14 "1K", 17 "36", 18 "3J",
+        // 19 "14", 34 "45", 35 "4A".
+        FillProvinceCodeTable(s);
 
         const QList<QString> lu1 = {
-            centre('A', "Almeria", "IES Alfa", "950000001"),
-            centre('A', "Almeria", "IES Beta", "950000002"),
-            centre('A', "Nijar", "IES Gamma", "950000003"),
-            centre('A', "Almeria", "IES Delta", "950000004"),
-            centre('A', "Roquetas", "IES Sin Medio", "950000005"),
+            centre('I', "Almeria", "IES Alfa", "950000001"),
+            centre('I', "Almeria", "IES Beta", "950000002"),
+            centre('I', "Nijar", "IES Gamma", "950000003"),
+            centre('I', "Almeria", "IES Delta", "950000004"),
+            centre('I', "Roquetas", "IES Sin Medio", "950000005"),
             centre('J', "Jerez de la Frontera Norte", "IES Uno", "956000001", true),
             centre('J', "Jerez de la Frontera Sur", "IES Dos", "956000002", true),
-            centre('L', "Lugo", "IES Lucus", "982000001"),
-            centre('L', "Monforte", "IES Lemos", "982000002"),
+            centre('4', "Ourense", "IES As Burgas", "988000001"),
+            centre('4', "Ourense", "IES Otero", "988000002"),
+            centre('4', "Ourense", "IES Xesus", "988000003"),
+            centre('K', "Sevilla", "IES Giralda", "954000001"),
+            centre('K', "Sevilla", "IES Triana", "954000002"),
+            centre('K', "Sevilla", "IES Vacio", "954000003"),
+            centre('K', "Dos Hermanas", "IES Ibarburu", "954000004"),
         };
-        const QList<QString> lu2 = {
-            centre('S', "Sevilla", "IES Giralda", "954000001"),
-            centre('S', "Sevilla", "IES Triana", "954000002"),
-            centre('S', "Sevilla", "IES Vacio", "954000003"),
-            centre('S', "Dos Hermanas", "IES Ibarburu", "954000004"),
-        };
+        const QList<QString> lu2 = {};
         const QList<QString> lu3 = {
-            centre('O', "Oviedo", "IES Naranco", "985000001"),
-            centre('O', "Oviedo", "IES Aramo", "985000002"),
-            centre('O', "Oviedo", "IES Leopoldo", "985000003"),
-            centre('O', "Gijon", "IES Calderon", "985000004"),
-            centre('O', "Gijon", "IES Jovellanos", "985000005"),
-            centre('R', "Ourense", "IES As Burgas", "988000001"),
-            centre('R', "Ourense", "IES Otero", "988000002"),
-            centre('R', "Ourense", "IES Xesus", "988000003"),
+            centre('6', "Oviedo", "IES Naranco", "985000001"),
+            centre('6', "Oviedo", "IES Aramo", "985000002"),
+            centre('6', "Oviedo", "IES Leopoldo", "985000003"),
+            centre('6', "Gijon", "IES Calderon", "985000004"),
+            centre('6', "Gijon", "IES Jovellanos", "985000005"),
+            centre('J', "Lugo", "IES Lucus", "982000001"),
+            centre('J', "Monforte", "IES Lemos", "982000002"),
         };
         const QList<QString> lu4 = {
             centre('5', "Barcelona", "IES Rambla", "930000001", false, 'a'),
@@ -110,9 +107,9 @@ public:
         fill(s.PlaceCentres4, s.PlaceCentreCount4, lu4);
 
         Block gm1, gm2, gm3, gm4, gs1, ip1;
-        gm1.lines = {{1, {10}}, {2, {11}}, {3, {10}}, {4, {12}}, {6, {10, 10}}, {7, {13}}, {8, {10}}, {9, {14}}};
-        gm2.lines = {{1, {11}}, {2, {11, 12}}, {4, {13}}};
-        gm3.lines = {{1, {10}}, {2, {12}}, {3, {11}}, {4, {14}}, {5, {10}}, {6, {10}}, {7, {11}}, {8, {12}}};
+        gm1.lines = {{1, {10}}, {2, {11}},  {3, {10}},     {4, {12}},  {6, {10, 10}}, {7, {13}},
+                     {8, {10}}, {9, {11}}, {10, {12}}, {11, {11}}, {12, {11, 12}}, {14, {13}}};
+        gm3.lines = {{1, {10}}, {2, {12}}, {3, {11}}, {4, {14}}, {5, {10}}, {6, {10}}, {7, {14}}};
         gm4.lines = {{1, {11}}, {2, {12}}, {4, {10}}};
         gs1.lines = {{1, {3}}, {5, {3}}};
         ip1.lines = {{1, {2}}};

@@ -51,9 +51,9 @@ void TestPlacesModel::provincesOfACommunity_data()
     QTest::addColumn<int>("community");
     QTest::addColumn<int>("first");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("several") << 1 << 1 << QStringList{"Almeria", "Cadiz", "Sevilla"};
-    QTest::newRow("none: the community itself") << 2 << 4 << QStringList{"Asturias"};
-    QTest::newRow("two") << 3 << 5 << QStringList{"Lugo", "Ourense"};
+    QTest::newRow("several") << 1 << 12 << QStringList{"Almeria", "Cadiz", "Sevilla"};
+    QTest::newRow("none: the community itself") << 2 << 17 << QStringList{"Asturias"};
+    QTest::newRow("two") << 3 << 18 << QStringList{"Lugo", "Ourense"};
     QTest::newRow("no such community") << 25 << 0 << QStringList{};
 }
 
@@ -111,7 +111,7 @@ void TestPlacesModel::titlePrintLines()
     const QStringList lines = gm.titlePrintLines(2, 10);
     QCOMPARE(lines.value(0), QStringLiteral("***  ASTURIAS  ***"));
     QCOMPARE(lines.value(1), QString());
-    QCOMPARE(lines.value(2), PlacesFixture::centre('O', "Oviedo", "IES Naranco", "985000001").mid(1));
+    QCOMPARE(lines.value(2), PlacesFixture::centre('6', "Oviedo", "IES Naranco", "985000001").mid(1));
     QCOMPARE(lines.size(), 5);
     for (const QString &l : lines)
         QVERIFY(l.size() <= 65);
@@ -128,8 +128,8 @@ void TestPlacesModel::starsWhereTheTitleIsTaught()
     PlacesFixture f;
     PlacesState state;
     PlacesEngine engine(f.s, state, LevelConfig::gm());
-    // Community ranges come from the next community's first province: 1..3,
-    // 4..4, 5 (the last listed community has only its first province here).
+    // Community ranges come from the next community's first province: 12..16,
+    // 17, 18 (the last listed community has only its first province here).
     const auto ten = engine.starredCommunities(10);
     QVERIFY(ten[1] && ten[2] && ten[3]);
     const auto thirteen = engine.starredCommunities(13);
@@ -144,7 +144,7 @@ void TestPlacesModel::localities()
     PlacesState state;
     PlacesEngine engine(f.s, state, LevelConfig::gm());
     // Only consecutive repeats collapse; a centre without GM titles is left out.
-    const QList<Locality> almeria = engine.localitiesOf('1', 'A', false);
+    const QList<Locality> almeria = engine.localitiesOf('1', 'I', false);
     QCOMPARE(localityNames(almeria), (QStringList{"Almeria", "Nijar", "Almeria"}));
     QCOMPARE(almeria.at(2).firstLine, 4);
     // Long and short names of the same lines.
@@ -153,7 +153,7 @@ void TestPlacesModel::localities()
     QCOMPARE(localityNames(engine.localitiesOf('1', 'J', false)), (QStringList{"Jerez de la Front"}));
     // All levels: the centre with a GS title only joins.
     engine.setAllFpMode(true);
-    QCOMPARE(localityNames(engine.localitiesOf('1', 'A', false)), (QStringList{"Almeria", "Nijar", "Almeria", "Roquetas"}));
+    QCOMPARE(localityNames(engine.localitiesOf('1', 'I', false)), (QStringList{"Almeria", "Nijar", "Almeria", "Roquetas"}));
 }
 
 void TestPlacesModel::placeClicksLeadToTheGrid()
@@ -289,8 +289,8 @@ void TestPlacesModel::levelDifferences()
     QCOMPARE(LevelConfig::gm().longLocalityCodes.size(), 8);
     PlacesEngine ip(f.s, state, pcpi);
     PlacesEngine gm(f.s, state, LevelConfig::gm());
-    QCOMPARE(ip.provinceCode(35), QStringLiteral("2S"));
-    QCOMPARE(gm.provinceCode(35), QStringLiteral("1A"));
+    QCOMPARE(ip.provinceCode(35), QStringLiteral("45"));
+    QCOMPARE(gm.provinceCode(35), QStringLiteral("4A"));
     QCOMPARE(gm.provinceCode(65), QString());
 
     // No sub-maps and no GS community with one province.
