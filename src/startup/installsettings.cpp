@@ -115,7 +115,3 @@ int DirectXMajorVersion(const InstallationSettings &settings)
     return drawingLayerVersion;
 }
 
-int MeasureCpuMHz()
-{
-    return 2000;
-}
