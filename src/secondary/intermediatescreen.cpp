@@ -1,15 +1,17 @@
 #include "secondary/intermediatescreen.h"
 
-#include "home/menuart.h"
-#include "home/placeholders.h"
 #include "platform/dialogs.h"
+#include "platform/glasspanel.h"
 #include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
+#include "platform/paneltransitions.h"
 #include "platform/picturebox.h"
-#include "platform/screenkit.h"
 #include "platform/shadowlabel.h"
-#include "platform/sounds.h"
 #include "platform/textfile.h"
+#include "screenkit/menuart.h"
+#include "screenkit/regionmapview.h"
+#include "screenkit/screenkit.h"
+#include "screenkit/screennames.h"
 #include "secondary/placeswidgets.h"
 #include "store/regionmaps.h"
 
@@ -99,7 +101,7 @@ TForm3::TForm3(ScreenContext &context, PrintService *print, NavigationState *fla
     : PrintingScreen(context, print, flags, parent)
     , m_placesState(places ? *places : PlacesState::shared())
 {
-    setUpScreen(this, QStringLiteral("Form3"));
+    setUpTitledScreen(screens::Intermediate);
     m_model = std::make_unique<IntermediateModel>(m_store, m_placesState);
 
     const auto timer = [this](const QString &name, int interval) {
@@ -111,9 +113,12 @@ TForm3::TForm3(ScreenContext &context, PrintService *print, NavigationState *fla
     piloto = timer(QStringLiteral("piloto"), 200);
     TimerAyu = timer(QStringLiteral("TimerAyu"), 100);
     TimerReduce = timer(QStringLiteral("TimerReduce"), 100);
-    TimerEstrellas = timer(QStringLiteral("TimerEstrellas"), 200);
-    TimerParpadeo = timer(QStringLiteral("TimerParpadeo"), 200);
-    connect(TimerParpadeo, &QTimer::timeout, this, &TForm3::TimerParpadeoTimer);
+    // The chosen title flashes in its caption.
+    m_blinker = new Blinker(m_store, [this](const QString &name) {
+        if (PanelCarSel)
+            PanelCarSel->setText(name);
+    }, 9, this);
+    TimerParpadeo = m_blinker->timer();
 
     // The caption: text line 338 and two blanks (42 characters at most), then the centre.
     setWindowTitle((text(338) + QStringLiteral("  ")).left(42) + m_store.CentreName);
@@ -122,27 +127,6 @@ TForm3::TForm3(ScreenContext &context, PrintService *print, NavigationState *fla
 TForm3::~TForm3() = default;
 
 // --- Factories -----------------------------------------------------------------
-
-QPushButton *TForm3::button(const QString &name, QWidget *parent, const QRect &rect, const QString &caption,
-                            int points)
-{
-    auto *widget = make<QPushButton>(name, parent);
-    widget->setGeometry(rect);
-    widget->setFont(arial(points));
-    widget->setCursor(Qt::PointingHandCursor);
-    widget->setText(caption);
-    return widget;
-}
-
-QLabel *TForm3::label(const QString &name, QWidget *parent, const QRect &rect, const QString &caption, int points)
-{
-    auto *widget = make<QLabel>(name, parent);
-    widget->setGeometry(rect);
-    widget->setFont(arial(points));
-    widget->setText(caption);
-    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return widget;
-}
 
 QLabel *TForm3::captionPanel(const QString &name, QWidget *parent, const QRect &rect)
 {
@@ -156,25 +140,24 @@ QLabel *TForm3::captionPanel(const QString &name, QWidget *parent, const QRect &
     return widget;
 }
 
-QListWidget *TForm3::list(const QString &name, QWidget *parent, const QRect &rect, int points)
+QListWidget *TForm3::selectionList(const QString &name, QWidget *parent, const QRect &rect, int points)
 {
-    auto *widget = make<QListWidget>(name, parent);
-    widget->setGeometry(rect);
-    widget->setFont(arial(points));
-    setColours(widget, m_store.FormColour, QColor());
-    widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QListWidget *widget = list(name, parent, rect, points);
     widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     return widget;
 }
 
-QFrame *TForm3::panel(const QString &name, QWidget *parent, const QRect &rect)
+RegionMapView *TForm3::regionMap(const QString &name, int map, QWidget *parent, const QPoint &at, int labelOffset)
 {
-    auto *widget = make<QFrame>(name, parent);
-    widget->setGeometry(rect);
-    widget->setFrameShape(QFrame::Panel);
-    widget->setFrameShadow(QFrame::Raised);
-    setColours(widget, m_store.PanelColour, m_store.PanelFontColour);
-    return widget;
+    auto *view = new RegionMapView(m_store, RegionMapView::Map(map), parent);
+    view->setObjectName(name);
+    view->move(at);
+    view->setLabelHost(this);
+    view->setLabelOffset(labelOffset);
+    view->label()->setPalette(QPalette(m_store.PanelColour));
+    view->label()->setFont(arial(8, true));
+    m_components.insert(name, view);
+    return view;
 }
 
 ShadowLabel *TForm3::heading(const QString &name, const QRect &rect, const QString &caption, int points)
@@ -228,12 +211,15 @@ void TForm3::buildWidgets()
     HeliPeque->setTransparent(true);
 
     // The selection panel.
-    PanelSelec = panel(QStringLiteral("PanelSelec"), this, SelectionPanelRect);
+    PanelSelec = make<GlassPanel>(QStringLiteral("PanelSelec"), this);
+    PanelSelec->setGeometry(SelectionPanelRect);
+    PanelSelec->setColour(m_store.PanelColour);
+    PanelSelec->setTranslucency(170);
     PanelCarSel = captionPanel(QStringLiteral("PanelCarSel"), PanelSelec, QRect(0, 0, SelectionPanelRect.width(), 34));
     PanelSelTit = captionPanel(QStringLiteral("PanelSelTit"), PanelSelec, QRect(0, 34, SelectionPanelRect.width(), 26));
     PanelSelTit->setFont(arial(10, true));
 
-    ListPreFam = list(QStringLiteral("ListPreFam"), PanelSelec,
+    ListPreFam = selectionList(QStringLiteral("ListPreFam"), PanelSelec,
                       QRect(SelectionListRect.topLeft(), QSize(SelectionListRect.width(), 9 * intermediate::FamilyRowHeight + 4)));
     ListPreFam->setUniformItemSizes(true);
     ListPreFam->setItemDelegate(new IconTextDelegate(
@@ -243,7 +229,7 @@ void TForm3::buildWidgets()
         {QPoint(2, 0), QMargins(40, 4, 2, 0), intermediate::FamilyRowHeight}, ListPreFam));
     ListPreFam->viewport()->installEventFilter(this);
 
-    listSelFP = list(QStringLiteral("listSelFP"), PanelSelec, SelectionListRect);
+    listSelFP = selectionList(QStringLiteral("listSelFP"), PanelSelec, SelectionListRect);
     listSelFP->setItemDelegate(new DetailRowDelegate(&m_detailRows, listSelFP));
     listSelFP->setCursor(Qt::PointingHandCursor);
     m_listSelFpHeight = listSelFP->height();
@@ -271,12 +257,12 @@ void TForm3::buildWidgets()
 
 void TForm3::buildTitleWidgets()
 {
-    ListTitFP = list(QStringLiteral("ListTitFP"), this, QRect(95, 150, TitleListWidth, TitleRowHeight + 4));
+    ListTitFP = selectionList(QStringLiteral("ListTitFP"), this, QRect(95, 150, TitleListWidth, TitleRowHeight + 4));
     ListTitFP->setUniformItemSizes(true);
     ListTitFP->setMouseTracking(true);
     ListTitFP->viewport()->installEventFilter(this);
     ListTitFP->setCursor(Qt::PointingHandCursor);
-    ListFPExpli = list(QStringLiteral("ListFPExpli"), this,
+    ListFPExpli = selectionList(QStringLiteral("ListFPExpli"), this,
                        QRect(95, 190, TitleListWidth, ExplanationRows * TitleRowHeight + 4));
     ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
     Labeltitulo = label(QStringLiteral("Labeltitulo"), this, QRect(110, 120, 360, 24), text(307), 12);
@@ -296,27 +282,28 @@ void TForm3::buildTitleWidgets()
 void TForm3::buildPlaceWidgets()
 {
     PanelEstrellas = panel(QStringLiteral("PanelEstrellas"), this, MapPanelRect);
-    mapa = make<PictureBox>(QStringLiteral("mapa"), PanelEstrellas);
-    mapa->setGeometry(2, 2, 281, 196);
-    mapa->setPicture(m_store.MapBitmap);
-    mapac = make<PictureBox>(QStringLiteral("mapac"), this);
-    mapac->setGeometry(SubMapRect);
-    mapac->setPicture(m_store.CataloniaMapBitmap);
-    mapam = make<PictureBox>(QStringLiteral("mapam"), this);
-    mapam->setGeometry(SubMapRect);
-    mapam->setPicture(m_store.MadridMapBitmap);
-    PanelMapa = captionPanel(QStringLiteral("PanelMapa"), this, QRect(0, 0, m_store.MapLabelWidth, 20));
-    PanelMapa->setFont(arial(8, true));
+    mapa = regionMap(QStringLiteral("mapa"), int(RegionMapView::Map::Communities), PanelEstrellas, QPoint(2, 2), 130);
+    mapa->setNameFunction([this](int code) { return regionmap::communityName(m_store, code, 47); });
+    mapac = regionMap(QStringLiteral("mapac"), int(RegionMapView::Map::Catalonia), this, SubMapRect.topLeft(), 100);
+    mapam = regionMap(QStringLiteral("mapam"), int(RegionMapView::Map::Madrid), this, SubMapRect.topLeft(), 100);
+    PanelMapa = mapa->label();
+    m_components.insert(QStringLiteral("PanelMapa"), PanelMapa);
+    TimerEstrellas = mapa->starTimer();
+    connect(mapa, &RegionMapView::clicked, this, &TForm3::mapaClick);
+    connect(mapac, &RegionMapView::clicked, this, &TForm3::mapacClick);
+    connect(mapam, &RegionMapView::clicked, this, &TForm3::mapamClick);
 
-    listBarcelona = list(QStringLiteral("listBarcelona"), this, QRect(390, 130, 200, 120));
-    for (int n = 42; n <= m_store.ComarcaCount; ++n)
-        listBarcelona->addItem(trimmedRight(m_store.ComarcaNames.at(n)));
-    connect(listBarcelona, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { listBarcelonaClick(listBarcelona->row(item)); });
-    BotCerrar = button(QStringLiteral("BotCerrar"), this, QRect(390, 254, 89, 30), text(13));
-    connect(BotCerrar, &QPushButton::clicked, this, &TForm3::BotCerrarClick);
+    m_barcelona = new BarcelonaAreaList(m_store, this, QRect(100, 356, 281, 110), QRect(100, 470, 89, 30), text(13));
+    listBarcelona = m_barcelona->list();
+    BotCerrar = m_barcelona->closeButton();
+    m_components.insert(QStringLiteral("listBarcelona"), listBarcelona);
+    m_components.insert(QStringLiteral("BotCerrar"), BotCerrar);
+    connect(m_barcelona, &BarcelonaAreaList::areaChosen, this, [this](int code) {
+        m_placesState.ChosenComarca = code;
+        ListSelLugFPClick(-1);
+    });
 
-    ListSelLugFP = list(QStringLiteral("ListSelLugFP"), this, QRect(98, 130, 340, 440));
+    ListSelLugFP = selectionList(QStringLiteral("ListSelLugFP"), this, QRect(98, 130, 340, 440));
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
     setColours(ListSelLugFP, m_store.FormColour, m_store.PanelFontColour);
     connect(ListSelLugFP, &QListWidget::itemClicked, this,
@@ -343,9 +330,9 @@ void TForm3::buildPlaceWidgets()
 
 void TForm3::buildQuestionnaireShells()
 {
-    ListGM = list(QStringLiteral("ListGM"), this, QRect(112, 130, 500, 400), 12);
-    ListGM2 = list(QStringLiteral("ListGM2"), this, QRect(112, 130, 500, 400), 12);
-    ListPeque = list(QStringLiteral("ListPeque"), this, QRect(50, 130, 400, 200));
+    ListGM = selectionList(QStringLiteral("ListGM"), this, QRect(112, 130, 500, 400), 12);
+    ListGM2 = selectionList(QStringLiteral("ListGM2"), this, QRect(112, 130, 500, 400), 12);
+    ListPeque = selectionList(QStringLiteral("ListPeque"), this, QRect(50, 130, 400, 200));
     LabelPeque = label(QStringLiteral("LabelPeque"), this, QRect(70, 100, 400, 24), text(395));
     BitFleGMde = button(QStringLiteral("BitFleGMde"), this, QRect(640, 560, 60, 41), QStringLiteral("→"));
     BitFleGMiz = button(QStringLiteral("BitFleGMiz"), this, QRect(560, 560, 60, 41), QStringLiteral("←"));
@@ -387,16 +374,26 @@ void TForm3::showDetails(const QStringList &lines, bool plain, const QString &ca
 
 void TForm3::stopMapTimers()
 {
-    TimerEstrellas->stop();
-    TimerParpadeo->stop();
+    mapa->setStarsRunning(false);
+    m_blinker->stop();
     m_store.BlinkCount = 0;
     m_starred.fill(false);
-    mapa->setPicture(m_store.MapBitmap);
+    for (int c = 1; c <= 19; ++c)
+        m_store.StarredCommunities.slot(c)->Starred = false;
+    mapa->resetPicture();
+}
+
+void TForm3::hideMapLabels()
+{
+    for (RegionMapView *map : {mapa, mapac, mapam})
+        map->hideLabel();
 }
 
 void TForm3::leaveMaps()
 {
-    setShown({mapac, mapam, listBarcelona, BotCerrar, PanelMapa}, false);
+    setShown({mapac, mapam}, false);
+    m_barcelona->hide();
+    hideMapLabels();
 }
 
 void TForm3::cancelChoice()
@@ -421,6 +418,7 @@ void TForm3::showEvent(QShowEvent *event)
 void TForm3::FormActivate()
 {
     ensureBuilt();
+    m_store.HoverFrozen = false;
     degradeMapa2->show();
     if (m_flags->HeliIntroPending)
         m_flags->HeliIntroPending = false;
@@ -439,7 +437,8 @@ void TForm3::botSalirClick()
     TimerReduce->stop();
     stopMapTimers();
     cancelChoice();
-    setShown({listBarcelona, BotCerrar, mapac, mapam, PanelEstrellas, PanelMapa, PanelSelec, listSelFP, reja,
+    leaveMaps();
+    setShown({PanelEstrellas, PanelSelec, listSelFP, reja,
               ListFPExpli, ListTitFP, Labeltitulo, LabelTitulo2, PanelSelTit, PanelCarSel, BotRetrocederFP,
               BotImprimir, BotTelefono, ListPeque, LabelPeque, ListSelLugFP},
              false);
@@ -474,7 +473,7 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove
         && (watched == degradeMapa2 || (reja && watched == reja->viewport()))) {
-        PanelMapa->hide();
+        hideMapLabels();
     } else if (ListPreFam && watched == ListPreFam->viewport() && event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
         const QModelIndex index = ListPreFam->indexAt(at);
@@ -588,21 +587,15 @@ void TForm3::ListTitFPClick(int row)
     setShown({PanelSelec, listSelFP, PanelSelTit, BotPuesto, BotRequisitos, botAsig, BotImprimir, PanelCarSel}, true);
     PanelCarSel->setText(m_model->chosenTitleName());
 
+    // Stars on the communities that teach it, on the plain map.
     m_starred = m_model->stars();
-    mapa->setPicture(m_store.MapBitmap);
+    for (int c = 1; c <= 19; ++c)
+        m_store.StarredCommunities.slot(c)->Starred = m_starred[size_t(c)];
+    mapa->resetPicture();
+    mapa->setStarsRunning(true);
     setShown({PanelEstrellas, BotRetrocederFP}, true);
     m_store.BlinkCount = 0;
-    TimerParpadeo->start();
-}
-
-void TForm3::TimerParpadeoTimer()
-{
-    ++m_store.BlinkCount;
-    PanelCarSel->setText(m_store.BlinkCount % 2 == 1 ? m_model->chosenTitleName() : QString());
-    if (m_store.BlinkCount > 8) {
-        TimerParpadeo->stop();
-        m_store.BlinkCount = 0;
-    }
+    m_blinker->start(m_model->chosenTitleName());
 }
 
 void TForm3::BotRequisitosClick()
@@ -628,7 +621,8 @@ void TForm3::mapaClick(int code)
     if (code < 1 || code > 19)
         return;
     PanelSelec->show();
-    PanelMapa->hide();
+    hideMapLabels();
+    m_store.SelectedCommunity = code;
     if (m_placesState.PrintSelectionMode) {
         if (m_placesState.pickCommunity(code))
             showChoice();
@@ -645,7 +639,8 @@ void TForm3::mapaClick(int code)
     if (!m_placesMode)
         return;
     places.communityClickInPlaces(code);
-    setShown({PanelEstrellas, mapac, mapam, listBarcelona, BotCerrar, ListSelLugFP}, false);
+    setShown({PanelEstrellas, ListSelLugFP}, false);
+    leaveMaps();
     PanelCarSel->setText(m_placesState.CommunityName);
     if (m_placesState.CataloniaMapMode) {
         mapac->show();
@@ -663,6 +658,7 @@ void TForm3::mapaClick(int code)
 void TForm3::showTitleCentres(int community)
 {
     const TitleListing listing = m_model->places().titleCentres(community, m_model->chosenGmTitle());
+    ShowPanelWithTransition(PanelSelec, 0);
     listSelFP->hide();
     if (listing.found()) {
         reja->setRows(listing.rows);
@@ -672,6 +668,7 @@ void TForm3::showTitleCentres(int community)
         listSelFP->addItem(text(292));
     }
     reja->show();
+    ShowPanelWithTransition(PanelSelec, 1);
     if (!m_flags->FromAssistant)
         reja->setFocus();
 }
@@ -681,9 +678,9 @@ void TForm3::mapacClick(int code)
     if (code < 1 || code > 41)
         return;
     m_placesState.ChosenComarca = code;
-    PanelMapa->hide();
+    hideMapLabels();
     if (code == 37) {
-        setShown({listBarcelona, BotCerrar}, true);
+        m_barcelona->show();
         return;
     }
     ListSelLugFPClick(-1);
@@ -691,23 +688,19 @@ void TForm3::mapacClick(int code)
 
 void TForm3::listBarcelonaClick(int row)
 {
-    if (row < 0 || row == 4)
-        return;
-    m_store.MapRegion = 42 + row;
-    m_placesState.ChosenComarca = 42 + row;
-    ListSelLugFPClick(-1);
+    m_barcelona->chooseRow(row);
 }
 
 void TForm3::BotCerrarClick()
 {
-    setShown({listBarcelona, BotCerrar}, false);
+    m_barcelona->hide();
 }
 
 void TForm3::mapamClick(int code)
 {
     if (code < 1 || code > 28)
         return;
-    PanelMapa->hide();
+    hideMapLabels();
     m_placesState.ChosenZone = code;
     ListSelLugFPClick(-1);
 }
@@ -749,7 +742,7 @@ void TForm3::showPlaceListing(const PlaceListing &listing)
 {
     if (listing.titlePanelLine == 0)
         return;
-    setShown({BotImprimir, PanelSelec, BotTelefono, BotRetrocederFP}, true);
+    setShown({BotImprimir, PanelSelec, PanelCarSel, PanelSelTit, BotTelefono, BotRetrocederFP}, true);
     PanelSelTit->setText(text(listing.titlePanelLine));
     BotTelefono->setText(text(listing.toggleLine));
     switch (listing.kind) {
@@ -774,8 +767,10 @@ void TForm3::showPlaceListing(const PlaceListing &listing)
     listSelFP->hide();
     reja->setTitlesClickable(!m_model->places().allFpMode());
     m_store.GridTitlesClickable = true;
+    ShowPanelWithTransition(PanelSelec, 0);
     reja->setRows(listing.rows, listing.topRow);
     reja->show();
+    ShowPanelWithTransition(PanelSelec, 1);
     if (!m_flags->FromAssistant)
         reja->setFocus();
 }
@@ -786,7 +781,8 @@ void TForm3::rejaDblClick(int title)
         return;
     m_store.GridPickedItem = title;
     m_store.TitleFromGrid = true;
-    setShown({ListSelLugFP, BotImprimir, BotTelefono, mapac, mapam, listBarcelona, BotCerrar, PanelMapa, reja}, false);
+    setShown({ListSelLugFP, BotImprimir, BotTelefono, reja}, false);
+    leaveMaps();
     m_placesState.LocalitiesListed = false;
     m_placesMode = false;
     m_titlesMode = true;

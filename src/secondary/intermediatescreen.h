@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/printingscreen.h"
+#include "screenkit/printingscreen.h"
 #include "secondary/intermediatemodel.h"
 
 #include <QList>
@@ -9,9 +9,13 @@
 #include <array>
 #include <memory>
 
+class BarcelonaAreaList;
+class Blinker;
 class CentresGrid;
 class CommunityChoicePanel;
+class GlassPanel;
 class PictureBox;
+class RegionMapView;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -38,6 +42,7 @@ public:
     bool titlesMode() const { return m_titlesMode; }
     bool placesMode() const { return m_placesMode; }
     const std::array<bool, 20> &starredCommunities() const { return m_starred; }
+    Blinker *blinker() const { return m_blinker; }
 
 public slots:
     void FormActivate();
@@ -66,7 +71,6 @@ public slots:
     void BotImprimirClick();
     void ListImpClick(int row);
     void BotAceptarClick();
-    void TimerParpadeoTimer();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -79,15 +83,11 @@ private:
     void buildPlaceWidgets();
     void buildQuestionnaireShells();
 
-    // Factories of named components.
-    QString text(int line) const { return m_context.text(line); }
-    QPushButton *button(const QString &name, QWidget *parent, const QRect &rect, const QString &caption,
-                        int points = 10);
-    QLabel *label(const QString &name, QWidget *parent, const QRect &rect, const QString &caption, int points = 10);
+    // Components the kit has no factory for.
     QLabel *captionPanel(const QString &name, QWidget *parent, const QRect &rect);
-    QListWidget *list(const QString &name, QWidget *parent, const QRect &rect, int points = 10);
-    QFrame *panel(const QString &name, QWidget *parent, const QRect &rect);
+    QListWidget *selectionList(const QString &name, QWidget *parent, const QRect &rect, int points = 10);
     ShadowLabel *heading(const QString &name, const QRect &rect, const QString &caption, int points);
+    RegionMapView *regionMap(const QString &name, int map, QWidget *parent, const QPoint &at, int labelOffset);
 
     void setShown(std::initializer_list<QWidget *> widgets, bool visible);
     void showStartMenu(bool visible);
@@ -99,6 +99,7 @@ private:
     void cancelChoice();
     void stopMapTimers();
     void leaveMaps();
+    void hideMapLabels();
 
     PlacesState &m_placesState;
     std::unique_ptr<IntermediateModel> m_model;
@@ -120,7 +121,7 @@ public:
     PictureBox *he = nullptr;
     QLabel *LabAyuGM = nullptr;
     PictureBox *HeliPeque = nullptr;
-    QFrame *PanelSelec = nullptr;
+    GlassPanel *PanelSelec = nullptr;
     QLabel *PanelCarSel = nullptr;
     QLabel *PanelSelTit = nullptr;
     QListWidget *ListPreFam = nullptr;
@@ -134,10 +135,10 @@ public:
     QPushButton *BotPuesto = nullptr;
     QPushButton *botAsig = nullptr;
     QFrame *PanelEstrellas = nullptr;
-    PictureBox *mapa = nullptr;
-    PictureBox *mapac = nullptr;
-    PictureBox *mapam = nullptr;
-    QLabel *PanelMapa = nullptr;
+    RegionMapView *mapa = nullptr;
+    RegionMapView *mapac = nullptr;
+    RegionMapView *mapam = nullptr;
+    QLabel *PanelMapa = nullptr;   // the hover label of the map of Spain
     QListWidget *listBarcelona = nullptr;
     QPushButton *BotCerrar = nullptr;
     QListWidget *ListSelLugFP = nullptr;
@@ -159,4 +160,8 @@ public:
     QTimer *TimerReduce = nullptr;
     QTimer *TimerEstrellas = nullptr;
     QTimer *TimerParpadeo = nullptr;
+
+private:
+    BarcelonaAreaList *m_barcelona = nullptr;
+    Blinker *m_blinker = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "secondary/placeswidgets.h"
 
-#include "platform/screenkit.h"
+#include "platform/textfile.h"
+#include "screenkit/screenkit.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -62,13 +63,16 @@ void CentresGrid::setRows(const QList<PlaceRow> &rows, int topRow)
     m_rows = rows;
     setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
-        setItem(r, 0, new QTableWidgetItem(rows.at(r).column1.left(44)));
-        setItem(r, 1, new QTableWidgetItem(rows.at(r).column2));
+        // Blank rows stay empty: no elision marks for their blanks.
+        setItem(r, 0, new QTableWidgetItem(textfile::trimmedRight(rows.at(r).column1.left(44))));
+        setItem(r, 1, new QTableWidgetItem(textfile::trimmedRight(rows.at(r).column2)));
     }
-    if (topRow >= 0 && topRow < rows.size()) {
+    updateGeometries();   // the scroll range, before the next layout pass
+    if (topRow > 0 && topRow < rows.size()) {
         setCurrentCell(topRow, 0);
-        updateGeometries();   // the scroll range, before the next layout pass
         verticalScrollBar()->setValue(topRow);
+    } else {
+        verticalScrollBar()->setValue(0);
     }
 }
 

@@ -3,11 +3,13 @@
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
-#include "platform/screencontext.h"
+#include "screenkit/screencontext.h"
 #include "platform/sounds.h"
 #include "print/recordingprintservice.h"
 #include "secondary/intermediatescreen.h"
 #include "secondary/placeswidgets.h"
+#include "platform/paneltransitions.h"
+#include "screenkit/regionmapview.h"
 #include "store/storeloader.h"
 #include "store/messagesink.h"
 #include "store/screenprep.h"
@@ -74,6 +76,7 @@ class TestIntermediateScreen : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { transitions::setDuration(0); }
     void startMenuAndLeaving();
     void noToTheExitQuestionKeepsTheView();
     void backOneLevel_data();
@@ -190,7 +193,7 @@ void TestIntermediateScreen::titleToCentres()
     QVERIFY(form.starredCommunities()[1] && form.starredCommunities()[3] && !form.starredCommunities()[4]);
     QVERIFY(form.TimerParpadeo->isActive());
     for (int tick = 1; tick <= 9; ++tick) {
-        form.TimerParpadeoTimer();
+        form.blinker()->tick();
         QCOMPARE(form.PanelCarSel->text().isEmpty(), tick % 2 == 0);
     }
     QVERIFY(!form.TimerParpadeo->isActive());
