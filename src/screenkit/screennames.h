@@ -17,7 +17,8 @@
 //  FormCon         Counsel             TFormCon       university/counselscreen             university/counselmodel        university/tst_counsel_screen, tst_counsel_model
 //  profe           Professions         Tprofe         university/professionsscreen         university/professionsmodel    university/tst_professions_screen, tst_professions_model
 //  Form1           Degrees             (placeholder)  -                                    -                              -
-//  Form3           Intermediate        (placeholder)  -                                    -                              -
+//  Form3           Intermediate        TForm3         secondary/intermediatescreen         secondary/intermediatemodel,   secondary/tst_intermediate_screen, tst_intermediate_model,
+//                                                     (secondary/placeswidgets)            placesmodel                    tst_places_model
 //  Form6           UniversityAccess    (placeholder)  -                                    -                              -
 //  Form2           Itineraries         (placeholder)  -                                    -                              -
 //  Form7           StarMap             (placeholder)  -                                    -                              -

@@ -319,7 +319,7 @@ void TForm3::buildPlaceWidgets()
 
     PanelImp = new CommunityChoicePanel(text(558) + QLatin1Char(' ') + text(559),
                                         text(560) + QLatin1Char(' ') + text(561), text(19), this);
-    PanelImp->move(98, 340);
+    PanelImp->move(98, 445);
     setColours(PanelImp, m_store.PanelColour, m_store.PanelFontColour);
     for (QWidget *w : std::initializer_list<QWidget *>{PanelImp, PanelImp->LabelSelCom1, PanelImp->LabelSelCom2,
                                                       PanelImp->ListImp, PanelImp->BotAceptar})
@@ -420,6 +420,9 @@ void TForm3::FormActivate()
     ensureBuilt();
     m_store.HoverFrozen = false;
     degradeMapa2->show();
+    // The helicopter that an opener may have started does not fly yet.
+    heli->stop();
+    piloto->stop();
     if (m_flags->HeliIntroPending)
         m_flags->HeliIntroPending = false;
     // Until the intro and the questionnaire come, both start on the menu.

@@ -5,7 +5,11 @@
 #include "platform/navigationstate.h"
 #include "screenkit/screencontext.h"
 #include "platform/sounds.h"
+#include "print/listprint.h"
+#include "print/paintersurface.h"
 #include "print/recordingprintservice.h"
+
+#include <QPrinter>
 #include "secondary/intermediatescreen.h"
 #include "secondary/placeswidgets.h"
 #include "platform/paneltransitions.h"
@@ -348,7 +352,19 @@ void TestIntermediateScreen::grabStates()
     form.botAsigClick();
     grab("07-subjects");
     form.BotImprimirClick();
-    grab("08-print");
+    grab("08-choice");
+    form.mapaClick(1);
+    form.mapaClick(13);
+    grab("08-choice-picked");
+    form.BotAceptarClick();
+    grab("08-preview");
+    if (!screen.print.offered().isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out + "/title-print.pdf");
+        PainterSurface surface(printer);
+        printJob(surface, screen.print.offered().last(), PrintHeaderInfo{s.GirlBitmap, s.text(175), s.CentreName});
+    }
     form.BotRetrocederFPClick();
     form.BotRetrocederFPClick();
     form.botLug2Click();
