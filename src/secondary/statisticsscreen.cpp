@@ -274,7 +274,7 @@ void TEstadisticas::buildWidgets()
     makeLabel(QStringLiteral("LabelExplica2"), m_panel2, QRect(656, 272, 214, 90), 10)
         ->setText(text(236) + QLatin1Char(' ') + text(237));
     makeLabel(QStringLiteral("LabelFuente"), m_panel2, QRect(16, 566, 400, 22), 9)
-        ->setText(QStringLiteral("Fuente: INCUAL"));
+        ->setText(QStringLiteral("Cifras orientativas, no estadísticas oficiales"));
 
     m_panel1->hide();
     m_panel2->hide();
