@@ -82,6 +82,7 @@ class TestIntermediateScreen : public QObject
 private slots:
     void initTestCase() { transitions::setDuration(0); }
     void startMenuAndLeaving();
+    void centresGridScrollAndDoubleClick();
     void noToTheExitQuestionKeepsTheView();
     void backOneLevel_data();
     void backOneLevel();
@@ -107,6 +108,29 @@ void TestIntermediateScreen::startMenuAndLeaving()
     s.form->botSalirClick();
     QCOMPARE(s.navigator.calls, QStringList{"hide:Form3"});
     QVERIFY(!f.s.OpenedFromDiagram);
+}
+
+void TestIntermediateScreen::centresGridScrollAndDoubleClick()
+{
+    CentresGrid grid;
+    grid.resize(400, 200);
+    grid.show();
+    QList<PlaceRow> rows;
+    for (int r = 0; r < 100; ++r)
+        rows.append({r % 3 == 0 ? QStringLiteral("-Centro %1").arg(r) : QStringLiteral("Titulo"), QString(), r % 3 ? r : 0});
+    grid.setRows(rows, 60);
+    QCOMPARE(grid.topRow(), 60);
+    grid.setRows(rows.mid(0, 50));           // a new list starts at its top
+    QCOMPARE(grid.topRow(), 0);
+
+    QSignalSpy picked(&grid, &CentresGrid::titlePicked);
+    grid.doubleClickRow(1);                  // titles not clickable yet
+    grid.setTitlesClickable(true);
+    grid.doubleClickRow(0);                  // a centre row
+    grid.doubleClickRow(50);                 // past the last row
+    grid.doubleClickRow(2);
+    QCOMPARE(picked.size(), 1);
+    QCOMPARE(picked.at(0).at(0).toInt(), 2);
 }
 
 void TestIntermediateScreen::noToTheExitQuestionKeepsTheView()
