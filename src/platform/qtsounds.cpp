@@ -3,6 +3,7 @@
 #include "platform/datafiles.h"
 #include "platform/soundbackend.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
@@ -65,6 +66,11 @@ bool QtSoundPlayer::prepare()
     if (sounds)
         sounds->prepare();
     return sounds != nullptr;
+}
+
+void QtSoundPlayer::warningBeep()
+{
+    QApplication::beep();
 }
 
 void QtSoundPlayer::play(const QString &fileName)

@@ -25,6 +25,7 @@ public:
     ~QtSoundPlayer() override;
 
     void play(const QString &fileName) override;
+    void warningBeep() override;
 
     // Loads the module and opens the audio output now, so that the first sound
     // does not wait for them; meant for a zero timer once the home screen

@@ -11,6 +11,8 @@ public:
     virtual ~SoundPlayer() = default;
     // Plays a file of the guide's folder; a sound already playing is replaced.
     virtual void play(const QString &fileName) = 0;
+    // The system's warning beep (the exclamation sound).
+    virtual void warningBeep() { }
 };
 
 // The key click of the help balloons ("tecla.wav"), when `flag` is true.
@@ -24,4 +26,6 @@ class RecordingSoundPlayer : public SoundPlayer
 public:
     QList<QString> played;
     void play(const QString &fileName) override { played.append(fileName); }
+    // A warning beep is recorded as "beep".
+    void warningBeep() override { played.append(QStringLiteral("beep")); }
 };

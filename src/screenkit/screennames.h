@@ -17,7 +17,8 @@
 //  FormCon         Counsel             TFormCon       university/counselscreen             university/counselmodel        university/tst_counsel_screen, tst_counsel_model
 //  profe           Professions         Tprofe         university/professionsscreen         university/professionsmodel    university/tst_professions_screen, tst_professions_model
 //  Form1           Degrees             TForm1         university/degreesscreen             university/degreesmodel        university/tst_degrees_screen, tst_degrees_model
-//  Form3           Intermediate        (placeholder)  -                                    -                              -
+//  Form3           Intermediate        TForm3         secondary/intermediatescreen         secondary/intermediatemodel,   secondary/tst_intermediate_screen, tst_intermediate_model,
+//                                                     (secondary/placeswidgets)            placesmodel                    tst_places_model
 //  Form6           UniversityAccess    TForm6         university/universityaccessscreen    university/universityaccessmodel university/tst_universityaccess_screen, tst_universityaccess_model
 //  Form7           StarMap             TForm7         university/starmapwindow             screenkit/regionmap            university/tst_degrees_screen
 //  Form2           Itineraries         TForm2         secondary/itinerariesscreen          secondary/itinerariesmodel,    secondary/tst_itineraries_screen, tst_itineraries_model,

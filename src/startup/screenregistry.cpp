@@ -11,6 +11,7 @@
 #include "secondary/cataloguescreen.h"
 #include "secondary/certificatesscreen.h"
 #include "secondary/itinerariesscreen.h"
+#include "secondary/intermediatescreen.h"
 #include "secondary/lomcescreen.h"
 #include "store/screenprep.h"
 #include "university/counselscreen.h"
@@ -129,6 +130,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(screens::Lomce, [](ScreenContext &context) -> QWidget * {
         return context.store ? new TFlomce(context) : nullptr;
+    });
+    registry.setFactory(screens::Intermediate, [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TForm3(context) : nullptr;
     });
     registry.setFactory(screens::Professions, [](ScreenContext &context) -> QWidget * {
         return context.store ? new Tprofe(context) : nullptr;

@@ -1,0 +1,928 @@
+#include "secondary/intermediatescreen.h"
+
+#include "platform/dialogs.h"
+#include "platform/glasspanel.h"
+#include "platform/icontextdelegate.h"
+#include "platform/navigation.h"
+#include "platform/paneltransitions.h"
+#include "platform/picturebox.h"
+#include "platform/shadowlabel.h"
+#include "platform/textfile.h"
+#include "screenkit/menuart.h"
+#include "screenkit/regionmapview.h"
+#include "screenkit/screenkit.h"
+#include "screenkit/screennames.h"
+#include "secondary/placeswidgets.h"
+#include "store/regionmaps.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+using screenkit::arial;
+using screenkit::setColours;
+using textfile::trimmedRight;
+
+namespace {
+
+// Where the parts of the screen sit.
+const QRect SelectionPanelRect(470, 96, 480, 576);
+const QRect SelectionListRect(8, 64, 464, 504);
+const QRect MapPanelRect(98, 128, 285, 200);
+const QRect SubMapRect(100, 130, 281, 220);
+constexpr int TitleListWidth = 375;
+constexpr int TitleRowHeight = 17;
+constexpr int ExplanationRows = 6;
+
+// listSelFP: each row painted from its own style (sub-heading fill, bullet).
+class DetailRowDelegate : public QStyledItemDelegate
+{
+public:
+    DetailRowDelegate(const QList<intermediate::DetailRow> *rows, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_rows(rows)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const intermediate::DetailRow row = m_rows->value(index.row(), {index.data().toString()});
+        painter->save();
+        const bool selected = option.state & QStyle::State_Selected;
+        QColor fill = row.heading ? colours::Panel : colours::Form;
+        if (selected)
+            fill = option.palette.highlight().color();
+        painter->fillRect(option.rect, fill);
+        if (row.bullet) {
+            // The bullet: a small blue ball with a light spot.
+            const QRect ball(option.rect.left() + 5, option.rect.top() + 4, 10, 10);
+            painter->setRenderHint(QPainter::Antialiasing);
+            QRadialGradient gradient(ball.center() - QPoint(2, 2), 6);
+            gradient.setColorAt(0, QColor(200, 230, 255));
+            gradient.setColorAt(1, QColor(0, 90, 200));
+            painter->setBrush(gradient);
+            painter->setPen(Qt::NoPen);
+            painter->drawEllipse(ball);
+        }
+        painter->setFont(option.font);
+        painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
+        const QFontMetrics metrics(option.font);
+        painter->drawText(option.rect.left() + 20, option.rect.top() + metrics.ascent(), row.text);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), intermediate::DetailRowHeight};
+    }
+
+private:
+    const QList<intermediate::DetailRow> *m_rows;
+};
+
+QStringList trimmedRows(const QStringList &rows)
+{
+    QStringList out;
+    for (const QString &r : rows)
+        out << trimmedRight(r);
+    return out;
+}
+
+} // namespace
+
+TForm3::TForm3(ScreenContext &context, PrintService *print, NavigationState *flags, PlacesState *places,
+               QWidget *parent)
+    : PrintingScreen(context, print, flags, parent)
+    , m_placesState(places ? *places : PlacesState::shared())
+{
+    setUpTitledScreen(screens::Intermediate);
+    m_model = std::make_unique<IntermediateModel>(m_store, m_placesState);
+
+    const auto timer = [this](const QString &name, int interval) {
+        QTimer *t = make<QTimer>(name, this);
+        t->setInterval(interval);
+        return t;
+    };
+    heli = timer(QStringLiteral("heli"), 15);
+    piloto = timer(QStringLiteral("piloto"), 200);
+    TimerAyu = timer(QStringLiteral("TimerAyu"), 100);
+    TimerReduce = timer(QStringLiteral("TimerReduce"), 100);
+    // The chosen title flashes in its caption.
+    m_blinker = new Blinker(m_store, [this](const QString &name) {
+        if (PanelCarSel)
+            PanelCarSel->setText(name);
+    }, 9, this);
+    TimerParpadeo = m_blinker->timer();
+
+    // The caption: text line 338 and two blanks (42 characters at most), then the centre.
+    setWindowTitle((text(338) + QStringLiteral("  ")).left(42) + m_store.CentreName);
+}
+
+TForm3::~TForm3() = default;
+
+// --- Factories -----------------------------------------------------------------
+
+QLabel *TForm3::captionPanel(const QString &name, QWidget *parent, const QRect &rect)
+{
+    auto *widget = make<QLabel>(name, parent);
+    widget->setGeometry(rect);
+    widget->setFont(arial(11, true));
+    widget->setFrameShape(QFrame::Panel);
+    widget->setFrameShadow(QFrame::Raised);
+    widget->setAlignment(Qt::AlignCenter);
+    setColours(widget, m_store.PanelColour, m_store.PanelFontColour);
+    return widget;
+}
+
+QListWidget *TForm3::selectionList(const QString &name, QWidget *parent, const QRect &rect, int points)
+{
+    QListWidget *widget = list(name, parent, rect, points);
+    widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    return widget;
+}
+
+RegionMapView *TForm3::regionMap(const QString &name, int map, QWidget *parent, const QPoint &at, int labelOffset)
+{
+    auto *view = new RegionMapView(m_store, RegionMapView::Map(map), parent);
+    view->setObjectName(name);
+    view->move(at);
+    view->setLabelHost(this);
+    view->setLabelOffset(labelOffset);
+    view->label()->setPalette(QPalette(m_store.PanelColour));
+    view->label()->setFont(arial(8, true));
+    m_components.insert(name, view);
+    return view;
+}
+
+ShadowLabel *TForm3::heading(const QString &name, const QRect &rect, const QString &caption, int points)
+{
+    auto *widget = make<ShadowLabel>(name, this);
+    widget->setGeometry(rect);
+    widget->setFont(arial(points, true));
+    widget->setText(caption);
+    widget->setFontColour(m_store.LabelFontColour);
+    widget->setShadowColour(m_store.ShadowColour);
+    widget->setShadowSize(2);
+    return widget;
+}
+
+// --- Building ------------------------------------------------------------------
+
+void TForm3::buildWidgets()
+{
+    const screenkit::Frame frame = screenkit::addFloorAndFrame(
+        this, m_components, m_store,
+        {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
+    degradeMapa2 = frame.floor;
+    degradeMapa2->setMouseTracking(true);
+    degradeMapa2->installEventFilter(this);
+    setMouseTracking(true);
+
+    LabelFP1 = heading(QStringLiteral("LabelFP1"), QRect(112, 24, 420, 44), text(512), 26);
+    LabelFPGM = heading(QStringLiteral("LabelFPGM"), QRect(112, 68, 600, 26), m_store.CentreName.trimmed(), 14);
+    LabelAno = heading(QStringLiteral("LabelAno"), QRect(720, 30, 230, 30),
+                       text(175) + QStringLiteral("  ") + QStringLiteral("2013/14"), 16);
+
+    botTit2 = button(QStringLiteral("botTit2"), this, QRect(250, 136, 193, 57), text(190), 14);
+    botLug2 = button(QStringLiteral("botLug2"), this, QRect(250, 240, 193, 57), text(276), 14);
+    botSalir = button(QStringLiteral("botSalir"), this, QRect(250, 344, 193, 57), text(54), 14);
+    connect(botTit2, &QPushButton::clicked, this, &TForm3::botTit2Click);
+    connect(botLug2, &QPushButton::clicked, this, &TForm3::botLug2Click);
+    connect(botSalir, &QPushButton::clicked, this, &TForm3::botSalirClick);
+
+    // The intro's pieces.
+    he = make<PictureBox>(QStringLiteral("he"), this);
+    he->setGeometry(0, 150, 105, 33);
+    he->setPicture(m_store.HeliBitmap);
+    he->setStretch(true);
+    he->setTransparent(true);
+    LabAyuGM = label(QStringLiteral("LabAyuGM"), this, QRect(700, 700, 300, 24), QString(), 12);
+    setColours(LabAyuGM, QColor(), m_store.LabelFontColour);
+    HeliPeque = make<PictureBox>(QStringLiteral("HeliPeque"), this);
+    HeliPeque->setGeometry(615, 696, 60, 19);
+    HeliPeque->setPicture(m_store.HeliBitmap);
+    HeliPeque->setStretch(true);
+    HeliPeque->setTransparent(true);
+
+    // The selection panel.
+    PanelSelec = make<GlassPanel>(QStringLiteral("PanelSelec"), this);
+    PanelSelec->setGeometry(SelectionPanelRect);
+    PanelSelec->setColour(m_store.PanelColour);
+    PanelSelec->setTranslucency(170);
+    PanelCarSel = captionPanel(QStringLiteral("PanelCarSel"), PanelSelec, QRect(0, 0, SelectionPanelRect.width(), 34));
+    PanelSelTit = captionPanel(QStringLiteral("PanelSelTit"), PanelSelec, QRect(0, 34, SelectionPanelRect.width(), 26));
+    PanelSelTit->setFont(arial(10, true));
+
+    ListPreFam = selectionList(QStringLiteral("ListPreFam"), PanelSelec,
+                      QRect(SelectionListRect.topLeft(), QSize(SelectionListRect.width(), 9 * intermediate::FamilyRowHeight + 4)));
+    ListPreFam->setUniformItemSizes(true);
+    ListPreFam->setItemDelegate(new IconTextDelegate(
+        [this](QPainter &painter, QPoint at, int row) {
+            menuart::icons().draw(painter, at, m_model->rowIcons().value(row));
+        },
+        {QPoint(2, 0), QMargins(40, 4, 2, 0), intermediate::FamilyRowHeight}, ListPreFam));
+    ListPreFam->viewport()->installEventFilter(this);
+
+    listSelFP = selectionList(QStringLiteral("listSelFP"), PanelSelec, SelectionListRect);
+    listSelFP->setItemDelegate(new DetailRowDelegate(&m_detailRows, listSelFP));
+    listSelFP->setCursor(Qt::PointingHandCursor);
+    m_listSelFpHeight = listSelFP->height();
+
+    reja = make<CentresGrid>(QStringLiteral("reja"), PanelSelec);
+    reja->setGeometry(SelectionListRect);
+    setColours(reja, m_store.FormColour, QColor());
+    reja->setColumnWidth(0, 350);
+    reja->setColumnWidth(1, SelectionListRect.width() - 350 - 20);
+    reja->viewport()->setMouseTracking(true);
+    reja->viewport()->installEventFilter(this);
+    connect(reja, &CentresGrid::titlePicked, this, &TForm3::rejaDblClick);
+
+    buildTitleWidgets();
+    buildPlaceWidgets();
+    buildQuestionnaireShells();
+
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             he, LabAyuGM, HeliPeque, PanelSelec, ListPreFam, listSelFP, reja, ListTitFP, ListFPExpli, Labeltitulo, LabelTitulo2,
+             BotRequisitos, BotPuesto, botAsig, PanelEstrellas, mapac, mapam, PanelMapa, listBarcelona, BotCerrar,
+             ListSelLugFP, BotRetrocederFP, BotImprimir, BotTelefono, PanelImp, ListGM, ListGM2, ListPeque, LabelPeque,
+             BitFleGMde, BitFleGMiz, BotSalirCues, BotImprimirCuesGM})
+        w->hide();
+}
+
+void TForm3::buildTitleWidgets()
+{
+    ListTitFP = selectionList(QStringLiteral("ListTitFP"), this, QRect(95, 150, TitleListWidth, TitleRowHeight + 4));
+    ListTitFP->setUniformItemSizes(true);
+    ListTitFP->setMouseTracking(true);
+    ListTitFP->viewport()->installEventFilter(this);
+    ListTitFP->setCursor(Qt::PointingHandCursor);
+    ListFPExpli = selectionList(QStringLiteral("ListFPExpli"), this,
+                       QRect(95, 190, TitleListWidth, ExplanationRows * TitleRowHeight + 4));
+    ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
+    Labeltitulo = label(QStringLiteral("Labeltitulo"), this, QRect(110, 120, 360, 24), text(307), 12);
+    LabelTitulo2 = label(QStringLiteral("LabelTitulo2"), this, QRect(95, 160, 375, 24),
+                         QStringLiteral("  ") + text(271), 12);
+    for (QLabel *l : {Labeltitulo, LabelTitulo2})
+        setColours(l, QColor(), m_store.LabelFontColour);
+
+    BotRequisitos = button(QStringLiteral("BotRequisitos"), this, QRect(98, 350, 135, 41), text(29));
+    BotPuesto = button(QStringLiteral("BotPuesto"), this, QRect(238, 350, 135, 41), text(191));
+    botAsig = button(QStringLiteral("botAsig"), this, QRect(98, 396, 275, 41), text(30));
+    connect(BotRequisitos, &QPushButton::clicked, this, &TForm3::BotRequisitosClick);
+    connect(BotPuesto, &QPushButton::clicked, this, &TForm3::BotPuestoClick);
+    connect(botAsig, &QPushButton::clicked, this, &TForm3::botAsigClick);
+}
+
+void TForm3::buildPlaceWidgets()
+{
+    PanelEstrellas = panel(QStringLiteral("PanelEstrellas"), this, MapPanelRect);
+    mapa = regionMap(QStringLiteral("mapa"), int(RegionMapView::Map::Communities), PanelEstrellas, QPoint(2, 2), 130);
+    mapa->setNameFunction([this](int code) { return regionmap::communityName(m_store, code, 47); });
+    mapac = regionMap(QStringLiteral("mapac"), int(RegionMapView::Map::Catalonia), this, SubMapRect.topLeft(), 100);
+    mapam = regionMap(QStringLiteral("mapam"), int(RegionMapView::Map::Madrid), this, SubMapRect.topLeft(), 100);
+    PanelMapa = mapa->label();
+    m_components.insert(QStringLiteral("PanelMapa"), PanelMapa);
+    TimerEstrellas = mapa->starTimer();
+    connect(mapa, &RegionMapView::clicked, this, &TForm3::mapaClick);
+    connect(mapac, &RegionMapView::clicked, this, &TForm3::mapacClick);
+    connect(mapam, &RegionMapView::clicked, this, &TForm3::mapamClick);
+
+    m_barcelona = new BarcelonaAreaList(m_store, this, QRect(100, 356, 281, 110), QRect(100, 470, 89, 30), text(13));
+    listBarcelona = m_barcelona->list();
+    BotCerrar = m_barcelona->closeButton();
+    m_components.insert(QStringLiteral("listBarcelona"), listBarcelona);
+    m_components.insert(QStringLiteral("BotCerrar"), BotCerrar);
+    connect(m_barcelona, &BarcelonaAreaList::areaChosen, this, [this](int code) {
+        m_placesState.ChosenComarca = code;
+        ListSelLugFPClick(-1);
+    });
+
+    ListSelLugFP = selectionList(QStringLiteral("ListSelLugFP"), this, QRect(98, 130, 340, 440));
+    ListSelLugFP->setCursor(Qt::PointingHandCursor);
+    setColours(ListSelLugFP, m_store.FormColour, m_store.PanelFontColour);
+    connect(ListSelLugFP, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
+
+    const int buttonsTop = SelectionPanelRect.bottom() + 8;
+    BotRetrocederFP = button(QStringLiteral("BotRetrocederFP"), this, QRect(470, buttonsTop, 110, 41), text(82));
+    BotImprimir = button(QStringLiteral("BotImprimir"), this, QRect(590, buttonsTop, 110, 41), text(36));
+    BotTelefono = button(QStringLiteral("BotTelefono"), this, QRect(710, buttonsTop, 170, 41), text(391));
+    connect(BotRetrocederFP, &QPushButton::clicked, this, &TForm3::BotRetrocederFPClick);
+    connect(BotImprimir, &QPushButton::clicked, this, &TForm3::BotImprimirClick);
+    connect(BotTelefono, &QPushButton::clicked, this, &TForm3::BotTelefonoClick);
+
+    PanelImp = new CommunityChoicePanel(text(558) + QLatin1Char(' ') + text(559),
+                                        text(560) + QLatin1Char(' ') + text(561), text(19), this);
+    PanelImp->move(98, 445);
+    setColours(PanelImp, m_store.PanelColour, m_store.PanelFontColour);
+    for (QWidget *w : std::initializer_list<QWidget *>{PanelImp, PanelImp->LabelSelCom1, PanelImp->LabelSelCom2,
+                                                      PanelImp->ListImp, PanelImp->BotAceptar})
+        m_components.insert(w->objectName(), w);
+    connect(PanelImp, &CommunityChoicePanel::entryClicked, this, &TForm3::ListImpClick);
+    connect(PanelImp, &CommunityChoicePanel::accepted, this, &TForm3::BotAceptarClick);
+}
+
+void TForm3::buildQuestionnaireShells()
+{
+    ListGM = selectionList(QStringLiteral("ListGM"), this, QRect(112, 130, 500, 400), 12);
+    ListGM2 = selectionList(QStringLiteral("ListGM2"), this, QRect(112, 130, 500, 400), 12);
+    ListPeque = selectionList(QStringLiteral("ListPeque"), this, QRect(50, 130, 400, 200));
+    LabelPeque = label(QStringLiteral("LabelPeque"), this, QRect(70, 100, 400, 24), text(395));
+    BitFleGMde = button(QStringLiteral("BitFleGMde"), this, QRect(640, 560, 60, 41), QStringLiteral("→"));
+    BitFleGMiz = button(QStringLiteral("BitFleGMiz"), this, QRect(560, 560, 60, 41), QStringLiteral("←"));
+    BotSalirCues = button(QStringLiteral("BotSalirCues"), this, QRect(720, 560, 110, 41), text(54));
+    BotImprimirCuesGM = button(QStringLiteral("BotImprimirCuesGM"), this, QRect(840, 560, 110, 41), text(36));
+}
+
+// --- Helpers -------------------------------------------------------------------
+
+void TForm3::setShown(std::initializer_list<QWidget *> widgets, bool visible)
+{
+    for (QWidget *w : widgets)
+        if (w)
+            w->setVisible(visible);
+}
+
+void TForm3::showStartMenu(bool visible)
+{
+    setShown({botTit2, botLug2, botSalir}, visible);
+}
+
+void TForm3::fillFamilyList()
+{
+    ListPreFam->clear();
+    ListPreFam->addItems(m_model->familyListRows());
+}
+
+void TForm3::showDetails(const QStringList &lines, bool plain, const QString &caption)
+{
+    reja->hide();
+    PanelSelTit->setText(caption);
+    m_detailRows = intermediate::detailRows(trimmedRows(lines), plain);
+    listSelFP->clear();
+    for (const intermediate::DetailRow &row : m_detailRows)
+        listSelFP->addItem(row.text);
+    listSelFP->setCursor(Qt::ArrowCursor);
+    listSelFP->show();
+}
+
+void TForm3::stopMapTimers()
+{
+    mapa->setStarsRunning(false);
+    m_blinker->stop();
+    m_store.BlinkCount = 0;
+    m_starred.fill(false);
+    for (int c = 1; c <= 19; ++c)
+        m_store.StarredCommunities.slot(c)->Starred = false;
+    mapa->resetPicture();
+}
+
+void TForm3::hideMapLabels()
+{
+    for (RegionMapView *map : {mapa, mapac, mapam})
+        map->hideLabel();
+}
+
+void TForm3::leaveMaps()
+{
+    setShown({mapac, mapam}, false);
+    m_barcelona->hide();
+    hideMapLabels();
+}
+
+void TForm3::cancelChoice()
+{
+    m_placesState.cancelChoice();
+    if (PanelImp) {
+        PanelImp->showPicks({});
+        PanelImp->hide();
+    }
+}
+
+// --- Activation, leaving -------------------------------------------------------
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Runs on show only: a question answered over the screen keeps its view.
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void TForm3::FormActivate()
+{
+    ensureBuilt();
+    m_store.HoverFrozen = false;
+    degradeMapa2->show();
+    // The helicopter that an opener may have started does not fly yet.
+    heli->stop();
+    piloto->stop();
+    if (m_flags->HeliIntroPending)
+        m_flags->HeliIntroPending = false;
+    // Until the intro and the questionnaire come, both start on the menu.
+    const bool browsing = PanelSelec->isVisible() || PanelEstrellas->isVisible();
+    if (!browsing)
+        showStartMenu(true);
+}
+
+void TForm3::botSalirClick()
+{
+    showStartMenu(false);
+    piloto->stop();
+    heli->stop();
+    TimerAyu->stop();
+    TimerReduce->stop();
+    stopMapTimers();
+    cancelChoice();
+    leaveMaps();
+    setShown({PanelEstrellas, PanelSelec, listSelFP, reja,
+              ListFPExpli, ListTitFP, Labeltitulo, LabelTitulo2, PanelSelTit, PanelCarSel, BotRetrocederFP,
+              BotImprimir, BotTelefono, ListPeque, LabelPeque, ListSelLugFP},
+             false);
+    m_titlesMode = m_placesMode = false;
+
+    Navigator *nav = m_context.navigator;
+    if (m_store.OpenedFromDiagram) {
+        m_store.OpenedFromDiagram = false;
+        if (nav)
+            nav->hideScreen(objectName());
+        return;
+    }
+    if (nav) {
+        nav->hideScreen(objectName());
+        nav->showScreen(m_flags->FromAssistant ? QStringLiteral("Form5") : m_context.homeScreen());
+    }
+}
+
+void TForm3::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    const bool yes = m_context.dialogs && m_context.dialogs->askYesNo(text(49)) == dialogresult::Yes;
+    if (!yes)
+        return;
+    if (m_context.navigator)
+        m_context.navigator->showScreen(m_context.homeScreen());
+    if (m_context.exitProgram)
+        m_context.exitProgram();
+}
+
+bool TForm3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove
+        && (watched == degradeMapa2 || (reja && watched == reja->viewport()))) {
+        hideMapLabels();
+    } else if (ListPreFam && watched == ListPreFam->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        const QModelIndex index = ListPreFam->indexAt(at);
+        ListPreFamMouseDown(index.isValid() ? index.row() : -1, at.y());
+        return true;
+    } else if (ListTitFP && watched == ListTitFP->viewport()) {
+        if (event->type() == QEvent::MouseMove) {
+            const QModelIndex index = ListTitFP->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            if (index.isValid())
+                ListTitFPMouseMove(index.row() + 1);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const QModelIndex index = ListTitFP->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            if (index.isValid())
+                ListTitFPClick(index.row());
+            return true;
+        }
+    }
+    return PrintingScreen::eventFilter(watched, event);
+}
+
+// --- Titles mode ---------------------------------------------------------------
+
+void TForm3::botTit2Click()
+{
+    ensureBuilt();
+    showStartMenu(false);
+    heli->stop();
+    piloto->stop();
+    setShown({PanelSelec, PanelSelTit}, true);
+    m_titlesMode = true;
+    m_placesMode = false;
+    m_store.GridTitlesClickable = false;
+    reja->setTitlesClickable(false);
+    cancelChoice();
+    BotRetrocederFP->show();
+    FillProvinceCodeTable(m_store);
+    PanelSelTit->setText(text(595));
+    reja->hide();
+    listSelFP->clear();
+    listSelFP->setCursor(Qt::PointingHandCursor);
+    listSelFP->hide();
+    m_model->showGroups();
+    fillFamilyList();
+    ListPreFam->show();
+    if (m_flags->GmIntroMode)
+        m_flags->GmIntroMode = false;
+}
+
+void TForm3::ListPreFamMouseDown(int row, int y)
+{
+    using ListClick = IntermediateModel::ListClick;
+    switch (m_model->familyListClick(row)) {
+    case ListClick::Nothing:
+        return;
+    case ListClick::Families:
+        fillFamilyList();
+        PanelSelTit->setText(text(578));
+        setShown({ListTitFP, ListFPExpli, Labeltitulo, LabelTitulo2}, false);
+        return;
+    case ListClick::Back:
+        BotRetroFamiClick();
+        return;
+    case ListClick::Titles:
+        break;
+    }
+    ListPreFam->setCurrentRow(row);
+    const QStringList titles = trimmedRows(m_model->titleRows());
+    const int n = int(titles.size());
+    const QRect rect = IntermediateModel::titleListRect(n, y, ListPreFam->y(), ListPreFam->height(), PanelSelec->x(),
+                                                        PanelSelec->y(), TitleListWidth, TitleRowHeight);
+    ListTitFP->setGeometry(rect);
+    ListTitFP->clear();
+    ListTitFP->addItems(titles);
+    ListFPExpli->move(rect.left(), rect.bottom() + 1 + 40);
+    Labeltitulo->move(rect.left() + 15, rect.top() - 30);
+    LabelTitulo2->move(ListFPExpli->x(), ListFPExpli->y() - 30);
+    ListFPExpli->clear();
+    ListFPExpli->addItems(trimmedRows(m_model->explanation(m_model->titleLines().value(0))));
+    setShown({ListTitFP, ListFPExpli, Labeltitulo, LabelTitulo2}, true);
+}
+
+void TForm3::BotRetroFamiClick()
+{
+    m_model->showGroups();
+    fillFamilyList();
+    setShown({ListTitFP, ListFPExpli, Labeltitulo, LabelTitulo2}, false);
+}
+
+void TForm3::ListTitFPMouseMove(int row)
+{
+    if (!m_model->hoverTitle(row))
+        return;
+    ListTitFP->setCurrentRow(row - 1);
+    ListFPExpli->clear();
+    ListFPExpli->addItems(trimmedRows(m_model->explanation(m_model->titleLines().value(row - 1))));
+}
+
+void TForm3::ListTitFPClick(int row)
+{
+    ensureBuilt();
+    const bool chosen = m_store.TitleFromGrid ? m_model->chooseTitleFromGrid(m_store.GridPickedItem)
+                                              : m_model->chooseTitle(row);
+    m_store.TitleFromGrid = false;
+    if (!chosen)
+        return;
+    setShown({ListPreFam, LabAyuGM, HeliPeque, ListTitFP, Labeltitulo, LabelTitulo2, ListFPExpli, reja}, false);
+    TimerAyu->stop();
+    listSelFP->clear();
+    m_detailRows.clear();
+    PanelSelTit->clear();
+    setShown({PanelSelec, listSelFP, PanelSelTit, BotPuesto, BotRequisitos, botAsig, BotImprimir, PanelCarSel}, true);
+    PanelCarSel->setText(m_model->chosenTitleName());
+
+    // Stars on the communities that teach it, on the plain map.
+    m_starred = m_model->stars();
+    for (int c = 1; c <= 19; ++c)
+        m_store.StarredCommunities.slot(c)->Starred = m_starred[size_t(c)];
+    mapa->resetPicture();
+    mapa->setStarsRunning(true);
+    setShown({PanelEstrellas, BotRetrocederFP}, true);
+    m_store.BlinkCount = 0;
+    m_blinker->start(m_model->chosenTitleName());
+}
+
+void TForm3::BotRequisitosClick()
+{
+    showDetails(m_model->requirementLines(), true, QString());
+}
+
+void TForm3::BotPuestoClick()
+{
+    showDetails(m_model->jobLines(), true, text(199));
+}
+
+void TForm3::botAsigClick()
+{
+    showDetails(m_model->subjectLines(), false, text(312));
+}
+
+// --- Maps ----------------------------------------------------------------------
+
+void TForm3::mapaClick(int code)
+{
+    ensureBuilt();
+    if (code < 1 || code > 19)
+        return;
+    PanelSelec->show();
+    hideMapLabels();
+    m_store.SelectedCommunity = code;
+    if (m_placesState.PrintSelectionMode) {
+        if (m_placesState.pickCommunity(code))
+            showChoice();
+        return;
+    }
+    PlacesEngine &places = m_model->places();
+    m_placesState.SelectedCommunity = code;
+    places.listProvincesOfCommunity(code);
+    if (m_titlesMode) {
+        PanelSelTit->setText(text(323));
+        showTitleCentres(code);
+        return;
+    }
+    if (!m_placesMode)
+        return;
+    places.communityClickInPlaces(code);
+    setShown({PanelEstrellas, ListSelLugFP}, false);
+    leaveMaps();
+    PanelCarSel->setText(m_placesState.CommunityName);
+    if (m_placesState.CataloniaMapMode) {
+        mapac->show();
+    } else if (m_placesState.MadridMapMode) {
+        mapam->show();
+    } else if (m_placesState.ProvinceCount < 2) {
+        ListSelLugFPClick(-1);
+    } else {
+        ListSelLugFP->clear();
+        ListSelLugFP->addItems(trimmedRows(m_placesState.ProvinceListLines));
+        ListSelLugFP->show();
+    }
+}
+
+void TForm3::showTitleCentres(int community)
+{
+    const TitleListing listing = m_model->places().titleCentres(community, m_model->chosenGmTitle());
+    ShowPanelWithTransition(PanelSelec, 0);
+    listSelFP->hide();
+    if (listing.found()) {
+        reja->setRows(listing.rows);
+    } else {
+        reja->setRows({{text(292), QString(), 0}});
+        listSelFP->clear();
+        listSelFP->addItem(text(292));
+    }
+    reja->show();
+    ShowPanelWithTransition(PanelSelec, 1);
+    if (!m_flags->FromAssistant)
+        reja->setFocus();
+}
+
+void TForm3::mapacClick(int code)
+{
+    if (code < 1 || code > 41)
+        return;
+    m_placesState.ChosenComarca = code;
+    hideMapLabels();
+    if (code == 37) {
+        m_barcelona->show();
+        return;
+    }
+    ListSelLugFPClick(-1);
+}
+
+void TForm3::listBarcelonaClick(int row)
+{
+    m_barcelona->chooseRow(row);
+}
+
+void TForm3::BotCerrarClick()
+{
+    m_barcelona->hide();
+}
+
+void TForm3::mapamClick(int code)
+{
+    if (code < 1 || code > 28)
+        return;
+    hideMapLabels();
+    m_placesState.ChosenZone = code;
+    ListSelLugFPClick(-1);
+}
+
+// --- Places mode ---------------------------------------------------------------
+
+void TForm3::botLug2Click()
+{
+    ensureBuilt();
+    m_titlesMode = false;
+    m_placesMode = true;
+    heli->stop();
+    piloto->stop();
+    cancelChoice();
+    PanelSelec->show();
+    showStartMenu(false);
+    setShown({ListPreFam, listSelFP}, false);
+    PanelEstrellas->show();
+    PanelCarSel->clear();
+    PanelCarSel->show();
+    PanelSelTit->setText(text(190).left(15) + QStringLiteral(" - ") + text(390).left(38));
+    PanelSelTit->show();
+    reja->clearRows();
+    reja->show();
+    BotRetrocederFP->show();
+    FillProvinceCodeTable(m_store);
+    reja->setCursor(Qt::PointingHandCursor);
+    m_store.GridTitlesClickable = true;
+    reja->setTitlesClickable(true);
+    m_model->places().setAllFpMode(false);
+}
+
+void TForm3::ListSelLugFPClick(int row)
+{
+    showPlaceListing(m_model->places().provinceListClick(row));
+}
+
+void TForm3::showPlaceListing(const PlaceListing &listing)
+{
+    if (listing.titlePanelLine == 0)
+        return;
+    setShown({BotImprimir, PanelSelec, PanelCarSel, PanelSelTit, BotTelefono, BotRetrocederFP}, true);
+    PanelSelTit->setText(text(listing.titlePanelLine));
+    BotTelefono->setText(text(listing.toggleLine));
+    switch (listing.kind) {
+    case PlaceListing::Kind::Nothing:
+        return;
+    case PlaceListing::Kind::Localities: {
+        PanelCarSel->setText(listing.placeName);
+        QStringList names;
+        for (const Locality &l : listing.localities)
+            names << trimmedRight(l.name);
+        ListSelLugFP->clear();
+        ListSelLugFP->addItems(names);
+        ListSelLugFP->show();
+        reja->clearRows();
+        return;
+    }
+    case PlaceListing::Kind::Centres:
+        break;
+    }
+    PanelCarSel->setText(listing.placeName);
+    PanelSelTit->setText(text(190) + QStringLiteral(" - ") + text(listing.titlePanelLine));
+    listSelFP->hide();
+    reja->setTitlesClickable(!m_model->places().allFpMode());
+    m_store.GridTitlesClickable = true;
+    ShowPanelWithTransition(PanelSelec, 0);
+    reja->setRows(listing.rows, listing.topRow);
+    reja->show();
+    ShowPanelWithTransition(PanelSelec, 1);
+    if (!m_flags->FromAssistant)
+        reja->setFocus();
+}
+
+void TForm3::rejaDblClick(int title)
+{
+    if (title == 0)
+        return;
+    m_store.GridPickedItem = title;
+    m_store.TitleFromGrid = true;
+    setShown({ListSelLugFP, BotImprimir, BotTelefono, reja}, false);
+    leaveMaps();
+    m_placesState.LocalitiesListed = false;
+    m_placesMode = false;
+    m_titlesMode = true;
+    reja->setCursor(Qt::ArrowCursor);
+    reja->setTitlesClickable(false);
+    m_store.GridTitlesClickable = false;
+    m_flags->GmIntroMode = true;
+    ListTitFPClick(-1);
+    m_store.TitleFromGrid = false;
+}
+
+void TForm3::BotTelefonoClick()
+{
+    reja->clearRows();
+    showPlaceListing(m_model->places().toggleAllFp(ListSelLugFP->currentRow()));
+}
+
+// --- Back one level ------------------------------------------------------------
+
+void TForm3::BotRetrocederFPClick()
+{
+    using intermediate::BackStep;
+    degradeMapa2->show();
+    cancelChoice();
+    PlacesState &s = m_placesState;
+    switch (IntermediateModel::backStep(m_placesMode, s.LocalitiesListed, s.ProvinceCount, PanelEstrellas->isVisible())) {
+    case BackStep::Provinces:
+        s.LocalitiesListed = false;
+        reja->clearRows();
+        ListSelLugFP->clear();
+        ListSelLugFP->addItems(trimmedRows(s.ProvinceListLines));
+        PanelCarSel->setText(s.CommunityName);
+        return;
+    case BackStep::StartFromPlaces:
+        showStartMenu(true);
+        stopMapTimers();
+        setShown({BotImprimir, BotTelefono, PanelEstrellas, ListSelLugFP, ListFPExpli, PanelSelTit, PanelCarSel,
+                  BotRetrocederFP, PanelSelec, listSelFP, reja},
+                 false);
+        leaveMaps();
+        reja->clearRows();
+        reja->setCursor(Qt::ArrowCursor);
+        reja->setTitlesClickable(false);
+        m_store.GridTitlesClickable = false;
+        m_placesMode = false;
+        return;
+    case BackStep::MapFromPlace:
+        s.LocalitiesListed = false;
+        s.CataloniaMapMode = s.MadridMapMode = false;
+        setShown({ListSelLugFP, BotImprimir, BotTelefono, PanelSelec, reja, listSelFP, PanelSelTit, PanelCarSel}, false);
+        leaveMaps();
+        PanelEstrellas->show();
+        reja->clearRows();
+        PanelSelTit->clear();
+        PanelCarSel->clear();
+        m_model->places().setAllFpMode(false);
+        return;
+    case BackStep::TitlesFromMap:
+        if (m_flags->GmIntroMode) {
+            // A title picked in the centres grid: its family was never listed.
+            m_model->showGroups();
+            fillFamilyList();
+            PanelSelTit->setText(text(595));
+        } else {
+            setShown({ListTitFP, Labeltitulo, LabelTitulo2, ListFPExpli}, true);
+        }
+        setShown({reja, LabAyuGM, HeliPeque, BotPuesto, BotRequisitos, botAsig, BotImprimir, BotTelefono,
+                  PanelEstrellas, listSelFP},
+                 false);
+        leaveMaps();
+        stopMapTimers();
+        PanelCarSel->clear();
+        ListPreFam->show();
+        return;
+    case BackStep::StartFromTitles:
+        TimerAyu->stop();
+        setShown({ListPreFam, BotPuesto, BotRequisitos, botAsig, BotImprimir, BotTelefono, PanelEstrellas, PanelSelec,
+                  listSelFP, reja, ListFPExpli, ListTitFP, Labeltitulo, LabelTitulo2, BotRetrocederFP, PanelSelTit,
+                  PanelCarSel, LabAyuGM, HeliPeque},
+                 false);
+        leaveMaps();
+        showStartMenu(true);
+        m_titlesMode = false;
+        return;
+    }
+}
+
+// --- Printing ------------------------------------------------------------------
+
+void TForm3::BotImprimirClick()
+{
+    if (m_placesMode) {
+        if (const std::optional<PrintJob> job = m_model->placesPrint())
+            m_print->print(*job);
+        return;
+    }
+    if (!m_titlesMode || m_model->chosenGmTitle() == 0)
+        return;
+    const std::optional<PrintJob> job = m_model->titleDossier();
+    if (!job) {
+        showChoice();
+        PanelEstrellas->show();
+        return;
+    }
+    PanelImp->hide();
+    // The preview: the collected lines in a fixed-pitch font, kept afterwards.
+    reja->hide();
+    listSelFP->setFont(QFont(QStringLiteral("Courier New"), 10));
+    m_detailRows = intermediate::detailRows(job->lines, true);
+    listSelFP->clear();
+    listSelFP->addItems(job->lines);
+    listSelFP->setCursor(Qt::ArrowCursor);
+    listSelFP->resize(listSelFP->width(), m_listSelFpHeight);
+    listSelFP->show();
+    m_print->print(*job);
+}
+
+void TForm3::showChoice()
+{
+    QStringList names;
+    for (int c : m_placesState.PrintCommunities)
+        names << m_model->places().communityName(c);
+    PanelImp->showPicks(names);
+    PanelImp->show();
+    PanelImp->raise();
+}
+
+void TForm3::ListImpClick(int row)
+{
+    if (m_placesState.unpickRow(row))
+        showChoice();
+}
+
+void TForm3::BotAceptarClick()
+{
+    PanelImp->hide();
+    m_placesState.acceptChoice();
+    PanelImp->showPicks({});
+    BotImprimirClick();
+}

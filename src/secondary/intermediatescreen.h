@@ -1,0 +1,167 @@
+#pragma once
+
+#include "screenkit/printingscreen.h"
+#include "secondary/intermediatemodel.h"
+
+#include <QList>
+#include <QRect>
+
+#include <array>
+#include <memory>
+
+class BarcelonaAreaList;
+class Blinker;
+class CentresGrid;
+class CommunityChoicePanel;
+class GlassPanel;
+class PictureBox;
+class RegionMapView;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+class ShadowLabel;
+
+// The intermediate vocational training screen "Form3": the start menu, the
+// GM titles by family with their details and the communities that teach
+// them, the centres by place, and the prints. IntermediateModel and the
+// places engine hold the logic; this widget shows them and owns the timers.
+// The helicopter intro and the interests questionnaire are not here yet:
+// their components exist, hidden, and the start menu shows at once.
+class TForm3 : public PrintingScreen
+{
+    Q_OBJECT
+public:
+    // `places` defaults to the places state the three vocational screens share.
+    explicit TForm3(ScreenContext &context, PrintService *print = nullptr, NavigationState *flags = nullptr,
+                    PlacesState *places = nullptr, QWidget *parent = nullptr);
+    ~TForm3() override;
+
+    IntermediateModel &model() { return *m_model; }
+    bool titlesMode() const { return m_titlesMode; }
+    bool placesMode() const { return m_placesMode; }
+    const std::array<bool, 20> &starredCommunities() const { return m_starred; }
+    Blinker *blinker() const { return m_blinker; }
+
+public slots:
+    void FormActivate();
+    void botSalirClick();
+    void botTit2Click();
+    void botLug2Click();
+    // A press on row `row` of ListPreFam at list height `y`.
+    void ListPreFamMouseDown(int row, int y);
+    void BotRetroFamiClick();
+    // The pointer over row `row` (1-based) of ListTitFP.
+    void ListTitFPMouseMove(int row);
+    void ListTitFPClick(int row);
+    void BotRequisitosClick();
+    void BotPuestoClick();
+    void botAsigClick();
+    // A click on a region of the map of Spain, Catalonia or Madrid.
+    void mapaClick(int code);
+    void mapacClick(int code);
+    void mapamClick(int code);
+    void listBarcelonaClick(int row);
+    void BotCerrarClick();
+    void ListSelLugFPClick(int row);
+    void rejaDblClick(int title);
+    void BotTelefonoClick();
+    void BotRetrocederFPClick();
+    void BotImprimirClick();
+    void ListImpClick(int row);
+    void BotAceptarClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildWidgets() override;
+    void buildTitleWidgets();
+    void buildPlaceWidgets();
+    void buildQuestionnaireShells();
+
+    // Components the kit has no factory for.
+    QLabel *captionPanel(const QString &name, QWidget *parent, const QRect &rect);
+    QListWidget *selectionList(const QString &name, QWidget *parent, const QRect &rect, int points = 10);
+    ShadowLabel *heading(const QString &name, const QRect &rect, const QString &caption, int points);
+    RegionMapView *regionMap(const QString &name, int map, QWidget *parent, const QPoint &at, int labelOffset);
+
+    void setShown(std::initializer_list<QWidget *> widgets, bool visible);
+    void showStartMenu(bool visible);
+    void fillFamilyList();
+    void showDetails(const QStringList &lines, bool plain, const QString &caption);
+    void showPlaceListing(const PlaceListing &listing);
+    void showTitleCentres(int community);
+    void showChoice();
+    void cancelChoice();
+    void stopMapTimers();
+    void leaveMaps();
+    void hideMapLabels();
+
+    PlacesState &m_placesState;
+    std::unique_ptr<IntermediateModel> m_model;
+    bool m_titlesMode = false;
+    bool m_placesMode = false;
+    std::array<bool, 20> m_starred{};
+    QList<intermediate::DetailRow> m_detailRows;
+    int m_listSelFpHeight = 0;
+
+public:
+    // Components, by their names.
+    QLabel *degradeMapa2 = nullptr;
+    ShadowLabel *LabelFP1 = nullptr;
+    ShadowLabel *LabelFPGM = nullptr;
+    ShadowLabel *LabelAno = nullptr;
+    QPushButton *botTit2 = nullptr;
+    QPushButton *botLug2 = nullptr;
+    QPushButton *botSalir = nullptr;
+    PictureBox *he = nullptr;
+    QLabel *LabAyuGM = nullptr;
+    PictureBox *HeliPeque = nullptr;
+    GlassPanel *PanelSelec = nullptr;
+    QLabel *PanelCarSel = nullptr;
+    QLabel *PanelSelTit = nullptr;
+    QListWidget *ListPreFam = nullptr;
+    QListWidget *listSelFP = nullptr;
+    CentresGrid *reja = nullptr;
+    QListWidget *ListTitFP = nullptr;
+    QListWidget *ListFPExpli = nullptr;
+    QLabel *Labeltitulo = nullptr;
+    QLabel *LabelTitulo2 = nullptr;
+    QPushButton *BotRequisitos = nullptr;
+    QPushButton *BotPuesto = nullptr;
+    QPushButton *botAsig = nullptr;
+    QFrame *PanelEstrellas = nullptr;
+    RegionMapView *mapa = nullptr;
+    RegionMapView *mapac = nullptr;
+    RegionMapView *mapam = nullptr;
+    QLabel *PanelMapa = nullptr;   // the hover label of the map of Spain
+    QListWidget *listBarcelona = nullptr;
+    QPushButton *BotCerrar = nullptr;
+    QListWidget *ListSelLugFP = nullptr;
+    QPushButton *BotRetrocederFP = nullptr;
+    QPushButton *BotImprimir = nullptr;
+    QPushButton *BotTelefono = nullptr;
+    CommunityChoicePanel *PanelImp = nullptr;
+    QListWidget *ListGM = nullptr;
+    QListWidget *ListGM2 = nullptr;
+    QListWidget *ListPeque = nullptr;
+    QLabel *LabelPeque = nullptr;
+    QPushButton *BitFleGMde = nullptr;
+    QPushButton *BitFleGMiz = nullptr;
+    QPushButton *BotSalirCues = nullptr;
+    QPushButton *BotImprimirCuesGM = nullptr;
+    QTimer *heli = nullptr;
+    QTimer *piloto = nullptr;
+    QTimer *TimerAyu = nullptr;
+    QTimer *TimerReduce = nullptr;
+    QTimer *TimerEstrellas = nullptr;
+    QTimer *TimerParpadeo = nullptr;
+
+private:
+    BarcelonaAreaList *m_barcelona = nullptr;
+    Blinker *m_blinker = nullptr;
+};

@@ -1,0 +1,210 @@
+#pragma once
+
+#include "print/printjob.h"
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+struct DataStore;
+class CentreTitleBlock;
+
+// Where a vocational title is taught and what is taught in a place: the
+// machinery the intermediate (GM), higher (GS) and initial (PCPI) training
+// screens share. It reads "comunida", the place files "lu1".."lu4" and the
+// centre title blocks of the store; the screens show the values it returns.
+
+enum class FpLevel { Gm, Gs, Pcpi };
+
+// What differs between the three screens.
+struct LevelConfig
+{
+    FpLevel level = FpLevel::Gm;
+    bool subMaps = true;                 // Catalonia and Madrid maps, all-FP toggle
+    bool singleProvinceToLocalities = true; // one-province community: straight to its localities
+    bool province35As34 = false;         // province index 35 reads entry 34's code
+    QStringList longLocalityCodes;       // file digit + letter with 35-character localities
+    QString headingClose;                // closes a community heading of a title print
+    bool blankSeparators = false;        // separator and empty rows are 60 blanks
+    int hoverNameLast = 47;              // last column of a community name in the hover label
+    int comarcaLabelOffset = 100;        // hover label below the pointer on the Catalonia map
+    int ownLevelLine = 390;              // text line naming the screen's own level
+
+    static LevelConfig gm();
+    static LevelConfig gs();
+    static LevelConfig pcpi();
+};
+
+// One row of a centres list or grid: the text, the second column (the
+// centre's 9-character field) and the title it names (0 for other rows).
+struct PlaceRow
+{
+    QString column1;
+    QString column2;
+    int item = 0;
+
+    bool operator==(const PlaceRow &) const = default;
+};
+
+// A locality of the localities list and the first place-file line of it.
+struct Locality
+{
+    QString name;
+    int firstLine = 0;
+};
+
+// The provinces of one community, as "comunida" lists them.
+struct CommunityProvinces
+{
+    int first = 0;             // province index of the first one
+    int count = 0;             // at least 1
+    QString communityName;     // right-trimmed
+    QStringList names;         // cut to 35 characters (headings)
+    QStringList listLines;     // columns 3-57 (the province list)
+};
+
+// The places state the three screens share; only one of them is shown at a
+// time.
+struct PlacesState
+{
+    int SelectedCommunity = 0;
+    int FirstProvince = 0;
+    int ProvinceCount = 0;
+    QStringList ProvinceNames;
+    QString CommunityName;
+    QStringList ProvinceListLines;
+    QChar ChosenPlaceFile;
+    QChar SavedProvinceLetter;
+    QChar SavedPlaceFile;
+    bool LongLocalityNames = false;
+    bool LocalitiesListed = false;
+    int ChosenLocality = 0;
+    QString ChosenPlaceName;
+    bool CataloniaMapMode = false;
+    bool MadridMapMode = false;
+    int ChosenComarca = 0;
+    int ChosenZone = 0;
+
+    // The communities picked for a long title print, in the order picked.
+    bool PrintSelectionMode = false;
+    QList<int> PrintCommunities;
+    int PrintCommunityCount = 0;
+
+    bool subMapMode() const { return CataloniaMapMode || MadridMapMode; }
+    bool communityPicked(int community) const { return PrintCommunities.contains(community); }
+    // Adds a community to the choice once; false when it is there already or
+    // is no community.
+    bool pickCommunity(int community);
+    // Removes the choice's entry `row` (0-based); false outside the entries.
+    bool unpickRow(int row);
+    // Ends the choice: accepted, the picks stay for the print that follows.
+    void acceptChoice();
+    // Drops the choice without printing.
+    void cancelChoice();
+
+    // The state of the running guide.
+    static PlacesState &shared();
+};
+
+// What a click in the province list (or on a comarca or zone) leads to.
+struct PlaceListing
+{
+    enum class Kind { Nothing, Localities, Centres };
+    Kind kind = Kind::Nothing;
+
+    int titlePanelLine = 0;      // the caption above the list (text line)
+    int toggleLine = 0;          // the all-FP toggle's caption (text line)
+    QString placeName;           // right-trimmed, for the place panel
+    QList<Locality> localities;  // Localities: the new province list
+    QList<PlaceRow> rows;        // Centres: the grid
+    int topRow = 0;              // Centres: the first row shown
+};
+
+// A title's centres in one community.
+struct TitleListing
+{
+    QList<PlaceRow> rows;        // province headers, centres, separators
+    bool found() const { return !rows.isEmpty(); }
+};
+
+class PlacesEngine
+{
+public:
+    PlacesEngine(DataStore &store, PlacesState &state, LevelConfig config);
+
+    const LevelConfig &config() const { return m_config; }
+    PlacesState &state() { return m_state; }
+    const PlacesState &state() const { return m_state; }
+
+    // --- Communities and provinces -----------------------------------------
+    CommunityProvinces provincesOf(int community) const;
+    // ListProvincesOfCommunity: the community's provinces into the state.
+    void listProvincesOfCommunity(int community);
+    // Columns 3 onward of a community's line, right-trimmed; `last` limits
+    // the columns (0: to the end).
+    QString communityName(int community, int last = 0) const;
+
+    // --- Where a title is taught -------------------------------------------
+    // TitleTaughtInProvince: a centre of the place file with this province
+    // letter lists `item` in its block record.
+    bool titleTaughtInProvince(QChar letter, QChar file, int item) const;
+    // Per community 1..19: taught in at least one of its provinces.
+    std::array<bool, 20> starredCommunities(int item) const;
+    // ListCentresOfTitleInCommunity: every province of the community, each
+    // from its own place file.
+    TitleListing titleCentres(int community, int item) const;
+    // The same as print lines: the community heading, an empty line, then
+    // each row (column 1 then column 2, cut to 65). Empty when none.
+    QStringList titlePrintLines(int community, int item) const;
+
+    // --- What is taught in a place -----------------------------------------
+    bool allFpMode() const { return m_allFpMode; }
+    bool allFpToggled() const { return m_allFpToggled; }
+    void setAllFpMode(bool on) { m_allFpMode = on; }
+
+    // A community clicked on the map in places mode: the provinces are read,
+    // the sub-map modes set, the localities forgotten.
+    void communityClickInPlaces(int community);
+    // ProvinceListClick: `itemIndex` is the list's current row (-1: none).
+    PlaceListing provinceListClick(int itemIndex);
+    // The all-FP toggle: flips the mode and lists the localities again.
+    PlaceListing toggleAllFp(int itemIndex);
+    // The centres of the place chosen now (the whole province of the listed
+    // localities, or the comarca or zone), without changing any state; empty
+    // when no place is chosen.
+    std::optional<QList<PlaceRow>> chosenPlaceRows() const;
+    // The name of that place.
+    QString chosenPlaceTitle() const;
+
+    // The localities of a place file's lines with a province letter, under
+    // the current filter; only consecutive equal names collapse.
+    QList<Locality> localitiesOf(QChar file, QChar letter, bool longNames) const;
+
+    // --- Tables ------------------------------------------------------------
+    int placeLineCount(QChar file) const;
+    QString placeLine(QChar file, int line) const;
+    const CentreTitleBlock &ownBlock(QChar file) const;
+    QString itemName(int item) const;
+    // The two-character code of province index p ("" outside 1..64).
+    QString provinceCode(int province) const;
+    bool isLongLocalityCode(const QString &code) const;
+
+private:
+    QList<int> collectLines(QChar file, QChar letter) const;
+    QList<int> keptLines(QChar file, const QList<int> &lines) const;
+    QList<PlaceRow> centreRows(QChar file, const QList<int> &lines, int localityLine, int *topRow) const;
+    QString emptyRowText() const;
+
+    DataStore &m_store;
+    PlacesState &m_state;
+    LevelConfig m_config;
+    bool m_allFpMode = false;
+    bool m_allFpToggled = false;
+};
+
+// Choosing communities for a long title print starts above this many lines.
+constexpr int LongTitlePrintLines = 150;
