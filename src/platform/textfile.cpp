@@ -119,8 +119,10 @@ bool readTextUpTo(const QString &path, TextLimits limits, QString *text)
     qsizetype lines = 0;
     qsizetype lineLength = 0;     // bytes of the current line seen so far
     QByteArray chunk(64 * 1024, Qt::Uninitialized);
-    while (lines < limits.lines) {
-        const qint64 n = file.read(chunk.data(), chunk.size());
+    qint64 scanned = 0;
+    while (lines < limits.lines && scanned < MaxScannedBytes) {
+        const qint64 n = file.read(chunk.data(), qMin<qint64>(chunk.size(), MaxScannedBytes - scanned));
+        scanned += qMax<qint64>(n, 0);
         if (n <= 0)
             break;
         const char *p = chunk.constData();

@@ -37,8 +37,10 @@ struct TextLimits
 // The first `limits.lines` lines of a file, each cut to `limits.lineLength`
 // characters, decoded and joined with LF (a CR before an LF that survives the
 // cut is kept; lineViews drops it). Reads the file piece by piece and stops
-// after the last line wanted, so a huge file costs no more than its table.
-// False when the file cannot be opened or is not a regular file.
+// after the last line wanted, or after MaxScannedBytes (no data file of the
+// guide comes near it), so a huge file costs no more than its table and
+// little time. False when the file cannot be opened or is not a regular file.
+constexpr qint64 MaxScannedBytes = 16 * 1024 * 1024;
 bool readTextUpTo(const QString &path, TextLimits limits, QString *text);
 
 // The lines of decoded text, cut as splitLines cuts bytes; the views point
