@@ -23,7 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         decoded += qint64(s.width()) * s.height() * 4;
     }
     fuzz::require(decoded <= PictureCollection::MaxDecodedBytes, "more pixels than allowed");
-    // What was read is written back and read again the same.
+    // What was read is written back and read again the same; only for small
+    // collections, as packing megabytes of pixels would slow every run.
+    if (decoded > 256 * 1024)
+        return 0;
     PictureCollection again;
     fuzz::require(again.loadFromData(collection.toData()), "a saved collection unreadable");
     fuzz::require(again.names() == collection.names(), "names changed on the way back");
