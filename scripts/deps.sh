@@ -8,6 +8,7 @@ packages=(
   libminizip-dev zlib1g-dev zip unzip
   fonts-liberation2 qt6-translations-l10n poppler-utils desktop-file-utils
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

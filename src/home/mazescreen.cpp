@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QWheelEvent>
 
+#include <cstdio>
+
 using maze::Door;
 
 MazeSurface::MazeSurface(QWidget *parent)
@@ -194,6 +196,7 @@ Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *r
     m_backBuffer = mazerender::makeBackBuffer();
 
     if (!m_playable) {
+        std::fprintf(stderr, "tramvel13_14: %s\n", failure.toLocal8Bit().constData());
         m_game.reset();
         if (context.dialogs)
             context.dialogs->inform(QStringLiteral("No funcionar\u00e1 la animaci\u00f3n."));

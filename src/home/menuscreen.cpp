@@ -18,6 +18,7 @@
 #include "screenkit/widgetrequests.h"
 #include "store/bitmapfile.h"
 #include "store/datastore.h"
+#include "store/loadcontext.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -27,6 +28,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+
+#include <cstdio>
 
 using menu::Timer;
 
@@ -302,8 +305,17 @@ void Tform0::loadPictures()
     const QImage sign = loadBitmap(m_context.guideFolder, m_store.SignPictureFile);
     const QImage picture = loadBitmap(m_context.guideFolder, m_store.MenuPictureFile1);
     const QImage picture2 = loadBitmap(m_context.guideFolder, m_store.MenuPictureFile2);
-    if (sign.isNull() || picture.isNull())
+    // The start ends, and the pupil is told which file to reinstall.
+    for (const auto &[image, name] : {std::pair{&sign, m_store.SignPictureFile},
+                                      std::pair{&picture, m_store.MenuPictureFile1}}) {
+        if (!image->isNull())
+            continue;
         m_store.AbortStart = true;
+        const QString message = missingFileMessage(name);
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        if (m_context.dialogs)
+            m_context.dialogs->inform(message);
+    }
     ImageDejar->setPicture(sign);
     Imagefaraon->setPicture(picture);
     Image2->setPicture(picture2);   // may stay empty

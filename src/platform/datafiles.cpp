@@ -82,10 +82,26 @@ bool readBytes(const QDir &folder, const QString &name, QByteArray *bytes)
     if (path.isEmpty())
         return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (file.size() > textfile::MaxWholeFileBytes || !file.open(QIODevice::ReadOnly))
         return false;
-    *bytes = file.readAll();
+    *bytes = file.read(textfile::MaxWholeFileBytes);
     return true;
+}
+
+qint64 fileSize(const QDir &folder, const QString &name)
+{
+    const QString path = resolve(folder, name);
+    return path.isEmpty() ? -1 : QFileInfo(path).size();
+}
+
+bool readTextUpTo(const QDir &folder, const QString &name, textfile::TextLimits limits,
+                  QString *text)
+{
+    text->clear();
+    const QString path = resolve(folder, name);
+    if (path.isEmpty())
+        return false;
+    return textfile::readTextUpTo(path, limits, text);
 }
 
 bool readLines(const QDir &folder, const QString &name, QStringList *lines)

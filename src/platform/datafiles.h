@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/textfile.h"
+
 // Data files of the guide are named relative to the guide's folder, the way
 // the program has always asked for them: "carreran", "catVal\textos",
 // "chica.bmp". These helpers find such a file on a case-sensitive file system.
@@ -21,7 +23,8 @@ QString resolve(const QDir &folder, const QString &name);
 
 bool exists(const QDir &folder, const QString &name);
 
-// Whole contents of the file; false when it cannot be found or opened.
+// Whole contents of the file; false when it cannot be found or opened, or
+// is bigger than textfile::MaxWholeFileBytes.
 bool readBytes(const QDir &folder, const QString &name, QByteArray *bytes);
 
 // Lines of a code-page-1252 text file (see textfile::readLines).
@@ -30,5 +33,12 @@ bool readLines(const QDir &folder, const QString &name, QStringList *lines);
 // Whole contents of a code-page-1252 text file, decoded (see
 // textfile::readText); cut it with textfile::lineViews.
 bool readText(const QDir &folder, const QString &name, QString *text);
+
+// As much of a text file as a table holds (see textfile::readTextUpTo).
+bool readTextUpTo(const QDir &folder, const QString &name, textfile::TextLimits limits,
+                  QString *text);
+
+// Size of the file `name` means; -1 when there is none.
+qint64 fileSize(const QDir &folder, const QString &name);
 
 } // namespace datafiles

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -25,9 +26,14 @@ bool PictureCollection::load(const QString &fileName, QString *error)
 {
     clear();
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         return fail(error, QStringLiteral("cannot open %1").arg(fileName));
-    return loadFromData(file.readAll(), error);
+    if (file.size() > MaxFileBytes)
+        return fail(error, QStringLiteral("%1: collection too big").arg(fileName));
+    QString why;
+    if (loadFromData(file.read(MaxFileBytes), &why))
+        return true;
+    return fail(error, fileName + QStringLiteral(": ") + why);
 }
 
 bool PictureCollection::loadFromData(const QByteArray &data, QString *error)
@@ -45,7 +51,11 @@ bool PictureCollection::loadFromData(const QByteArray &data, QString *error)
     if (count > quint32(MaxPictures))
         return fail(error, QStringLiteral("too many pictures"));
 
+    if (data.size() > MaxFileBytes)
+        return fail(error, QStringLiteral("collection too big"));
+
     PictureCollection result;
+    qint64 decodedBytes = 0;
     for (quint32 i = 0; i < count; ++i) {
         quint16 nameLength = 0, width = 0, height = 0;
         in >> nameLength;
@@ -66,6 +76,9 @@ bool PictureCollection::loadFromData(const QByteArray &data, QString *error)
         if (in.readRawData(packed.data(), int(packedLength)) != int(packedLength))
             return fail(error, QStringLiteral("truncated pixels of picture %1").arg(i));
         const qsizetype expected = qsizetype(width) * height * 4;
+        decodedBytes += expected;
+        if (decodedBytes > MaxDecodedBytes)
+            return fail(error, QStringLiteral("pictures too big in total"));
         // qCompress data starts with the unpacked length (big-endian); check it
         // before unpacking so that a forged length cannot claim a huge buffer.
         if (packed.size() < 4)

@@ -33,9 +33,13 @@ public:
     int count() const { return int(m_names.size()); }
     QList<QString> names() const { return m_names; }
 
-    // Upper limits a file must keep to be read at all.
+    // Upper limits a file must keep to be read at all. The shipped
+    // collections are a few MB of file and of decoded pixels; a file that
+    // declares more is refused whole, before its pictures are unpacked.
     static constexpr int MaxPictures = 4096;
     static constexpr int MaxSide = 4096;
+    static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+    static constexpr qint64 MaxDecodedBytes = 32 * 1024 * 1024;
 
 private:
     QList<QString> m_names;                 // in file order

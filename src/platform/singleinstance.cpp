@@ -2,24 +2,48 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-static QString lockFolder()
+namespace {
+
+// The lock's place comes from the user id alone, never from the environment:
+// two copies started with different XDG_RUNTIME_DIR or TMPDIR must still
+// meet at the same file. The user's own runtime folder when the system made
+// one, else the shared temporary folder with the user id in the file name.
+QString userRuntimeFolder()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty() && QDir(runtime).exists())
-        return runtime;
-    return QDir::tempPath();
+    const QString folder = QStringLiteral("/run/user/%1").arg(::getuid());
+    struct stat st;
+    const QByteArray native = QFile::encodeName(folder);
+    if (::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
+        return folder;
+    return QString();
 }
+
+QString sharedTempLockPath(const QString &name)
+{
+    return QStringLiteral("/tmp/%1.%2.lock").arg(name).arg(::getuid());
+}
+
+QString defaultLockPath(const QString &name)
+{
+    const QString runtime = userRuntimeFolder();
+    if (!runtime.isEmpty())
+        return QDir(runtime).filePath(name + QStringLiteral(".lock"));
+    return sharedTempLockPath(name);
+}
+
+} // namespace
 
 SingleInstance::SingleInstance(const QString &name, const QString &folder)
     : m_name(name)
-    , m_path(QDir(folder.isEmpty() ? lockFolder() : folder).filePath(name + QStringLiteral(".lock")))
+    , m_path(folder.isEmpty() ? defaultLockPath(name)
+                              : QDir(folder).filePath(name + QStringLiteral(".lock")))
 {
 }
 
@@ -40,6 +64,13 @@ SingleInstance::Outcome SingleInstance::lockAt(const QString &path)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return Outcome::NoFile;
+    // In a shared folder another user could have made the file first (and
+    // hold its lock to keep us from starting): only our own file counts.
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::getuid() || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Outcome::NoFile;
+    }
     int rc;
     do {
         rc = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -59,7 +90,7 @@ bool SingleInstance::tryAcquire()
         return true;
     // Where the folder cannot hold a lock file, the temporary folder is tried.
     QStringList places{m_path};
-    const QString fallback = QDir(QDir::tempPath()).filePath(m_name + QStringLiteral(".lock"));
+    const QString fallback = sharedTempLockPath(m_name);
     if (fallback != m_path)
         places.append(fallback);
     for (const QString &path : places) {

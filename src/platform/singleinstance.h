@@ -3,13 +3,15 @@
 #include <QString>
 
 // Only one copy of the guide runs at a time: an advisory lock (flock) on a
-// file named after the program in the user's runtime folder (or the
-// temporary folder). The system drops the lock when its holder ends, however
+// file named after the program in the user's runtime folder /run/user/<uid>
+// (or /tmp, with the user id in the name). The place depends on the user id
+// only, so every copy of one user finds the same lock whatever its
+// environment. The system drops the lock when its holder ends, however
 // it ends, so a file left behind by a copy that died never blocks a start.
 class SingleInstance
 {
 public:
-    // `folder` empty: the runtime folder, else the temporary folder.
+    // `folder` empty: the user's lock place described above.
     explicit SingleInstance(const QString &name, const QString &folder = QString());
     ~SingleInstance();
     SingleInstance(const SingleInstance &) = delete;

@@ -3,8 +3,10 @@
 #include "platform/cp1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -42,13 +44,20 @@ const std::array<char16_t, 256> &byteCharacters()
     return table;
 }
 
-// The whole file; false when it cannot be opened.
+// Opens a regular file for reading: a FIFO or a device could block or
+// never end.
+bool openRegular(QFile &file)
+{
+    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly);
+}
+
+// The whole file; false when it cannot be opened or is too big.
 bool readBytes(const QString &path, QByteArray *contents)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegular(file) || file.size() > MaxWholeFileBytes)
         return false;
-    *contents = file.readAll();
+    *contents = file.read(MaxWholeFileBytes);
     return true;
 }
 
@@ -97,6 +106,43 @@ bool readText(const QString &path, QString *text)
     if (!readBytes(path, &contents))
         return false;
     decode(contents, 0, contents.size(), *text);
+    return true;
+}
+
+bool readTextUpTo(const QString &path, TextLimits limits, QString *text)
+{
+    text->clear();
+    QFile file(path);
+    if (!openRegular(file))
+        return false;
+    QByteArray kept;
+    qsizetype lines = 0;
+    qsizetype lineLength = 0;     // bytes of the current line seen so far
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    qint64 scanned = 0;
+    while (lines < limits.lines && scanned < MaxScannedBytes) {
+        const qint64 n = file.read(chunk.data(), qMin<qint64>(chunk.size(), MaxScannedBytes - scanned));
+        scanned += qMax<qint64>(n, 0);
+        if (n <= 0)
+            break;
+        const char *p = chunk.constData();
+        const char *end = p + n;
+        while (p < end && lines < limits.lines) {
+            const char *newline = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+            const char *stop = newline ? newline : end;
+            const qsizetype room = qMax<qsizetype>(0, limits.lineLength - lineLength);
+            const qsizetype take = qMin<qsizetype>(room, stop - p);
+            kept.append(p, take);
+            lineLength += stop - p;
+            if (!newline)
+                break;
+            kept.append('\n');
+            ++lines;
+            lineLength = 0;
+            p = newline + 1;
+        }
+    }
+    decode(kept, 0, kept.size(), *text);
     return true;
 }
 

@@ -7,7 +7,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 #include <unzip.h>
 
@@ -53,8 +58,12 @@ struct EntryInfo
 {
     QString name;
     quint64 size = 0;
+    quint64 compressedSize = 0;
     bool isFolder = false;
     bool executable = false;
+    bool symlink = false;
+    bool encrypted = false;
+    int method = 0;
 };
 
 bool currentEntry(unzFile zip, EntryInfo *info)
@@ -70,9 +79,99 @@ bool currentEntry(unzFile zip, EntryInfo *info)
     info->name = ZipArchive::decodeEntryName(raw, fi.flag & kUtf8NameFlag);
     info->size = fi.uncompressed_size;
     info->isFolder = info->name.endsWith(QLatin1Char('/')) || info->name.endsWith(QLatin1Char('\\'));
+    info->compressedSize = fi.compressed_size;
     const bool unixMode = int(fi.version >> 8) == kUnixHost;
     info->executable = unixMode && ((fi.external_fa >> 16) & 0111);
+    info->symlink = unixMode && ((fi.external_fa >> 16) & 0170000) == 0120000;
+    info->encrypted = fi.flag & 1u;
+    info->method = int(fi.compression_method);
     return true;
+}
+
+// Control characters (C0, DEL, C1) and line or paragraph separators: no
+// file of the guide has them, and they would garble every message naming it.
+bool isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029;
+}
+
+bool hasControlCharacters(const QString &name)
+{
+    return std::any_of(name.cbegin(), name.cend(), isControl);
+}
+
+// The name with its control characters shown as "?", fit for a message.
+QString printable(QString name)
+{
+    for (QChar &c : name) {
+        if (isControl(c))
+            c = QLatin1Char('?');
+    }
+    return name;
+}
+
+// Checks the whole archive before anything is written. Refuses (with the
+// reasons) encrypted entries, methods other than stored and deflated (the
+// only ones whose contents minizip can check), symbolic links, names with
+// control characters, entries whose data overlap (a few kilobytes standing
+// for gigabytes), a total beyond `maxTotal` and a total the folder's disk
+// cannot hold.
+QStringList refusals(unzFile zip, const QString &folder, quint64 maxTotal)
+{
+    QStringList reasons;
+    struct Span { quint64 from; quint64 to; QString name; };
+    std::vector<Span> spans;
+    quint64 total = 0;
+    int rc = unzGoToFirstFile(zip);
+    for (; rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
+        EntryInfo info;
+        if (!currentEntry(zip, &info))
+            return reasons << QStringLiteral("índice del archivo dañado");
+        const QString shown = printable(info.name);
+        if (info.encrypted)
+            reasons << QStringLiteral("%1: entrada cifrada").arg(shown);
+        else if (info.method != 0 && info.method != Z_DEFLATED)
+            reasons << QStringLiteral("%1: método de compresión no admitido").arg(shown);
+        if (info.symlink)
+            reasons << QStringLiteral("%1: enlace simbólico").arg(shown);
+        if (hasControlCharacters(info.name))
+            reasons << QStringLiteral("%1: nombre con caracteres de control").arg(shown);
+        total += info.size;
+        if (total < info.size)
+            total = std::numeric_limits<quint64>::max();
+        if (info.encrypted || (info.method != 0 && info.method != Z_DEFLATED))
+            continue;
+        if (unzOpenCurrentFile(zip) != UNZ_OK) {
+            reasons << QStringLiteral("%1: entrada dañada").arg(shown);
+            continue;
+        }
+        const quint64 from = unzGetCurrentFileZStreamPos64(zip);
+        unzCloseCurrentFile(zip);
+        if (info.compressedSize > 0)
+            spans.push_back({from, from + info.compressedSize, shown});
+    }
+    if (rc != UNZ_END_OF_LIST_OF_FILE)
+        return reasons << QStringLiteral("índice del archivo dañado");
+    std::sort(spans.begin(), spans.end(),
+              [](const Span &a, const Span &b) { return a.from < b.from; });
+    for (size_t i = 1; i < spans.size(); ++i) {
+        if (spans[i].from < spans[i - 1].to) {
+            reasons << QStringLiteral("%1: comparte sus datos con %2").arg(spans[i].name, spans[i - 1].name);
+            break;
+        }
+    }
+    if (total > maxTotal) {
+        reasons << QStringLiteral("el contenido (%1 MB) supera los %2 MB que puede ocupar")
+                       .arg(total / (1024 * 1024)).arg(maxTotal / (1024 * 1024));
+    } else {
+        const QStorageInfo disk(folder);
+        if (disk.isValid() && disk.bytesAvailable() >= 0 && quint64(disk.bytesAvailable()) < total)
+            reasons << QStringLiteral("no hay espacio suficiente en el disco (%1 MB libres, hacen falta %2 MB)")
+                           .arg(quint64(disk.bytesAvailable()) / (1024 * 1024))
+                           .arg((total + 1024 * 1024 - 1) / (1024 * 1024));
+    }
+    return reasons;
 }
 
 } // namespace
@@ -157,7 +256,8 @@ QStringList ZipArchive::entryNames()
     return names;
 }
 
-ZipArchive::ExtractResult ZipArchive::extract(const QString &mask, const QString &baseFolder)
+ZipArchive::ExtractResult ZipArchive::extract(const QString &mask, const QString &baseFolder,
+                                              quint64 maxTotalBytes)
 {
     ExtractResult result;
     if (!m_handle) {
@@ -178,6 +278,11 @@ ZipArchive::ExtractResult ZipArchive::extract(const QString &mask, const QString
     }
     if (global.number_entry == 0)
         return result;
+    const QStringList refused = refusals(zip, canonicalBase, maxTotalBytes);
+    if (!refused.isEmpty()) {
+        result.failed = refused;
+        return result;
+    }
     int rc = unzGoToFirstFile(zip);
     for (; rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
         EntryInfo info;

@@ -35,11 +35,20 @@ public:
     // Names of the entries, as stored (after decoding).
     QStringList entryNames();
 
+    // The guide's installation is a few MB; this leaves a generous margin.
+    static constexpr quint64 DefaultMaxTotalBytes = 256ull * 1024 * 1024;
+
     // Extracts every entry whose file name matches `mask` ("*.*" and "*"
     // match every name, also names without a dot) into `baseFolder`,
     // overwriting existing files. An entry that cannot be read completely
     // and intact is never left behind half written.
-    ExtractResult extract(const QString &mask, const QString &baseFolder);
+    // The whole archive is checked first; nothing at all is written (and
+    // `failed` says why) when it holds encrypted entries, compression other
+    // than stored or deflated, symbolic links, names with control
+    // characters, entries sharing their data, more than `maxTotalBytes` in
+    // all, or more than the folder's disk has free.
+    ExtractResult extract(const QString &mask, const QString &baseFolder,
+                          quint64 maxTotalBytes = DefaultMaxTotalBytes);
 
     // The path, relative to the base folder, that an entry name may be
     // written to; nothing when the name is empty, absolute, carries a drive

@@ -12,33 +12,8 @@ bool mazeGamePossible(const QDir &folder, int directXVersion)
         && directXVersion >= 7;
 }
 
-// Bitmaps whose absence ends the start without a message box.
-static QStringList silentFailures(const DataStore &store, const QDir &folder)
-{
-    QStringList lines;
-    if (!datafiles::exists(folder, store.languageName(QStringLiteral("textos"))))
-        return lines;   // the start stopped before the bitmaps
-    const struct { const QImage *image; QString name; } silent[] = {
-        {&store.GirlBitmap, QStringLiteral("chica.bmp")},
-        {&store.MenuTileBitmap, store.MenuTileFile},
-        {&store.HeliBitmap, QStringLiteral("heli.bmp")},
-        {&store.FloorBitmap, store.FloorFile},
-        {&store.RightFrameBitmap, store.RightFrameFile},
-        {&store.LeftFrameBitmap, store.LeftFrameFile},
-        {&store.TopFrameBitmap, store.TopFrameFile},
-    };
-    for (const auto &bitmap : silent) {
-        if (!bitmap.image->isNull())
-            continue;
-        lines.append((datafiles::exists(folder, bitmap.name) ? QStringLiteral("no se puede leer ")
-                                                             : QStringLiteral("falta el fichero "))
-                     + bitmap.name);
-    }
-    return lines;
-}
-
-QStringList initialiseGuide(DataStore &store, const InstallationSettings &settings,
-                            const QStringList &arguments, MessageSink &sink, const QDir &folder)
+void initialiseGuide(DataStore &store, const InstallationSettings &settings,
+                     const QStringList &arguments, MessageSink &sink, const QDir &folder)
 {
     StartOptions start = optionsFromSettings(settings);
     applyCommandLine(arguments, start);
@@ -51,5 +26,4 @@ QStringList initialiseGuide(DataStore &store, const InstallationSettings &settin
     store.AnimationMode = start.animationMode && mazeGamePossible(folder, DirectXMajorVersion(settings));
 
     initialiseStore(store, sink, folder);
-    return silentFailures(store, folder);
 }

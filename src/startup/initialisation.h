@@ -11,10 +11,10 @@ class MessageSink;
 // The data store's start-up: the installation's settings, the command line,
 // the maze-game test, then the store's own loading (catalogue, text values,
 // bitmaps, star points, region grids) with its messages and AbortStart.
-// Returns the lines that explain failures the guide shows no message for;
-// the caller writes them to standard error.
-QStringList initialiseGuide(DataStore &store, const InstallationSettings &settings,
-                            const QStringList &arguments, MessageSink &sink, const QDir &folder);
+// Every failure shows a message naming the file or, for the maps and the
+// region grids, names it on standard error next to its message.
+void initialiseGuide(DataStore &store, const InstallationSettings &settings,
+                     const QStringList &arguments, MessageSink &sink, const QDir &folder);
 
 // AnimationMode survives only when both sprite collections are in the guide's
 // folder (the same folder the maze game loads them from) and the drawing

@@ -4,7 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+
+// The file holds a handful of short lines; more than this is not a settings
+// file, and only this much of it is read.
+static constexpr qint64 maxSettingsBytes = 64 * 1024;
 
 // One group of the file ("installation", "web") as key -> raw value. Read by hand
 // rather than through QSettings, which would take a centre name such as
@@ -12,11 +17,14 @@
 static QHash<QString, QString> iniGroup(const QString &path, QLatin1String group)
 {
     QHash<QString, QString> values;
+    // Only a regular file: opening a FIFO or a device would wait forever.
+    if (!QFileInfo(path).isFile())
+        return values;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return values;
     bool inGroup = false;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(file.read(maxSettingsBytes)).split(QLatin1Char('\n'));
     for (QString line : lines) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))

@@ -26,7 +26,6 @@
 #include <QWindow>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QTextStream>
 #include <QTimer>
 
 #include <functional>
@@ -95,7 +94,12 @@ public:
                 load(m_store, m_sink, m_folder);
         }
         m_registry.create(name, m_context);
+        // A creation may abort the start and a later one clear the flag again
+        // (the main menu does, after the maze game failed): the abort stays.
+        m_aborted = m_aborted || m_store.AbortStart;
     }
+
+    bool aborted() const { return m_aborted; }
 
     void setProgress(int value) override
     {
@@ -112,6 +116,7 @@ private:
     QDir m_folder;
     TBienvenida &m_splash;
     EarlyLoads &m_early;
+    bool m_aborted = false;
 };
 
 } // namespace
@@ -137,12 +142,7 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
     auto store = std::make_unique<DataStore>();
     MessageBoxSink messageBoxes(fonts);
     MessageSink &sink = options.messages ? *options.messages : messageBoxes;
-    const QStringList failures = initialiseGuide(*store, settings, options.arguments, sink, folder);
-    if (!failures.isEmpty()) {
-        QTextStream err(stderr);
-        for (const QString &line : failures)
-            err << "tramvel13_14: " << line << "\n";
-    }
+    initialiseGuide(*store, settings, options.arguments, sink, folder);
     EarlyLoads early(*store, folder);
     std::unique_ptr<TBienvenida> splashWindow;
     if (!store->AbortStart) {
@@ -222,13 +222,13 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
 
         BodyCreator creator(registry, context, s, sink, folder, splash, early);
         const bool created = runCreationPlan(creationPlan(s.AnimationMode), creator,
-                                             [&s] { return s.AbortStart; });
+                                             [&creator] { return creator.aborted(); });
         // Quitting before the event loop runs would be lost: check here.
-        if (created && !s.AbortStart && !ending) {
+        if (created && !creator.aborted() && !ending) {
             registry.showScreen(context.homeScreen());
             app.exec();
             rc = 0;
-        } else if (ending && created && !s.AbortStart) {
+        } else if (ending && created && !creator.aborted()) {
             rc = 0;     // a confirmed exit before the loop started
         }
         dialogs.form4.reset();

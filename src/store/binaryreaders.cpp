@@ -10,15 +10,29 @@
 namespace {
 
 // Reads a record file whose size must be exactly `size` bytes, or (when
-// `unit` is given) a whole number of `unit`-byte groups.
+// `unit` is given) a whole number of `unit`-byte groups, of which only the
+// last is read. The size is checked before anything is read, so a file of
+// the wrong size costs nothing however big it is.
 bool readRecordFile(LoadContext &ctx, const QString &name, qint64 size, qint64 unit,
                     QByteArray *bytes)
 {
-    bool ok = datafiles::readBytes(ctx.folder, name, bytes);
-    if (ok)
-        ok = unit > 0 ? bytes->size() % unit == 0 : bytes->size() == size;
-    if (!ok)
+    bytes->clear();
+    const QString path = datafiles::resolve(ctx.folder, name);
+    QFile file(path);
+    const qint64 actual = path.isEmpty() ? -1 : file.size();
+    bool ok = unit > 0 ? actual >= 0 && actual % unit == 0 : actual == size;
+    if (ok && actual > 0) {
+        const qint64 wanted = unit > 0 ? unit : size;
+        ok = file.open(QIODevice::ReadOnly) && file.seek(actual - wanted);
+        if (ok) {
+            *bytes = file.read(wanted);
+            ok = bytes->size() == wanted;
+        }
+    }
+    if (!ok) {
+        bytes->clear();
         reportMissingFile(ctx, name);
+    }
     return ok;
 }
 
@@ -82,8 +96,9 @@ bool ReadDatCarn(LoadContext &ctx, const QString &name)
         return false;
     if (bytes.isEmpty())
         return true;
-    // Every pair overwrites the one before: only the last pair counts.
-    const char *pair = bytes.constData() + bytes.size() - recordsizes::DatCarnPair;
+    // Every pair overwrites the one before: only the last pair counts, and
+    // only it was read.
+    const char *pair = bytes.constData();
     ctx.store.DegreeUniversities.setBytes(pair);
     ctx.store.DegreeCutOffs.setBytes(pair + DegreeSlots::Bytes);
     return true;
@@ -96,7 +111,7 @@ bool ReadDatGrub(LoadContext &ctx, const QString &name)
         return false;
     if (bytes.isEmpty())
         return true;
-    const char *triple = bytes.constData() + bytes.size() - recordsizes::DatGrubTriple;
+    const char *triple = bytes.constData();   // the last triple
     ctx.store.QualityLists.setBytes(triple);
     ctx.store.InterestLists.setBytes(triple + ItineraryItemLists::Bytes);
     ctx.store.AreaQuestionLists.setBytes(triple + 2 * ItineraryItemLists::Bytes);

@@ -33,6 +33,10 @@ bool decodeBmp24(const uchar *bytes, qint64 size, QImage *image)
     if (!plain || width <= 0 || width > 16384 || height == 0 || height < -16384 || height > 16384)
         return false;
     const int rows = std::abs(height);
+    // No guide bitmap comes near 16 million pixels (64 MiB decoded); a header
+    // claiming more is refused here before anything is allocated.
+    if (qint64(width) * rows > qint64(4096) * 4096)
+        return false;
     const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
     if (offset < fileHeaderBytes + infoHeaderBytes || offset + stride * rows > size)
         return false;

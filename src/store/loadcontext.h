@@ -16,6 +16,9 @@ struct LoadContext
     QDir folder;
 };
 
-// "Faltan ficheros (" + name + "). Vuelva a instalar el programa", shown for
-// a required file that is missing; also sets AbortStart.
+// "Faltan ficheros (" + name + "). Vuelva a instalar el programa".
+QString missingFileMessage(const QString &name);
+
+// Shows missingFileMessage(name) for a required file that is missing or
+// cannot be read; also sets AbortStart.
 void reportMissingFile(LoadContext &ctx, const QString &name);

@@ -7,12 +7,19 @@
 #include <QHash>
 #include <QStringList>
 
+#include <cstdio>
+
 using textfile::columns;
+
+QString missingFileMessage(const QString &name)
+{
+    return QStringLiteral("Faltan ficheros (") + name
+        + QStringLiteral("). Vuelva a instalar el programa");
+}
 
 void reportMissingFile(LoadContext &ctx, const QString &name)
 {
-    reportMessage(ctx.sink, QStringLiteral("Faltan ficheros (") + name
-                                + QStringLiteral("). Vuelva a instalar el programa"));
+    reportMessage(ctx.sink, missingFileMessage(name));
     ctx.store.AbortStart = true;
 }
 
@@ -31,10 +38,19 @@ struct FileLines
     auto end() const { return lines.end(); }
 };
 
-// Reads the lines of a required file; reports it when missing.
-bool readRequired(LoadContext &ctx, const QString &name, FileLines *file)
+// No layout reads past column 137, and no table keeps more than 90
+// characters of a line: the rest of a longer line is never kept.
+constexpr qsizetype keptLineLength = 256;
+// The loaders that scan a whole file (family headers, double degrees) read
+// at most this many lines: far more than any of their files holds.
+constexpr qsizetype scannedLines = 20000;
+
+// Reads the first `maxLines` lines of a required file; reports it when
+// missing. A longer file costs no more than those lines.
+bool readRequired(LoadContext &ctx, const QString &name, FileLines *file,
+                  qsizetype maxLines = scannedLines)
 {
-    if (datafiles::readText(ctx.folder, name, &file->text)) {
+    if (datafiles::readTextUpTo(ctx.folder, name, {maxLines, keptLineLength}, &file->text)) {
         file->lines = textfile::lineViews(file->text);
         return true;
     }
@@ -51,7 +67,7 @@ template <typename Table>
 bool loadPadded(LoadContext &ctx, const QString &name, Table &table, int &count, int width)
 {
     FileLines lines;
-    if (!readRequired(ctx, name, &lines))
+    if (!readRequired(ctx, name, &lines, Table::lastSlot))
         return false;
     table.set(0, name);
     const int n = linesToKeep(lines, Table::lastSlot);
@@ -65,7 +81,7 @@ template <typename Table>
 bool loadRaw(LoadContext &ctx, const QString &name, Table &table, int &count)
 {
     FileLines lines;
-    if (!readRequired(ctx, name, &lines))
+    if (!readRequired(ctx, name, &lines, Table::lastSlot))
         return false;
     table.set(0, name);
     const int n = linesToKeep(lines, Table::lastSlot);
@@ -142,7 +158,7 @@ bool LoadHeaderLines(LoadContext &ctx, const QString &name, TextTable &table, in
 bool LoadTitleBlocks(LoadContext &ctx, const QString &name, int kind)
 {
     FileLines lines;
-    if (!readRequired(ctx, name, &lines))
+    if (!readRequired(ctx, name, &lines, 5000))
         return false;
     DataStore &s = ctx.store;
     if (kind == 1)
@@ -155,7 +171,7 @@ bool LoadTitleBlocks(LoadContext &ctx, const QString &name, int kind)
 bool LoadOtherBlocks(LoadContext &ctx, const QString &name)
 {
     FileLines lines;
-    if (!readRequired(ctx, name, &lines))
+    if (!readRequired(ctx, name, &lines, 2500))
         return false;
     DataStore &s = ctx.store;
     s.OtherStudyBlockCount = loadBlocks(lines, 2500, 50, 0, s.OtherStudyBlocks);
@@ -165,7 +181,7 @@ bool LoadOtherBlocks(LoadContext &ctx, const QString &name)
 bool LoadPlaceList(LoadContext &ctx, const QString &name, int &count)
 {
     FileLines lines;
-    if (!readRequired(ctx, name, &lines))
+    if (!readRequired(ctx, name, &lines, TextTable::lastSlot))
         return false;
     DataStore &s = ctx.store;
     s.PlaceNames.set(0, name);
@@ -186,7 +202,7 @@ bool LoadPlaceList(LoadContext &ctx, const QString &name, int &count)
 bool LoadCommunityLinks(LoadContext &ctx, const QString &name, int &count)
 {
     FileLines lines;
-    if (!readRequired(ctx, name, &lines))
+    if (!readRequired(ctx, name, &lines, WebAddressTable::lastSlot))
         return false;
     const int n = linesToKeep(lines, WebAddressTable::lastSlot);
     for (int i = 1; i <= n; ++i)
@@ -221,7 +237,12 @@ bool LoadDoubleDegrees(LoadContext &ctx, const QString &name, int &count)
     int b = 0;
     int j = 0;
     bool blockFull = false;   // past the last block the table holds
+    // A damaged file would otherwise show a box for every bad line: one box
+    // says how many were refused, and standard error lists them.
+    qsizetype refusedLines = 0;
+    qsizetype lineNumber = 0;
     for (const QStringView line : lines) {
+        ++lineNumber;
         int number = 0;
         if (parseNumber(columns(line, 1, 2), &number)) {
             if (number < 1 || number > 99)
@@ -243,17 +264,29 @@ bool LoadDoubleDegrees(LoadContext &ctx, const QString &name, int &count)
         DoubleDegreeSlot *slot = s.DoubleDegreeSlots.slot(b);
         slot->Items[size_t(j - 1)] = 0;
         int key = 0;
+        bool refused = false;
         if (parseNumber(columns(line, 5, 7), &key))
             s.DoubleDegreeFirst.set(b, j, degreeOfCode.value(key, 0));
         else
-            reportMessage(ctx.sink, QStringLiteral("ERROR en fichero de dobles"));
+            refused = true;
         if (parseNumber(columns(line, 8, 10), &key))
             s.DoubleDegreeSecond.set(b, j, degreeOfCode.value(key, 0));
         else
-            reportMessage(ctx.sink, QStringLiteral("ERROR en fichero de dobles"));
+            refused = true;
+        if (refused) {
+            ++refusedLines;
+            std::fprintf(stderr, "dobles: la línea %lld no tiene los dos códigos de grado\n",
+                         static_cast<long long>(lineNumber));
+        }
         const QString grade = columns(line, 11, 14);
         s.DoubleDegreeCutOffs.set(b, j, IsBlank(grade) ? QStringLiteral(" -  ") : grade);
         slot->Count = j;
+    }
+    if (refusedLines == 1) {
+        reportMessage(ctx.sink, QStringLiteral("ERROR en fichero de dobles"));
+    } else if (refusedLines > 1) {
+        reportMessage(ctx.sink, QStringLiteral("ERROR en fichero de dobles: %1 líneas rechazadas")
+                                    .arg(refusedLines));
     }
     count = b;
     return true;
@@ -262,11 +295,11 @@ bool LoadDoubleDegrees(LoadContext &ctx, const QString &name, int &count)
 bool LoadComarcaList(LoadContext &ctx, const QString &name, int &count, int nameWidth)
 {
     FileLines lines;
-    if (!readRequired(ctx, name, &lines))
-        return false;
-    DataStore &s = ctx.store;
     constexpr int listedComarcas = 41;
     constexpr int lastEntry = 60;
+    if (!readRequired(ctx, name, &lines, lastEntry))
+        return false;
+    DataStore &s = ctx.store;
     // The first 41 lines must all be there: a missing one reads as empty.
     for (int n = 1; n <= listedComarcas; ++n) {
         const QStringView line = n <= lines.size() ? lines[n - 1] : QStringView();
@@ -294,7 +327,7 @@ bool LoadComarcaList(LoadContext &ctx, const QString &name, int &count, int name
 bool LoadZoneList(LoadContext &ctx, const QString &name, int &count, int nameWidth)
 {
     FileLines lines;
-    if (!readRequired(ctx, name, &lines))
+    if (!readRequired(ctx, name, &lines, decltype(DataStore::ZoneOfLine)::lastSlot))
         return false;
     DataStore &s = ctx.store;
     s.ZoneNames.set(0, QString());
@@ -329,7 +362,7 @@ bool LoadZoneList(LoadContext &ctx, const QString &name, int &count, int nameWid
 bool LoadSubjectList(LoadContext &ctx, const QString &name)
 {
     FileLines lines;
-    if (!readRequired(ctx, name, &lines))
+    if (!readRequired(ctx, name, &lines, decltype(DataStore::SubjectList)::lastSlot))
         return false;
     DataStore &s = ctx.store;
     const int n = linesToKeep(lines, decltype(s.SubjectList)::lastSlot);
@@ -342,7 +375,7 @@ bool LoadSubjectList(LoadContext &ctx, const QString &name)
 bool LoadDegreeProfessionCodes(LoadContext &ctx, const QString &name)
 {
     FileLines lines;
-    if (!readRequired(ctx, name, &lines))
+    if (!readRequired(ctx, name, &lines, decltype(DataStore::ProfessionCodeList)::lastSlot))
         return false;
     DataStore &s = ctx.store;
     const int n = linesToKeep(lines, decltype(s.ProfessionCodeList)::lastSlot);

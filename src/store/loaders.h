@@ -4,7 +4,8 @@
 
 // Loaders of the text data files. Names are relative to the guide's folder
 // and are shown in messages as passed. Every loader stops at the capacity of
-// its table; lines beyond it are ignored.
+// its table; lines beyond it are ignored and not even read, and no line is
+// kept past 256 characters, so a huge file costs no more than its table.
 //
 // Unless said otherwise a missing file shows "Faltan ficheros (" + name +
 // "). Vuelva a instalar el programa", sets AbortStart, leaves the table and
@@ -37,8 +38,10 @@ bool LoadPlaceList(LoadContext &ctx, const QString &name, int &count);
 // "comuint": CommunityWebAddresses; count := lines.
 bool LoadCommunityLinks(LoadContext &ctx, const QString &name, int &count);
 
-// "dobles": the double-degree tables; count := blocks. A degree column that
-// is not a number shows "ERROR en fichero de dobles".
+// "dobles": the double-degree tables; count := blocks. An item line whose
+// degree columns are not numbers is refused: after the file, one
+// "ERROR en fichero de dobles" is shown, with ": N líneas rechazadas" when
+// there were N > 1 of them; each refused line is named on standard error.
 bool LoadDoubleDegrees(LoadContext &ctx, const QString &name, int &count);
 
 // The first degree 1..DegreeCount whose record Code equals key; 0 when none.

@@ -4,6 +4,10 @@
 
 bool ReadPuntos(LoadContext &ctx, const QString &name, QByteArray *work)
 {
+    work->clear();
+    // The size first: a file of another size is not read at all.
+    if (datafiles::fileSize(ctx.folder, name) != puntos::Bytes)
+        return false;
     if (!datafiles::readBytes(ctx.folder, name, work))
         return false;
     if (work->size() != puntos::Bytes) {

@@ -7,20 +7,36 @@
 #include "store/regionmaps.h"
 #include "store/textcatalogue.h"
 
+#include <cstdio>
+
 namespace {
 
 enum class BitmapKind { Plain, Map };
 
-// A missing map shows "Faltan ficheros"; any missing bitmap sets AbortStart.
+// Names a file that could not be read on standard error, for the messages
+// that do not name it themselves.
+void nameOnStandardError(const QString &name)
+{
+    const QByteArray bytes = name.toLocal8Bit();
+    std::fprintf(stderr, "tramvel13_14: falta o no se puede leer el fichero %s\n", bytes.constData());
+    std::fflush(stderr);
+}
+
+// A missing or unreadable map shows "Faltan ficheros"; any other bitmap the
+// missing-file message naming it. Either sets AbortStart.
 void loadBitmap(LoadContext &ctx, const QString &name, QImage &bitmap, BitmapKind kind)
 {
     const QString path = datafiles::resolve(ctx.folder, name);
     if (!path.isEmpty() && bitmapfile::load(path, &bitmap))
         return;
     bitmap = QImage();
-    if (kind == BitmapKind::Map)
+    if (kind == BitmapKind::Map) {
+        nameOnStandardError(name);
         reportMessage(ctx.sink, QStringLiteral("Faltan ficheros"));
-    ctx.store.AbortStart = true;
+        ctx.store.AbortStart = true;
+    } else {
+        reportMissingFile(ctx, name);
+    }
 }
 
 } // namespace
@@ -51,6 +67,7 @@ void initialiseStore(DataStore &store, MessageSink &sink, const QDir &folder)
 
     QByteArray work;
     if (!ReadPuntos(ctx, QStringLiteral("puntos3"), &work)) {
+        nameOnStandardError(QStringLiteral("puntos3"));
         reportMessage(sink, QStringLiteral("Faltan ficheros"));
         store.AbortStart = true;
         return;

@@ -108,7 +108,10 @@ int usedTextLineCount()
 bool LoadTextCatalogue(LoadContext &ctx, const QString &name)
 {
     QString text;
-    if (!datafiles::readText(ctx.folder, name, &text)) {
+    // Only the lines the table holds, cut a little past its 75 characters
+    // (trailing blanks are dropped after the cut).
+    const textfile::TextLimits limits{TextTable75::lastSlot, 256};
+    if (!datafiles::readTextUpTo(ctx.folder, name, limits, &text)) {
         reportMissingFile(ctx, name);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "print/dialogprintservice.h"
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
+#include "store/loadcontext.h"
 #include "store/screenprep.h"
 
 #include <QCloseEvent>
@@ -78,9 +79,12 @@ void Tprofe::FormCreate()
     // The questionnaire's files, then the index of studies per profession.
     QStringList missing;
     if (!professions::LoadProfessionFiles(QDir(m_context.guideFolder), m_store, m_data, &missing)) {
-        // The questionnaire cannot work without them: the start-up stops.
+        // The questionnaire cannot work without them: the start-up stops,
+        // and says which file to reinstall.
         qWarning("%s", qPrintable(QStringLiteral("Faltan archivos: ") + missing.join(QStringLiteral(", "))));
         m_store.AbortStart = true;
+        if (m_context.dialogs)
+            m_context.dialogs->inform(missingFileMessage(missing.value(0)));
     }
     BuildProfessionStudyIndex(m_store);
 

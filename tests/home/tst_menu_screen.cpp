@@ -172,7 +172,10 @@ void TestMenuScreen::missingSignEndsTheStart()
     auto menu = f.makeMenu();
     QVERIFY(f.store->AbortStart);
     QVERIFY(!menu->piloto.isActive());
-    QVERIFY(f.dialogs.asked.isEmpty());   // no message
+    // The pupil is told which file to reinstall.
+    QCOMPARE(f.dialogs.asked.size(), 1);
+    QCOMPARE(f.dialogs.asked.first().text,
+             QStringLiteral("Faltan ficheros (rotulon.bmp). Vuelva a instalar el programa"));
 }
 
 void TestMenuScreen::walkDrawsAndBubblesFollow()

@@ -1,4 +1,5 @@
 #include "installer/installer.h"
+#include "rawzip.h"
 #include "zipfixture.h"
 
 #include <QDir>
@@ -55,6 +56,81 @@ class InstallerTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void hostileArchivesAreRefusedWhole_data()
+    {
+        QTest::addColumn<QList<RawEntry>>("entries");
+        QTest::addColumn<QString>("reason");
+        const QByteArray zeros(1024 * 1024, '\0');
+
+        // Ten names for one megabyte of deflated zeros (about a kilobyte).
+        QList<RawEntry> overlap{deflatedEntry("f0", zeros)};
+        for (int i = 1; i < 10; ++i) {
+            RawEntry e;
+            e.name = "f" + QByteArray::number(i);
+            e.sharesDataOf = 0;
+            overlap.append(e);
+        }
+        QTest::newRow("entries sharing one block") << overlap << "comparte sus datos";
+
+        RawEntry huge = deflatedEntry("textos", zeros);
+        huge.uncompressedSize = 0xF0000000u;   // 3.75 GiB claimed
+        QTest::newRow("more than the installation can be") << QList<RawEntry>{huge} << "supera";
+
+        RawEntry link = storedEntry("lugar", "/etc/passwd");
+        link.unixMode = 0120777;
+        QTest::newRow("symbolic link") << QList<RawEntry>{link} << "enlace simbólico";
+
+        QTest::newRow("line break in a name")
+            << QList<RawEntry>{storedEntry("textos\nFaltan ficheros", "x")}
+            << "caracteres de control";
+
+        RawEntry locked = storedEntry("textos", "ciphertext");
+        locked.flags = 1;
+        QTest::newRow("encrypted") << QList<RawEntry>{locked} << "cifrada";
+
+        RawEntry bzip = storedEntry("textos", "BZh91AY&SY");
+        bzip.method = 12;
+        QTest::newRow("method minizip cannot check") << QList<RawEntry>{bzip} << "método de compresión";
+    }
+
+    void hostileArchivesAreRefusedWhole()
+    {
+        QFETCH(QList<RawEntry>, entries);
+        QFETCH(QString, reason);
+        Home home;
+        // A sound entry too: it must not be written either.
+        entries.append(storedEntry("tramvel13_14", "guide program"));
+        QFile setup(home.paths.archive);
+        QVERIFY(setup.open(QIODevice::WriteOnly));
+        setup.write(programPrefix() + rawZip(entries));
+        setup.close();
+
+        const QString dest = home.tmp.filePath("dest");
+        const InstallOutcome out = trint::Installer(home.paths).install(dest);
+        QCOMPARE(out.kind, InstallOutcome::ArchiveFailed);
+        QVERIFY2(out.message.contains(reason), qPrintable(out.message));
+        QVERIFY(!out.message.contains("Instalación finalizada"));
+        QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList());
+        QVERIFY(!QFileInfo::exists(home.desktopEntry()));
+    }
+
+    void craftedArchivesThatAreSoundInstall()
+    {
+        // The same byte-by-byte writer, used soundly: the refusals above come
+        // from what the archives hold, not from how they were written.
+        Home home;
+        QFile setup(home.paths.archive);
+        QVERIFY(setup.open(QIODevice::WriteOnly));
+        setup.write(programPrefix()
+                    + rawZip({storedEntry("tramvel13_14", "guide program"),
+                              deflatedEntry("textos", QByteArray(100000, 'a'))}));
+        setup.close();
+        const InstallOutcome out = trint::Installer(home.paths).install(home.tmp.filePath("dest"));
+        QCOMPARE(out.kind, InstallOutcome::Installed);
+        QCOMPARE(readAll(home.tmp.filePath("dest/textos")), QByteArray(100000, 'a'));
+    }
+
     void defaultFolder()
     {
         trint::InstallerPaths paths;

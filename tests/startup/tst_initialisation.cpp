@@ -12,6 +12,7 @@ private slots:
     void completeFolder();
     void missingFiles_data();
     void missingFiles();
+    void damagedBitmapsAreNamed();
     void mazeGameTest();
 };
 
@@ -22,9 +23,8 @@ void InitialisationTest::completeFolder()
     RecordingMessageSink sink;
     InstallationSettings settings;
     settings.centreName = QStringLiteral("IES Miguel Hernández");
-    const QStringList failures = initialiseGuide(store, settings, {}, sink, guide.dir);
+    initialiseGuide(store, settings, {}, sink, guide.dir);
     QVERIFY(sink.messages.isEmpty());
-    QVERIFY(failures.isEmpty());
     QVERIFY(!store.AbortStart);
     QCOMPARE(store.CentreName, settings.centreName);
     QCOMPARE(store.text(49), QStringLiteral("texto 49"));
@@ -35,20 +35,22 @@ void InitialisationTest::missingFiles_data()
 {
     QTest::addColumn<QStringList>("removed");
     QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<QStringList>("stderrLines");
 
     const QString missing = QStringLiteral("Faltan ficheros");
-    QTest::newRow("marcoiz: no message, reason on stderr")
-        << QStringList{"marcoiz"} << QStringList() << QStringList{"falta el fichero marcoiz"};
+    auto named = [](const char *name) {
+        return QStringLiteral("Faltan ficheros (%1). Vuelva a instalar el programa").arg(name);
+    };
+    // Every bitmap that stops the start says so: a start that ends without a
+    // word looks to a pupil like a program that never opens.
+    QTest::newRow("marcoiz: named") << QStringList{"marcoiz"} << QStringList{named("marcoiz")};
     QTest::newRow("mapac: one message")
-        << QStringList{"mapac"} << QStringList{missing} << QStringList();
+        << QStringList{"mapac"} << QStringList{missing};
     QTest::newRow("every map: one message each, loading goes on")
-        << QStringList{"mapa", "mapac", "mapam", "chica.bmp"} << QStringList{missing, missing, missing}
-        << QStringList{"falta el fichero chica.bmp"};
-    QTest::newRow("puntos3") << QStringList{"puntos3"} << QStringList{missing} << QStringList();
+        << QStringList{"mapa", "mapac", "mapam", "chica.bmp"}
+        << QStringList{named("chica.bmp"), missing, missing, missing};
+    QTest::newRow("puntos3") << QStringList{"puntos3"} << QStringList{missing};
     QTest::newRow("textos stops everything")
-        << QStringList{"textos", "mapa"}
-        << QStringList{"Faltan ficheros (textos). Vuelva a instalar el programa"} << QStringList();
+        << QStringList{"textos", "mapa"} << QStringList{named("textos")};
 }
 
 void InitialisationTest::missingFiles()
@@ -59,9 +61,23 @@ void InitialisationTest::missingFiles()
         guide.remove(name);
     DataStore store;
     RecordingMessageSink sink;
-    const QStringList failures = initialiseGuide(store, InstallationSettings(), {}, sink, guide.dir);
+    initialiseGuide(store, InstallationSettings(), {}, sink, guide.dir);
     QTEST(sink.messages, "messages");
-    QTEST(failures, "stderrLines");
+    QVERIFY(store.AbortStart);
+}
+
+void InitialisationTest::damagedBitmapsAreNamed()
+{
+    // Present but not pictures: as good as missing, and said so.
+    GuideFolder guide;
+    guide.write(QStringLiteral("heli.bmp"), "BM not really a bitmap");
+    guide.write(QStringLiteral("suelo"), QByteArray());
+    DataStore store;
+    RecordingMessageSink sink;
+    initialiseGuide(store, InstallationSettings(), {}, sink, guide.dir);
+    QCOMPARE(sink.messages,
+             (QStringList{"Faltan ficheros (heli.bmp). Vuelva a instalar el programa",
+                          "Faltan ficheros (suelo). Vuelva a instalar el programa"}));
     QVERIFY(store.AbortStart);
 }
 

@@ -7,6 +7,7 @@
 #include "store/messagesink.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
 #include <QtTest>
@@ -18,6 +19,7 @@ private slots:
     void secondCopyEndsSilently();
     void abortedStartShowsNoWindow();
     void missingScreenFileEndsTheStart();
+    void failedMazeGameEndsNonZero();
     void startsToHomeAndEnds();
     void fontWarmUp();
 
@@ -56,12 +58,18 @@ void ProgramBodyTest::secondCopyEndsSilently()
 void ProgramBodyTest::abortedStartShowsNoWindow()
 {
     GuideFolder guide(false, true);
-    guide.remove(QStringLiteral("marcoiz"));     // no message for this one
+    guide.remove(QStringLiteral("marcoiz"));
     QTemporaryDir locks;
+    RecordingMessageSink messages;
     ProgramOptions options;
     options.guideFolder = guide.path();
     options.lockFolder = locks.path();
+    options.messages = &messages;
     QCOMPARE(runTramvel(app(), options), 1);
+    // The pupil is told which file is missing: the program does not just
+    // fail to open.
+    QCOMPARE(messages.messages,
+             QStringList{"Faltan ficheros (marcoiz). Vuelva a instalar el programa"});
     QCOMPARE(visibleWindows(), 0);
     // The lock went with the aborted copy: a new start may run.
     SingleInstance next(QStringLiteral("tramvel13_14.exe"), locks.path());
@@ -85,6 +93,35 @@ void ProgramBodyTest::missingScreenFileEndsTheStart()
              QStringList{"Faltan ficheros (cualidad). Vuelva a instalar el programa"});
     QVERIFY(!homeShown);
     QCOMPARE(visibleWindows(), 0);
+}
+
+void ProgramBodyTest::failedMazeGameEndsNonZero()
+{
+    // The maze game is wanted and its collections are there, but damaged:
+    // it says so and the start ends, although the main menu, created after
+    // it, begins by clearing AbortStart.
+    GuideFolder guide(true, true);
+    QTemporaryDir locks;
+    RecordingMessageSink messages;
+    ProgramOptions options;
+    options.guideFolder = guide.path();
+    options.lockFolder = locks.path();
+    options.messages = &messages;
+    options.arguments = {"x", "S"};
+    // Were the start to go on to the event loop, this would end it.
+    options.onHomeShown = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); };
+    QStringList boxes;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes.append(box->text());
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answer.start(10);
+    const int rc = runTramvel(app(), options);
+    QCOMPARE(boxes, QStringList{QStringLiteral("No funcionar\u00e1 la animaci\u00f3n.")});
+    QCOMPARE(rc, 1);
 }
 
 void ProgramBodyTest::startsToHomeAndEnds()

@@ -171,11 +171,31 @@ const std::vector<BadInputCase> &cases()
              f.writeLines("dobles", {" 3Block", "    x  y  ", "    1", "    001+02"});
              LoadDoubleDegrees(f.ctx, "dobles", f.store.DoubleDegreeBlockCount);
          },
-         {dobles, dobles, dobles},
+         {dobles + QStringLiteral(": 2 líneas rechazadas")},
          [](const DataStore &s) {
              return expect(s.DoubleDegreeSlots.at(1).Count == 3 && s.DoubleDegreeFirst.at(1, 1) == 0
                                && s.DoubleDegreeCutOffs.at(1, 2) == " -  ",
                            "items kept with unset degrees");
+         }},
+        {"dobles: one bad line, one box as always",
+         [](StoreFixture &f) {
+             f.writeLines("dobles", {" 3Block", "    001002", "    0x1002"});
+             LoadDoubleDegrees(f.ctx, "dobles", f.store.DoubleDegreeBlockCount);
+         },
+         {dobles},
+         [](const DataStore &s) { return expect(s.DoubleDegreeSlots.at(1).Count == 2, "2 items"); }},
+        {"dobles: junk appended, one box that counts it",
+         [](StoreFixture &f) {
+             QByteArray bytes = " 3Block\r\n    001002 5.0\r\n";
+             for (int i = 0; i < 4096; ++i)
+                 bytes += char(i % 7 == 6 ? '\n' : 'a' + (i * 13) % 26);
+             f.writeBytes("dobles", bytes);
+             LoadDoubleDegrees(f.ctx, "dobles", f.store.DoubleDegreeBlockCount);
+         },
+         {dobles + QStringLiteral(": 24 líneas rechazadas")},   // the block holds 25 items
+         [](const DataStore &s) {
+             return expect(s.DoubleDegreeBlockCount == 1 && s.DoubleDegreeCutOffs.at(1, 1) == " 5.0",
+                           "the sound block is kept");
          }},
         {"comarcas: non-numeric column",
          [](StoreFixture &f) {

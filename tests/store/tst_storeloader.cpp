@@ -116,8 +116,10 @@ private slots:
         QTest::addColumn<bool>("bitmapsLoaded");
         QTest::newRow("textos") << QStringList{"textos"}
                                 << QStringList{missingMessage("textos")} << false;
-        QTest::newRow("marcoiz") << QStringList{"marcoiz"} << QStringList() << true;
-        QTest::newRow("chica.bmp") << QStringList{"chica.bmp"} << QStringList() << true;
+        QTest::newRow("marcoiz") << QStringList{"marcoiz"} << QStringList{missingMessage("marcoiz")}
+                                 << true;
+        QTest::newRow("chica.bmp") << QStringList{"chica.bmp"}
+                                   << QStringList{missingMessage("chica.bmp")} << true;
         QTest::newRow("mapac") << QStringList{"mapac"} << QStringList{"Faltan ficheros"} << true;
         QTest::newRow("mapa and mapam") << QStringList{"mapa", "mapam"}
                                         << QStringList{"Faltan ficheros", "Faltan ficheros"} << true;
@@ -146,7 +148,7 @@ private slots:
         f.writeBytes("puntos3", QByteArray(puntos::Bytes - 1, '\0'));
         initialiseStore(f.store, f.sink, f.dir);
         QVERIFY(f.store.AbortStart);
-        QCOMPARE(f.sink.messages, QStringList{"Faltan ficheros"});
+        QCOMPARE(f.sink.messages, (QStringList{missingMessage("suelo"), "Faltan ficheros"}));
         QVERIFY(f.store.FloorBitmap.isNull());
         QCOMPARE(regionAt(f.store.SpainHitTable, 1, 1), 0);
     }
