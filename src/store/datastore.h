@@ -49,6 +49,15 @@ struct DataStore
     int HelpLineIndex = 0;
     int BlinkCount = 0;
     int MapRegion = 1;
+    // Map state shared by every screen with a region map or a star timer:
+    // the star radii (cycling 1 to 3), the community picked by a map click,
+    // hover lists frozen after a click, and the degrees map taking no clicks.
+    int StarRadiusX = 0;
+    int StarRadiusY = 0;
+    int SelectedCommunity = 0;
+    bool HoverFrozen = false;
+    bool DegreesMapLocked = false;
+    bool ShowCentreColumn2 = true;
     bool CentreForms = true;
     bool TitleFromGrid = false;
     bool GridTitlesClickable = false;
@@ -242,6 +251,14 @@ struct DataStore
     RegionHitTable MadridHitTable{281, 220};
     FixedArray<qint32, 1, 19> StarPointX;
     FixedArray<qint32, 1, 19> StarPointY;
+    // Per community 1..19: a star on the map, and the row of the community's
+    // header line in the degrees screen's grid (0 = none).
+    struct StarredCommunity
+    {
+        bool Starred = false;
+        int HeaderRow = 0;
+    };
+    FixedArray<StarredCommunity, 1, 19> StarredCommunities;
     FixedTextTable<2, 64> ProvinceCodeTable;
 
     // --- Text values (lines 1..749 of the catalogue, each cut to its length)

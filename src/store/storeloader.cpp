@@ -80,7 +80,8 @@ void loadDegreesScreenData(DataStore &s, MessageSink &sink, const QDir &folder)
     if (s.AbortStart)
         return;
 
-    LoadTextTable(ctx, QStringLiteral("comunida"), s.Communities, s.CommunityLineCount, 50);
+    // At 60, so that community names can be read to column 60.
+    LoadTextTable(ctx, QStringLiteral("comunida"), s.Communities, s.CommunityLineCount, 60);
     LoadPlaceList(ctx, QStringLiteral("lugar"), s.PlaceCount);
     LoadCommunityLinks(ctx, QStringLiteral("comuint"), s.CommunityLinkCount);
     LoadTextTable(ctx, QStringLiteral("lu1"), s.PlaceCentres1, s.PlaceCentreCount1, 60);

@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(f.store.OtherStudyBlockCount, 1);
         QCOMPARE(f.store.ProfessionCount, 3);
         QCOMPARE(f.store.CommunityLineCount, 2);
-        QCOMPARE(f.store.Communities.at(1).size(), 50);
+        QCOMPARE(f.store.Communities.at(1).size(), 60);
         QCOMPARE(f.store.PlaceCount, 1);
         QCOMPARE(f.store.CommunityLinkCount, 1);
         QCOMPARE(f.store.PlaceCentreCount4, 1);
