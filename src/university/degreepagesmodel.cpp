@@ -4,6 +4,7 @@
 #include "platform/shell.h"
 #include "platform/textfile.h"
 #include "store/datastore.h"
+#include "university/degreesmodel.h"
 
 #include <QDebug>
 
@@ -237,15 +238,6 @@ ListRows doubleDegreeBlocksOf(const DataStore &store, int community)
     return rows;
 }
 
-QString cutOffText(int grade)
-{
-    if (grade == 10)
-        return QStringLiteral("  - ");
-    QString text = QString::number(grade).rightJustified(3);
-    text.insert(text.size() - 1, QLatin1Char(','));
-    return text;
-}
-
 QList<GridRow> universityGrid(const DataStore &store, int university)
 {
     struct Taught { int degree; QString grade; };
@@ -253,7 +245,7 @@ QList<GridRow> universityGrid(const DataStore &store, int university)
     for (int d = 1; d <= degreeCount(store); ++d) {
         for (int k = 1; k <= store.DegreeUniversities.count(d); ++k) {
             if (store.DegreeUniversities.value(d, k) == university)
-                taught.append({d, cutOffText(store.DegreeCutOffs.value(d, k))});
+                taught.append({d, degrees::gradeText(store.DegreeCutOffs.value(d, k))});
         }
     }
 
@@ -407,6 +399,36 @@ PrintJob doubleDegreePrintJob(const DataStore &store, int degree)
     job.fixedFont = false;
     job.size = 10;
     job.layout = PrintLayout::List;
+    return job;
+}
+
+// --- Degree report ------------------------------------------------------------
+
+std::optional<PrintJob> degreeReportJob(const DataStore &store, int degree, const QStringList &profileShown)
+{
+    if (degree < 1 || degree > degreeCount(store))
+        return std::nullopt;
+    PrintJob job;
+    const QString name = degreeName(store, degree);
+    job.title = name.size() > 49 ? name : store.text(522) + QStringLiteral(": ") + name;
+
+    // Lines are kept whole: the print cuts them at its own width.
+    job.lines = degrees::whereToStudy(store, degree).lines;
+    job.boldLines.insert(1);
+    job.lines.append(QString());
+    const QStringList requirements = degrees::requirementsPage(store, degree);
+    if (!requirements.isEmpty())
+        job.boldLines.insert(int(job.lines.size()) + 1);
+    job.lines.append(requirements);
+    job.lines.append(QString(13, QLatin1Char(' ')) + store.text(278));
+    job.boldLines.insert(int(job.lines.size()));
+    if (!profileShown.isEmpty())
+        job.boldLines.insert(int(job.lines.size()) + 1);
+    job.lines.append(profileShown);
+
+    job.fixedFont = false;
+    job.size = 10;
+    job.layout = PrintLayout::Columns;
     return job;
 }
 

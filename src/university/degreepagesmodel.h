@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <optional>
+
 struct DataStore;
 class ShellOpener;
 
@@ -90,10 +92,6 @@ ListRows universitiesOf(const DataStore &store, int community);
 // The "dobles" blocks of a community in file order.
 ListRows doubleDegreeBlocksOf(const DataStore &store, int community);
 
-// The grade text of a cut-off byte: written 3 wide with "," before its last
-// digit; the byte 10 (no grade published) is "  - ".
-QString cutOffText(int grade);
-
 // One row of a university's grid: the name column, the grade column (only
 // rows that carry a grade have one) and the degree the row opens (0 for
 // headings, blanks and double-degree rows).
@@ -139,5 +137,14 @@ bool isDoubleDegreeHeader(const QString &line);
 RichPage doubleDegreePage(const QStringList &lines);
 // Title line 242 + ": " + the degree's name; headers bold; Arial 10.
 PrintJob doubleDegreePrintJob(const DataStore &store, int degree);
+
+// --- Degree report ------------------------------------------------------------
+
+// The report of a degree: title (the name alone when longer than 49
+// characters, else line 522 + ": " + the name), where to study, the
+// requirements, 13 blanks + line 278 and the profile page as the box shows
+// it. Bold: the where-to-study, requirements and profile headings and the
+// profile's title. Printed in columns, proportional. Nothing for degree 0.
+std::optional<PrintJob> degreeReportJob(const DataStore &store, int degree, const QStringList &profileShown);
 
 } // namespace degreepages

@@ -103,14 +103,6 @@ private slots:
         QCOMPARE(doubleDegreeBlocksOf(f.store, 2).numbers, QList<int>{3});
     }
 
-    void gradeTexts()
-    {
-        QCOMPARE(cutOffText(65), QStringLiteral(" 6,5"));
-        QCOMPARE(cutOffText(125), QStringLiteral("12,5"));
-        QCOMPARE(cutOffText(100), QStringLiteral("10,0"));
-        QCOMPARE(cutOffText(10), QStringLiteral("  - "));
-    }
-
     // 15 degrees stay flat; 16 are grouped by branch without the empty
     // branches; each row knows its degree; the block's double degrees follow
     // with grades on their first lines only.
@@ -218,6 +210,43 @@ private slots:
         QCOMPARE(job.boldLines, (QSet<int>{1, 5}));
         QVERIFY(!job.fixedFont);
         QCOMPARE(job.size, 10);
+    }
+
+    // Where to study, requirements, the profile heading and the profile as
+    // shown, in that order; the four headings bold; lines cut only at the
+    // print's width; the bare name as title from 50 characters on.
+    void degreeReport()
+    {
+        DegreePagesFixture f;
+        f.store.TextValues.set(522, QStringLiteral("Grado"));
+        f.store.TextValues.set(593, QStringLiteral("Dónde estudiar"));
+        f.store.TextValues.set(277, QStringLiteral("Requisitos ").leftJustified(70, QLatin1Char('x')));
+        f.store.TextValues.set(278, QStringLiteral("Perfil y salidas"));
+        f.store.Communities.set(1, QStringLiteral("01Andalucía"));
+        QVERIFY(!degreeReportJob(f.store, 0, {}).has_value());
+
+        const QStringList profile{"Grado en Derecho", "Perfil", "Abogado"};
+        const PrintJob job = *degreeReportJob(f.store, 2, profile);
+        QCOMPARE(job.title, QStringLiteral("Grado: Derecho"));
+        QCOMPARE(job.lines.at(0), QStringLiteral("-") + QString(17, ' ') + QStringLiteral("Dónde estudiar"));
+        QCOMPARE(job.lines.at(1), QStringLiteral("Not."));
+        QCOMPARE(job.lines.at(2), QStringLiteral("- Andalucía"));
+        QCOMPARE(job.lines.at(3).left(6), QStringLiteral(" < Uni"));
+        QCOMPARE(job.lines.at(5), QString());
+        const int requirements = int(job.lines.indexOf(QStringLiteral("-     ") + f.store.text(277))) + 1;
+        QCOMPARE(requirements, 7);
+        QCOMPARE(job.line(requirements).size(), 65);
+        const int heading = int(job.lines.indexOf(QString(13, ' ') + QStringLiteral("Perfil y salidas"))) + 1;
+        QVERIFY(heading > requirements);
+        QCOMPARE(job.lines.mid(heading), profile);
+        QCOMPARE(job.boldLines, (QSet<int>{1, requirements, heading, heading + 1}));
+        QVERIFY(!job.fixedFont);
+        QCOMPARE(job.layout, PrintLayout::Columns);
+
+        f.store.DegreeNames.set(3, QString(49, QLatin1Char('n')));
+        QCOMPARE(degreeReportJob(f.store, 3, {})->title, QStringLiteral("Grado: ") + QString(49, QLatin1Char('n')));
+        f.store.DegreeNames.set(3, QString(50, QLatin1Char('n')));
+        QCOMPARE(degreeReportJob(f.store, 3, {})->title, QString(50, QLatin1Char('n')));
     }
 };
 
