@@ -45,6 +45,7 @@ QStringList initialiseGuide(DataStore &store, const InstallationSettings &settin
 
     store.AbortStart = false;
     store.CentreName = settings.centreName;
+    store.InfoHost = settings.infoHost;
     store.LanguageFolder = start.languageFolder;
     store.LanguageSet = start.languageSet;
     store.AnimationMode = start.animationMode && mazeGamePossible(folder, DirectXMajorVersion(settings));

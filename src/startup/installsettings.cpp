@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QHash>
 
-// The [installation] group of the file as key -> raw value. Read by hand
+// One group of the file ("installation", "web") as key -> raw value. Read by hand
 // rather than through QSettings, which would take a centre name such as
 // "IES Sant Vicent Ferrer, Algemesí" for a list and lose it.
-static QHash<QString, QString> installationGroup(const QString &path)
+static QHash<QString, QString> iniGroup(const QString &path, QLatin1String group)
 {
     QHash<QString, QString> values;
     QFile file(path);
@@ -22,8 +22,7 @@ static QHash<QString, QString> installationGroup(const QString &path)
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            inGroup = line.mid(1, line.size() - 2).trimmed().compare(QLatin1String("installation"),
-                                                                     Qt::CaseInsensitive) == 0;
+            inGroup = line.mid(1, line.size() - 2).trimmed().compare(group, Qt::CaseInsensitive) == 0;
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
@@ -40,8 +39,8 @@ static QHash<QString, QString> installationGroup(const QString &path)
 InstallationSettings readInstallationSettings(const QString &folder)
 {
     InstallationSettings result;
-    const QHash<QString, QString> ini =
-        installationGroup(QDir(folder).filePath(QStringLiteral("tramvel.ini")));
+    const QString path = QDir(folder).filePath(QStringLiteral("tramvel.ini"));
+    const QHash<QString, QString> ini = iniGroup(path, QLatin1String("installation"));
 
     result.centreName = ini.value(QStringLiteral("centrename"));
 
@@ -56,6 +55,8 @@ InstallationSettings readInstallationSettings(const QString &folder)
         // A value that is not a digit counts as version 0.
         result.directXLimit = (ok && version >= 0 && version <= 9) ? version : 0;
     }
+
+    result.infoHost = iniGroup(path, QLatin1String("web")).value(QStringLiteral("infohost"));
     return result;
 }
 

@@ -9,12 +9,15 @@
 //   Language   = 0..3          0 Spanish, 1 catVal, 2 galego, 3 euskera
 //   Maze       = S | N         whether the maze game is wanted
 //   DirectX    = 0..9          optional: caps the drawing layer's version
+// and, in group [web]:
+//   InfoHost   = host[:port]   the information pages' server (empty: none)
 struct InstallationSettings
 {
     QString centreName;
     int language = 0;          // 0..3, anything else is Spanish
     bool mazeWanted = false;
     int directXLimit = -1;     // -1: not set
+    QString infoHost;
 };
 
 // Reads "tramvel.ini" from `folder`. A missing file or key gives the unset value.

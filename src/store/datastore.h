@@ -31,6 +31,7 @@ struct DataStore
 {
     // --- Settings and start-up flags ---------------------------------------
     QString CentreName;
+    QString InfoHost;                 // server of the information pages, host[:port]; empty: none
     QString LanguageFolder;           // "catVal\", "galego\", "euskera\" or empty
     bool LanguageSet = false;
     bool AnimationMode = false;

@@ -99,6 +99,7 @@ void StartupLogicTest::settingsFile()
     QVERIFY(dir.isValid());
     const InstallationSettings unset = readInstallationSettings(dir.path());
     QCOMPARE(unset.centreName, QString());
+    QCOMPARE(unset.infoHost, QString());
     QCOMPARE(unset.language, 0);
     QCOMPARE(unset.mazeWanted, false);
     QCOMPARE(DirectXMajorVersion(unset), 9);
@@ -108,9 +109,11 @@ void StartupLogicTest::settingsFile()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
     };
-    write("[installation]\nCentreName=IES Luis Vives\nLanguage=2\nMaze=S\nDirectX=6\n");
+    write("[installation]\nCentreName=IES Luis Vives\nLanguage=2\nMaze=S\nDirectX=6\n"
+          "InfoHost=wrong.example\n[web]\nInfoHost = 127.0.0.1:8080\n");
     InstallationSettings s = readInstallationSettings(dir.path());
     QCOMPARE(s.centreName, QStringLiteral("IES Luis Vives"));
+    QCOMPARE(s.infoHost, QStringLiteral("127.0.0.1:8080"));
     QCOMPARE(optionsFromSettings(s).languageFolder, QStringLiteral("galego\\"));
     QVERIFY(optionsFromSettings(s).languageSet);
     QVERIFY(s.mazeWanted);
