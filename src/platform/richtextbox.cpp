@@ -135,8 +135,3 @@ bool RichTextBox::bulletedAt(int paragraph) const
     const QTextBlock block = document()->findBlockByNumber(paragraph);
     return block.isValid() && block.textList() != nullptr;
 }
-
-PrintService::Outcome RichTextBox::printSelf(PrintService &print, const QString &title) const
-{
-    return print.printDocument(*document(), title);
-}

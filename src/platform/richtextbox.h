@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/richtext.h"
-#include "print/printservice.h"
 
 #include <QStringList>
 #include <QTextEdit>
 
 // A read-only box of formatted paragraphs: plain or bulleted (a plain
 // paragraph after a bullet leaves the list), each in its own colour and
-// weight, in one font family and size for the whole box.
+// weight, in one font family and size for the whole box. Its document()
+// prints itself (PrintService::printDocument) under a title.
 class RichTextBox : public QTextEdit
 {
     Q_OBJECT
@@ -36,9 +36,6 @@ public:
     QColor colourAt(int position) const;
     bool boldAt(int position) const;
     bool bulletedAt(int paragraph) const;
-
-    // The print dialog, then the box prints itself under `title`.
-    PrintService::Outcome printSelf(PrintService &print, const QString &title) const;
 
 private:
     QTextCharFormat charFormatAt(int position) const;

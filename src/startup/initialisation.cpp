@@ -48,6 +48,8 @@ QStringList initialiseGuide(DataStore &store, const InstallationSettings &settin
     store.InfoHost = settings.infoHost;
     store.LanguageFolder = start.languageFolder;
     store.LanguageSet = start.languageSet;
+    store.RegisterHost = settings.registerHost;
+    store.PortalHost = settings.portalHost;
     store.AnimationMode = start.animationMode && mazeGamePossible(folder, DirectXMajorVersion(settings));
 
     initialiseStore(store, sink, folder);

@@ -43,6 +43,9 @@ InstallationSettings readInstallationSettings(const QString &folder)
     const QHash<QString, QString> ini = iniGroup(path, QLatin1String("installation"));
 
     result.centreName = ini.value(QStringLiteral("centrename"));
+    const QHash<QString, QString> web = iniGroup(path, QLatin1String("web"));
+    result.registerHost = web.value(QStringLiteral("registerhost"));
+    result.portalHost = web.value(QStringLiteral("portalhost"));
 
     bool ok = false;
     const int language = ini.value(QStringLiteral("language")).toInt(&ok);

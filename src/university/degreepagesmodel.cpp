@@ -224,6 +224,28 @@ ListRows universitiesOf(const DataStore &store, int community)
     return rows;
 }
 
+MapClick mapClick(const DataStore &store, int region, bool locked, bool universityListMode,
+                  bool doubleDegreesMode)
+{
+    MapClick click;
+    click.community = mapCommunity(region);
+    if (click.community == 0)
+        return click;
+    click.locked = locked;
+    if (locked)
+        return click;
+    if (!universityListMode && doubleDegreesMode) {
+        click.rows = doubleDegreeBlocksOf(store, click.community);
+        if (click.rows.isEmpty())
+            click.none = MapClick::None::InSelectionList;
+        return click;
+    }
+    click.rows = universitiesOf(store, click.community);
+    if (click.rows.isEmpty() && universityListMode)
+        click.none = MapClick::None::InList;
+    return click;
+}
+
 ListRows doubleDegreeBlocksOf(const DataStore &store, int community)
 {
     ListRows rows;

@@ -87,6 +87,22 @@ struct ListRows
     bool isEmpty() const { return texts.isEmpty(); }
 };
 
+// What a click on map region `region` lists. With the map locked (the
+// higher-training menus lock it) only the hover label hides. In the
+// universities view the community's universities, or line 292 in their
+// list; with double degrees on, the community's "dobles" blocks, or line
+// 292 in the selection list; otherwise the universities again.
+struct MapClick
+{
+    enum class None { Nothing, InList, InSelectionList };
+    int community = 0;        // 0: no community under the pointer, nothing happens
+    bool locked = false;
+    ListRows rows;
+    None none = None::Nothing; // where line 292 goes when there are no rows
+};
+MapClick mapClick(const DataStore &store, int region, bool locked, bool universityListMode,
+                  bool doubleDegreesMode);
+
 // The universities of a community in "lugar" order (names trimmed).
 ListRows universitiesOf(const DataStore &store, int community);
 // The "dobles" blocks of a community in file order.

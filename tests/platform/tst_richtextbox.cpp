@@ -56,12 +56,12 @@ private slots:
         box.setPage({{QStringLiteral("-MÁSTERES"), false, QColor(128, 0, 0), true},
                      {QStringLiteral("Duración"), true, QColor(0, 0, 128), false}});
         RecordingPrintService print;
-        QCOMPARE(box.printSelf(print, QStringLiteral("Master")), PrintService::Outcome::Printed);
+        QCOMPARE(print.printDocument(*box.document(), QStringLiteral("Master")), PrintService::Outcome::Printed);
         QCOMPARE(print.documents().size(), 1);
         QCOMPARE(print.documents().first().title, QStringLiteral("Master"));
         QVERIFY(print.documents().first().plainText.contains(QStringLiteral("Duración")));
         print.setConfirm(false);
-        QCOMPARE(box.printSelf(print, QStringLiteral("Master")), PrintService::Outcome::Cancelled);
+        QCOMPARE(print.printDocument(*box.document(), QStringLiteral("Master")), PrintService::Outcome::Cancelled);
         QCOMPARE(print.documents().size(), 1);
     }
 };

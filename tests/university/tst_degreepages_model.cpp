@@ -61,6 +61,8 @@ private slots:
         QCOMPARE(page.at(2), (RichParagraph{"texto", false, Qt::black, false}));
         QCOMPARE(registerUrl(QStringLiteral("registro.example.es")),
                  QUrl(QStringLiteral("http://registro.example.es/ListadoTitulos/")));
+        QCOMPARE(registerUrl(QStringLiteral("registro.example.es/ruct")),
+                 QUrl(QStringLiteral("http://registro.example.es/ruct/ListadoTitulos/")));
         QVERIFY(!registerUrl(QString()).isValid());
     }
 
@@ -101,6 +103,18 @@ private slots:
         QCOMPARE(one.numbers, QList<int>({1, 2}));
         QVERIFY(universitiesOf(f.store, 5).isEmpty());
         QCOMPARE(doubleDegreeBlocksOf(f.store, 2).numbers, QList<int>{3});
+
+        // Ceuta and Melilla list community 1; a locked map lists nothing.
+        MapClick click = mapClick(f.store, 19, false, true, false);
+        QCOMPARE(click.community, 1);
+        QCOMPARE(click.rows.numbers, QList<int>({1, 2}));
+        QVERIFY(mapClick(f.store, 3, true, true, false).rows.isEmpty());
+        QVERIFY(mapClick(f.store, 3, true, true, false).locked);
+        QCOMPARE(mapClick(f.store, 0, false, true, false).community, 0);
+        QCOMPARE(mapClick(f.store, 5, false, true, false).none, MapClick::None::InList);
+        QCOMPARE(mapClick(f.store, 2, false, false, true).rows.numbers, QList<int>{3});
+        QCOMPARE(mapClick(f.store, 5, false, false, true).none, MapClick::None::InSelectionList);
+        QCOMPARE(mapClick(f.store, 5, false, false, false).none, MapClick::None::Nothing);
     }
 
     // 15 degrees stay flat; 16 are grouped by branch without the empty
