@@ -1,6 +1,7 @@
 #include "home/assistantmodel.h"
 
 #include "platform/textfile.h"
+#include "screenkit/screennames.h"
 #include "store/datastore.h"
 
 int assistantTimerInterval(AssistantTimer timer)
@@ -398,9 +399,10 @@ QStringList buildGmToGsList(DataStore &store)
 
 namespace {
 
-menu::OpeningStep openingStep(menu::OpeningStep::Kind kind, const char *screen, const char *name = "", bool value = true)
+menu::OpeningStep openingStep(menu::OpeningStep::Kind kind, QLatin1String screen, const char *name = "",
+                              bool value = true)
 {
-    return menu::OpeningStep{kind, QString::fromLatin1(screen), QString::fromLatin1(name), value};
+    return menu::OpeningStep{kind, QString(screen), QString::fromLatin1(name), value};
 }
 
 } // namespace
@@ -408,7 +410,7 @@ menu::OpeningStep openingStep(menu::OpeningStep::Kind kind, const char *screen, 
 QList<menu::OpeningStep> assistantOption(const QString &button)
 {
     using S = menu::OpeningStep;
-    const menu::OpeningStep hide = openingStep(S::Hide, "Form5");
+    const menu::OpeningStep hide = openingStep(S::Hide, screens::Assistant);
     const auto is = [&button](std::initializer_list<const char *> names) {
         for (const char *name : names)
             if (button == QLatin1String(name))
@@ -416,37 +418,37 @@ QList<menu::OpeningStep> assistantOption(const QString &button)
         return false;
     };
     if (is({"BGarantia"}))
-        return {hide, openingStep(S::SetFlag, "", "TitlesMode", true),
-                openingStep(S::SetFlag, "", "PlacesMode", false),
-                openingStep(S::SetVisible, "FIniPro", "ListSelFp"), openingStep(S::SetVisible, "FIniPro", "PanelAyuda"),
-                openingStep(S::SetVisible, "FIniPro", "BotLug"), openingStep(S::SetVisible, "FIniPro", "BotRetrocederFP"),
-                openingStep(S::Show, "FIniPro")};
+        return {hide, openingStep(S::SetFlag, {}, "TitlesMode", true),
+                openingStep(S::SetFlag, {}, "PlacesMode", false),
+                openingStep(S::SetVisible, screens::InitialTraining, "ListSelFp"), openingStep(S::SetVisible, screens::InitialTraining, "PanelAyuda"),
+                openingStep(S::SetVisible, screens::InitialTraining, "BotLug"), openingStep(S::SetVisible, screens::InitialTraining, "BotRetrocederFP"),
+                openingStep(S::Show, screens::InitialTraining)};
     if (is({"BDejar"}))
-        return {hide, openingStep(S::Show, "Certifica")};
+        return {hide, openingStep(S::Show, screens::Certificates)};
     if (is({"BotProfe", "BotProfeB"}))
-        return {hide, openingStep(S::Call, "profe", "BotCuestioClick"), openingStep(S::Show, "profe")};
+        return {hide, openingStep(S::Call, screens::Professions, "BotCuestioClick"), openingStep(S::Show, screens::Professions)};
     if (is({"CatTit", "CatTitB"}))
-        return {hide, openingStep(S::Show, "FormCat")};
+        return {hide, openingStep(S::Show, screens::Catalogue)};
     if (is({"BtGM"}))
-        return {hide, openingStep(S::SetFlag, "", "QuestionnaireMode", false),
-                openingStep(S::SetFlag, "", "HeliIntroPending", true),
-                openingStep(S::StartTimer, "Form3", "heli", true), openingStep(S::Show, "Form3")};
+        return {hide, openingStep(S::SetFlag, {}, "QuestionnaireMode", false),
+                openingStep(S::SetFlag, {}, "HeliIntroPending", true),
+                openingStep(S::StartTimer, screens::Intermediate, "heli", true), openingStep(S::Show, screens::Intermediate)};
     if (is({"BcBachi"}))
-        return {hide, openingStep(S::SetVisible, "Form2", "botCuestio", true), openingStep(S::Show, "Form2")};
+        return {hide, openingStep(S::SetVisible, screens::Itineraries, "botCuestio", true), openingStep(S::Show, screens::Itineraries)};
     if (is({"Biti", "BitiB"}))
-        return {hide, openingStep(S::Show, "Form2"), openingStep(S::Call, "Form2", "BotItinerariosClick")};
+        return {hide, openingStep(S::Show, screens::Itineraries), openingStep(S::Call, screens::Itineraries, "BotItinerariosClick")};
     if (is({"BiCar"}))
-        return {hide, openingStep(S::Call, "Form1", "botinformacionClick"), openingStep(S::Show, "Form1")};
+        return {hide, openingStep(S::Call, screens::Degrees, "botinformacionClick"), openingStep(S::Show, screens::Degrees)};
     if (is({"BFpTitGsAsis"}))
-        return {hide, openingStep(S::SetVisible, "Form8", "PanelFP", true), openingStep(S::Show, "Form8")};
+        return {hide, openingStep(S::SetVisible, screens::HigherTraining, "PanelFP", true), openingStep(S::Show, screens::HigherTraining)};
     if (is({"BConsejoAsis"}))
-        return {hide, openingStep(S::Show, "FormCon")};
+        return {hide, openingStep(S::Show, screens::Counsel)};
     return {};
 }
 
 QList<menu::OpeningStep> assistantBack(bool animationMode)
 {
     using S = menu::OpeningStep;
-    return {openingStep(S::SetFlag, "", "FromAssistant", false), openingStep(S::Hide, "Form5"),
-            openingStep(S::Show, animationMode ? "form9" : "form0")};
+    return {openingStep(S::SetFlag, {}, "FromAssistant", false), openingStep(S::Hide, screens::Assistant),
+            openingStep(S::Show, animationMode ? screens::Maze : screens::Menu)};
 }

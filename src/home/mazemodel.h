@@ -16,7 +16,7 @@ class PictureCollection;
 
 namespace maze {
 
-// Rounds halves to the even neighbour, like the original's Round.
+// Rounds halves to the even neighbour (banker's rounding): 2.5 gives 2, 3.5 gives 4.
 int roundEven(double v);
 
 // Pace of the game for a processor clock in whole MHz.

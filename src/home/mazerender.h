@@ -12,9 +12,9 @@ namespace mazerender {
 // A back buffer whose resolution (96 dots per inch) makes point sizes match the screens.
 QImage makeBackBuffer();
 
-// Step 1: black, then every sprite by Z.
+// A frame's first layer: black, then every sprite in Z order.
 void drawSprites(QPainter &painter, MazeGame &game);
-// Steps 3 to 5: the sign texts, the bubble lines and, while shown, the title.
+// Drawn over the sprites: the sign texts, the bubble lines and, while shown, the title.
 void drawTexts(QPainter &painter, const MazeGame &game, const QString &centreName, int fontSizeOffset);
 
 } // namespace mazerender

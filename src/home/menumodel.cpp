@@ -3,6 +3,7 @@
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/screenrequests.h"
+#include "screenkit/screennames.h"
 
 namespace menu {
 
@@ -61,9 +62,9 @@ QString doorLabel(int door)
 
 namespace {
 
-OpeningStep step(OpeningStep::Kind kind, const char *screen, const char *name = "", bool value = true)
+OpeningStep step(OpeningStep::Kind kind, QLatin1String screen, const char *name = "", bool value = true)
 {
-    return {kind, QString::fromLatin1(screen), QString::fromLatin1(name), value};
+    return {kind, QString(screen), QString::fromLatin1(name), value};
 }
 
 } // namespace
@@ -79,54 +80,54 @@ QList<OpeningStep> doorOpening(int door, bool heliIntroPending, Home from)
     if (from == Home::Menu && door != AssistantDoor)
         steps.append({S::HintOn, QString(), label, true});
     // Where the menu hides itself, the game stops its frames and hides.
-    QList<OpeningStep> hideMenu{step(S::Hide, "form0")};
+    QList<OpeningStep> hideMenu{step(S::Hide, screens::Menu)};
     if (from == Home::Maze)
-        hideMenu = {step(S::StartTimer, "form9", "DXTimer", false), step(S::Hide, "form9")};
+        hideMenu = {step(S::StartTimer, screens::Maze, "DXTimer", false), step(S::Hide, screens::Maze)};
     switch (door) {
     case 1:
-        steps << step(S::Call, "Form1", "botinformacionClick") << step(S::Show, "Form1") << hideMenu;
+        steps << step(S::Call, screens::Degrees, "botinformacionClick") << step(S::Show, screens::Degrees) << hideMenu;
         break;
     case 2:
-        steps << step(S::Show, "FormCat") << hideMenu;
+        steps << step(S::Show, screens::Catalogue) << hideMenu;
         break;
     case 3:
-        steps << step(S::SetVisible, "Form8", "LabelFP1") << step(S::SetVisible, "Form8", "PanelFP")
-              << step(S::Show, "Form8") << hideMenu;
+        steps << step(S::SetVisible, screens::HigherTraining, "LabelFP1") << step(S::SetVisible, screens::HigherTraining, "PanelFP")
+              << step(S::Show, screens::HigherTraining) << hideMenu;
         break;
     case 4:
-        steps << hideMenu << step(S::Show, "Form2") << step(S::SetVisible, "Form2", "BotItinerarios")
-              << step(S::SetVisible, "Form2", "BotExplica")
-              << step(S::SetVisible, "Form2", "botCuestio", false);
+        steps << hideMenu << step(S::Show, screens::Itineraries) << step(S::SetVisible, screens::Itineraries, "BotItinerarios")
+              << step(S::SetVisible, screens::Itineraries, "BotExplica")
+              << step(S::SetVisible, screens::Itineraries, "botCuestio", false);
         break;
     case 5:
         steps << hideMenu;
         if (heliIntroPending)
-            steps << step(S::SetFlag, "", "QuestionnaireMode", false)
-                  << step(S::StartTimer, "Form3", "heli", true)
-                  << step(S::SetFlag, "", "GmIntroMode", true);
+            steps << step(S::SetFlag, {}, "QuestionnaireMode", false)
+                  << step(S::StartTimer, screens::Intermediate, "heli", true)
+                  << step(S::SetFlag, {}, "GmIntroMode", true);
         else
-            steps << step(S::StartTimer, "Form3", "heli", false);
-        steps << step(S::Show, "Form3");
+            steps << step(S::StartTimer, screens::Intermediate, "heli", false);
+        steps << step(S::Show, screens::Intermediate);
         break;
     case 6:
-        steps << step(S::SetFlag, "", "TitlesMode", true) << step(S::SetFlag, "", "PlacesMode", false)
-              << step(S::ResetHelpStep, "") << step(S::SetVisible, "FIniPro", "ListSelFp")
-              << step(S::SetVisible, "FIniPro", "BotLug") << step(S::SetVisible, "FIniPro", "BotRetrocederFP")
-              << hideMenu << step(S::Show, "FIniPro");
+        steps << step(S::SetFlag, {}, "TitlesMode", true) << step(S::SetFlag, {}, "PlacesMode", false)
+              << step(S::ResetHelpStep, {}) << step(S::SetVisible, screens::InitialTraining, "ListSelFp")
+              << step(S::SetVisible, screens::InitialTraining, "BotLug") << step(S::SetVisible, screens::InitialTraining, "BotRetrocederFP")
+              << hideMenu << step(S::Show, screens::InitialTraining);
         break;
     case 7:
-        steps << step(S::Call, "profe", "BotCuestioClick") << step(S::Show, "profe") << hideMenu;
+        steps << step(S::Call, screens::Professions, "BotCuestioClick") << step(S::Show, screens::Professions) << hideMenu;
         break;
     case 8:
-        steps << step(S::Show, "FormCon") << hideMenu;
+        steps << step(S::Show, screens::Counsel) << hideMenu;
         break;
     case 9:
-        steps << hideMenu << step(S::Show, "Form2") << step(S::SetVisible, "Form2", "BotItinerarios", false)
-              << step(S::SetVisible, "Form2", "BotExplica", false)
-              << step(S::SetVisible, "Form2", "botCuestio", true) << step(S::ClientAlign, "Form2", "degradeIti");
+        steps << hideMenu << step(S::Show, screens::Itineraries) << step(S::SetVisible, screens::Itineraries, "BotItinerarios", false)
+              << step(S::SetVisible, screens::Itineraries, "BotExplica", false)
+              << step(S::SetVisible, screens::Itineraries, "botCuestio", true) << step(S::ClientAlign, screens::Itineraries, "degradeIti");
         break;
     case AssistantDoor:
-        steps << step(S::SetFlag, "", "FromAssistant", true) << hideMenu << step(S::Show, "Form5");
+        steps << step(S::SetFlag, {}, "FromAssistant", true) << hideMenu << step(S::Show, screens::Assistant);
         break;
     }
     return steps;

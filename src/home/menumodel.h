@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screenkit/menuart.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -16,11 +18,6 @@ struct NavigationState;
 // the screen owns the timers, calls the tick functions and carries out what
 // they return. Tests drive the ticks directly.
 namespace menu {
-
-// Frame sizes of the menu's image lists.
-inline constexpr QSize GuideFrameSize{56, 168};   // ImageList1 and ImageListPuerta
-inline constexpr int GuideFrameCount = 8;
-inline constexpr int DoorFrameCount = 5;
 
 // The walking guide: start X 100, Y 235, 10 pixels per step.
 inline constexpr int WalkStartX = 100;

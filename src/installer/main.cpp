@@ -1,5 +1,5 @@
 #include "installer/installer.h"
-#include "installer/trintU.h"
+#include "installer/installerwindow.h"
 #include "platform/uifonts.h"
 #include "platform/uitranslation.h"
 

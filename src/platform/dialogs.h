@@ -8,7 +8,7 @@
 
 // The modal questions every screen asks, behind one seam so that logic and
 // tests never open a real window. The real implementation is the dialog
-// TForm4 (home/aviso.h) plus message boxes.
+// TForm4 (home/yesnodialog.h) plus message boxes.
 namespace dialogresult {
 constexpr int Yes = 6;      // ShadowSi, Enter
 constexpr int Cancel = 2;   // ShadowNo, Escape, the close box

@@ -1,7 +1,7 @@
 #include "platform/qtsounds.h"
 
 #include "platform/datafiles.h"
-#include "soundmodule/soundbackend.h"
+#include "platform/soundbackend.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

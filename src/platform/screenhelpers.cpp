@@ -44,3 +44,8 @@ void FillGradient(QPainter &painter, int left, int top, int right, int bottom,
     for (int y = top; y < bottom; ++y)
         painter.fillRect(left, y, right - left, 1, gradientRowColour(y - top, h, c1, c2));
 }
+
+int MeasureCpuMHz()
+{
+    return 2000;
+}

@@ -32,3 +32,9 @@ inline const QColor Dialog{249, 209, 183};
 inline const QColor Form{255, 239, 206};
 inline const QColor HintBackground{255, 255, 225};
 }
+
+// Processor speed class for the maze game's pace. Not measured: a
+// one-second busy wait on the GUI thread is not acceptable, and any machine
+// that runs this program falls in the 1000-2999 MHz class, so a fixed middle
+// value of that class is returned.
+int MeasureCpuMHz();

@@ -1,7 +1,7 @@
 // The sound module: QSoundEffect behind SoundBackend. Linked with Qt
 // Multimedia; the program itself is not.
 
-#include "soundmodule/soundbackend.h"
+#include "platform/soundbackend.h"
 
 #include <QAudioDevice>
 #include <QFileInfo>

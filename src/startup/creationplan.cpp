@@ -1,26 +1,28 @@
 #include "startup/creationplan.h"
 
+#include "screenkit/screennames.h"
+
 QList<CreationStep> creationPlan(bool animationMode)
 {
     QList<CreationStep> plan;
     if (animationMode)
-        plan.append({QStringLiteral("form9"), -1, false});
-    plan.append({QStringLiteral("form0"), -1, false});
+        plan.append({screens::Maze, -1, false});
+    plan.append({screens::Menu, -1, false});
 
-    const struct { const char *name; int progress; bool check; } rest[] = {
-        {"Form6", 10, false}, {"Estadisticas", -1, true},
-        {"Form1", 20, false}, {"Form8", -1, true},
-        {"FormCon", 30, false}, {"Form2", -1, true},
-        {"Form5", 40, true},
-        {"Form3", 50, true},
-        {"Form4", 60, true},
-        {"FIniPro", 70, true},
-        {"Certifica", 80, true},
-        {"profe", 90, true},
-        {"FormCat", 100, false}, {"Form7", -1, false}, {"Flomce", -1, true},
+    const struct { QLatin1String name; int progress; bool check; } rest[] = {
+        {screens::UniversityAccess, 10, false}, {screens::Statistics, -1, true},
+        {screens::Degrees, 20, false}, {screens::HigherTraining, -1, true},
+        {screens::Counsel, 30, false}, {screens::Itineraries, -1, true},
+        {screens::Assistant, 40, true},
+        {screens::Intermediate, 50, true},
+        {screens::YesNo, 60, true},
+        {screens::InitialTraining, 70, true},
+        {screens::Certificates, 80, true},
+        {screens::Professions, 90, true},
+        {screens::Catalogue, 100, false}, {screens::StarMap, -1, false}, {screens::Lomce, -1, true},
     };
     for (const auto &step : rest)
-        plan.append({QString::fromLatin1(step.name), step.progress, step.check});
+        plan.append({QString(step.name), step.progress, step.check});
     return plan;
 }
 

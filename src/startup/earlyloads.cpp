@@ -1,16 +1,17 @@
 #include "startup/earlyloads.h"
 
+#include "screenkit/screennames.h"
 #include "store/storeloader.h"
 
 ScreenDataLoader screenDataLoader(const QString &screen)
 {
     static const QHash<QString, ScreenDataLoader> loaders = {
-        {QStringLiteral("Form1"), &loadDegreesScreenData},
-        {QStringLiteral("Form8"), &loadHigherTrainingScreenData},
-        {QStringLiteral("FormCon"), &loadCounselScreenData},
-        {QStringLiteral("Form2"), &loadItinerariesScreenData},
-        {QStringLiteral("FIniPro"), &loadInitialTrainingScreenData},
-        {QStringLiteral("Certifica"), &loadCertificatesScreenData},
+        {screens::Degrees, &loadDegreesScreenData},
+        {screens::HigherTraining, &loadHigherTrainingScreenData},
+        {screens::Counsel, &loadCounselScreenData},
+        {screens::Itineraries, &loadItinerariesScreenData},
+        {screens::InitialTraining, &loadInitialTrainingScreenData},
+        {screens::Certificates, &loadCertificatesScreenData},
     };
     return loaders.value(screen);
 }
@@ -31,8 +32,8 @@ QStringList EarlyLoads::screens()
     // but from the same "lu2" the degrees group counted, so with the same
     // value; its other tables and the certificates' are read by nothing
     // created before their turn.
-    return {QStringLiteral("Form1"), QStringLiteral("Form8"), QStringLiteral("FormCon"),
-            QStringLiteral("FIniPro"), QStringLiteral("Certifica")};
+    return {screens::Degrees, screens::HigherTraining, screens::Counsel,
+            screens::InitialTraining, screens::Certificates};
 }
 
 void EarlyLoads::loadWhile(const std::function<bool()> &worthIt)

@@ -119,7 +119,3 @@ int DirectXMajorVersion(const InstallationSettings &settings)
     return drawingLayerVersion;
 }
 
-int MeasureCpuMHz()
-{
-    return 2000;
-}

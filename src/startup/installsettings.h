@@ -52,8 +52,3 @@ void applyCommandLine(const QStringList &args, StartOptions &options);
 // lowered by the installation's DirectX key when that is set.
 int DirectXMajorVersion(const InstallationSettings &settings);
 
-// Processor speed class for the maze game's pace. Not measured: a
-// one-second busy wait on the GUI thread is not acceptable, and any machine
-// that runs this program falls in the 1000-2999 MHz class, so a fixed middle
-// value of that class is returned.
-int MeasureCpuMHz();

@@ -1,8 +1,8 @@
 #include "startup/programbody.h"
 
-#include "home/aviso.h"
-#include "home/bienvenidaU.h"
-#include "home/hintU.h"
+#include "home/yesnodialog.h"
+#include "home/splashscreen.h"
+#include "home/balloonhint.h"
 #include "platform/desktopshell.h"
 #include "platform/dialogs.h"
 #include "platform/displaymode.h"

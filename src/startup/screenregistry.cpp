@@ -1,29 +1,30 @@
 #include "startup/screenregistry.h"
 
-#include "home/asistente.h"
-#include "home/animacion.h"
-#include "home/aviso.h"
-#include "home/placeholders.h"
-#include "home/principal.h"
+#include "home/assistantscreen.h"
+#include "home/mazescreen.h"
+#include "home/yesnodialog.h"
+#include "home/placeholderscreen.h"
+#include "home/menuscreen.h"
 #include "platform/navigationstate.h"
-#include "secondary/Estadistica.h"
-#include "secondary/catU.h"
-#include "secondary/certifiU.h"
-#include "secondary/formlomce.h"
+#include "screenkit/screennames.h"
+#include "secondary/statisticsscreen.h"
+#include "secondary/cataloguescreen.h"
+#include "secondary/certificatesscreen.h"
+#include "secondary/lomcescreen.h"
 #include "store/screenprep.h"
-#include "university/formconsejo.h"
-#include "university/profeU.h"
+#include "university/counselscreen.h"
+#include "university/professionsscreen.h"
 
 namespace {
 
 void prepareTablesOfPlaceholder(const QString &name, DataStore &store)
 {
     static const QHash<QString, void (*)(DataStore &)> preparations = {
-        {QStringLiteral("Form1"), &prepareDegreesScreenTables},
-        {QStringLiteral("Form8"), &prepareHigherTrainingScreenTables},
-        {QStringLiteral("Form2"), &prepareItinerariesScreenTables},
-        {QStringLiteral("FIniPro"), &prepareInitialTrainingScreenTables},
-        {QStringLiteral("profe"), &BuildProfessionStudyIndex},
+        {screens::Degrees, &prepareDegreesScreenTables},
+        {screens::HigherTraining, &prepareHigherTrainingScreenTables},
+        {screens::Itineraries, &prepareItinerariesScreenTables},
+        {screens::InitialTraining, &prepareInitialTrainingScreenTables},
+        {screens::Professions, &BuildProfessionStudyIndex},
     };
     if (const auto prepare = preparations.value(name))
         prepare(store);
@@ -94,41 +95,41 @@ bool ScreenRegistry::isScreenVisible(const QString &name) const
 
 void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget *)> &bindDialog)
 {
-    registry.setFactory(QStringLiteral("form0"), [](ScreenContext &context) -> QWidget * {
+    registry.setFactory(screens::Menu, [](ScreenContext &context) -> QWidget * {
         // The menu draws from the data store; without one, a stand-in.
         if (!context.store)
-            return new HomePlaceholder(QStringLiteral("form0"), context);
+            return new HomePlaceholder(screens::Menu, context);
         return new Tform0(context, NavigationState::shared());
     });
-    registry.setFactory(QStringLiteral("form9"), [](ScreenContext &context) -> QWidget * {
+    registry.setFactory(screens::Maze, [](ScreenContext &context) -> QWidget * {
         return new Tform9(context);
     });
-    registry.setFactory(QStringLiteral("Form5"), [](ScreenContext &context) -> QWidget * {
+    registry.setFactory(screens::Assistant, [](ScreenContext &context) -> QWidget * {
         return new TForm5(context);
     });
-    registry.setFactory(QStringLiteral("Estadisticas"), [](ScreenContext &context) -> QWidget * {
+    registry.setFactory(screens::Statistics, [](ScreenContext &context) -> QWidget * {
         return new TEstadisticas(context);
     });
-    registry.setFactory(QStringLiteral("Certifica"), [](ScreenContext &context) -> QWidget * {
+    registry.setFactory(screens::Certificates, [](ScreenContext &context) -> QWidget * {
         if (!context.store)
             return nullptr;
         return new TCertifica(context);
     });
-    registry.setFactory(QStringLiteral("FormCat"), [](ScreenContext &context) -> QWidget * {
+    registry.setFactory(screens::Catalogue, [](ScreenContext &context) -> QWidget * {
         if (!context.store)
             return nullptr;
         return new TFormCat(context);
     });
-    registry.setFactory(QStringLiteral("Flomce"), [](ScreenContext &context) -> QWidget * {
+    registry.setFactory(screens::Lomce, [](ScreenContext &context) -> QWidget * {
         return context.store ? new TFlomce(context) : nullptr;
     });
-    registry.setFactory(QStringLiteral("profe"), [](ScreenContext &context) -> QWidget * {
+    registry.setFactory(screens::Professions, [](ScreenContext &context) -> QWidget * {
         return context.store ? new Tprofe(context) : nullptr;
     });
-    registry.setFactory(QStringLiteral("FormCon"), [](ScreenContext &context) -> QWidget * {
+    registry.setFactory(screens::Counsel, [](ScreenContext &context) -> QWidget * {
         return context.store ? new TFormCon(context) : nullptr;
     });
-    registry.setFactory(QStringLiteral("Form4"), [bindDialog](ScreenContext &context) -> QWidget * {
+    registry.setFactory(screens::YesNo, [bindDialog](ScreenContext &context) -> QWidget * {
         auto *form = new TForm4(context.centreName ? context.centreName() : QString(),
                                 context.text(141), context.text(140));
         if (bindDialog)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/navigation.h"
-#include "platform/screencontext.h"
+#include "screenkit/screencontext.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "home/asistente.h"
+#include "home/assistantscreen.h"
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"

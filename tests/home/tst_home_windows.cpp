@@ -1,11 +1,12 @@
-#include "home/aviso.h"
-#include "home/bienvenidaU.h"
-#include "home/hintU.h"
-#include "home/placeholders.h"
+#include "home/yesnodialog.h"
+#include "home/splashscreen.h"
+#include "home/balloonhint.h"
+#include "home/placeholderscreen.h"
 #include "platform/balloonshape.h"
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
+#include "screenkit/screennames.h"
 #include "store/datastore.h"
 #include "startup/screenregistry.h"
 
@@ -233,27 +234,27 @@ void HomeWindowsTest::registryAndPlaceholders()
     registerScreens(registry, [&](QWidget *form) { dialogsBound += form != nullptr; });
     context.textLine = [](int n) { return QStringLiteral("línea %1").arg(n); };
 
-    QWidget *degrees = registry.create(QStringLiteral("Form1"), context);
-    QCOMPARE(degrees->objectName(), QStringLiteral("Form1"));
+    QWidget *degrees = registry.create(screens::Degrees, context);
+    QCOMPARE(degrees->objectName(), screens::Degrees);
     QCOMPARE(degrees->size(), QSize(1024, 768));
-    QCOMPARE(registry.create(QStringLiteral("Form1"), context), degrees);   // made once
-    auto *dialog = qobject_cast<TForm4 *>(registry.create(QStringLiteral("Form4"), context));
+    QCOMPARE(registry.create(screens::Degrees, context), degrees);   // made once
+    auto *dialog = qobject_cast<TForm4 *>(registry.create(screens::YesNo, context));
     QVERIFY(dialog);
     QCOMPARE(dialog->ShadowSi->text(), QStringLiteral("línea 141"));
     QCOMPARE(dialogsBound, 1);
-    registry.create(QStringLiteral("form0"), context);
-    QCOMPARE(registry.createdNames(), (QStringList{"Form1", "Form4", "form0"}));
+    registry.create(screens::Menu, context);
+    QCOMPARE(registry.createdNames(), (QStringList{screens::Degrees, screens::YesNo, screens::Menu}));
 
     // A later screen replaces its placeholder through its factory.
-    registry.setFactory(QStringLiteral("Form7"), [](ScreenContext &) { return new QWidget; });
-    QVERIFY(!qobject_cast<PlaceholderScreen *>(registry.create(QStringLiteral("Form7"), context)));
+    registry.setFactory(screens::StarMap, [](ScreenContext &) { return new QWidget; });
+    QVERIFY(!qobject_cast<PlaceholderScreen *>(registry.create(screens::StarMap, context)));
 
     // Back hides the section and shows home.
-    registry.showScreen(QStringLiteral("Form1"));
-    QVERIFY(registry.isScreenVisible(QStringLiteral("Form1")));
+    registry.showScreen(screens::Degrees);
+    QVERIFY(registry.isScreenVisible(screens::Degrees));
     degrees->findChild<QPushButton *>(QStringLiteral("BotRetroceder"))->click();
-    QVERIFY(!registry.isScreenVisible(QStringLiteral("Form1")));
-    QVERIFY(registry.isScreenVisible(QStringLiteral("form0")));
+    QVERIFY(!registry.isScreenVisible(screens::Degrees));
+    QVERIFY(registry.isScreenVisible(screens::Menu));
 }
 
 void HomeWindowsTest::placeholderBackGoesWhereTheSectionGoes()
@@ -304,7 +305,7 @@ void HomeWindowsTest::homeEscapeAsksAndExits()
     context.exitProgram = [&] { ++exits; };
     context.closeSplash = [&] { ++splashClosed; };
 
-    HomePlaceholder home(QStringLiteral("form0"), context);
+    HomePlaceholder home(screens::Menu, context);
     home.show();
     QCOMPARE(splashClosed, 1);
     QTest::keyClick(&home, Qt::Key_Escape);     // no: stays

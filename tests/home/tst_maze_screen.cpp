@@ -1,4 +1,4 @@
-#include "home/animacion.h"
+#include "home/mazescreen.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"

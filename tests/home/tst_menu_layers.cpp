@@ -1,7 +1,8 @@
 #include "platform/canvasoverlay.h"
 #include "platform/picturebox.h"
 #include "platform/shadowlabel.h"
-#include "platform/widgetrequests.h"
+#include "screenkit/screennames.h"
+#include "screenkit/widgetrequests.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -183,7 +184,7 @@ void TestMenuLayers::overlayShowsWhatIsDrawnUntilCleared()
 void TestMenuLayers::requestsReachOtherScreens()
 {
     SectionScreen screen;
-    screen.setObjectName(QStringLiteral("Form1"));
+    screen.setObjectName(screens::Degrees);
     screen.resize(200, 100);
     auto *panel = new QLabel(&screen);
     panel->setObjectName(QStringLiteral("PanelFP"));
@@ -196,22 +197,22 @@ void TestMenuLayers::requestsReachOtherScreens()
     heli->setInterval(1000);
 
     WidgetScreenRequests requests;
-    requests.call(QStringLiteral("Form1"), QStringLiteral("botinformacionClick"));
+    requests.call(screens::Degrees, QStringLiteral("botinformacionClick"));
     QCOMPARE(screen.calls, 1);
-    requests.setComponentVisible(QStringLiteral("Form1"), QStringLiteral("PanelFP"), true);
+    requests.setComponentVisible(screens::Degrees, QStringLiteral("PanelFP"), true);
     QVERIFY(!panel->isHidden());
-    requests.clientAlign(QStringLiteral("Form1"), QStringLiteral("degradeIti"));
+    requests.clientAlign(screens::Degrees, QStringLiteral("degradeIti"));
     QCOMPARE(backdrop->geometry(), QRect(0, 0, 200, 100));
-    requests.setTimerRunning(QStringLiteral("Form1"), QStringLiteral("heli"), true);
+    requests.setTimerRunning(screens::Degrees, QStringLiteral("heli"), true);
     QVERIFY(heli->isActive());
-    requests.setTimerRunning(QStringLiteral("Form1"), QStringLiteral("heli"), false);
+    requests.setTimerRunning(screens::Degrees, QStringLiteral("heli"), false);
     QVERIFY(!heli->isActive());
 
     // What does not exist is left alone: a screen not built yet, a handler it lacks.
-    requests.call(QStringLiteral("Form1"), QStringLiteral("BotCuestioClick"));
-    requests.call(QStringLiteral("profe"), QStringLiteral("BotCuestioClick"));
-    requests.setComponentVisible(QStringLiteral("Form8"), QStringLiteral("PanelFP"), false);
-    requests.setTimerRunning(QStringLiteral("Form3"), QStringLiteral("heli"), true);
+    requests.call(screens::Degrees, QStringLiteral("BotCuestioClick"));
+    requests.call(screens::Professions, QStringLiteral("BotCuestioClick"));
+    requests.setComponentVisible(screens::HigherTraining, QStringLiteral("PanelFP"), false);
+    requests.setTimerRunning(screens::Intermediate, QStringLiteral("heli"), true);
     QCOMPARE(screen.calls, 1);
     QVERIFY(!panel->isHidden());
 }

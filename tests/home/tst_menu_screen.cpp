@@ -1,4 +1,4 @@
-#include "home/principal.h"
+#include "home/menuscreen.h"
 #include "platform/canvasoverlay.h"
 #include "platform/dialogs.h"
 #include "platform/hintsettings.h"

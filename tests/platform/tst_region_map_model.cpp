@@ -1,4 +1,4 @@
-#include "platform/regionmap.h"
+#include "screenkit/regionmap.h"
 #include "store/datastore.h"
 
 #include <QtTest>

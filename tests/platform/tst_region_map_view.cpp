@@ -1,6 +1,6 @@
 #include "platform/glasspanel.h"
 #include "platform/paneltransitions.h"
-#include "platform/regionmapview.h"
+#include "screenkit/regionmapview.h"
 #include "store/datastore.h"
 
 #include <QLabel>

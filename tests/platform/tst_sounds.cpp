@@ -1,5 +1,5 @@
 #include "platform/qtsounds.h"
-#include "soundmodule/soundbackend.h"
+#include "platform/soundbackend.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "certcat_fixture.h"
-#include "secondary/catalogue.h"
-#include "secondary/certificates.h"
+#include "secondary/cataloguemodel.h"
+#include "secondary/certificatesmodel.h"
 
 #include <QtTest>
 

@@ -4,8 +4,8 @@
 #include "platform/shell.h"
 #include "platform/sounds.h"
 #include "print/recordingprintservice.h"
-#include "secondary/catU.h"
-#include "secondary/certifiU.h"
+#include "secondary/cataloguescreen.h"
+#include "secondary/certificatesscreen.h"
 
 #include <QLabel>
 #include <QListWidget>

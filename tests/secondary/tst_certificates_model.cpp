@@ -1,5 +1,5 @@
 #include "certcat_fixture.h"
-#include "secondary/certificates.h"
+#include "secondary/certificatesmodel.h"
 
 #include <QtTest>
 

@@ -1,8 +1,9 @@
 #include "lomcefixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
-#include "platform/widgetrequests.h"
-#include "secondary/formlomce.h"
+#include "screenkit/screennames.h"
+#include "screenkit/widgetrequests.h"
+#include "secondary/lomcescreen.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -192,7 +193,7 @@ void LomceScreenTest::widgetsBuiltLateShowTheModel()
 {
     Screen s;
     TFlomce form(s.context);
-    form.setObjectName(QStringLiteral("Flomce"));
+    form.setObjectName(screens::Lomce);
     // The prompt blinks while the screen is hidden without building it.
     const bool promptAtStart = form.model().promptVisible;
     form.TimerfleTimer();
@@ -201,7 +202,7 @@ void LomceScreenTest::widgetsBuiltLateShowTheModel()
 
     // A request by name builds the screen first, then finds its component.
     WidgetScreenRequests requests;
-    requests.setComponentVisible(QStringLiteral("Flomce"), QStringLiteral("PanelEx"), true);
+    requests.setComponentVisible(screens::Lomce, QStringLiteral("PanelEx"), true);
     QVERIFY(form.PanelEx);
     QVERIFY(!form.PanelEx->isHidden());
     QCOMPARE(!form.LabelFle->isHidden(), form.model().promptVisible);

@@ -1,4 +1,4 @@
-#include "secondary/statistics.h"
+#include "secondary/statisticsmodel.h"
 #include "store/datastore.h"
 
 #include <QtEndian>

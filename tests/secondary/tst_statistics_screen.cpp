@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
-#include "secondary/Estadistica.h"
+#include "screenkit/screennames.h"
+#include "secondary/statisticsscreen.h"
 #include "store/datastore.h"
 
 #include <QApplication>
@@ -111,7 +112,7 @@ void StatisticsScreenTest::creation()
 {
     Fixture f;
     TEstadisticas screen(f.context);
-    QCOMPARE(screen.objectName(), QStringLiteral("Estadisticas"));
+    QCOMPARE(screen.objectName(), screens::Statistics);
     QCOMPARE(screen.size(), QSize(1024, 768));
     QVERIFY(screen.component(QStringLiteral("PanelEst1"))->isHidden());
     QVERIFY(screen.component(QStringLiteral("PanelEst2"))->isHidden());

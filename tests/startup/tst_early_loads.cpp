@@ -1,6 +1,7 @@
 #include "guidefolder.h"
+#include "screenkit/screennames.h"
 #include "startup/earlyloads.h"
-#include "secondary/certificates.h"
+#include "secondary/certificatesmodel.h"
 #include "startup/initialisation.h"
 #include "store/screenprep.h"
 #include "store/storeloader.h"
@@ -52,18 +53,18 @@ QStringList snapshot(const DataStore &s)
 // preparation its creation makes.
 void createInTurn(DataStore &s, const QDir &folder, MessageSink &sink, EarlyLoads *early)
 {
-    for (const QString screen : {"Form1", "Form8", "FormCon", "Form2", "FIniPro", "Certifica"}) {
+    for (const QString screen : {screens::Degrees, screens::HigherTraining, screens::Counsel, screens::Itineraries, screens::InitialTraining, screens::Certificates}) {
         if (!early || !early->deliver(screen, sink))
             screenDataLoader(screen)(s, sink, folder);
-        if (screen == QLatin1String("Form1"))
+        if (screen == screens::Degrees)
             prepareDegreesScreenTables(s);
-        else if (screen == QLatin1String("Form8"))
+        else if (screen == screens::HigherTraining)
             prepareHigherTrainingScreenTables(s);
-        else if (screen == QLatin1String("Form2"))
+        else if (screen == screens::Itineraries)
             prepareItinerariesScreenTables(s);
-        else if (screen == QLatin1String("FIniPro"))
+        else if (screen == screens::InitialTraining)
             prepareInitialTrainingScreenTables(s);
-        else if (screen == QLatin1String("Certifica"))
+        else if (screen == screens::Certificates)
             prepareCertificateTables(s);
     }
 }
@@ -107,19 +108,19 @@ void EarlyLoadsTest::heldMessagesAndAbort()
     QVERIFY(!s.AbortStart);                 // nothing shows before its turn
     QVERIFY(sink.messages.isEmpty());
 
-    QVERIFY(early.deliver(QStringLiteral("Form1"), sink));
+    QVERIFY(early.deliver(screens::Degrees, sink));
     QVERIFY(!s.AbortStart);
     QVERIFY(sink.messages.isEmpty());
-    QVERIFY(early.deliver(QStringLiteral("Form8"), sink));
+    QVERIFY(early.deliver(screens::HigherTraining, sink));
     QVERIFY(s.AbortStart);
     QCOMPARE(sink.messages.size(), 1);
     QVERIFY(sink.messages.first().contains(QLatin1String("comarcas")));
     // Nothing after an aborting group is loaded early, nor delivered twice.
-    QVERIFY(!early.deliver(QStringLiteral("FormCon"), sink));
-    QVERIFY(!early.deliver(QStringLiteral("Form8"), sink));
+    QVERIFY(!early.deliver(screens::Counsel, sink));
+    QVERIFY(!early.deliver(screens::HigherTraining, sink));
     s.AbortStart = false;
     early.loadWhile([] { return true; });
-    QVERIFY(!early.deliver(QStringLiteral("FormCon"), sink));
+    QVERIFY(!early.deliver(screens::Counsel, sink));
 }
 
 void EarlyLoadsTest::onlyWhileWorthIt()
@@ -136,19 +137,19 @@ void EarlyLoadsTest::onlyWhileWorthIt()
     QCOMPARE(asked, 2);
     early.loadWhile([] { return true; });     // the rest, not Form1 again
     // Groups outside the early list are always loaded in turn.
-    QVERIFY(!early.deliver(QStringLiteral("Form2"), sink));
-    for (const QString screen : {"Form1", "Form8", "FormCon", "FIniPro", "Certifica"})
+    QVERIFY(!early.deliver(screens::Itineraries, sink));
+    for (const QString screen : {screens::Degrees, screens::HigherTraining, screens::Counsel, screens::InitialTraining, screens::Certificates})
         QVERIFY(early.deliver(screen, sink));
-    QVERIFY(!early.deliver(QStringLiteral("Form1"), sink));
+    QVERIFY(!early.deliver(screens::Degrees, sink));
     QVERIFY(sink.messages.isEmpty());
 
     // Once the turns have begun, nothing more is loaded ahead.
     DataStore later;
     initialiseStore(later, sink, guide.dir);
     EarlyLoads late(later, guide.dir);
-    QVERIFY(!late.deliver(QStringLiteral("Form1"), sink));
+    QVERIFY(!late.deliver(screens::Degrees, sink));
     late.loadWhile([] { return true; });
-    QVERIFY(!late.deliver(QStringLiteral("Form8"), sink));
+    QVERIFY(!late.deliver(screens::HigherTraining, sink));
 }
 
 QTEST_APPLESS_MAIN(EarlyLoadsTest)

@@ -1,6 +1,7 @@
 #include "guidefolder.h"
-#include "home/bienvenidaU.h"
+#include "home/splashscreen.h"
 #include "platform/singleinstance.h"
+#include "screenkit/screennames.h"
 #include "startup/fontwarmup.h"
 #include "startup/programbody.h"
 #include "store/messagesink.h"
@@ -116,7 +117,7 @@ void ProgramBodyTest::startsToHomeAndEnds()
     // the only window up.
     QCOMPARE(progress, 100);
     QVERIFY(!splashVisible);
-    QCOMPARE(seen, QStringList{"form0"});
+    QCOMPARE(seen, QStringList{screens::Menu});
     QVERIFY(QApplication::topLevelWidgets().size() <= 1);   // only the balloon window is left
 }
 

@@ -2,6 +2,7 @@
 #include "platform/displaymode.h"
 #include "platform/navigation.h"
 #include "platform/singleinstance.h"
+#include "screenkit/screennames.h"
 #include "startup/creationplan.h"
 #include "startup/exitprotocol.h"
 #include "startup/installsettings.h"
@@ -144,19 +145,19 @@ void StartupLogicTest::settingsFile()
 
 void StartupLogicTest::creationOrder()
 {
-    const QStringList screens = {"Form6", "Estadisticas", "Form1", "Form8", "FormCon", "Form2",
-                                 "Form5", "Form3", "Form4", "FIniPro", "Certifica", "profe",
-                                 "FormCat", "Form7", "Flomce"};
+    const QStringList screens = {screens::UniversityAccess, screens::Statistics, screens::Degrees, screens::HigherTraining, screens::Counsel, screens::Itineraries,
+                                 screens::Assistant, screens::Intermediate, screens::YesNo, screens::InitialTraining, screens::Certificates, screens::Professions,
+                                 screens::Catalogue, screens::StarMap, screens::Lomce};
     for (const bool animation : {false, true}) {
         RecordingCreator creator;
         QVERIFY(runCreationPlan(creationPlan(animation), creator, [&] { return creator.abort; }));
         QStringList expected;
         if (animation)
-            expected << "form9";
-        expected << "form0" << "10" << "Form6" << "Estadisticas" << "20" << "Form1" << "Form8"
-                 << "30" << "FormCon" << "Form2" << "40" << "Form5" << "50" << "Form3" << "60"
-                 << "Form4" << "70" << "FIniPro" << "80" << "Certifica" << "90" << "profe"
-                 << "100" << "FormCat" << "Form7" << "Flomce";
+            expected << screens::Maze;
+        expected << screens::Menu << "10" << screens::UniversityAccess << screens::Statistics << "20" << screens::Degrees << screens::HigherTraining
+                 << "30" << screens::Counsel << screens::Itineraries << "40" << screens::Assistant << "50" << screens::Intermediate << "60"
+                 << screens::YesNo << "70" << screens::InitialTraining << "80" << screens::Certificates << "90" << screens::Professions
+                 << "100" << screens::Catalogue << screens::StarMap << screens::Lomce;
         QCOMPARE(creator.events, expected);
     }
 }
@@ -164,20 +165,23 @@ void StartupLogicTest::creationOrder()
 void StartupLogicTest::failingGroupStopsBeforeNext()
 {
     // The abort is noticed after the group, never in its middle.
-    const struct { const char *failAt; const char *lastCreated; } cases[] = {
-        {"Form1", "Form8"}, {"Form2", "Form2"}, {"FIniPro", "FIniPro"}, {"FormCat", "Flomce"},
+    const struct { QLatin1String failAt; QLatin1String lastCreated; } cases[] = {
+        {screens::Degrees, screens::HigherTraining},
+        {screens::Itineraries, screens::Itineraries},
+        {screens::InitialTraining, screens::InitialTraining},
+        {screens::Catalogue, screens::Lomce},
     };
     for (const auto &c : cases) {
         RecordingCreator creator;
-        creator.failAt = QString::fromLatin1(c.failAt);
+        creator.failAt = QString(c.failAt);
         QVERIFY(!runCreationPlan(creationPlan(false), creator, [&] { return creator.abort; }));
-        QCOMPARE(creator.events.last(), QString::fromLatin1(c.lastCreated));
+        QCOMPARE(creator.events.last(), QString(c.lastCreated));
     }
     // An abort before the first check still stops at it.
     RecordingCreator creator;
     creator.abort = true;
     QVERIFY(!runCreationPlan(creationPlan(false), creator, [&] { return creator.abort; }));
-    QCOMPARE(creator.events, (QStringList{"form0", "10", "Form6", "Estadisticas"}));
+    QCOMPARE(creator.events, (QStringList{screens::Menu, "10", screens::UniversityAccess, screens::Statistics}));
 }
 
 void StartupLogicTest::singleInstance()

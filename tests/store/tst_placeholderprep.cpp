@@ -1,3 +1,4 @@
+#include "screenkit/screennames.h"
 #include "startup/screenregistry.h"
 #include "store/datastore.h"
 #include "store/stringhelpers.h"
@@ -32,34 +33,34 @@ void PlaceholderPrepTest::placeholdersPrepareTheirTables()
     ScreenRegistry registry;
     // A real degrees screen is registered: its placeholder's call is not made.
     bool realDegreesScreen = false;
-    registry.setFactory(QStringLiteral("Form1"), [&](ScreenContext &) -> QWidget * {
+    registry.setFactory(screens::Degrees, [&](ScreenContext &) -> QWidget * {
         realDegreesScreen = true;
         return new QWidget;
     });
 
-    registry.create(QStringLiteral("Form1"), context);
+    registry.create(screens::Degrees, context);
     QVERIFY(realDegreesScreen);
     QCOMPARE(s.ItineraryCount, 0);
     QCOMPARE(s.Activities.at(1), QStringLiteral("AG01 Agricultura"));
 
-    registry.create(QStringLiteral("Form8"), context);
+    registry.create(screens::HigherTraining, context);
     QCOMPARE(s.PlaceCentres4.at(1).at(0), QChar(u'5'));
-    registry.create(QStringLiteral("Form2"), context);
+    registry.create(screens::Itineraries, context);
     QCOMPARE(s.GmInterestCount, 1);
     QCOMPARE(s.ItineraryTextCount, 20);
-    registry.create(QStringLiteral("FIniPro"), context);
+    registry.create(screens::InitialTraining, context);
     QCOMPARE(s.PcpiProgrammeCount, 1);
     QCOMPARE(s.PcpiProgrammes.at(1), padAndCut(QStringLiteral("A   Línea 10"), 60));
 
     // Created once: a second request does not prepare again.
-    registry.create(QStringLiteral("FIniPro"), context);
+    registry.create(screens::InitialTraining, context);
     QCOMPARE(s.PcpiProgrammeCount, 1);
     QCOMPARE(s.PcpiProgrammes.at(1), padAndCut(QStringLiteral("A   Línea 10"), 60));
 
     // Without a store a placeholder is still made.
     ScreenContext bare;
     ScreenRegistry other;
-    QVERIFY(other.create(QStringLiteral("FIniPro"), bare));
+    QVERIFY(other.create(screens::InitialTraining, bare));
 }
 
 QTEST_MAIN(PlaceholderPrepTest)

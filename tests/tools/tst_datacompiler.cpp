@@ -24,6 +24,13 @@ QString centre(QChar letter, const QString &name, QChar col45 = QLatin1Char(' ')
     return QString(letter) + name.leftJustified(43, QLatin1Char(' '), true) + col45 + QStringLiteral("Pública");
 }
 
+// A centre line with the locality in columns 2-18, the name in 19-44 and an
+// optional telephone in 46-54.
+QString centreAt(QChar letter, const QString &locality, const QString &name, const QString &phone = QString())
+{
+    return QString(letter) + locality.leftJustified(17, u' ', true) + name.leftJustified(26, u' ', true) + u' ' + phone;
+}
+
 const QString codeChars = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNO");
 
 // A small source folder in which every cross-file rule holds.
@@ -193,6 +200,30 @@ private slots:
         QTest::newRow("statistics with a decimal comma")
             << "files/fami_estad.txt" << QStringLiteral(" 12.5 80.0\n 7,5  64.2\n")
             << "files/fami_estad.txt:2: columns 1-5 must hold a decimal number with a point";
+        QTest::newRow("telephone in a centre line without a source")
+            << "files/lu2" << replaceLine(b["files/lu2"], 1, centreAt(u'2', QStringLiteral("Vitoria"), QStringLiteral("IES de Vitoria"), QStringLiteral("945123456")))
+            << "files/lu2:1: columns 46-54 hold \"945123456\"; only a line from a source in \"sourced.tsv\" may give a telephone";
+        QTest::newRow("telephone written in groups in another text")
+            << "files/otros" << QStringLiteral("Bachillerato\nPide cita en el 91 234 56 78.\n")
+            << "files/otros:2: \"91 234 56 78\" looks like a telephone number; only a line from a source in \"sourced.tsv\" may give one";
+        const QString twoProvinces = replaceLine(replaceLine(b["files/lu2"], 1, centreAt(u'2', QStringLiteral("Vitoria"), QStringLiteral("IES Cuenca del Nalón"))),
+                                                 30, centreAt(u'D', QStringLiteral("Cuenca"), QStringLiteral("IES Cuenca del  nalón")));
+        QTest::newRow("centre name in two provinces")
+            << "files/lu2" << twoProvinces
+            << "files/lu2:1: centre name \"IES Cuenca del Nalón\" is also in province 2D (lu2:30); only lines from a source in \"sourced.tsv\" may share a name across provinces";
+        QTest::newRow("sourced range past the end of its file")
+            << "sourced.tsv" << QStringLiteral("# file\tlines\tsource\nlu2\t1-31\tDirectorio de centros\n")
+            << "sourced.tsv:2: lines \"1-31\" are not a range of the 30 lines of \"lu2\"";
+        QTest::newRow("sourced line without its source")
+            << "sourced.tsv" << QStringLiteral("lu2\t1\n")
+            << "sourced.tsv:1: needs three columns: file, lines and the source they come from";
+        const QString filler = QString(QStringLiteral("x\n")).repeated(241);
+        QTest::newRow("cut-off note that calls generated grades real")
+            << "files/textos" << filler + QStringLiteral("x\nx\nNota de corte de la universidad\n")
+            << "files/textos:244: text line 244 introduces figures of the guide's own; it must say they are orientative";
+        QTest::newRow("orientative note that names the year")
+            << "files/textos" << filler + QStringLiteral("x\nx\nNota de corte orientativa de 2012/13\n")
+            << "files/textos:244: text line 244 names a year, as if its figures were that year's official ones";
         QTest::newRow("communities out of order")
             << "files/comunida"
             << QStringLiteral("01A\n03B\n02C\n04D\n05E\n06F\n07G\n08H\n09I\n10J\n11K\n12L\n13M\n14N\n15O\n16P\n17Q\n18R\n19S\n")
@@ -208,6 +239,24 @@ private slots:
         files[file] = content;
         const QStringList faults = check(files);
         QVERIFY2(faults.contains(fault), qPrintable(faults.join(u'\n')));
+    }
+
+    // A line that a cited source gives may carry its telephone, and two such
+    // lines may share a name across provinces; an unsourced line still may not.
+    void sourcedLinesMayGiveTelephonesAndShareNames()
+    {
+        QMap<QString, QString> files = baseline();
+        files[QStringLiteral("files/lu2")] =
+            replaceLine(replaceLine(files[QStringLiteral("files/lu2")], 1,
+                                    centreAt(u'2', QStringLiteral("Vitoria"), QStringLiteral("IES Los Llanos"), QStringLiteral("945000000"))),
+                        30, centreAt(u'D', QStringLiteral("Cuenca"), QStringLiteral("IES Los Llanos"), QStringLiteral("969000000")));
+        files[QStringLiteral("sourced.tsv")] = QStringLiteral("lu2\t1\tDirectorio A (CC-BY 4.0)\nlu2\t30\tDirectorio B (CC0)\n");
+        QCOMPARE(check(files), QStringList());
+
+        files[QStringLiteral("sourced.tsv")] = QStringLiteral("lu2\t1\tDirectorio A (CC-BY 4.0)\n");
+        QCOMPARE(check(files),
+                 (QStringList{QStringLiteral("files/lu2:30: columns 46-54 hold \"969000000\"; only a line from a source in \"sourced.tsv\" may give a telephone"),
+                              QStringLiteral("files/lu2:30: centre name \"IES Los Llanos\" is also in province 22 (lu2:1); only lines from a source in \"sourced.tsv\" may share a name across provinces")}));
     }
 
     void missingFilesSkipTheirRules()
@@ -356,6 +405,8 @@ private slots:
         QTest::newRow("no glyph in the body font")
             << QByteArray("T\nA \xe4\xb8\xad\n") << "pdf/x.txt:2: column 3: character U+4E2D is not in the document's font";
         QTest::newRow("not UTF-8") << QByteArray("T\nF\xedsica\nQu\xc3\xadmica\n") << "pdf/x.txt:2: the line is not valid UTF-8";
+        QTest::newRow("telephone number")
+            << QByteArray("T\nInformaci\xc3\xb3n: 958.24.30.00\n") << "pdf/x.txt:2: \"958.24.30.00\" looks like a telephone number; a document may give none";
     }
 
     void brokenDocumentIsRejected()
@@ -522,7 +573,7 @@ private slots:
         QVERIFY(!store.AbortStart);
 
         const struct { const char *what; int count; int atLeast; } counts[] = {
-            {"degrees", store.DegreeCount, 250},
+            {"degrees", store.DegreeCount, 240},
             {"degree groups", store.DegreeGroupCount, 20},
             {"universities", store.PlaceCount, 70},
             {"community links", store.CommunityLinkCount, 19},

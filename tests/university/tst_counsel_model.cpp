@@ -3,7 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
 #include "print/recordingprintservice.h"
-#include "university/counsel.h"
+#include "university/counselmodel.h"
 
 #include <QFile>
 #include <QTemporaryDir>

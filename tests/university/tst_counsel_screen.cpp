@@ -5,7 +5,8 @@
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "print/recordingprintservice.h"
-#include "university/formconsejo.h"
+#include "screenkit/screennames.h"
+#include "university/counselscreen.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -40,7 +41,7 @@ struct Screen
         context.animationMode = [] { return false; };
         context.exitProgram = [this] { ++exits; };
         form = std::make_unique<TFormCon>(context, &print, &files, &flags);
-        form->setObjectName(QStringLiteral("FormCon"));
+        form->setObjectName(screens::Counsel);
     }
     bool visible(const char *name) const { return !form->component(QString::fromLatin1(name))->isHidden(); }
     template <typename T>

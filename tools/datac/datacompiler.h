@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -69,6 +70,17 @@ public:
     // Tables under data/records (base name without ".tsv").
     QMap<QString, TsvTable> tables;
     QString root;
+    // Line ranges of the text files that come from a cited open source
+    // ("sourced.tsv"): file under data/files -> first and last line.
+    QMap<QString, QList<std::pair<int, int>>> sourcedLines;
+
+    bool sourced(const QString &name, int line) const
+    {
+        for (const auto &[first, last] : sourcedLines.value(name))
+            if (line >= first && line <= last)
+                return true;
+        return false;
+    }
 
     bool has(const QString &name) const { return texts.contains(name); }
     const QStringList &lines(const QString &name) const
@@ -88,6 +100,12 @@ struct Rule
     QStringList needs;
     std::function<void(const Sources &, Report &)> check;
 };
+
+// A telephone number: nine digits, the first 6 to 9, written together or in
+// groups separated by single blanks or points, and not part of a longer
+// number. Numbers we did not take from a cited source may belong to anyone,
+// so only the lines that "sourced.tsv" lists may carry one.
+const QRegularExpression &telephonePattern();
 
 // Every structure rule of the sources, in the order they run.
 const QList<Rule> &structureRules();

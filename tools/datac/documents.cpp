@@ -135,6 +135,11 @@ bool readDocument(const QByteArray &bytes, const QString &rel, Report &report, D
                 report.error(rel, i + 1, QStringLiteral("column %1: character U+%2 is not in the document's font")
                                              .arg(column).arg(code));
         }
+        // No document line comes from a cited source.
+        const QRegularExpressionMatch phone = telephonePattern().match(line);
+        if (phone.hasMatch())
+            report.error(rel, i + 1, QStringLiteral("\"%1\" looks like a telephone number; a document may give none")
+                                         .arg(phone.captured()));
     });
     while (!lines.isEmpty() && blank(lines.constLast()))
         lines.removeLast();

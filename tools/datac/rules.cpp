@@ -5,7 +5,10 @@
 #include "store/regionmaps.h"
 #include "store/textcatalogue.h"
 
+#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace datac {
 
@@ -385,7 +388,137 @@ void checkFamilyStatistics(const Sources &s, Report &r)
     }
 }
 
+void checkTelephones(const Sources &s, Report &r)
+{
+    for (auto it = s.texts.cbegin(); it != s.texts.cend(); ++it) {
+        const QString base = it.key().section(QLatin1Char('/'), -1);
+        const bool centres = base.size() == 3 && base.startsWith(QLatin1String("lu"));
+        const QStringList &lines = it.value();
+        for (int i = 0; i < lines.size(); ++i) {
+            if (s.sourced(it.key(), i + 1))
+                continue;
+            // The centre lists keep their telephone in columns 46-54.
+            const QString field = centres ? columns(lines[i], 46, 54).trimmed() : QString();
+            const QRegularExpressionMatch m = telephonePattern().match(lines[i]);
+            if (std::any_of(field.cbegin(), field.cend(), [](QChar c) { return c.isDigit(); }))
+                r.error(filesPath(it.key()), i + 1,
+                        QStringLiteral("columns 46-54 hold \"%1\"; only a line from a source in \"sourced.tsv\" may give a telephone")
+                            .arg(field));
+            else if (m.hasMatch())
+                r.error(filesPath(it.key()), i + 1,
+                        QStringLiteral("\"%1\" looks like a telephone number; only a line from a source in \"sourced.tsv\" may give one")
+                            .arg(m.captured()));
+        }
+    }
+}
+
+// Province entries whose centre lines carry a long locality ("district - name").
+bool longLocality(const QString &code)
+{
+    static const QSet<QString> codes = {QStringLiteral("1J"), QStringLiteral("2H"), QStringLiteral("2G"),
+                                        QStringLiteral("3G"), QStringLiteral("3E"), QStringLiteral("41"),
+                                        QStringLiteral("45"), QStringLiteral("4A")};
+    return codes.contains(code);
+}
+
+// A real-looking centre name used in two provinces puts a school in the wrong
+// town. A name may appear in more than one province only on lines that come
+// from a cited source (two real schools may share a name).
+void checkCentreNames(const Sources &s, Report &r)
+{
+    struct Use { QString file; int line; QString province; bool sourced; };
+    QMap<QString, QList<Use>> uses;   // simplified, case-folded name -> lines
+    QMap<QString, QString> shown;
+    for (int digit = 1; digit <= 4; ++digit) {
+        const QString name = QStringLiteral("lu%1").arg(digit);
+        const QStringList &lines = s.lines(name);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines[i].isEmpty())
+                continue;
+            QChar letter = lines[i].at(0);
+            // The city entries of Barcelona and Madrid are the same province as
+            // the entry they are merged into.
+            if (digit == 4 && letter == u'A')
+                letter = u'5';
+            if (digit == 2 && letter == u'H')
+                letter = u'8';
+            const QString code = QString::number(digit) + lines[i].at(0);
+            QString centre;
+            if (longLocality(code)) {
+                const QString text = columns(lines[i], 2, 44);
+                const qsizetype dash = text.indexOf(QLatin1String(" - "));
+                centre = dash < 0 ? text : text.mid(dash + 3);
+            } else {
+                centre = columns(lines[i], 19, 44);
+            }
+            centre = centre.simplified();
+            if (centre.isEmpty())
+                continue;
+            const QString key = centre.toCaseFolded();
+            if (!shown.contains(key))
+                shown.insert(key, centre);
+            uses[key].append({name, i + 1, QString::number(digit) + letter, s.sourced(name, i + 1)});
+        }
+    }
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it) {
+        const QList<Use> &list = it.value();
+        for (const Use &use : list) {
+            if (use.sourced)
+                continue;
+            for (const Use &other : list) {
+                if (other.province == use.province)
+                    continue;
+                r.error(filesPath(use.file), use.line,
+                        QStringLiteral("centre name \"%1\" is also in province %2 (%3:%4); only lines from a source in "
+                                       "\"sourced.tsv\" may share a name across provinces")
+                            .arg(shown.value(it.key()), other.province, other.file).arg(other.line));
+                break;
+            }
+        }
+    }
+}
+
+// Catalogue lines that introduce figures of our own (cut-off grades, the
+// statistics, the centre lists): each must say they are orientative and none
+// may name the year they would be real for.
+const QList<int> &illustrativeCaptions()
+{
+    static const QList<int> lines = {228, 231, 232, 235, 244, 294, 323, 342, 695, 696};
+    return lines;
+}
+
+void checkIllustrativeCaptions(const Sources &s, Report &r)
+{
+    // The hedging words of the languages the catalogue is written in.
+    static const QRegularExpression hedge(
+        QStringLiteral("orientativ|orientatiu|orientagarri|aproximad|aproximat|ejemplo|exemple|exemplo|adibide"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression year(QStringLiteral("\\b(19|20)\\d\\d(/\\d\\d)?\\b"));
+    for (auto it = s.texts.cbegin(); it != s.texts.cend(); ++it) {
+        if (it.key().section(QLatin1Char('/'), -1) != QLatin1String("textos"))
+            continue;
+        const QStringList &lines = it.value();
+        for (int n : illustrativeCaptions()) {
+            const QString text = n <= lines.size() ? lines[n - 1].trimmed() : QString();
+            if (text.isEmpty())
+                continue;   // the catalogue rule reports a missing line
+            if (!hedge.match(text).hasMatch())
+                r.error(filesPath(it.key()), n,
+                        QStringLiteral("text line %1 introduces figures of the guide's own; it must say they are orientative").arg(n));
+            else if (year.match(text).hasMatch())
+                r.error(filesPath(it.key()), n,
+                        QStringLiteral("text line %1 names a year, as if its figures were that year's official ones").arg(n));
+        }
+    }
+}
+
 } // namespace
+
+const QRegularExpression &telephonePattern()
+{
+    static const QRegularExpression re(QStringLiteral("(?<!\\d)(?<!\\d[.])[6-9](?:[ .]?\\d){8}(?![.]?\\d)"));
+    return re;
+}
 
 const QList<Rule> &structureRules()
 {
@@ -406,6 +539,9 @@ const QList<Rule> &structureRules()
             {QStringLiteral("intermediate-training title blocks"), {QStringLiteral("asignagm"), QStringLiteral("fp2")},
              [](const Sources &s, Report &r) { checkTitleBlocks(s, r, QStringLiteral("asignagm"), QStringLiteral("fp2"), 26); }},
             {QStringLiteral("double degrees"), {QStringLiteral("dobles"), QStringLiteral("records/datgrados")}, checkDoubles},
+            {QStringLiteral("telephone numbers"), {}, checkTelephones},
+            {QStringLiteral("centre names"), {}, checkCentreNames},
+            {QStringLiteral("orientative captions"), {}, checkIllustrativeCaptions},
         };
         for (int digit = 1; digit <= 4; ++digit)
             list.append({QStringLiteral("province letters of lu%1").arg(digit), {QStringLiteral("lu%1").arg(digit)},

@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace datac {
@@ -74,6 +75,47 @@ static TsvTable readTsv(const QByteArray &bytes, const QString &rel, Report &rep
     return table;
 }
 
+// "sourced.tsv": which lines of which text files come from a cited open
+// source. Columns: file (under data/files), lines ("12" or "12-40"), source.
+static void readSourcedLines(const QString &dataDir, Sources &s, Report &report)
+{
+    const QString rel = QStringLiteral("sourced.tsv");
+    const QString path = dataDir + QLatin1Char('/') + rel;
+    if (!QFileInfo::exists(path))
+        return;
+    bool ok = false;
+    const QByteArray bytes = readAll(path, &ok);
+    if (!ok) {
+        report.error(rel, 0, QStringLiteral("cannot be read"));
+        return;
+    }
+    const TsvTable table = readTsv(bytes, rel, report);
+    for (int r = 0; r < table.rows.size(); ++r) {
+        const QStringList &row = table.rows[r];
+        const int at = table.lineNumbers[r];
+        if (row.size() != 3 || row[2].trimmed().isEmpty()) {
+            report.error(rel, at, QStringLiteral("needs three columns: file, lines and the source they come from"));
+            continue;
+        }
+        const QString name = row[0].trimmed();
+        if (!s.texts.contains(name)) {
+            report.error(rel, at, QStringLiteral("there is no file \"%1\" in data/files").arg(name));
+            continue;
+        }
+        const QStringList ends = row[1].trimmed().split(QLatin1Char('-'));
+        bool okFirst = false, okLast = false;
+        const int first = ends.value(0).toInt(&okFirst);
+        const int last = ends.value(ends.size() - 1).toInt(&okLast);
+        const int count = int(s.texts.value(name).size());
+        if (ends.size() > 2 || !okFirst || !okLast || first < 1 || last < first || last > count) {
+            report.error(rel, at, QStringLiteral("lines \"%1\" are not a range of the %2 lines of \"%3\"")
+                                      .arg(row[1].trimmed()).arg(count).arg(name));
+            continue;
+        }
+        s.sourcedLines[name].append({first, last});
+    }
+}
+
 Sources readSources(const QString &dataDir, Report &report)
 {
     Sources s;
@@ -104,6 +146,7 @@ Sources readSources(const QString &dataDir, Report &report)
         }
         s.tables.insert(name.chopped(4), readTsv(bytes, rel, report));
     }
+    readSourcedLines(dataDir, s, report);
     return s;
 }
 

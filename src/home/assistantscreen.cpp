@@ -1,0 +1,507 @@
+#include "home/assistantscreen.h"
+
+#include "screenkit/screenkit.h"
+#include "platform/hintsettings.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "platform/picturebox.h"
+#include "platform/screenhelpers.h"
+#include "platform/sounds.h"
+#include "platform/timerhelper.h"
+#include "screenkit/screennames.h"
+#include "screenkit/widgetrequests.h"
+#include "store/datastore.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QColor AssistantPanelColour(241, 217, 192);
+const QColor AssistantLabelColour(255, 255, 157);
+
+// The texts keep their lines joined by carriage returns; labels break on newlines.
+QString shown(const QString &text)
+{
+    QString out = text;
+    out.replace(QChar(13), QChar(10));
+    return out;
+}
+
+QFont arial(int points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize((points * 96 + 36) / 72);   // points at 96 pixels per inch
+    font.setBold(false);
+    return font;
+}
+
+// The blinking arrow of a step: a red arrow pointing to the options, on white.
+QImage arrowPicture()
+{
+    QImage image(31, 31, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPainterPath path;
+    path.moveTo(2, 10);
+    path.lineTo(16, 10);
+    path.lineTo(16, 3);
+    path.lineTo(29, 15);
+    path.lineTo(16, 27);
+    path.lineTo(16, 20);
+    path.lineTo(2, 20);
+    path.closeSubpath();
+    painter.fillPath(path, QColor(204, 0, 0));
+    painter.setPen(QColor(128, 0, 0));
+    painter.drawPath(path);
+    return image;
+}
+
+void setColour(QWidget *widget, const QColor &colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    widget->setPalette(pal);
+}
+
+} // namespace
+
+TForm5::TForm5(ScreenContext &context, ScreenRequests *requests, NavigationState *flags, QWidget *parent)
+    : SectionScreen(context, parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_requests(requests)
+    , m_flags(flags ? flags : &NavigationState::shared())
+{
+    if (!m_requests) {
+        m_ownRequests = std::make_unique<WidgetScreenRequests>();
+        m_requests = m_ownRequests.get();
+    }
+    FormCreate();
+}
+
+TForm5::~TForm5() = default;
+
+QFrame *TForm5::makePanel(const QString &name, QWidget *parent, const QRect &rect, bool bevel)
+{
+    QFrame *panel = make<QFrame>(name, parent);
+    panel->setGeometry(rect);
+    if (bevel) {
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Raised);
+        panel->setLineWidth(1);
+    }
+    return panel;
+}
+
+QLabel *TForm5::makeLabel(const QString &name, QWidget *parent, int left, int top, bool wrap)
+{
+    QLabel *label = make<QLabel>(name, parent);
+    label->move(left, top);
+    label->setFont(arial(11));
+    label->setWordWrap(wrap);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton *TForm5::makeButton(const QString &name, QWidget *parent, const QRect &rect)
+{
+    QPushButton *button = make<QPushButton>(name, parent);
+    button->setGeometry(rect);
+    button->setFont(arial(10));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QLabel *TForm5::makeTiled(const QString &name, QWidget *parent, const QImage &tile)
+{
+    QLabel *image = make<QLabel>(name, parent);
+    image->setGeometry(parent->rect());
+    QImage canvas(image->size(), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    TileImage(canvas, tile);
+    image->setPixmap(QPixmap::fromImage(canvas));
+    image->lower();
+    return image;
+}
+
+// What the screen needs before it is first shown: its name and geometry,
+// its caption and its timers. The widgets wait for buildWidgets().
+void TForm5::FormCreate()
+{
+    // Name, geometry and caption; hints on this screen appear at once.
+    setUpTitledScreen(screens::Assistant);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    HintSettings::instance().setHintPause(0);
+
+    // The timers, all off until the model switches one on.
+    for (int t = 0; t < AssistantTimerCount; ++t) {
+        auto *timer = new QTimer(this);
+        static const char *const names[] = {"TimerMueTexBotBACHI", "TimerComienzo", "TimerMueTexFleESO",
+                                            "TimerMueTexFleBACHI", "TimerVuela", "TimerVuela2"};
+        timer->setObjectName(QString::fromLatin1(names[t]));
+        timer->setInterval(assistantTimerInterval(AssistantTimer(t)));
+        connect(timer, &QTimer::timeout, this, [this, t] { runTick(AssistantTimer(t)); });
+        m_timers[t] = timer;
+    }
+}
+
+void TForm5::buildWidgets()
+{
+    const DataStore &bitmaps = storeOrEmpty();
+    const auto text = [this](int line) { return this->text(line); };
+
+    // The background, the panels and their colours.
+    QLabel *fondo = make<QLabel>(QStringLiteral("Fondo"), this);
+    fondo->setGeometry(rect());
+    {
+        QImage canvas(size(), QImage::Format_RGB32);
+        canvas.fill(colours::Form);
+        TileImage(canvas, bitmaps.FloorBitmap);
+        fondo->setPixmap(QPixmap::fromImage(canvas));
+    }
+
+    // The start panel, centred on the screen.
+    m_start = makePanel(QStringLiteral("PInicio"), this,
+                        QRect((1024 - 425) / 2, (768 - 481) / 2, 425, 481), true);
+    setColour(m_start, AssistantPanelColour);
+    QFrame *tile8 = makePanel(QStringLiteral("TiledBitmap8Frame"), m_start, QRect(41, 33, 350, 400), false);
+    m_components.remove(QStringLiteral("TiledBitmap8Frame"));
+    makeTiled(QStringLiteral("TiledBitmap8"), tile8, bitmaps.MenuTileBitmap);
+    QFrame *panel9 = makePanel(QStringLiteral("Panel9"), m_start, QRect(106, 251, 231, 106), false);
+    setColour(panel9, AssistantLabelColour);
+    m_intro = makeLabel(QStringLiteral("Textoinicio"), panel9, 2, 35, false);
+    QFrame *panel2 = makePanel(QStringLiteral("Panel2"), m_start, QRect(89, 121, 81, 113), true);
+    QFrame *panel3 = makePanel(QStringLiteral("Panel3"), m_start, QRect(264, 121, 81, 113), true);
+    const QHash<QString, QString> captions = AssistantModel::creationCaptions(text);
+    for (QFrame *choice : {panel2, panel3}) {
+        setColour(choice, AssistantLabelColour);
+        choice->setCursor(Qt::PointingHandCursor);
+        auto *caption = new QLabel(captions.value(choice->objectName()), choice);
+        caption->setGeometry(choice->rect());
+        caption->setAlignment(Qt::AlignCenter);
+        QFont font = arial(11);
+        font.setBold(true);
+        caption->setFont(font);
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        choice->installEventFilter(this);
+    }
+
+    makeButton(QStringLiteral("BotRetroAsis"), this, QRect(272, 645, 113, 33));
+    makeButton(QStringLiteral("BotEso"), this, QRect(424, 645, 113, 33));
+    makeButton(QStringLiteral("BotBachi"), this, QRect(568, 645, 121, 33));
+
+    const QImage arrow = arrowPicture();
+    const auto buildSide = [&](AssistantModel::Side side, const QString &panelName, const QString &title,
+                               QPoint titleAt, const QString &boardName, const QString &tileName,
+                               const QStringList &captionNames, const QString &centreName,
+                               const QString &boxName, const QString &textName, const QStringList &arrowNames,
+                               const QString &heliName) {
+        SideWidgets &w = m_sides[side];
+        const AssistantModel::SidePieces &p = m_model.sides[side];
+        w.panel = makePanel(panelName, this, QRect((1024 - 705) / 2, (768 - 513) / 2 - 30, 705, 513), true);
+        setColour(w.panel, AssistantPanelColour);
+        QLabel *titleLabel = makeLabel(title, w.panel, titleAt.x(), titleAt.y(), false);
+        titleLabel->setCursor(Qt::PointingHandCursor);
+        titleLabel->installEventFilter(this);
+        w.board = makePanel(boardName, w.panel,
+                            QRect(AssistantModel::BoardLeft, AssistantModel::BoardTop,
+                                  AssistantModel::BoardWidth, AssistantModel::BoardHeight), true);
+        makeTiled(tileName, w.board, bitmaps.MenuTileBitmap);
+        for (int i = 0; i < 3; ++i) {
+            QLabel *label = makeLabel(captionNames[i], w.board, p.captions[i].left, p.captions[i].top, true);
+            label->resize(161, 57);   // the size of the text box, which covers it exactly
+            setColour(label, AssistantLabelColour);
+            w.captions[i] = label;
+        }
+        QLabel *centre = makeLabel(centreName, w.board, 80, 160, true);
+        centre->setFixedWidth(140);
+        setColour(centre, AssistantLabelColour);
+        w.box = makePanel(boxName, w.board, QRect(p.box.left, p.box.top, 161, 57), false);
+        setColour(w.box, AssistantLabelColour);
+        w.text = makeLabel(textName, w.box, p.text.left, p.text.top, false);
+        for (int i = 0; i < 3; ++i) {
+            PictureBox *picture = make<PictureBox>(arrowNames[i], w.panel);
+            picture->setGeometry(p.arrows[i].left, p.arrows[i].top, 31, 31);
+            picture->setTransparent(true);
+            picture->setPicture(arrow);
+            picture->setCursor(Qt::PointingHandCursor);
+            const int number = arrowNames[i].mid(5).toInt();
+            connect(picture, &PictureBox::clicked, this, [this, number] { arrowClick(number); });
+            w.arrows[i] = picture;
+        }
+        PictureBox *heli = make<PictureBox>(heliName, w.panel);
+        heli->setTransparent(true);
+        heli->setGeometry(p.heli.left, p.heli.top, 83, 28);
+        heli->setPicture(bitmaps.HeliBitmap);
+        heli->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w.heli = heli;
+    };
+    buildSide(AssistantModel::Eso, QStringLiteral("PanelEso"), QStringLiteral("L41"), {24, 72}, QStringLiteral("p4"),
+              QStringLiteral("TiledBitmap2"), {"LabelT1", "LabelT2", "LabelT3"}, QStringLiteral("LabelCentro"),
+              QStringLiteral("Panel1"), QStringLiteral("texto4"), {"Image4", "Image3", "Image2"}, QStringLiteral("he"));
+    buildSide(AssistantModel::Bachi, QStringLiteral("PanelBachi"), QStringLiteral("Lb1"), {36, 67}, QStringLiteral("Pb"),
+              QStringLiteral("TiledBitmap1"), {"LabelT5", "LabelT6", "LabelT7"}, QStringLiteral("LabelCentroB"),
+              QStringLiteral("Panel5"), QStringLiteral("TextoBa"), {"Image8", "Image7", "Image6"}, QStringLiteral("HeB"));
+
+    // The option buttons, hidden until their arrow's flight lands.
+    QWidget *eso = m_sides[AssistantModel::Eso].panel;
+    QWidget *bachi = m_sides[AssistantModel::Bachi].panel;
+    const struct { const char *name; QWidget *parent; QRect rect; } options[] = {
+        {"BDejar", eso, {520, 8, 129, 33}}, {"BGarantia", eso, {520, 48, 129, 33}},
+        {"BotDiversi", eso, {520, 88, 129, 33}},
+        {"Biti", eso, {528, 184, 137, 33}}, {"BtGM", eso, {528, 224, 137, 33}}, {"CatTit", eso, {528, 264, 137, 33}},
+        {"BcBachi", eso, {528, 384, 121, 33}}, {"BotProfe", eso, {528, 432, 121, 33}},
+        {"BotFP", bachi, {528, 48, 161, 33}}, {"BotFP2", bachi, {528, 88, 161, 33}},
+        {"BiCar", bachi, {536, 176, 134, 33}}, {"BFpTitGsAsis", bachi, {536, 216, 134, 33}},
+        {"BitiB", bachi, {536, 256, 134, 33}}, {"CatTitB", bachi, {536, 296, 134, 33}},
+        {"BConsejoAsis", bachi, {555, 376, 115, 33}}, {"BotProfeB", bachi, {555, 424, 115, 33}},
+    };
+    for (const auto &o : options) {
+        const QString name = QString::fromLatin1(o.name);
+        QPushButton *button = makeButton(name, o.parent, o.rect);
+        button->hide();
+        if (name == QLatin1String("BotDiversi") || name == QLatin1String("BotFP") || name == QLatin1String("BotFP2"))
+            connect(button, &QPushButton::clicked, this, [this, name] { showInfoList(name); });
+        else
+            connect(button, &QPushButton::clicked, this, [this, name] { optionClick(name); });
+    }
+
+    // The drop-down information lists, over the options.
+    const auto buildList = [&](const QString &panelName, QWidget *parent, const QRect &rect, const QString &listName,
+                               const QString &closeName, const QRect &closeRect, QListWidget *&list) {
+        QFrame *panel = makePanel(panelName, parent, rect, true);
+        setColour(panel, AssistantPanelColour);
+        list = make<QListWidget>(listName, panel);
+        list->setGeometry(panel->rect());
+        list->setFont(arial(10));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QPushButton *close = makeButton(closeName, panel, closeRect);
+        connect(close, &QPushButton::clicked, this, [this, panel] {
+            (panel == m_diversityPanel ? m_model.PanelDiversifi : m_model.PanelFP2).visible = false;
+            render();
+        });
+        panel->hide();
+        return panel;
+    };
+    m_diversityPanel = buildList(QStringLiteral("PanelDiversifi"), eso, QRect(480, 0, 213, 20),
+                                 QStringLiteral("ListBox1"), QStringLiteral("BotCerrar"), QRect(138, 133, 73, 25),
+                                 m_diversityList);
+    m_fpPanel = buildList(QStringLiteral("PanelFP2"), bachi, QRect(360, -100, 340, 193), QStringLiteral("ListFP2"),
+                          QStringLiteral("BotCerrar2"), QRect(162, 165, 73, 25), m_fpList);
+
+    // Captions, then hints.
+    for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
+        if (auto *button = qobject_cast<QPushButton *>(m_components.value(it.key())))
+            button->setText(shown(it.value()));
+        else if (auto *label = qobject_cast<QLabel *>(m_components.value(it.key())))
+            label->setText(shown(it.value()));
+    }
+    // The titles and centre names take their text's size at the first show.
+    const QHash<QString, QString> hints = AssistantModel::creationHints(text);
+    for (auto it = hints.cbegin(); it != hints.cend(); ++it)
+        if (QWidget *widget = m_components.value(it.key()))
+            widget->setToolTip(shown(it.value()));
+
+    connect(qobject_cast<QPushButton *>(m_components.value(QStringLiteral("BotEso"))), &QPushButton::clicked,
+            this, &TForm5::L41Click);
+    connect(qobject_cast<QPushButton *>(m_components.value(QStringLiteral("BotBachi"))), &QPushButton::clicked,
+            this, &TForm5::Lb1Click);
+    connect(qobject_cast<QPushButton *>(m_components.value(QStringLiteral("BotRetroAsis"))),
+            &QPushButton::clicked, this, &TForm5::BotRetroAsisClick);
+
+    fondo->lower();
+    render();
+}
+
+void TForm5::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitCaptions();
+    FormActivate();
+}
+
+// Measuring a caption loads its font at that size, which costs more than
+// building the rest of the form; so the fixed captions are measured when the
+// form is first shown, before it first paints, and not when a screen that
+// prepares the form reaches its widgets.
+void TForm5::fitCaptions()
+{
+    if (m_captionsFitted)
+        return;
+    m_captionsFitted = true;
+    for (const QString &name : {QStringLiteral("L41"), QStringLiteral("Lb1"), QStringLiteral("LabelCentro"),
+                                QStringLiteral("LabelCentroB")})
+        if (auto *label = qobject_cast<QLabel *>(component(name)))
+            label->adjustSize();
+}
+
+void TForm5::FormActivate()
+{
+    ensureBuilt();
+    m_model.activate([this](int line) { return m_context.text(line); });
+    for (auto it = m_model.hints.cbegin(); it != m_model.hints.cend(); ++it)
+        if (QWidget *widget = component(it.key()))
+            widget->setToolTip(shown(it.value()));
+    m_sides[AssistantModel::Eso].captions[0]->setText(shown(m_model.AssistantTexts[1]));
+    m_sides[AssistantModel::Eso].captions[1]->setText(shown(m_model.AssistantTexts[2]));
+    m_sides[AssistantModel::Eso].captions[2]->setText(shown(m_model.AssistantTexts[3]));
+    m_sides[AssistantModel::Bachi].captions[0]->setText(shown(m_model.AssistantTexts[10]));
+    m_sides[AssistantModel::Bachi].captions[1]->setText(shown(m_model.AssistantTexts[11]));
+    m_sides[AssistantModel::Bachi].captions[2]->setText(shown(m_model.AssistantTexts[12]));
+    render();
+}
+
+void TForm5::L41Click()
+{
+    m_model.choose(AssistantModel::Eso);
+    render();
+}
+
+void TForm5::Lb1Click()
+{
+    m_model.choose(AssistantModel::Bachi);
+    render();
+}
+
+void TForm5::arrowClick(int number)
+{
+    if (!m_model.clickArrow(number))
+        return;
+    if (m_context.sounds)
+        PlayMotorSound(*m_context.sounds, true);
+    render();
+}
+
+void TForm5::optionClick(const QString &button)
+{
+    m_model.StopAssistantTimers();
+    render();
+    if (!m_context.navigator)
+        return;
+    int helpStep = m_context.store ? m_context.store->HelpStep : 0;
+    menu::applyOpening(assistantOption(button), *m_flags, helpStep, *m_context.navigator, *m_requests, {});
+}
+
+void TForm5::showInfoList(const QString &button)
+{
+    if (!m_context.store)
+        return;
+    DataStore &store = *m_context.store;
+    QStringList lines;
+    QFrame *panel = m_fpPanel;
+    QListWidget *list = m_fpList;
+    if (button == QLatin1String("BotDiversi")) {
+        lines = buildDiversityList(store);
+        panel = m_diversityPanel;
+        list = m_diversityList;
+        panel->setGeometry(480, 0, panel->width(), 170);
+    } else if (button == QLatin1String("BotFP")) {
+        lines = buildGsPathList(store);
+        panel->setGeometry(360, 0, panel->width(), 190);
+    } else {
+        lines = buildGmToGsList(store);
+        panel->setGeometry(400, 0, panel->width(), 190);
+    }
+    list->setGeometry(panel->rect());
+    list->clear();
+    list->addItems(lines);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSizeHint(QSize(list->viewport()->width(), 17));
+    panel->show();
+    panel->raise();
+    (panel == m_diversityPanel ? m_model.PanelDiversifi : m_model.PanelFP2) = {panel->x(), panel->y(), true};
+}
+
+void TForm5::BotRetroAsisClick()
+{
+    m_model.StopAssistantTimers();
+    render();
+    if (!m_context.navigator)
+        return;
+    int helpStep = m_context.store ? m_context.store->HelpStep : 0;
+    const bool animation = m_context.animationMode && m_context.animationMode();
+    menu::applyOpening(assistantBack(animation), *m_flags, helpStep, *m_context.navigator, *m_requests, {});
+}
+
+bool TForm5::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const QString name = watched->objectName();
+        if (name == QLatin1String("Panel2") || name == QLatin1String("L41"))
+            L41Click();
+        else if (name == QLatin1String("Panel3") || name == QLatin1String("Lb1"))
+            Lb1Click();
+        else
+            return QWidget::eventFilter(watched, event);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm5::runTick(AssistantTimer timer)
+{
+    m_model.tick(timer);
+    render();
+}
+
+void TForm5::renderSide(AssistantModel::Side side)
+{
+    const AssistantModel::SidePieces &p = m_model.sides[side];
+    SideWidgets &w = m_sides[side];
+    const auto place = [](QWidget *widget, const AssistantPiece &piece) {
+        widget->move(piece.left, piece.top);
+        widget->setVisible(piece.visible);
+    };
+    w.panel->setVisible(p.panel.visible);
+    place(w.board, p.board);
+    w.board->move(AssistantModel::BoardLeft, AssistantModel::BoardTop);
+    place(w.box, p.box);
+    w.box->raise();
+    if (w.text->text() != shown(p.textCaption)) {
+        w.text->setText(shown(p.textCaption));
+        w.text->adjustSize();
+    }
+    place(w.text, p.text);
+    for (int i = 0; i < 3; ++i) {
+        place(w.captions[i], p.captions[i]);
+        place(w.arrows[i], p.arrows[i]);
+    }
+    place(w.heli, p.heli);
+    w.heli->raise();
+}
+
+void TForm5::render()
+{
+    ensureBuilt();
+    m_start->setVisible(m_model.PInicio.visible);
+    if (m_intro->text() != shown(m_model.IntroCaption)) {
+        m_intro->setText(shown(m_model.IntroCaption));
+        m_intro->adjustSize();
+        m_model.IntroLabelHeight = m_intro->height();
+    }
+    m_intro->move(m_model.Textoinicio.left, m_model.Textoinicio.top);
+    renderSide(AssistantModel::Eso);
+    renderSide(AssistantModel::Bachi);
+    for (const QString &name : m_model.shownOptions)
+        if (QWidget *button = component(name))
+            button->show();
+    m_diversityPanel->setVisible(m_model.PanelDiversifi.visible);
+    m_fpPanel->setVisible(m_model.PanelFP2.visible);
+    if (m_diversityPanel->isVisible())
+        m_diversityPanel->raise();
+    if (m_fpPanel->isVisible())
+        m_fpPanel->raise();
+
+    for (int t = 0; t < AssistantTimerCount; ++t) {
+        if (QTimer *timer = m_timers[t])
+            setTimerRunning(*timer, m_model.isRunning(AssistantTimer(t)));
+    }
+}

@@ -1,0 +1,497 @@
+#include "home/mazescreen.h"
+
+#include "home/mazerender.h"
+#include "home/menumodel.h"
+#include "platform/dialogs.h"
+#include "platform/displaymode.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "platform/screenhelpers.h"
+#include "screenkit/screennames.h"
+#include "screenkit/widgetrequests.h"
+#include "store/datastore.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWheelEvent>
+
+using maze::Door;
+
+MazeSurface::MazeSurface(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void MazeSurface::flip(const QImage &backBuffer)
+{
+    // Implicit sharing: the front buffer keeps this frame while the next one is
+    // drawn into a detached copy.
+    m_front = backBuffer;
+    update();
+}
+
+void MazeSurface::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (m_front.isNull())
+        p.fillRect(rect(), Qt::black);
+    else
+        p.drawImage(0, 0, m_front);
+}
+
+void MazeSurface::mousePressEvent(QMouseEvent *event)
+{
+    // A double-click whose release never came (the game was hidden by its
+    // first click) does not carry over to a later click.
+    if (event->button() == Qt::LeftButton)
+        m_doubleClickPending = false;
+}
+
+void MazeSurface::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    if (rect().contains(at))
+        emit clicked(at);
+    // The double-click comes after both of its clicks: its choice of a door
+    // and the pupil's Z are not undone by the second click.
+    if (m_doubleClickPending) {
+        m_doubleClickPending = false;
+        emit doubleClicked(at);
+    }
+}
+
+void MazeSurface::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_doubleClickPending = true;
+}
+
+void MazeSurface::wheelEvent(QWheelEvent *event)
+{
+    // A wheel turn is a click at the mouse position.
+    event->accept();
+    emit clicked(event->position().toPoint());
+}
+
+Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *requests, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_context(context)
+    , m_flags(flags ? flags : &NavigationState::shared())
+    , m_requests(requests)
+{
+    if (!m_requests) {
+        m_ownRequests = std::make_unique<WidgetScreenRequests>();
+        m_requests = m_ownRequests.get();
+    }
+    DataStore *store = context.store;
+    setObjectName(screens::Maze);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (store) {
+        store->AbortStart = false;
+        store->GameStarted = true;
+    }
+    setFixedSize(1024, 768);
+    move(0, 0);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(context.centreName ? context.centreName() : QString());
+
+    if (context.displayMode) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QSize size = screen ? screen->size() : QSize(1024, 768);
+        const int depth = screen ? screen->depth() : 32;
+        context.displayMode->OfferDisplayMode(1, size, depth, text(253) + QLatin1Char(' ') + text(254));
+    }
+
+    DXDraw = new MazeSurface(this);
+    DXDraw->setGeometry(0, 0, 1024, 768);
+    DXDraw->hide();
+    connect(DXDraw, &MazeSurface::clicked, this, &Tform9::surfaceClick);
+    connect(DXDraw, &MazeSurface::doubleClicked, this, &Tform9::surfaceDoubleClick);
+
+    // The LOMCE corner.
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(1, 241, 120, 96);
+    Panel1->setCursor(Qt::PointingHandCursor);
+    Panel1->setAutoFillBackground(true);
+    QPalette panelPal = Panel1->palette();
+    panelPal.setColor(QPalette::Window, QColor(249, 209, 183));
+    Panel1->setPalette(panelPal);
+    const QColor maroon(128, 0, 0);
+    auto makeLabel = [&](const QString &caption, const QRect &geometry, bool bold) {
+        auto *label = new QLabel(caption, Panel1);
+        label->setGeometry(geometry);
+        label->setAlignment(Qt::AlignCenter);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(bold ? 13 : 16);
+        font.setBold(bold);
+        label->setFont(font);
+        QPalette lp = label->palette();
+        lp.setColor(QPalette::WindowText, maroon);
+        label->setPalette(lp);
+        label->setCursor(Qt::PointingHandCursor);
+        return label;
+    };
+    Label1 = makeLabel(QStringLiteral("LOMCE"), QRect(0, 2, 120, 20), false);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = makeLabel(QStringLiteral("Clic-Clic"), QRect(0, 76, 120, 18), true);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    RxGIFAnimator1 = new QLabel(Panel1);
+    RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
+    RxGIFAnimator1->setGeometry(28, 24, 64, 48);
+    RxGIFAnimator1->setCursor(Qt::PointingHandCursor);
+    for (QWidget *w : {Panel1, static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
+                       static_cast<QWidget *>(RxGIFAnimator1)})
+        w->installEventFilter(this);
+
+    m_timer.setInterval(33);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &Tform9::frame);
+    m_zoomTimer.setInterval(15);
+    connect(&m_zoomTimer, &QTimer::timeout, this, &Tform9::zoomStep);
+    m_lomceTimer.setInterval(120);
+    connect(&m_lomceTimer, &QTimer::timeout, this, [this] {
+        if (const QImage *picture = ImageList.find(QStringLiteral("lomce%1").arg(m_lomceFrame)))
+            RxGIFAnimator1->setPixmap(QPixmap::fromImage(*picture));
+        m_lomceFrame = m_lomceFrame % 8 + 1;
+    });
+
+    // Build the game; any failure means the animation cannot run.
+    QString failure;
+    if (store && !store->MenuTileBitmap.isNull()) {
+        m_transitionPicture = QImage(1024, 768, QImage::Format_RGB32);
+        QPainter p(&m_transitionPicture);
+        p.fillRect(m_transitionPicture.rect(), QBrush(store->MenuTileBitmap));
+    } else {
+        m_transitionPicture = QImage(1024, 768, QImage::Format_RGB32);
+        m_transitionPicture.fill(QColor(249, 209, 183));
+    }
+    const QDir folder(context.guideFolder);
+    const QString firstFile = store ? store->SpriteCollectionFile : QStringLiteral("segdxg1.DXG");
+    const QString secondFile = store ? store->LibraryCollectionFile : QStringLiteral("biblio.DXG");
+    if (!ImageList.load(folder.filePath(firstFile), &failure) || !ImageList2.load(folder.filePath(secondFile), &failure)) {
+        m_playable = false;
+    } else {
+        m_game = std::make_unique<MazeGame>(ImageList, ImageList2, context.textLine);
+        m_game->setSpeed(maze::speedClassFor(MeasureCpuMHz()));
+        m_playable = m_game->build(&failure);
+    }
+    m_backBuffer = mazerender::makeBackBuffer();
+
+    if (!m_playable) {
+        m_game.reset();
+        if (context.dialogs)
+            context.dialogs->inform(QStringLiteral("No funcionar\u00e1 la animaci\u00f3n."));
+        finaliseSurface();
+        m_timer.stop();
+        if (store)
+            store->AbortStart = true;
+        if (context.exitProgram)
+            context.exitProgram();
+    }
+}
+
+Tform9::~Tform9() = default;
+
+void Tform9::initialiseSurface()
+{
+    if (!m_playable)
+        return;
+    if (m_context.store)
+        m_context.store->GameStarted = true;
+    if (m_transitionSurface.isNull()) {
+        // White is transparent in the transition picture.
+        m_transitionSurface = m_transitionPicture.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < m_transitionSurface.height(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(m_transitionSurface.scanLine(y));
+            for (int x = 0; x < m_transitionSurface.width(); ++x)
+                if ((line[x] & 0xffffff) == 0xffffff)
+                    line[x] = 0;
+        }
+    }
+    m_surfaceReady = true;
+    m_timer.start();   // restarts the one timer: never a second one
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+}
+
+void Tform9::finaliseSurface()
+{
+    m_timer.stop();
+    m_surfaceReady = false;
+    m_transitionSurface = QImage();
+}
+
+void Tform9::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_context.closeSplash)
+        m_context.closeSplash();
+    if (m_context.store && m_context.store->AbortStart) {
+        QTimer::singleShot(0, this, &QWidget::hide);
+        return;
+    }
+    raise();
+    activateWindow();
+    DXDraw->show();
+    initialiseSurface();
+    if (m_playable && !m_lomceTimer.isActive())
+        m_lomceTimer.start();
+}
+
+void Tform9::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_lomceTimer.stop();
+}
+
+QPoint Tform9::mousePosition() const
+{
+    if (m_mouseSource)
+        return m_mouseSource();
+    return DXDraw->mapFromGlobal(QCursor::pos());
+}
+
+void Tform9::frame()
+{
+    if (!m_playable || !m_surfaceReady || !isVisible())
+        return;
+    MazeGame &game = *m_game;
+    game.moveSprites();
+    const QPoint mouse = mousePosition();
+    {
+        QPainter p(&m_backBuffer);
+        mazerender::drawSprites(p, game);
+        game.updateCursor(mouse);
+        mazerender::drawTexts(p, game, m_context.centreName ? m_context.centreName() : QString(),
+                              m_context.store ? m_context.store->FontSizeOffset : 0);
+    }
+    const maze::FrameResult r = game.finishFrame();
+    if (r.openCertificates)
+        LabelDejarClick();
+    if (r.askExit) {
+        askExitQuestion();
+        return;
+    }
+    if (r.leaveToMenu)
+        LeaveGame();
+    DXDraw->setCursor(game.cursor());
+    for (Door door : r.openDoors)
+        openDoor(maze::doorTable()[size_t(door)]);
+    if (r.flip && isVisible())
+        DXDraw->flip(m_backBuffer);
+}
+
+void Tform9::surfaceClick(QPoint position)
+{
+    if (!m_playable || m_zoomTimer.isActive())
+        return;
+    switch (m_game->click(position)) {
+    case maze::ClickResult::ExitQuestion:
+        askExitQuestion();
+        break;
+    case maze::ClickResult::ZoomOutAndLeave:
+        ZoomOutTransition();
+        break;
+    case maze::ClickResult::Walk:
+        break;
+    }
+}
+
+void Tform9::surfaceDoubleClick(QPoint position)
+{
+    if (!m_playable || m_zoomTimer.isActive())
+        return;
+    // The two clicks of the double-click arrive as clicks of their own.
+    Q_UNUSED(position);
+    if (isVisible())
+        m_game->doubleClick();
+}
+
+void Tform9::wheelEvent(QWheelEvent *event)
+{
+    // A wheel turn is a click at the mouse position.
+    event->accept();
+    surfaceClick(DXDraw->mapFrom(this, event->position().toPoint()));
+}
+
+void Tform9::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        // The zoom-out is one uninterrupted move to the main menu.
+        if (!m_zoomTimer.isActive())
+            close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Tform9::closeEvent(QCloseEvent *event)
+{
+    // Closing is only ever the exit question; the answer acts by itself.
+    event->ignore();
+    askExitQuestion();
+}
+
+void Tform9::askExitQuestion()
+{
+    // No frames run while the question is open.
+    const bool wasRunning = m_timer.isActive();
+    m_timer.stop();
+    const bool yes = m_context.dialogs && m_context.dialogs->confirm(QString(), text(49));
+    if (!yes) {
+        if (wasRunning && isVisible() && m_surfaceReady)
+            m_timer.start();
+        return;
+    }
+    LeaveGame();
+    if (m_context.store)
+        m_context.store->AbortStart = true;
+    // Shows home (now the main menu), puts the display mode back and ends.
+    if (m_context.exitProgram)
+        m_context.exitProgram();
+}
+
+void Tform9::ZoomOutTransition()
+{
+    m_timer.stop();
+    m_zoomSteps = maze::zoomOutSteps(m_game->speed().transitionClass);
+    m_zoomIndex = 0;
+    m_zoomTimer.start();
+}
+
+void Tform9::zoomStep()
+{
+    if (m_zoomIndex >= m_zoomSteps.size()) {
+        m_zoomTimer.stop();
+        LeaveGame();
+        return;
+    }
+    // A step that cannot draw is skipped, never waited for.
+    const QRect r = m_zoomSteps.at(m_zoomIndex++);
+    if (m_surfaceReady && !m_transitionSurface.isNull()) {
+        QPainter p(&m_backBuffer);
+        p.drawImage(r, m_transitionSurface);
+        p.end();
+        DXDraw->flip(m_backBuffer);
+    }
+}
+
+void Tform9::LeaveGame()
+{
+    m_zoomTimer.stop();
+    DXDraw->hide();
+    m_timer.stop();
+    finaliseSurface();
+    if (m_context.navigator)
+        m_context.navigator->hideScreen(objectName());
+    else
+        hide();
+    if (m_context.store)
+        m_context.store->AnimationMode = false;
+    if (m_context.navigator)
+        m_context.navigator->showScreen(screens::Menu);
+    DXDraw->unsetCursor();
+    unsetCursor();
+}
+
+void Tform9::stopAndHide()
+{
+    m_timer.stop();
+    if (m_context.navigator)
+        m_context.navigator->hideScreen(objectName());
+    else
+        hide();
+}
+
+void Tform9::LabelDejarClick()
+{
+    m_timer.stop();
+    if (m_context.store)
+        m_context.store->HelpStep = 0;
+    stopAndHide();
+    if (m_context.navigator)
+        m_context.navigator->showScreen(screens::Certificates);
+}
+
+void Tform9::RxGIFAnimator1Click()
+{
+    stopAndHide();
+    if (m_context.navigator)
+        m_context.navigator->showScreen(screens::Lomce);
+}
+
+bool Tform9::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            // Not while the zoom-out leads to the main menu.
+            if (!m_zoomTimer.isActive())
+                RxGIFAnimator1Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+
+// The requests of a door opening, with those the game makes of itself
+// carried out here: its own frame timer stops at once, whoever else listens.
+class GameRequests : public ScreenRequests
+{
+public:
+    GameRequests(ScreenRequests &next, QTimer &frameTimer) : m_next(next), m_frameTimer(frameTimer) {}
+    void call(const QString &screen, const QString &handler) override { m_next.call(screen, handler); }
+    void setComponentVisible(const QString &screen, const QString &component, bool visible) override
+    {
+        m_next.setComponentVisible(screen, component, visible);
+    }
+    void clientAlign(const QString &screen, const QString &component) override
+    {
+        m_next.clientAlign(screen, component);
+    }
+    void setTimerRunning(const QString &screen, const QString &timer, bool running) override
+    {
+        if (screen == screens::Maze && timer == QLatin1String("DXTimer") && !running)
+            m_frameTimer.stop();
+        m_next.setTimerRunning(screen, timer, running);
+    }
+
+private:
+    ScreenRequests &m_next;
+    QTimer &m_frameTimer;
+};
+
+} // namespace
+
+void Tform9::openDoor(const maze::DoorInfo &door)
+{
+    // The same opening as the main menu's door to that section.
+    const QList<menu::OpeningStep> steps =
+        menu::doorOpening(door.menuDoor, m_flags->HeliIntroPending, menu::Home::Maze);
+    GameRequests requests(*m_requests, m_timer);
+    if (!m_context.navigator) {
+        m_timer.stop();
+        hide();
+        return;
+    }
+    int scratchHelpStep = 0;
+    int &helpStep = m_context.store ? m_context.store->HelpStep : scratchHelpStep;
+    menu::applyOpening(steps, *m_flags, helpStep, *m_context.navigator, requests, {});
+}

@@ -1,0 +1,664 @@
+#include "home/menuscreen.h"
+
+#include "screenkit/menuart.h"
+#include "screenkit/screenkit.h"
+#include "platform/canvasoverlay.h"
+#include "platform/datafiles.h"
+#include "platform/dialogs.h"
+#include "platform/displaymode.h"
+#include "platform/hintsettings.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "platform/picturebox.h"
+#include "platform/screenhelpers.h"
+#include "platform/shadowlabel.h"
+#include "platform/sounds.h"
+#include "platform/timerhelper.h"
+#include "screenkit/screennames.h"
+#include "screenkit/widgetrequests.h"
+#include "store/bitmapfile.h"
+#include "store/datastore.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+using menu::Timer;
+
+namespace {
+
+const QString Year = QStringLiteral("2013/14");
+const QChar Break = QLatin1Char('\n');
+
+QString lines(std::initializer_list<QString> parts)
+{
+    QStringList list(parts);
+    return list.join(Break);
+}
+
+QImage loadBitmap(const QString &folder, const QString &name)
+{
+    const QString path = datafiles::resolve(QDir(folder), name);
+    if (path.isEmpty())
+        return QImage();
+    // Extensionless bitmaps. Read as the store reads its own: left to the
+    // image reader, a file without a suffix makes it load every image format
+    // plug-in to find one that knows the contents.
+    QImage image;
+    bitmapfile::load(path, &image);
+    return image;
+}
+
+QFont arial(int points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *requests, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , ImageList1(&menuart::guideFrames)
+    , ImageListPuerta(&menuart::doorFrames)
+    , ImageListIconos(&menuart::icons)
+    , m_context(context)
+    , m_store(*context.store)
+    , m_flags(flags)
+    , m_requests(requests)
+{
+    if (!m_requests) {
+        m_ownRequests = std::make_unique<WidgetScreenRequests>();
+        m_requests = m_ownRequests.get();
+    }
+    m_store.AbortStart = false;
+    // The program's files lie in the guide's folder, the working folder it
+    // is started in.
+    m_store.ProgramFolder = m_context.guideFolder;
+    setUpScreen(this, screens::Menu);
+    setWindowTitle(m_context.centreName ? m_context.centreName() : QString());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    createComponents();
+    loadPictures();
+    m_store.DoorBackground = QImage(menu::GuideFrameSize, QImage::Format_ARGB32);
+    m_store.SavedBackground = QImage();
+    m_anim.TileSize = m_store.MenuTileBitmap.size();
+    if (m_store.AbortStart) {
+        m_lomcePicture = std::async(std::launch::deferred, &menuart::lomcePicture);
+        return;   // the start ends at its next check, without a message
+    }
+
+    m_anim.AnimStep = 0;
+    m_anim.AnimFrame = 0;
+    m_anim.BackgroundSaved = false;
+    setCaptions();
+    setHint(LabelCarreras, false);
+    setHint(LabelCat, false);
+
+    if (m_context.displayMode) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            m_context.displayMode->OfferDisplayMode(0, screen->size(), screen->depth(),
+                                                    text(253) + QLatin1Char(' ') + text(254));
+    }
+    ImageTodo->hide();
+    QImage tiled(size(), QImage::Format_RGB32);
+    tiled.fill(Qt::black);
+    TileImage(tiled, m_store.MenuTileBitmap);
+    mosaico->setPicture(tiled);
+    // The tiled picture covers the whole form: the form's own black need not
+    // be painted under it first.
+    mosaico->setAttribute(Qt::WA_OpaquePaintEvent);
+    mosaico->show();
+
+    m_flags.HeliIntroPending = true;
+    m_flags.FromItineraries = false;
+    m_flags.FromAssistant = false;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_store.FontSizeOffset = menu::fontSizeOffsetFor(screen->logicalDotsPerInch());
+    HintSettings::instance().setHintPause(30000);
+
+    m_anim.startWalk(m_store.GameStarted);
+    syncTimers();
+
+    // Drawing the sign's lettering loads a font size nothing else uses; the
+    // sign is drawn while the guide makes its other screens, and put up at the
+    // menu's first show. It is started last, so that the fonts the menu's own
+    // captions load above do not wait for it. The drawing touches nothing but
+    // its own picture.
+    m_lomcePicture = std::async(std::launch::async | std::launch::deferred, &menuart::lomcePicture);
+}
+
+Tform0::~Tform0() = default;
+
+void Tform0::createComponents()
+{
+    mosaico = new PictureBox(this);
+    mosaico->setObjectName(QStringLiteral("mosaico"));
+    mosaico->setGeometry(0, 0, 1024, 768);
+    mosaico->setMouseTracking(true);
+    mosaico->installEventFilter(this);
+
+    Imagefaraon = new PictureBox(this);
+    Imagefaraon->setObjectName(QStringLiteral("Imagefaraon"));
+    Imagefaraon->move(40, 464);
+    Imagefaraon->setAutoSize(true);
+    Imagefaraon->setTransparent(true);
+
+    Image2 = new PictureBox(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->move(816, 456);
+    Image2->setAutoSize(true);
+    Image2->setTransparent(true);
+
+    ImageTodo = new PictureBox(this);
+    ImageTodo->setObjectName(QStringLiteral("ImageTodo"));
+
+    const struct { QLabel **label; const char *name; int x, y; } doors[] = {
+        {&LabelCarreras, "LabelCarreras", 46, 84}, {&LabelCat, "LabelCat", 220, 84},
+        {&LabelFpS, "LabelFpS", 394, 84},         {&LabelIti, "LabelIti", 568, 84},
+        {&LabelFPM, "LabelFPM", 742, 84},         {&LabelFPip, "LabelFPip", 915, 84},
+        {&LabelProfe, "LabelProfe", 220, 483},    {&LabelCuesB, "LabelCuesB", 394, 483},
+        {&LabelCuesE, "LabelCuesE", 568, 483},    {&LabelLOMCE, "LabelLOMCE", 742, 484},
+        {&LabelAsistente, "LabelAsistente", 915, 483},
+    };
+    for (const auto &door : doors) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(door.name));
+        label->setGeometry(door.x, door.y, 83, 120);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setFont(arial(10, true));
+        label->setCursor(Qt::PointingHandCursor);
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+        setFontColour(label, m_store.LabelFontColour);
+        *door.label = label;
+    }
+    LabelProfe->setFont(arial(9, true));
+
+    Image1 = new PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(720, 512, 105, 65);
+    Image1->setStretch(true);
+    Image1->setCursor(Qt::PointingHandCursor);
+    connect(Image1, &PictureBox::clicked, this, &Tform0::LabelLOMCEClick);
+
+    ImageDejar = new PictureBox(this);
+    ImageDejar->setObjectName(QStringLiteral("ImageDejar"));
+    ImageDejar->setGeometry(913, 288, 97, 57);
+    ImageDejar->setStretch(true);
+    ImageDejar->setTransparent(true);
+    ImageDejar->setCursor(Qt::PointingHandCursor);
+    connect(ImageDejar, &PictureBox::released, this, &Tform0::LabelDejarClick);
+
+    LabelDejar = new QLabel(this);
+    LabelDejar->setObjectName(QStringLiteral("LabelDejar"));
+    LabelDejar->setGeometry(926, 293, 73, 34);
+    LabelDejar->setAlignment(Qt::AlignCenter);
+    LabelDejar->setWordWrap(true);
+    LabelDejar->setFont(arial(9, true));
+    LabelDejar->setCursor(Qt::PointingHandCursor);
+    LabelDejar->setMouseTracking(true);
+    LabelDejar->installEventFilter(this);
+    setFontColour(LabelDejar, m_store.LabelFontColour);
+
+    LabelCentro = new ShadowLabel(this);
+    LabelCentro->setObjectName(QStringLiteral("LabelCentro"));
+    LabelCentro->setAlignment(Qt::AlignCenter);
+    LabelCentro->setFont(arial(18, true));
+    LabelAno = new ShadowLabel(this);
+    LabelAno->setObjectName(QStringLiteral("LabelAno"));
+    LabelAno->setAlignment(Qt::AlignCenter);
+    LabelAno->setFont(arial(16, true));
+    for (ShadowLabel *label : {LabelCentro, LabelAno}) {
+        label->setFontColour(m_store.LabelFontColour);
+        label->setShadowColour(m_store.ShadowColour);
+        label->setShadowSize(2);
+    }
+
+    Bocadillo1 = new PictureBox(this);
+    Bocadillo1->setObjectName(QStringLiteral("Bocadillo1"));
+    Bocadillo1->setGeometry(236, 144, 195, 140);
+    Bocadillo1->hide();   // its picture comes with the walk's first bubble
+    LabelBocadillo1 = new QLabel(this);
+    LabelBocadillo1->setObjectName(QStringLiteral("LabelBocadillo1"));
+    LabelBocadillo1->setGeometry(244, 168, 177, 65);
+    labelBocadillo2 = new QLabel(this);
+    labelBocadillo2->setObjectName(QStringLiteral("labelBocadillo2"));
+    labelBocadillo2->setGeometry(244, 168, 177, 75);
+    for (QLabel *label : {LabelBocadillo1, labelBocadillo2}) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setFont(arial(9, true));
+        setFontColour(label, m_store.LabelFontColour);
+        label->hide();
+    }
+
+    // Frames drawn by the timers lie above the pictures and labels; the help
+    // panel and the button stay above them.
+    m_overlay = new CanvasOverlay(this);
+    m_overlay->setObjectName(QStringLiteral("canvas"));
+    m_overlay->raise();
+
+    PanelAyuda = new QFrame(this);
+    PanelAyuda->setObjectName(QStringLiteral("PanelAyuda"));
+    PanelAyuda->setGeometry(296, 248, 289, 150);
+    PanelAyuda->setFrameShape(QFrame::Panel);
+    PanelAyuda->setFrameShadow(QFrame::Raised);
+    PanelAyuda->setLineWidth(2);
+    PanelAyuda->setAutoFillBackground(true);
+    QPalette panel = PanelAyuda->palette();
+    panel.setColor(QPalette::Window, m_store.PanelColour);
+    PanelAyuda->setPalette(panel);
+    chica = new PictureBox(PanelAyuda);
+    chica->setObjectName(QStringLiteral("chica"));
+    chica->setGeometry(2, 2, menu::GuideFrameSize.width(), 146);
+    const int tops[5] = {8, 31, 54, 77, 100};
+    for (int i = 0; i < 5; ++i) {
+        LabelAyu[i] = new QLabel(PanelAyuda);
+        LabelAyu[i]->setObjectName(QStringLiteral("LabelAyu%1").arg(i + 1));
+        LabelAyu[i]->setGeometry(84, tops[i], 200, 22);
+        LabelAyu[i]->setFont(arial(10, true));
+        setFontColour(LabelAyu[i], m_store.LabelFontColour);
+    }
+    PanelAyuda->hide();
+
+    BotRetroce = new QPushButton(this);
+    BotRetroce->setObjectName(QStringLiteral("BotRetroce"));
+    BotRetroce->setGeometry(592, 296, 129, 33);
+    BotRetroce->setFont(arial(9, true));
+    BotRetroce->setCursor(Qt::PointingHandCursor);
+    BotRetroce->setFocusPolicy(Qt::NoFocus);
+    BotRetroce->hide();
+    connect(BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
+
+    const struct { QTimer *timer; const char *name; Timer which; void (Tform0::*tick)(); } timers[] = {
+        {&piloto, "piloto", Timer::Piloto, &Tform0::pilotoTimer},
+        {&TimerTexto, "TimerTexto", Timer::Texto, &Tform0::TimerTextoTimer},
+        {&TimerPuerta, "TimerPuerta", Timer::Puerta, &Tform0::TimerPuertaTimer},
+        {&TimerZoom, "TimerZoom", Timer::Zoom, &Tform0::TimerZoomTimer},
+        {&TimerAyuda, "TimerAyuda", Timer::Ayuda, &Tform0::TimerAyudaTimer},
+    };
+    for (const auto &t : timers) {
+        t.timer->setParent(this);
+        t.timer->setObjectName(QString::fromLatin1(t.name));
+        t.timer->setInterval(menu::timerInterval(t.which));
+        connect(t.timer, &QTimer::timeout, this, t.tick);
+    }
+}
+
+void Tform0::loadPictures()
+{
+    const QImage sign = loadBitmap(m_context.guideFolder, m_store.SignPictureFile);
+    const QImage picture = loadBitmap(m_context.guideFolder, m_store.MenuPictureFile1);
+    const QImage picture2 = loadBitmap(m_context.guideFolder, m_store.MenuPictureFile2);
+    if (sign.isNull() || picture.isNull())
+        m_store.AbortStart = true;
+    ImageDejar->setPicture(sign);
+    Imagefaraon->setPicture(picture);
+    Image2->setPicture(picture2);   // may stay empty
+}
+
+void Tform0::takeLomcePicture()
+{
+    if (m_lomcePicture.valid())
+        Image1->setPicture(m_lomcePicture.get());
+}
+
+void Tform0::setCaptions()
+{
+    const auto t = [this](int line) { return text(line); };
+    const struct { QLabel *label; QString caption; QString hint; } table[] = {
+        {LabelCarreras, t(84), lines({t(306), t(551), QString()})},
+        {LabelCat, t(103), t(224)},
+        {LabelFpS, t(513), lines({t(318), t(316), t(317)})},
+        {LabelIti, t(21), lines({t(179), t(180)})},
+        {LabelFPM, t(512), lines({t(113), t(154), t(155), t(156), t(157), t(158), t(159)})},
+        {LabelFPip, lines({t(514), t(172), QString()}), lines({t(172), t(584)})},
+        {LabelProfe, t(622) + QLatin1Char(' ') + t(623), t(641)},
+        {LabelCuesB, lines({t(8), t(9), t(10), t(11)}), lines({t(305), t(301), t(302)})},
+        {LabelCuesE, lines({t(8), t(9), t(10), t(12)}), lines({t(305), t(509) + QLatin1Char(' ') + t(510)})},
+        {LabelAsistente, t(6), QString()},
+        {LabelDejar, lines({t(587), t(588)}), t(580)},
+    };
+    for (const auto &row : table) {
+        row.label->setText(row.caption);
+        m_hints.insert(row.label, row.hint);
+        setHint(row.label, !row.hint.isEmpty());
+    }
+    ImageDejar->setToolTip(t(580));
+
+    LabelCentro->setText(m_context.centreName ? m_context.centreName() : m_store.CentreName);
+    LabelCentro->adjustSize();
+    LabelCentro->move(512 - LabelCentro->width() / 2, 624);
+    LabelAno->setText(Year);
+    LabelAno->adjustSize();
+    LabelAno->move(440, 648);
+
+    LabelBocadillo1->setText(lines({t(264), QStringLiteral("Tramvel."),
+                                    t(175) + QLatin1Char(' ') + Year + QLatin1Char('.')}));
+    labelBocadillo2->setText(lines({t(16), t(265), t(266), t(267)}));
+
+    const bool animation = m_context.animationMode ? m_context.animationMode() : m_store.AnimationMode;
+    if (animation) {
+        BotRetroce->setText(t(82));
+    } else {
+        BotRetroce->setText(t(222));
+        BotRetroce->show();
+    }
+}
+
+void Tform0::setHint(QLabel *label, bool on)
+{
+    label->setToolTip(on ? m_hints.value(label) : QString());
+}
+
+void Tform0::setFontColour(QWidget *widget, const QColor &colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    widget->setPalette(pal);
+}
+
+QLabel *Tform0::doorLabel(int door) const
+{
+    const QString name = menu::doorLabel(door);
+    return name.isEmpty() ? nullptr : findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
+}
+
+QList<QLabel *> Tform0::hoverLabels() const
+{
+    // Every door label highlights alike, the first one included.
+    return {LabelCarreras, LabelCat, LabelFpS, LabelIti, LabelFPM, LabelFPip,
+            LabelProfe, LabelCuesB, LabelCuesE, LabelLOMCE, LabelAsistente};
+}
+
+QTimer *Tform0::timer(Timer which) const
+{
+    switch (which) {
+    case Timer::Piloto: return const_cast<QTimer *>(&piloto);
+    case Timer::Texto: return const_cast<QTimer *>(&TimerTexto);
+    case Timer::Puerta: return const_cast<QTimer *>(&TimerPuerta);
+    case Timer::Zoom: return const_cast<QTimer *>(&TimerZoom);
+    case Timer::Ayuda: return const_cast<QTimer *>(&TimerAyuda);
+    }
+    return nullptr;
+}
+
+void Tform0::syncTimers()
+{
+    for (Timer which : {Timer::Piloto, Timer::Texto, Timer::Puerta, Timer::Zoom, Timer::Ayuda})
+        setTimerRunning(*timer(which), m_anim.running(which));
+}
+
+void Tform0::carryOut(const QList<menu::CanvasOp> &ops)
+{
+    using menu::CanvasOp;
+    for (const CanvasOp &op : ops) {
+        switch (op.kind) {
+        case CanvasOp::PutBackGuide:
+            m_overlay->put(op.at, m_store.SavedBackground);
+            break;
+        case CanvasOp::PutBackDoor:
+            m_overlay->put(op.at, m_store.DoorBackground);
+            break;
+        case CanvasOp::SaveGuide:
+            m_store.SavedBackground = m_overlay->copy(QRect(op.at, menu::GuideFrameSize));
+            break;
+        case CanvasOp::SaveDoor:
+            m_store.DoorBackground = m_overlay->copy(QRect(op.at, menu::GuideFrameSize));
+            break;
+        case CanvasOp::DrawGuide:
+            m_overlay->draw(op.at, ImageList1.frame(op.frame));
+            break;
+        case CanvasOp::DrawDoor:
+            m_overlay->draw(op.at, ImageListPuerta.frame(op.frame));
+            break;
+        case CanvasOp::StretchTile:
+            m_overlay->drawStretched(op.rect, m_store.MenuTileBitmap);
+            break;
+        }
+    }
+}
+
+void Tform0::pilotoTimer()
+{
+    const menu::MenuAnimation::Tick tick = m_anim.pilotoTick();
+    carryOut(tick.ops);
+    showBubbles(tick);
+    syncTimers();
+}
+
+void Tform0::showBubbles(const menu::MenuAnimation::Tick &tick)
+{
+    if (tick.bubbleShown) {
+        setHint(LabelCarreras, true);
+        setHint(LabelCat, true);
+        Bocadillo1->setPicture(menuart::bubblePicture());
+        Bocadillo1->show();
+        LabelBocadillo1->show();
+        labelBocadillo2->hide();
+    }
+    if (tick.bubbleSwapped) {
+        labelBocadillo2->show();
+        LabelBocadillo1->hide();
+    }
+}
+
+void Tform0::TimerTextoTimer()
+{
+    showBubbles(m_anim.textoTick());
+    syncTimers();
+}
+
+void Tform0::doorClick(int door)
+{
+    QLabel *label = doorLabel(door);
+    if (!label || !m_anim.openDoor(door, label->x(), m_store.GameStarted))
+        return;
+    if (door == 1 || door == 2) {
+        setHint(LabelCarreras, true);
+        setHint(LabelCat, true);
+    }
+    if (!m_store.GameStarted) {
+        Bocadillo1->hide();
+        LabelBocadillo1->hide();
+        labelBocadillo2->hide();
+        setHint(label, false);
+    }
+    syncTimers();
+}
+
+void Tform0::TimerPuertaTimer()
+{
+    const menu::MenuAnimation::Tick tick = m_anim.puertaTick();
+    if (tick.bubblesHidden) {
+        LabelBocadillo1->hide();
+        labelBocadillo2->hide();
+    }
+    carryOut(tick.ops);
+    syncTimers();
+}
+
+void Tform0::TimerZoomTimer()
+{
+    const menu::MenuAnimation::Tick tick = m_anim.zoomTick();
+    carryOut(tick.ops);
+    syncTimers();
+    if (tick.openTarget)
+        openTarget();
+}
+
+void Tform0::openTarget()
+{
+    if (!m_context.navigator)
+        return;
+    const QList<menu::OpeningStep> steps = menu::doorOpening(m_anim.DoorTarget, m_flags.HeliIntroPending);
+    menu::applyOpening(steps, m_flags, m_store.HelpStep, *m_context.navigator, *m_requests,
+                       [this](const QString &name) {
+                           if (auto *label = findChild<QLabel *>(name, Qt::FindDirectChildrenOnly))
+                               setHint(label, true);
+                       });
+}
+
+void Tform0::LabelLOMCEClick()
+{
+    if (m_anim.opening() || !m_context.navigator)
+        return;
+    m_context.navigator->hideScreen(screens::Menu);
+    m_context.navigator->showScreen(screens::Lomce);
+}
+
+void Tform0::LabelDejarClick()
+{
+    if (m_anim.opening() || !m_context.navigator)
+        return;
+    m_store.HelpStep = 0;
+    m_context.navigator->hideScreen(screens::Menu);
+    m_context.navigator->showScreen(screens::Certificates);
+}
+
+void Tform0::BotRetroceClick()
+{
+    if (!m_store.GameStarted) {
+        close();   // asks the exit question
+        return;
+    }
+    m_anim.stopHelp(m_store.HelpStep);
+    syncTimers();
+    PanelAyuda->hide();
+    if (m_context.navigator)
+        m_context.navigator->hideScreen(screens::Menu);
+    m_store.AnimationMode = true;
+    // Showing the game brings it to the front and starts its drawing again.
+    if (m_context.navigator)
+        m_context.navigator->showScreen(screens::Maze);
+}
+
+void Tform0::TimerAyudaTimer()
+{
+    if (!m_anim.running(Timer::Ayuda))
+        return;
+    const menu::MenuAnimation::HelpTick tick = m_anim.helpTick(m_store.HelpStep);
+    PanelAyuda->show();
+    BotRetroce->show();
+    if (tick.line >= 1 && tick.line <= 5)
+        LabelAyu[tick.line - 1]->setText(text(tick.textLine));
+    if (tick.click && m_context.sounds)
+        PlayKeyClick(*m_context.sounds, true);
+    if (tick.frame >= 0) {
+        m_store.HelpFrameBitmap = ImageList1.frame(tick.frame);
+        chica->setPicture(m_store.HelpFrameBitmap);
+    }
+    syncTimers();
+}
+
+void Tform0::showEvent(QShowEvent *event)
+{
+    takeLomcePicture();
+    // The walking guide's pictures are drawn on a worker from the first show,
+    // so that its first step, 200 ms later, does not draw them in the tick.
+    if (!m_guideFrames.valid())
+        m_guideFrames = std::async(std::launch::async, [] { menuart::guideFrames(); });
+    QWidget::showEvent(event);
+    // What the timers drew is not kept: the menu shows afresh.
+    m_overlay->clear();
+    // The navigator brings the menu to the front.
+    if (m_context.closeSplash)
+        m_context.closeSplash();
+    if (m_store.GameStarted) {
+        m_anim.startHelp(m_store.HelpStep);
+        syncTimers();
+    }
+}
+
+void Tform0::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;   // minimised by the window system: the menu is still the current screen
+    // Nothing of the menu runs behind another screen: its help count in
+    // particular would disturb the help panels of the other screens.
+    if (m_anim.running(Timer::Ayuda))
+        m_anim.stopHelp(m_store.HelpStep);
+    showBubbles(m_anim.stopAll());
+    syncTimers();
+}
+
+void Tform0::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (!m_context.dialogs || !m_context.dialogs->confirm(QString(), text(49)))
+        return;
+    m_store.AbortStart = true;
+    if (m_context.exitProgram)
+        m_context.exitProgram();
+}
+
+void Tform0::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Tform0::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        // The move ends here: passed on to the form, it would tell the
+        // balloon hints that the pointer left the label.
+        if (watched == mosaico) {
+            setFontColour(LabelDejar, m_store.LeaveLabelColour);
+            for (QLabel *label : hoverLabels())
+                setFontColour(label, m_store.LabelFontColour);
+            return true;
+        }
+        if (watched == LabelDejar || hoverLabels().contains(qobject_cast<QLabel *>(watched))) {
+            setFontColour(static_cast<QWidget *>(watched), m_store.HighlightColour);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            m_pressed = watched;
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool click = m_pressed == watched && mouse->button() == Qt::LeftButton
+            && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
+        m_pressed = nullptr;
+        if (!click)
+            break;
+        if (watched == LabelLOMCE) {
+            LabelLOMCEClick();
+            return true;
+        }
+        if (watched == LabelDejar) {
+            LabelDejarClick();
+            return true;
+        }
+        for (int door = 1; door <= menu::AssistantDoor; ++door)
+            if (watched == doorLabel(door)) {
+                doorClick(door);
+                return true;
+            }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

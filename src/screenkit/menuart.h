@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/imagestrip.h"
+
+#include <QImage>
+#include <QSize>
+
+// The main menu's pictures, drawn from our own SVG sources compiled into the
+// program, rendered once on first use. Other screens borrow the image lists.
+namespace menu {
+
+// Frame sizes of the menu's image lists.
+inline constexpr QSize GuideFrameSize{56, 168};   // ImageList1 and ImageListPuerta
+inline constexpr int GuideFrameCount = 8;
+inline constexpr int DoorFrameCount = 5;
+
+} // namespace menu
+
+namespace menuart {
+
+const ImageStrip &guideFrames();   // ImageList1: 8 frames of 56x168
+const ImageStrip &doorFrames();    // ImageListPuerta: 5 frames of 56x168
+const ImageStrip &icons();         // ImageListIconos: 44 icons of 30x30 on white
+QImage lomcePicture();             // 105x65
+QImage bubblePicture();            // 195x140
+
+} // namespace menuart

@@ -1,0 +1,103 @@
+#include "screenkit/screenkit.h"
+
+#include "print/dialogprintservice.h"
+#include "store/datastore.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QScreen>
+
+namespace screenkit {
+
+QFont arial(int points, bool bold, bool italic)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QFont arialPixels(int points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize((points * 96 + 36) / 72);
+    font.setBold(bold);
+    return font;
+}
+
+QPixmap tiledPixmap(QSize size, const QImage &tile, const QColor &fill)
+{
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(fill);
+    TileImage(canvas, tile);
+    return QPixmap::fromImage(canvas);
+}
+
+void setColours(QWidget *widget, const QColor &background, const QColor &text, TextRoles roles)
+{
+    QPalette pal = widget->palette();
+    if (background.isValid()) {
+        widget->setAutoFillBackground(true);
+        pal.setColor(QPalette::Window, background);
+        pal.setColor(QPalette::Base, background);
+    }
+    if (text.isValid()) {
+        pal.setColor(QPalette::WindowText, text);
+        pal.setColor(QPalette::Text, text);
+        if (roles == TextRoles::WithButtonText)
+            pal.setColor(QPalette::ButtonText, text);
+    }
+    widget->setPalette(pal);
+}
+
+Frame addFloorAndFrame(QWidget *screen, QHash<QString, QWidget *> &components, const DataStore &store,
+                       const FrameNames &names, const QColor &fill)
+{
+    Frame frame;
+    frame.floor = makeComponent<QLabel>(components, names.floor, screen);
+    frame.floor->setGeometry(0, 0, 1024, 768);
+    frame.floor->setPixmap(tiledPixmap(QSize(1024, 768), store.FloorBitmap, fill));
+    const int leftWidth = store.LeftFrameBitmap.isNull() ? 16 : store.LeftFrameBitmap.width();
+    const int rightWidth = store.RightFrameBitmap.isNull() ? 16 : store.RightFrameBitmap.width();
+    frame.topHeight = store.TopFrameBitmap.isNull() ? 16 : store.TopFrameBitmap.height();
+    auto *left = makeComponent<QLabel>(components, names.left, screen);
+    left->setGeometry(0, 0, leftWidth, 768);
+    left->setPixmap(tiledPixmap(left->size(), store.LeftFrameBitmap, fill));
+    auto *right = makeComponent<QLabel>(components, names.right, screen);
+    right->setGeometry(1024 - rightWidth, 0, rightWidth, 768);
+    right->setPixmap(tiledPixmap(right->size(), store.RightFrameBitmap, fill));
+    auto *top = makeComponent<QLabel>(components, QStringLiteral("TilArr"), screen);
+    top->setGeometry(0, 0, 1024, frame.topHeight);
+    top->setPixmap(QPixmap::fromImage(store.TopFrameBitmap));
+    return frame;
+}
+
+PrintService *printServiceFor(PrintService *given, std::unique_ptr<PrintService> &own, QWidget *screen,
+                              const DataStore &store, const QString &heading)
+{
+    if (given)
+        return given;
+    own = std::make_unique<DialogPrintService>(screen, PrintHeaderInfo{store.GirlBitmap, heading, store.CentreName});
+    return own.get();
+}
+
+} // namespace screenkit
+
+void setUpScreen(QWidget *screen, const QString &name)
+{
+    screen->setObjectName(name);
+    // Closing a screen never ends the program: the exit protocol does.
+    screen->setAttribute(Qt::WA_QuitOnClose, false);
+    screen->setFixedSize(1024, 768);
+    screen->setAutoFillBackground(true);
+    QPalette pal = screen->palette();
+    pal.setColor(QPalette::Window, colours::Form);
+    screen->setPalette(pal);
+    if (const QScreen *display = QGuiApplication::primaryScreen()) {
+        const QRect area = display->geometry();
+        screen->move(area.x() + qMax(0, (area.width() - 1024) / 2),
+                     area.y() + qMax(0, (area.height() - 768) / 2));
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/screenhelpers.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <type_traits>
+
+struct DataStore;
+class DialogPrintService;
+class PrintService;
+class QLabel;
+
+// Small pieces that the section screens share when they set themselves up.
+namespace screenkit {
+
+// Arial at a size in points, bold or not, upright or italic.
+QFont arial(int points, bool bold = false, bool italic = false);
+// Arial at a size in points turned into pixels at 96 pixels per inch, so
+// the text keeps its size whatever the screen's resolution.
+QFont arialPixels(int points, bool bold = false);
+
+// A picture of `size` covered with copies of `tile` (on `fill` where the
+// tile leaves gaps).
+QPixmap tiledPixmap(QSize size, const QImage &tile, const QColor &fill = colours::Form);
+
+// Which text roles setColours paints: buttons keep their own text colour
+// unless asked.
+enum class TextRoles { Plain, WithButtonText };
+
+// Background and text colours of a widget; an invalid colour leaves that
+// one alone. A widget with a background colour paints it itself.
+void setColours(QWidget *widget, const QColor &background, const QColor &text,
+                TextRoles roles = TextRoles::Plain);
+
+// A named component of a screen: created on `parent`, given `name` as its
+// object name and, when it is a widget, kept in `components` by that name.
+template <typename T>
+T *makeComponent(QHash<QString, QWidget *> &components, const QString &name, QWidget *parent)
+{
+    T *widget = new T(parent);
+    widget->setObjectName(name);
+    if constexpr (std::is_base_of_v<QWidget, T>)
+        components.insert(name, widget);
+    return widget;
+}
+
+// Names of the floor and the side strips; the top strip is always "TilArr".
+struct FrameNames
+{
+    QString floor;
+    QString left;
+    QString right;
+};
+
+struct Frame
+{
+    QLabel *floor = nullptr;
+    int topHeight = 0;
+};
+
+// The 1024x768 floor picture and the left, right and top frame strips of a
+// screen, tiled on `fill`; a missing strip picture counts 16 pixels wide.
+Frame addFloorAndFrame(QWidget *screen, QHash<QString, QWidget *> &components, const DataStore &store,
+                       const FrameNames &names, const QColor &fill = colours::Form);
+
+// The print service a screen uses: `given` when there is one, otherwise a
+// dialog-driven one owned by the screen (kept in `own`) whose pages carry
+// the girl picture, `heading` and the centre's name.
+PrintService *printServiceFor(PrintService *given, std::unique_ptr<PrintService> &own, QWidget *screen,
+                              const DataStore &store, const QString &heading);
+
+} // namespace screenkit
+
+// The common set-up of every screen: 1024 x 768, named, centred, form colour,
+// and closing it does not end the program.
+void setUpScreen(QWidget *screen, const QString &name);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QLatin1String>
+
+// The registered names of the guide's screens. Every screen is created,
+// shown, hidden and looked up by these names; no other file spells them.
+//
+//  name            constant            class          widget (src/)                        model                          test (tests/)
+//  form0           Menu                Tform0         home/menuscreen                      home/menumodel                 home/tst_menu_screen, tst_menu_model
+//  form9           Maze                Tform9         home/mazescreen                      home/mazemodel, mazerender     home/tst_maze_screen, tst_maze_model
+//  Form5           Assistant           TForm5         home/assistantscreen                 home/assistantmodel            home/tst_assistant_screen, tst_assistant_model
+//  Form4           YesNo               TForm4         home/yesnodialog                     -                              home/tst_home_windows
+//  Flomce          Lomce               TFlomce        secondary/lomcescreen                secondary/lomcemodel           secondary/tst_lomce_screen, tst_lomce_model
+//  Certifica       Certificates        TCertifica     secondary/certificatesscreen         secondary/certificatesmodel    secondary/tst_certcat_screens, tst_certificates_model
+//  FormCat         Catalogue           TFormCat       secondary/cataloguescreen            secondary/cataloguemodel       secondary/tst_certcat_screens, tst_catalogue_model
+//  Estadisticas    Statistics          TEstadisticas  secondary/statisticsscreen           secondary/statisticsmodel      secondary/tst_statistics_screen, tst_statistics_model
+//  FormCon         Counsel             TFormCon       university/counselscreen             university/counselmodel        university/tst_counsel_screen, tst_counsel_model
+//  profe           Professions         Tprofe         university/professionsscreen         university/professionsmodel    university/tst_professions_screen, tst_professions_model
+//  Form1           Degrees             (placeholder)  -                                    -                              -
+//  Form3           Intermediate        (placeholder)  -                                    -                              -
+//  Form6           UniversityAccess    (placeholder)  -                                    -                              -
+//  Form2           Itineraries         (placeholder)  -                                    -                              -
+//  Form7           StarMap             (placeholder)  -                                    -                              -
+//  Form8           HigherTraining      (placeholder)  -                                    -                              -
+//  FIniPro         InitialTraining     (placeholder)  -                                    -                              -
+//
+// A screen not built yet is a PlaceholderScreen (home/placeholderscreen).
+namespace screens {
+
+inline constexpr QLatin1String Menu("form0");
+inline constexpr QLatin1String Maze("form9");
+inline constexpr QLatin1String Assistant("Form5");
+inline constexpr QLatin1String YesNo("Form4");
+inline constexpr QLatin1String Lomce("Flomce");
+inline constexpr QLatin1String Certificates("Certifica");
+inline constexpr QLatin1String Catalogue("FormCat");
+inline constexpr QLatin1String Statistics("Estadisticas");
+inline constexpr QLatin1String Counsel("FormCon");
+inline constexpr QLatin1String Professions("profe");
+inline constexpr QLatin1String Degrees("Form1");
+inline constexpr QLatin1String Intermediate("Form3");
+inline constexpr QLatin1String UniversityAccess("Form6");
+inline constexpr QLatin1String Itineraries("Form2");
+inline constexpr QLatin1String StarMap("Form7");
+inline constexpr QLatin1String HigherTraining("Form8");
+inline constexpr QLatin1String InitialTraining("FIniPro");
+
+} // namespace screens

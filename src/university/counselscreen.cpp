@@ -1,0 +1,509 @@
+#include "university/counselscreen.h"
+
+#include "screenkit/menuart.h"
+#include "platform/dialogs.h"
+#include "platform/imagestrip.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "platform/picturebox.h"
+#include "platform/qtfiledialogs.h"
+#include "platform/screenhelpers.h"
+#include "screenkit/screenkit.h"
+#include "platform/shadowlabel.h"
+#include "platform/sounds.h"
+#include "platform/timerhelper.h"
+#include "print/dialogprintservice.h"
+#include "screenkit/screennames.h"
+#include "store/datastore.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+using screenkit::arial;
+using screenkit::setColours;
+
+constexpr int GridRowHeight = 32;
+
+// The result grid's cells: the itinerary's icon and name, then the score.
+class ResultDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QRect r = option.rect;
+        painter->fillRect(r, option.palette.color(QPalette::Base));
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(QPalette::Text));
+        if (index.column() == 0) {
+            const int icon = index.data(Qt::UserRole).toInt();
+            if (icon > 0)
+                menuart::icons().draw(*painter, r.topLeft(), icon);
+            painter->drawText(QRect(r.left() + 35, r.top() + 6, r.width() - 35, r.height() - 6),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
+        } else {
+            painter->drawText(QRect(r.left() + 5, r.top() + 6, r.width() - 5, r.height() - 6),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
+        }
+    }
+};
+
+} // namespace
+
+TFormCon::TFormCon(ScreenContext &context, PrintService *print, FileDialogs *files, NavigationState *flags,
+                   QWidget *parent)
+    : PrintingScreen(context, print, flags, parent)
+    , m_files(files)
+{
+    if (!m_files) {
+        m_ownFiles = std::make_unique<QtFileDialogs>(this);
+        m_files = m_ownFiles.get();
+    }
+    FormCreate();
+}
+
+TFormCon::~TFormCon() = default;
+
+void TFormCon::FormCreate()
+{
+    setUpTitledScreen(screens::Counsel);
+    m_model = std::make_unique<CounselModel>(m_store, [this](int line) { return text(line); });
+
+    TimerAyuda = make<QTimer>(QStringLiteral("TimerAyuda"), this);
+    TimerAyuda->setInterval(200);
+    connect(TimerAyuda, &QTimer::timeout, this, &TFormCon::TimerAyudaTimer);
+}
+
+void TFormCon::buildWidgets()
+{
+    // Background and frame.
+    const screenkit::Frame frame = screenkit::addFloorAndFrame(
+        this, m_components, m_store,
+        {QStringLiteral("degradecon"), QStringLiteral("TilIzqC"), QStringLiteral("TilDerC")}, m_store.FormColour);
+    degradecon = frame.floor;
+    const int topHeight = frame.topHeight;
+    degradecon->setMouseTracking(true);
+    degradecon->installEventFilter(this);
+
+    labelCentro = make<ShadowLabel>(QStringLiteral("labelCentro"), this);
+    QFont centreFont = arial(15);
+    centreFont.setBold(true);
+    labelCentro->setFont(centreFont);
+    labelCentro->setFontColour(m_store.LabelFontColour);
+    labelCentro->setShadowColour(m_store.ShadowColour);
+    QString centre = m_store.CentreName;
+    while (centre.endsWith(QLatin1Char(' ')))
+        centre.chop(1);
+    labelCentro->setText(centre + QStringLiteral(" - 2013/14"));
+    labelCentro->adjustSize();
+    labelCentro->move(48, topHeight + 20);
+    // The label draws on a see-through background: the highlight sits behind it.
+    auto *centreBox = new QWidget(this);
+    centreBox->setGeometry(labelCentro->geometry());
+    setColours(centreBox, m_store.HighlightColour, QColor());
+    centreBox->stackUnder(labelCentro);
+
+    // The menu of the three lists and back.
+    PanelMenuCon = panel(QStringLiteral("PanelMenuCon"), this, QRect(40, 110, 240, 240));
+    Menucua = button(QStringLiteral("Menucua"), PanelMenuCon, QRect(20, 16, 200, 41), text(301));
+    MenuGus = button(QStringLiteral("MenuGus"), PanelMenuCon, QRect(20, 72, 200, 41), text(302));
+    MenuMedia = button(QStringLiteral("MenuMedia"), PanelMenuCon, QRect(20, 128, 200, 41), text(303));
+    MenuRetroCon = button(QStringLiteral("MenuRetroCon"), PanelMenuCon, QRect(20, 184, 200, 41), text(82));
+
+    VerResul = button(QStringLiteral("VerResul"), this, QRect(60, 366, 200, 36), text(287));
+    revisa = button(QStringLiteral("revisa"), this, QRect(60, 410, 200, 36), text(328));
+    acabarCua = button(QStringLiteral("acabarCua"), this, QRect(60, 454, 200, 36), text(511));
+    ImpResul = button(QStringLiteral("ImpResul"), this, QRect(60, 498, 200, 36), text(36));
+    grabar = button(QStringLiteral("grabar"), this, QRect(60, 542, 200, 36), text(330));
+
+    connect(Menucua, &QPushButton::clicked, this, &TFormCon::MenucuaClick);
+    connect(MenuGus, &QPushButton::clicked, this, &TFormCon::MenuGusClick);
+    connect(MenuMedia, &QPushButton::clicked, this, &TFormCon::MenuMediaClick);
+    connect(MenuRetroCon, &QPushButton::clicked, this, &TFormCon::MenuRetroConClick);
+    connect(VerResul, &QPushButton::clicked, this, &TFormCon::VerResulClick);
+    connect(revisa, &QPushButton::clicked, this, &TFormCon::revisaClick);
+    connect(acabarCua, &QPushButton::clicked, this, &TFormCon::acabarCuaClick);
+    connect(ImpResul, &QPushButton::clicked, this, &TFormCon::ImpResulClick);
+    connect(grabar, &QPushButton::clicked, this, &TFormCon::grabarClick);
+
+    // The working area: the tick lists, the ranking and the studies.
+    PanelListCon = make<QFrame>(QStringLiteral("PanelListCon"), this);
+    PanelListCon->setGeometry(300, 110, 690, 630);
+    setColours(PanelListCon, m_store.FormColour, m_store.PanelFontColour, screenkit::TextRoles::WithButtonText);
+    PanelListCon->setMouseTracking(true);
+    PanelListCon->installEventFilter(this);
+
+    PanelResCon = make<QLabel>(QStringLiteral("PanelResCon"), PanelListCon);
+    PanelResCon->setGeometry(10, 10, 670, 30);
+    PanelResCon->setFont(arial(11));
+    PanelResCon->setFrameShape(QFrame::Panel);
+    PanelResCon->setFrameShadow(QFrame::Raised);
+    PanelResCon->setIndent(10);
+    setColours(PanelResCon, m_store.HeadingColour, Qt::white, screenkit::TextRoles::WithButtonText);
+
+    const auto tickList = [&](const QString &name) {
+        QListWidget *list = this->list(name, PanelListCon, QRect(10, 10, 670, 610), 11);
+        list->setSelectionMode(QAbstractItemView::NoSelection);
+        list->viewport()->installEventFilter(this);
+        list->installEventFilter(this);
+        list->hide();
+        return list;
+    };
+    ListCua = tickList(QStringLiteral("ListCua"));
+    Listint = tickList(QStringLiteral("Listint"));
+
+    ListResul = make<QTableWidget>(QStringLiteral("ListResul"), PanelListCon);
+    ListResul->setGeometry(10, 50, 440, counsel::Itineraries * GridRowHeight + 4);
+    ListResul->setFont(arial(11));
+    setColours(ListResul, m_store.FormColour, QColor());
+    ListResul->setColumnCount(2);
+    ListResul->setColumnWidth(0, 360);
+    ListResul->setColumnWidth(1, 60);
+    ListResul->horizontalHeader()->hide();
+    ListResul->verticalHeader()->hide();
+    ListResul->verticalHeader()->setDefaultSectionSize(GridRowHeight);
+    ListResul->setShowGrid(true);
+    ListResul->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListResul->setSelectionMode(QAbstractItemView::NoSelection);
+    ListResul->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListResul->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListResul->setItemDelegate(new ResultDelegate(ListResul));
+    // Exactly the two columns and the twelve rows: nothing to scroll.
+    ListResul->setAutoScroll(false);
+    ListResul->setFocusPolicy(Qt::NoFocus);
+    connect(ListResul->verticalScrollBar(), &QScrollBar::valueChanged, ListResul, [this](int value) {
+        if (value != 0)
+            ListResul->verticalScrollBar()->setValue(0);
+    });
+    ListResul->resize(360 + 60 + 2 * ListResul->frameWidth(),
+                      counsel::Itineraries * GridRowHeight + 2 * ListResul->frameWidth());
+    ListResul->setMouseTracking(true);
+    ListResul->viewport()->setMouseTracking(true);
+    ListResul->viewport()->installEventFilter(this);
+    connect(ListResul, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { ListResulDoubleClick(row); });
+
+    ListCarreras = make<QListWidget>(QStringLiteral("ListCarreras"), PanelListCon);
+    ListCarreras->setGeometry(200, 50, 480, 570);
+    ListCarreras->setFont(arial(11));
+    setColours(ListCarreras, m_store.DialogColour, QColor());
+    ListCarreras->setSelectionMode(QAbstractItemView::NoSelection);
+    ListCarreras->setCursor(Qt::PointingHandCursor);
+    ListCarreras->viewport()->installEventFilter(this);
+
+    LabelAviso = make<QLabel>(QStringLiteral("LabelAviso"), this);
+    LabelAviso->setFont(arial(11));
+    LabelAviso->setText(text(283));
+    LabelAviso->setAutoFillBackground(true);
+    setColours(LabelAviso, QColor(255, 255, 225), Qt::black, screenkit::TextRoles::WithButtonText);
+    LabelAviso->setFrameShape(QFrame::Box);
+    LabelAviso->adjustSize();
+    LabelAviso->move(760, 160);
+    LabelAviso->hide();
+
+    // The help panel with the guide figure.
+    payuda = make<QFrame>(QStringLiteral("payuda"), this);
+    payuda->setGeometry(40, 588, 250, 172);
+    payuda->setFrameShape(QFrame::Panel);
+    payuda->setFrameShadow(QFrame::Raised);
+    setColours(payuda, m_store.FormColour, Qt::black, screenkit::TextRoles::WithButtonText);
+    chica = make<PictureBox>(QStringLiteral("chica"), payuda);
+    chica->setGeometry(2, 2, 56, 168);
+    for (int i = 0; i < counsel::HelpLines; ++i) {
+        auto *label = make<QLabel>(QStringLiteral("LabelAyu%1").arg(i + 1), payuda);
+        label->setGeometry(60, 4 + 20 * i, 188, 20);
+        LabelAyu.append(label);
+    }
+    payuda->hide();
+
+    m_ready = true;
+    render();
+}
+
+QListWidget *TFormCon::currentList() const
+{
+    return m_model->mode() == CounselModel::Mode::Qualities ? ListCua : Listint;
+}
+
+void TFormCon::render()
+{
+    ensureBuilt();
+    const CounselModel &m = *m_model;
+    const CounselModel::View &v = m.view();
+    Menucua->setVisible(v.Menucua);
+    MenuGus->setVisible(v.MenuGus);
+    MenuMedia->setVisible(v.MenuMedia);
+    MenuRetroCon->setVisible(v.MenuRetroCon);
+    const QList<QPushButton *> menu = {Menucua, MenuGus, MenuMedia};
+    for (int b = 0; b < menu.size(); ++b) {
+        const bool on = m.highlighted(b);
+        menu.at(b)->setFont(arial(10, false, on));
+        setColours(menu.at(b), QColor(), on ? QColor(128, 0, 128) : QColor(Qt::black),
+                   screenkit::TextRoles::WithButtonText);
+        menu.at(b)->setAutoFillBackground(false);
+    }
+    VerResul->setVisible(v.VerResul);
+    revisa->setVisible(v.revisa);
+    acabarCua->setVisible(v.acabarCua);
+    ImpResul->setVisible(v.ImpResul);
+    grabar->setVisible(v.grabar);
+
+    // Tick lists: rows filled when the list is (re)started, ticks as selection.
+    for (auto mode : {CounselModel::Mode::Qualities, CounselModel::Mode::Interests}) {
+        QListWidget *list = mode == CounselModel::Mode::Qualities ? ListCua : Listint;
+        if (m.started(mode) && list->count() == 0)
+            list->addItems(m.listRows(mode));
+        for (int row = 0; row < list->count(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            list->selectionModel()->select(index, m.ticked(mode, row) ? QItemSelectionModel::Select
+                                                                      : QItemSelectionModel::Deselect);
+        }
+    }
+    const bool wasHidden = currentList()->isHidden();
+    ListCua->setVisible(v.ListCua);
+    Listint->setVisible(v.Listint);
+    if (wasHidden && currentList()->isVisible())
+        currentList()->setFocus();
+
+    PanelResCon->setText(m.panelCaption());
+    PanelResCon->setVisible(v.PanelResCon);
+    const QList<CounselModel::Row> rows = m.resultRows();
+    if (rows.size() != m_shownRows.size() || !std::equal(rows.cbegin(), rows.cend(), m_shownRows.cbegin(),
+            [](const auto &a, const auto &b) { return a.itinerary == b.itinerary && a.name == b.name && a.score == b.score; })) {
+        m_shownRows = rows;
+        ListResul->setRowCount(int(rows.size()));
+        for (int r = 0; r < rows.size(); ++r) {
+            auto *name = new QTableWidgetItem(rows.at(r).name);
+            name->setData(Qt::UserRole, counsel::itineraryIcon(rows.at(r).itinerary));
+            ListResul->setItem(r, 0, name);
+            ListResul->setItem(r, 1, new QTableWidgetItem(rows.at(r).score));
+        }
+    }
+    ListResul->setVisible(v.ListResul);
+    if (!v.ListResul)
+        LabelAviso->hide();
+
+    if (ListCarreras->count() != m.studyRows().size() || !v.ListCarreras) {
+        ListCarreras->clear();
+        ListCarreras->addItems(m.studyRows());
+    }
+    ListCarreras->setVisible(v.ListCarreras);
+    if (v.ListCarreras) {
+        ListCarreras->raise();
+        LabelAviso->hide();
+    }
+
+    if (m.helpRequests() != m_helpSeen) {
+        m_helpSeen = m.helpRequests();
+        QFont font = arial(11 + m_store.FontSizeOffset);
+        for (QLabel *label : std::as_const(LabelAyu)) {
+            label->clear();
+            label->setFont(font);
+        }
+        TimerAyuda->start();
+    }
+    payuda->setVisible(v.payuda);
+}
+
+void TFormCon::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TFormCon::FormShow()
+{
+    if (m_model->FormShow() && m_context.dialogs
+        && m_context.dialogs->askYesNo(m_context.text(329)) == dialogresult::Yes) {
+        // Started afresh, the lists lose their ticks when chosen next.
+        m_model->startAgain(m_flags->FromAssistant);
+    }
+    render();
+}
+
+void TFormCon::MenucuaClick()
+{
+    m_model->MenucuaClick();
+    render();
+}
+
+void TFormCon::MenuGusClick()
+{
+    m_model->MenuGusClick();
+    render();
+}
+
+void TFormCon::MenuMediaClick()
+{
+    m_model->MenuMediaClick();
+    render();
+}
+
+void TFormCon::MenuRetroConClick()
+{
+    const CounselModel::Exit exit = m_model->back(m_flags->FromAssistant);
+    render();
+    if (!m_context.navigator) {
+        hide();
+        return;
+    }
+    if (exit == CounselModel::Exit::Assistant) {
+        m_context.navigator->hideScreen(objectName());
+        m_context.navigator->showScreen(screens::Assistant);
+    } else {
+        m_context.navigator->showScreen(m_context.homeScreen());
+        m_context.navigator->hideScreen(objectName());
+    }
+}
+
+void TFormCon::VerResulClick()
+{
+    m_model->VerResulClick();
+    render();
+}
+
+void TFormCon::revisaClick()
+{
+    m_model->revisaClick();
+    render();
+}
+
+void TFormCon::acabarCuaClick()
+{
+    m_model->acabarCuaClick();
+    render();
+}
+
+void TFormCon::ImpResulClick()
+{
+    if (m_context.dialogs)
+        m_model->ImpResulClick(*m_context.dialogs, *m_print);
+    render();
+}
+
+void TFormCon::grabarClick()
+{
+    if (!m_context.dialogs)
+        return;
+    QString error;
+    const CounselModel::ReportOutcome outcome = m_model->grabarClick(*m_context.dialogs, *m_files, &error);
+    render();
+    if (outcome == CounselModel::ReportOutcome::Failed)
+        m_context.dialogs->inform(error);
+}
+
+void TFormCon::ListCarrerasClick()
+{
+    m_model->ListCarrerasClick();
+    render();
+}
+
+void TFormCon::listClick(int row)
+{
+    m_model->listClick(row);
+    render();
+}
+
+void TFormCon::listEnter()
+{
+    ensureBuilt();
+    m_model->listEnter(currentList()->currentRow());
+    render();
+}
+
+void TFormCon::ListResulDoubleClick(int row)
+{
+    m_model->ListResulDoubleClick(row);
+    render();
+}
+
+void TFormCon::TimerAyudaTimer()
+{
+    ensureBuilt();
+    const CounselModel::HelpTick tick = m_model->helpTick();
+    if (tick.stop) {
+        TimerAyuda->stop();
+        return;
+    }
+    if (tick.line >= 1 && tick.line <= LabelAyu.size())
+        LabelAyu.at(tick.line - 1)->setText(tick.text);
+    if (tick.click && m_context.sounds)
+        PlayKeyClick(*m_context.sounds, true);
+    if (tick.frame >= 0)
+        chica->setPicture(menuart::guideFrames().frame(tick.frame));
+}
+
+bool TFormCon::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_ready)   // widgets still being built
+        return QWidget::eventFilter(watched, event);
+    const bool tickViewport = watched == ListCua->viewport() || watched == Listint->viewport();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (tickViewport) {
+            auto *list = watched == ListCua->viewport() ? ListCua : Listint;
+            const int row = list->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint()).row();
+            if (row >= 0) {
+                list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+                listClick(row);
+            }
+            list->setFocus();
+            return true;
+        }
+        if (watched == ListCarreras->viewport()) {
+            ListCarrerasClick();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (tickViewport)
+            return true;
+        break;
+    case QEvent::KeyPress:
+        if (watched == ListCua || watched == Listint) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                listEnter();
+                return true;
+            }
+        }
+        break;
+    case QEvent::MouseMove:
+        if (watched == ListResul->viewport() && ListCarreras->isHidden()) {
+            const int y = static_cast<QMouseEvent *>(event)->position().toPoint().y();
+            LabelAviso->move(LabelAviso->x(), PanelListCon->y() + ListResul->y() + y + 80);
+            LabelAviso->show();
+            LabelAviso->raise();
+        } else if (watched == PanelListCon || watched == degradecon) {
+            LabelAviso->hide();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormCon::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (!m_context.dialogs || m_context.dialogs->askYesNo(m_context.text(49)) != dialogresult::Yes)
+        return;
+    if (m_context.exitProgram)
+        m_context.exitProgram();
+}

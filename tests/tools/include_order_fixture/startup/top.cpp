@@ -1,0 +1,2 @@
+#include "home/menuscreen.h"
+#include "screenkit/screennames.h"

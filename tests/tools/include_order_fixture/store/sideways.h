@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/cp1252.h"
+#include "print/printjob.h"
