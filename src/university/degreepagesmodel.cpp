@@ -73,8 +73,11 @@ QStringList profileSection(const QStringList &file, int code, bool *found)
         ++i;
     if (found)
         *found = i < file.size();
-    if (i >= file.size())
+    if (i >= file.size()) {
+        if (!file.isEmpty())
+            qWarning().noquote() << QStringLiteral("No hay página de perfil para el código %1").arg(code);
         return {};
+    }
     qsizetype e = i + 3;
     while (e < file.size() && !file.at(e).contains(QLatin1String("<<")))
         ++e;

@@ -34,7 +34,8 @@ QString profileKey(int code);
 // line after the key line up to the line before the next line containing
 // "<<" (looked for from the third line after the key), without the lines
 // that start with "<<". A last page without a closing line runs to the end
-// of the file. `found` tells whether the key was there (no key: no page).
+// of the file. `found` tells whether the key was there (no key: no page,
+// and a note on standard error).
 QStringList profileSection(const QStringList &file, int code, bool *found = nullptr);
 
 // A line that is one of the ten section titles, ignoring case and the
