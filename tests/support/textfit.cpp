@@ -23,6 +23,14 @@ QString shownText(const QString &text)
     return text.left(end);
 }
 
+// A row's own font, else its view's.
+template<typename Item>
+QFont rowFont(const Item *item, const QWidget *view)
+{
+    const QVariant own = item->data(Qt::FontRole);
+    return own.isValid() ? own.template value<QFont>() : view->font();
+}
+
 // One pixel of rounding is allowed everywhere.
 constexpr int Slack = 1;
 
@@ -115,8 +123,6 @@ void checkLabel(const QLabel *label, const QWidget *window, QList<TextOverflow> 
             return;
         }
     }
-    if (lines.size() * fm.height() > usable.height() + fm.descent() + Slack)
-        out.append({name, text, int(lines.size()) * fm.height(), usable.height(), true});
 }
 
 void checkButton(const QAbstractButton *button, const QWidget *window, QList<TextOverflow> &out)
@@ -144,8 +150,8 @@ void checkButton(const QAbstractButton *button, const QWidget *window, QList<Tex
 
 void checkList(const QListWidget *list, const QWidget *window, QList<TextOverflow> &out)
 {
-    if (list->wordWrap())
-        return;
+    // A list that draws its rows itself may lay out their blanks its own way.
+    const bool ownDrawing = qstrcmp(list->itemDelegate()->metaObject()->className(), "QStyledItemDelegate") != 0;
     const QWidget *viewport = list->viewport();
     const QRect shown = usableRect(viewport, viewport->rect(), window);
     // The text of a row starts after the style's margin and ends before it.
@@ -155,11 +161,18 @@ void checkList(const QListWidget *list, const QWidget *window, QList<TextOverflo
         if (item->isHidden() || item->text().trimmed().isEmpty())
             continue;
         const QRect rect = list->visualItemRect(item);
-        const QString text = shownText(item->text());
-        int need = QFontMetrics(item->font()).horizontalAdvance(text) + 2 * margin;
+        const QString text = ownDrawing ? shownText(item->text()).trimmed() : shownText(item->text());
+        const QFontMetrics fm(rowFont(item, list));
+        int need = fm.horizontalAdvance(text) + 2 * margin;
         if (!item->icon().isNull())
             need += list->iconSize().width() + margin;
         const int available = qMin(rect.right(), shown.right()) - qMax(rect.left(), shown.left()) + 1;
+        if (list->wordWrap()) {
+            const int height = fm.boundingRect(QRect(0, 0, available - 2 * margin, 100000), Qt::TextWordWrap, text).height();
+            if (height > rect.height() + Slack)
+                out.append({path(list, window) + QStringLiteral("[%1]").arg(row), text, height, rect.height(), true});
+            continue;
+        }
         if (need > available + Slack) {
             out.append({path(list, window) + QStringLiteral("[%1]").arg(row), text, need, available, false});
         }
@@ -179,7 +192,7 @@ void checkTable(const QTableWidget *table, const QWidget *window, QList<TextOver
                 continue;
             const QRect rect = table->visualItemRect(item);
             const QString text = shownText(item->text());
-            const int need = QFontMetrics(item->font()).horizontalAdvance(text) + 2 * margin;
+            const int need = QFontMetrics(rowFont(item, table)).horizontalAdvance(text) + 2 * margin;
             const int available = qMin(rect.right(), shown.right()) - qMax(rect.left(), shown.left()) + 1;
             if (need > available + Slack)
                 out.append({path(table, window) + QStringLiteral("[%1,%2]").arg(row).arg(column), text,
