@@ -179,7 +179,9 @@ QImage background(const DataStore &store)
 } // namespace
 
 TFlomce::TFlomce(ScreenContext &context, QWidget *parent)
-    : SectionScreen(context, parent, Qt::Window | Qt::FramelessWindowHint)
+    // A title bar with its close box alone: closing asks the exit question.
+    : SectionScreen(context, parent,
+                    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_store(*context.store)
 {
     FormCreate();

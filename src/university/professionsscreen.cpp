@@ -25,6 +25,7 @@
 #include <QTextCursor>
 #include <QStyle>
 #include <QTextEdit>
+#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -78,8 +79,13 @@ void Tprofe::FormCreate()
     // The questionnaire's files, then the index of studies per profession.
     QStringList missing;
     if (!professions::LoadProfessionFiles(QDir(m_context.guideFolder), m_store, m_data, &missing)) {
-        // The questionnaire cannot work without them: the start-up stops.
-        qWarning("%s", qPrintable(QStringLiteral("Faltan archivos: ") + missing.join(QStringLiteral(", "))));
+        // The questionnaire cannot work without them: the start-up stops,
+        // with the message every missing file of the guide gives.
+        const QString message = QStringLiteral("Faltan ficheros (") + missing.value(0)
+            + QStringLiteral("). Vuelva a instalar el programa");
+        QTextStream(stderr) << "tramvel13_14: " << message << "\n";
+        if (m_context.dialogs)
+            m_context.dialogs->inform(message);
         m_store.AbortStart = true;
     }
     BuildProfessionStudyIndex(m_store);
