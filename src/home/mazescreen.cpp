@@ -23,6 +23,9 @@
 #include <QScreen>
 #include <QWheelEvent>
 
+#include <cstring>
+#include <utility>
+
 using maze::Door;
 
 MazeSurface::MazeSurface(QWidget *parent)
@@ -304,7 +307,13 @@ void Tform9::frame()
     const size_t textsKey = mazerender::textsKey(game, centre, fontOffset);
     const bool changed = spritesChanged || textsKey != m_textsKey;
     if (changed) {
-        m_backBuffer = m_spriteLayer;
+        // Two buffers take turns: the one the surface shows is never written,
+        // and no frame allocates a picture of its own.
+        if (!m_backBuffer.isDetached())
+            std::swap(m_backBuffer, m_spareBuffer);
+        if (!m_backBuffer.isDetached() || m_backBuffer.size() != m_spriteLayer.size())
+            m_backBuffer = mazerender::makeBackBuffer();
+        std::memcpy(m_backBuffer.bits(), m_spriteLayer.constBits(), size_t(m_spriteLayer.sizeInBytes()));
         QPainter p(&m_backBuffer);
         mazerender::drawTexts(p, game, centre, fontOffset);
         m_textsKey = textsKey;

@@ -103,6 +103,7 @@ private:
     PictureCollection ImageList2;
     std::unique_ptr<MazeGame> m_game;
     QImage m_backBuffer;
+    QImage m_spareBuffer;         // the back buffer's partner (see frame())
     QImage m_spriteLayer;         // the sprites of the last drawn frame, without the texts
     size_t m_spritesKey = 0;
     size_t m_textsKey = 0;
