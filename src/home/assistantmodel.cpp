@@ -67,8 +67,8 @@ AssistantModel::AssistantModel(int textBoxLeft, int textBoxHeight)
                     AssistantPiece{444, 120, false}};
     bachi.heli = {117, 461, false};
 
-    PanelDiversifi = {480, 0, false};
-    PanelFP2 = {360, -100, false};
+    PanelDiversifi = {345, 0, false};
+    PanelFP2 = {345, -100, false};
 }
 
 void AssistantModel::StopAssistantTimers()

@@ -290,11 +290,12 @@ void TForm5::buildWidgets()
         panel->hide();
         return panel;
     };
-    m_diversityPanel = buildList(QStringLiteral("PanelDiversifi"), eso, QRect(480, 0, 213, 20),
-                                 QStringLiteral("ListBox1"), QStringLiteral("BotCerrar"), QRect(138, 133, 73, 25),
+    // As wide as the training list of the other side, so that its lines read whole.
+    m_diversityPanel = buildList(QStringLiteral("PanelDiversifi"), eso, QRect(345, 0, 355, 20),
+                                 QStringLiteral("ListBox1"), QStringLiteral("BotCerrar"), QRect(280, 133, 73, 25),
                                  m_diversityList);
-    m_fpPanel = buildList(QStringLiteral("PanelFP2"), bachi, QRect(360, -100, 340, 193), QStringLiteral("ListFP2"),
-                          QStringLiteral("BotCerrar2"), QRect(162, 165, 73, 25), m_fpList);
+    m_fpPanel = buildList(QStringLiteral("PanelFP2"), bachi, QRect(345, -100, 355, 193), QStringLiteral("ListFP2"),
+                          QStringLiteral("BotCerrar2"), QRect(280, 165, 73, 25), m_fpList);
 
     // Captions, then hints.
     for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
@@ -401,15 +402,17 @@ void TForm5::showInfoList(const QString &button)
         lines = buildDiversityList(store);
         panel = m_diversityPanel;
         list = m_diversityList;
-        panel->setGeometry(480, 0, panel->width(), 170);
-    } else if (button == QLatin1String("BotFP")) {
-        lines = buildGsPathList(store);
-        panel->setGeometry(360, 0, panel->width(), 190);
+        panel->setGeometry(345, 0, panel->width(), 170);
     } else {
-        lines = buildGmToGsList(store);
-        panel->setGeometry(400, 0, panel->width(), 190);
+        lines = button == QLatin1String("BotFP") ? buildGsPathList(store) : buildGmToGsList(store);
+        // Inside the side's panel, its scroll bar included.
+        panel->setGeometry(345, 0, panel->width(), 190);
     }
-    list->setGeometry(panel->rect());
+    // The list ends above its close button, which covers none of its lines.
+    int listHeight = panel->height();
+    for (const QPushButton *close : panel->findChildren<QPushButton *>())
+        listHeight = qMin(listHeight, close->y() - 3);
+    list->setGeometry(0, 0, panel->width(), listHeight);
     list->clear();
     list->addItems(lines);
     for (int i = 0; i < list->count(); ++i)

@@ -3,6 +3,9 @@
 #include "home/mazemodel.h"
 
 #include <QFont>
+#include <QHash>
+
+#include <cstring>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -94,6 +97,62 @@ void drawTexts(QPainter &p, const MazeGame &game, const QString &centreName, int
         p.setPen(LeaveLabelColour);
         writeAt(p, QPoint(398, 556), QStringLiteral("2013/14"));
     }
+}
+
+size_t spritesKey(MazeGame &game)
+{
+    SpriteEngine &engine = game.engine();
+    size_t key = qHashMulti(0, engine.offset.x(), engine.offset.y(), engine.count());
+    for (const auto &s : engine.sprites()) {
+        if (!s->visible || s->dead)
+            continue;
+        key = qHashMulti(key, quintptr(s.get()), s->x, s->y, s->z, s->width, s->height, s->image().cacheKey());
+    }
+    return key;
+}
+
+size_t textsKey(const MazeGame &game, const QString &centreName, int fontSizeOffset)
+{
+    size_t key = qHashMulti(0, centreName, fontSizeOffset, game.titleShown(), game.bubbleLines());
+    for (const maze::SignText &t : game.signTexts())
+        key = qHashMulti(key, t.signIndex, t.text, t.dx, t.dy, t.sizeAdd);
+    return key;
+}
+
+QRect changedRect(const QImage &before, const QImage &now)
+{
+    if (before.size() != now.size() || before.format() != now.format())
+        return now.rect();
+    const int width = now.width();
+    const size_t rowBytes = size_t(width) * size_t(now.depth() / 8);
+    int top = -1, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < now.height(); ++y) {
+        const uchar *a = before.constScanLine(y);
+        const uchar *b = now.constScanLine(y);
+        if (std::memcmp(a, b, rowBytes) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        if (now.depth() == 32) {
+            const auto *pa = reinterpret_cast<const quint32 *>(a);
+            const auto *pb = reinterpret_cast<const quint32 *>(b);
+            int x = 0;
+            while (x < left && pa[x] == pb[x])
+                ++x;
+            left = qMin(left, x);
+            int r = width - 1;
+            while (r > right && pa[r] == pb[r])
+                --r;
+            right = qMax(right, r);
+        } else {
+            left = 0;
+            right = width - 1;
+        }
+    }
+    if (top < 0)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace mazerender

@@ -18,11 +18,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 using maze::Door;
 
@@ -33,21 +36,25 @@ MazeSurface::MazeSurface(QWidget *parent)
     setMouseTracking(true);
 }
 
-void MazeSurface::flip(const QImage &backBuffer)
+void MazeSurface::flip(const QImage &backBuffer, const QRect &changed)
 {
     // Implicit sharing: the front buffer keeps this frame while the next one is
     // drawn into a detached copy.
     m_front = backBuffer;
-    update();
+    if (changed.isEmpty())
+        update();
+    else
+        update(changed);
 }
 
-void MazeSurface::paintEvent(QPaintEvent *)
+void MazeSurface::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
+    const QRect area = event->rect();
     if (m_front.isNull())
-        p.fillRect(rect(), Qt::black);
+        p.fillRect(area, Qt::black);
     else
-        p.drawImage(0, 0, m_front);
+        p.drawImage(area.topLeft(), m_front, area);
 }
 
 void MazeSurface::mousePressEvent(QMouseEvent *event)
@@ -104,13 +111,18 @@ Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *r
         store->GameStarted = true;
     }
     setFixedSize(1024, 768);
-    move(0, 0);
+    // Centred on the display, as every other screen.
+    if (const QScreen *display = QGuiApplication::primaryScreen()) {
+        const QRect area = display->geometry();
+        move(area.x() + qMax(0, (area.width() - 1024) / 2), area.y() + qMax(0, (area.height() - 768) / 2));
+    }
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
-    setWindowTitle(context.centreName ? context.centreName() : QString());
+    // The guide's caption, as the section screens have it.
+    setWindowTitle(text(338) + QStringLiteral("  ") + (context.centreName ? context.centreName() : QString()));
 
     if (context.displayMode) {
         const QScreen *screen = QGuiApplication::primaryScreen();
@@ -228,8 +240,8 @@ void Tform9::initialiseSurface()
         }
     }
     m_surfaceReady = true;
+    m_spriteLayer = QImage();   // the first frame is drawn whole
     m_timer.start();   // restarts the one timer: never a second one
-    setWindowTitle(QGuiApplication::applicationDisplayName());
 }
 
 void Tform9::finaliseSurface()
@@ -259,7 +271,9 @@ void Tform9::showEvent(QShowEvent *event)
 void Tform9::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    // Nothing runs while the game is not seen; showing it starts the frames again.
     m_lomceTimer.stop();
+    m_timer.stop();
 }
 
 QPoint Tform9::mousePosition() const
@@ -276,12 +290,35 @@ void Tform9::frame()
     MazeGame &game = *m_game;
     game.moveSprites();
     const QPoint mouse = mousePosition();
-    {
-        QPainter p(&m_backBuffer);
+    // The model steps every frame; the picture is drawn again only when
+    // something in it moved or changed, and only the changed part is shown.
+    const size_t spritesKey = mazerender::spritesKey(game);
+    const bool spritesChanged = m_spriteLayer.isNull() || spritesKey != m_spritesKey;
+    if (spritesChanged) {
+        if (m_spriteLayer.isNull())
+            m_spriteLayer = mazerender::makeBackBuffer();
+        QPainter p(&m_spriteLayer);
         mazerender::drawSprites(p, game);
-        game.updateCursor(mouse);
-        mazerender::drawTexts(p, game, m_context.centreName ? m_context.centreName() : QString(),
-                              m_context.store ? m_context.store->FontSizeOffset : 0);
+        m_spritesKey = spritesKey;
+    } else {
+        game.engine().draw(nullptr);   // the sprites' own draw step runs all the same
+    }
+    game.updateCursor(mouse);
+    const QString centre = m_context.centreName ? m_context.centreName() : QString();
+    const int fontOffset = m_context.store ? m_context.store->FontSizeOffset : 0;
+    const size_t textsKey = mazerender::textsKey(game, centre, fontOffset);
+    const bool changed = spritesChanged || textsKey != m_textsKey;
+    if (changed) {
+        // Two buffers take turns: the one the surface shows is never written,
+        // and no frame allocates a picture of its own.
+        if (!m_backBuffer.isDetached())
+            std::swap(m_backBuffer, m_spareBuffer);
+        if (!m_backBuffer.isDetached() || m_backBuffer.size() != m_spriteLayer.size())
+            m_backBuffer = mazerender::makeBackBuffer();
+        std::memcpy(m_backBuffer.bits(), m_spriteLayer.constBits(), size_t(m_spriteLayer.sizeInBytes()));
+        QPainter p(&m_backBuffer);
+        mazerender::drawTexts(p, game, centre, fontOffset);
+        m_textsKey = textsKey;
     }
     const maze::FrameResult r = game.finishFrame();
     if (r.openCertificates)
@@ -292,11 +329,18 @@ void Tform9::frame()
     }
     if (r.leaveToMenu)
         LeaveGame();
-    DXDraw->setCursor(game.cursor());
+    // Setting the same cursor again still costs a request to the window system.
+    if (DXDraw->cursor().shape() != game.cursor())
+        DXDraw->setCursor(game.cursor());
     for (Door door : r.openDoors)
         openDoor(maze::doorTable()[size_t(door)]);
-    if (r.flip && isVisible())
-        DXDraw->flip(m_backBuffer);
+    m_unshown = m_unshown || changed;
+    if (r.flip && m_unshown && isVisible()) {
+        m_unshown = false;
+        const QRect area = mazerender::changedRect(DXDraw->frontBuffer(), m_backBuffer);
+        if (!area.isEmpty())
+            DXDraw->flip(m_backBuffer, area);
+    }
 }
 
 void Tform9::surfaceClick(QPoint position)
@@ -391,6 +435,7 @@ void Tform9::zoomStep()
         p.drawImage(r, m_transitionSurface);
         p.end();
         DXDraw->flip(m_backBuffer);
+        m_spriteLayer = QImage();
     }
 }
 

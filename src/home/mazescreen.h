@@ -22,7 +22,8 @@ class MazeSurface : public QWidget
     Q_OBJECT
 public:
     explicit MazeSurface(QWidget *parent = nullptr);
-    void flip(const QImage &backBuffer);
+    // Shows the new frame; only `changed` is repainted (all when empty).
+    void flip(const QImage &backBuffer, const QRect &changed = QRect());
     const QImage &frontBuffer() const { return m_front; }
 
 signals:
@@ -102,6 +103,11 @@ private:
     PictureCollection ImageList2;
     std::unique_ptr<MazeGame> m_game;
     QImage m_backBuffer;
+    QImage m_spareBuffer;         // the back buffer's partner (see frame())
+    QImage m_spriteLayer;         // the sprites of the last drawn frame, without the texts
+    size_t m_spritesKey = 0;
+    size_t m_textsKey = 0;
+    bool m_unshown = false;       // a frame was drawn that the surface does not show yet
     QImage m_transitionPicture;   // DXDIB1: the tile "parte" over the whole surface
     QImage m_transitionSurface;   // made from it while the surface is initialised
     bool m_playable = false;

@@ -355,7 +355,7 @@ void Tform0::setCaptions()
     LabelCentro->move(512 - LabelCentro->width() / 2, 624);
     LabelAno->setText(Year);
     LabelAno->adjustSize();
-    LabelAno->move(440, 648);
+    LabelAno->move(512 - LabelAno->width() / 2, 648);   // centred under the centre's name
 
     LabelBocadillo1->setText(lines({t(264), QStringLiteral("Tramvel."),
                                     t(175) + QLatin1Char(' ') + Year + QLatin1Char('.')}));

@@ -47,6 +47,7 @@ TBienvenida::TBienvenida(const QImage &girl, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Bienvenida"));
+    setWindowTitle(QStringLiteral("Tramvel 2013/14"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(354, 154);
     setAutoFillBackground(true);

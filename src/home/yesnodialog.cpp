@@ -32,7 +32,8 @@ TForm4::TForm4(const QString &centreName, const QString &yesCaption, const QStri
     setObjectName(screens::YesNo);
     setModal(true);
     setFixedSize(382, 144);
-    setWindowTitle(centreName);
+    // Never the program's file name: the guide's name when no centre is set.
+    setWindowTitle(centreName.isEmpty() ? QStringLiteral("Tramvel 2013/14") : centreName);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colours::Dialog);

@@ -72,9 +72,10 @@ InstallOutcome Installer::install(const QString &typedFolder) const
     const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(typedFolder));
     outcome.folder = folder;
 
-    // Only the last level is created; its parent must exist.
+    // The whole path is created: on a fresh account even the documents
+    // folder of the default may not exist yet.
     const QFileInfo info(folder);
-    if (!info.isDir() && (info.exists() || !QDir().mkdir(folder)))
+    if (!info.isDir() && (info.exists() || !QDir().mkpath(folder)))
         return outcome;
 
     ZipArchive archive;

@@ -108,6 +108,13 @@ PrintService::Outcome DialogPrintService::finish(bool ok, Target target, const Q
     return Outcome::Printed;
 }
 
+QString DialogPrintService::lastOutputFile() const
+{
+    if (m_last.target == Target::Cancelled || m_last.outputFile.isEmpty())
+        return QString();
+    return m_last.parts > 1 ? followingPath(m_last.outputFile, m_last.parts) : m_last.outputFile;
+}
+
 QString DialogPrintService::followingPath(const QString &path, int part)
 {
     const QFileInfo info(path);

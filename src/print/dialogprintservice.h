@@ -26,6 +26,7 @@ public:
     Outcome print(const PrintJob &job) override;
     Outcome printDocument(const QTextDocument &document, const QString &title) override;
     Outcome printFollowing(const PrintJob &job) override;
+    QString lastOutputFile() const override;
 
     // Where a following part goes when the first went to `path`: the same
     // name with " (2)", " (3)" ... before the extension.

@@ -28,4 +28,7 @@ public:
     // report): printed where the last confirmed print went, without asking
     // again. With nothing confirmed before, it is asked for like print().
     virtual Outcome printFollowing(const PrintJob &job) = 0;
+    // The file the last print was written to; empty when it went to a
+    // printer or nothing was printed.
+    virtual QString lastOutputFile() const { return QString(); }
 };

@@ -23,6 +23,9 @@ public:
     Outcome print(const PrintJob &job) override;
     Outcome printDocument(const QTextDocument &document, const QString &title) override;
     Outcome printFollowing(const PrintJob &job) override;
+    // As if printed into this file (no printer installed); empty: a printer.
+    void setOutputFile(const QString &file) { m_outputFile = file; }
+    QString lastOutputFile() const override { return m_printed.isEmpty() ? QString() : m_outputFile; }
 
     // How many times the dialog was shown.
     int dialogCount() const { return m_dialogs; }
@@ -37,6 +40,7 @@ private:
     bool m_confirm = true;
     bool m_confirmed = false;   // a dialog has been confirmed
     bool m_fail = false;
+    QString m_outputFile;
     int m_dialogs = 0;
     QList<PrintJob> m_offered;
     QList<PrintJob> m_printed;

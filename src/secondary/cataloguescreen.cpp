@@ -43,9 +43,6 @@ constexpr std::array<ListPlace, catalogue::ListCount> ListPlaces{{
 }};
 constexpr std::array<int, catalogue::ListCount> ListCaptions{299, 47, 113, 172, 580};
 
-// The pane's text sizes: the screens' font sizes take no offset at 96 dpi.
-constexpr int FontSizeOffset = 0;
-
 } // namespace
 
 TFormCat::TFormCat(ScreenContext &context, PrintService *print, NavigationState *flags, QWidget *parent)
@@ -190,7 +187,8 @@ void TFormCat::listCatClick(int list, int row)
     for (const CatalogueModel::PaneLine &line : lines) {
         QTextCharFormat format;
         format.setFontFamilies({QStringLiteral("Arial")});
-        format.setFontPointSize(FontSizeOffset + (line.heading ? 12 : 10));
+        // The store's offset (smaller on dense screens) applies to the pane's fonts.
+        format.setFontPointSize(qMax(1, m_store.FontSizeOffset + (line.heading ? 12 : 10)));
         format.setForeground(line.heading ? QColor(0, 128, 0) : QColor(Qt::black));
         // An entry with line feeds takes one paragraph per line.
         for (const QString &part : line.text.split(QLatin1Char('\n'))) {

@@ -151,6 +151,9 @@ void CertificatesModel::familyClick(int row)
     m_certificateLines.clear();
     m_selectedCertificate = -1;
     m_listedAreaLine = 0;
+    // A certificate of the family left behind is no longer shown.
+    m_resultShown = false;
+    m_detail = {};
 }
 
 void CertificatesModel::areaHover(int y, int topIndex, int areaListTop)

@@ -1,5 +1,7 @@
 #include "secondary/certificatesscreen.h"
 
+#include "platform/dialogs.h"
+
 #include "screenkit/menuart.h"
 #include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
@@ -347,6 +349,12 @@ void TCertifica::BotImprimirClick()
 
 void TCertifica::BotInternetMouseUp()
 {
-    if (m_context.shell)
-        m_context.shell->openUrl(certificates::employmentServiceUrl());
+    if (!m_context.shell)
+        return;
+    const QUrl address = certificates::employmentServiceUrl();
+    // With no browser to open it, the user is told, and given the address.
+    if (!m_context.shell->openUrl(address) && m_context.dialogs)
+        m_context.dialogs->inform(QStringLiteral("No se ha podido abrir la página %1 porque no hay un "
+                                                 "navegador disponible. Escriba esa dirección en su navegador.")
+                                      .arg(address.host()));
 }

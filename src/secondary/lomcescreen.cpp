@@ -179,7 +179,9 @@ QImage background(const DataStore &store)
 } // namespace
 
 TFlomce::TFlomce(ScreenContext &context, QWidget *parent)
-    : SectionScreen(context, parent, Qt::Window | Qt::FramelessWindowHint)
+    // A title bar with its close box alone: closing asks the exit question.
+    : SectionScreen(context, parent,
+                    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_store(*context.store)
 {
     FormCreate();
@@ -372,8 +374,9 @@ void TFlomce::createPanel()
     grid = make<QTableWidget>(QStringLiteral("grid"), PanelEx);
     grid->setGeometry(1, 1, 386, 226);
     grid->setColumnCount(2);
-    grid->setColumnWidth(0, 200);
-    grid->setColumnWidth(1, 150);
+    // The school year is short; the novelty takes the rest of the row.
+    grid->setColumnWidth(0, 110);
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(18);

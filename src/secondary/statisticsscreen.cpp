@@ -387,7 +387,8 @@ void TEstadisticas::labelEstad4Click()
     double largest = 0;
     for (int item = 1; item <= m_model.count(); ++item)
         largest = std::max({largest, m_model.value(item), m_model.second(item)});
-    setRoundTicks(m_axisBottom1, std::ceil(largest * 1.15 + 1), QStringLiteral(" %%"));
+    // The axis format writes its text as it stands: one "%" is one sign.
+    setRoundTicks(m_axisBottom1, std::ceil(largest * 1.15 + 1), QStringLiteral(" %"));
     showFromOpening(m_scroll, &TEstadisticas::ScrollChange);
 }
 

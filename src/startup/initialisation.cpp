@@ -23,6 +23,8 @@ void initialiseGuide(DataStore &store, const InstallationSettings &settings,
     store.InfoHost = settings.infoHost;
     store.LanguageFolder = start.languageFolder;
     store.LanguageSet = start.languageSet;
+    store.RegisterHost = settings.registerHost;
+    store.PortalHost = settings.portalHost;
     store.AnimationMode = start.animationMode && mazeGamePossible(folder, DirectXMajorVersion(settings));
 
     initialiseStore(store, sink, folder);

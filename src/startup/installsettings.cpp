@@ -51,6 +51,10 @@ InstallationSettings readInstallationSettings(const QString &folder)
     const QHash<QString, QString> ini = iniGroup(path, QLatin1String("installation"));
 
     result.centreName = ini.value(QStringLiteral("centrename"));
+    const QHash<QString, QString> web = iniGroup(path, QLatin1String("web"));
+    result.registerHost = web.value(QStringLiteral("registerhost"));
+    result.portalHost = web.value(QStringLiteral("portalhost"));
+    result.infoHost = web.value(QStringLiteral("infohost"));
 
     bool ok = false;
     const int language = ini.value(QStringLiteral("language")).toInt(&ok);
@@ -64,7 +68,6 @@ InstallationSettings readInstallationSettings(const QString &folder)
         result.directXLimit = (ok && version >= 0 && version <= 9) ? version : 0;
     }
 
-    result.infoHost = iniGroup(path, QLatin1String("web")).value(QStringLiteral("infohost"));
     return result;
 }
 

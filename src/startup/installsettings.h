@@ -14,6 +14,10 @@
 struct InstallationSettings
 {
     QString centreName;
+    // Group [web]: the register of degrees and the education portal of the
+    // other-studies links; host, optionally with a path. Empty: links inert.
+    QString registerHost;      // RegisterHost
+    QString portalHost;        // PortalHost
     int language = 0;          // 0..3, anything else is Spanish
     bool mazeWanted = false;
     int directXLimit = -1;     // -1: not set

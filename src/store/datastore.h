@@ -45,6 +45,10 @@ struct DataStore
     bool AnimationMode = false;
     bool AbortStart = false;
     bool DisplayModeChanged = false;
+    // Hosts of the register of degrees and of the education portal (tramvel.ini
+    // [web]); empty leaves their links inert.
+    QString RegisterHost;
+    QString PortalHost;
 
     // --- Start-up values ---------------------------------------------------
     int ListWidth = 60;

@@ -43,7 +43,7 @@ double itineraryScore(const ItineraryItemLists &lists, int itinerary, const QLis
 QString resultLine(const QString &name, double score)
 {
     return name.left(NameColumns).leftJustified(NameColumns, QLatin1Char(' '))
-        + QString::asprintf("%4.1f", score);
+        + QString::asprintf("%4.1f", score).replace(QLatin1Char('.'), QLatin1Char(','));   // decimal comma
 }
 
 QList<int> rankByScore(const QList<double> &scores)
@@ -564,6 +564,13 @@ CounselModel::ReportOutcome CounselModel::ImpResulClick(Dialogs &dialogs, PrintS
     if (second == PrintService::Outcome::Failed)
         return ReportOutcome::Failed;
     ShowCounselHelp(17);
+    if (!print.lastOutputFile().isEmpty()) {
+        // No printer: the report is in the PDF files just saved, not in a tray.
+        m_helpLines = {QString(), QStringLiteral("Tu informe se ha guardado"),
+                       QStringLiteral("como PDF en la carpeta que"), QStringLiteral("has elegido. Imprímelo y"),
+                       QStringLiteral("coméntalo con tu familia"), QStringLiteral("y con tu tutor o tutora."),
+                       QString(), QString()};
+    }
     return ReportOutcome::Printed;
 }
 

@@ -161,6 +161,8 @@ public:
 
     // Help panel.
     int helpCase() const { return m_helpCase; }
+    // The eight lines the help panel shows now.
+    const QStringList &helpText() const { return m_helpLines; }
     int helpRequests() const { return m_helpRequests; }
     void ShowCounselHelp(int helpCase);
     HelpTick helpTick();

@@ -26,6 +26,7 @@
 #include <QTextCursor>
 #include <QStyle>
 #include <QTextEdit>
+#include <QTextStream>
 #include <QTimer>
 
 namespace {

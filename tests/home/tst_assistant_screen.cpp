@@ -185,8 +185,11 @@ void AssistantScreenTest::informationListsDropDown()
     part<QPushButton>(form, "BotDiversi")->click();
     QWidget *panel = part(form, "PanelDiversifi");
     QVERIFY(panel->isVisible());
-    QCOMPARE(panel->geometry(), QRect(480, 0, 213, 170));
+    QCOMPARE(panel->geometry(), QRect(345, 0, 355, 170));
     auto *list = part<QListWidget>(form, "ListBox1");
+    // Inside its side's panel, and its close button covers no line.
+    QVERIFY(panel->parentWidget()->rect().contains(panel->geometry()));
+    QVERIFY(list->geometry().bottom() < part(form, "BotCerrar")->y());
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(1)->text(), QStringLiteral("Diversificación 2"));
     part<QPushButton>(form, "BotCerrar")->click();
@@ -197,7 +200,10 @@ void AssistantScreenTest::informationListsDropDown()
     QTest::mouseClick(part(form, "Image6"), Qt::LeftButton);
     runWhileActive(form, AssistantTimer::BachiFlight);
     part<QPushButton>(form, "BotFP2")->click();
-    QCOMPARE(part(form, "PanelFP2")->geometry(), QRect(400, 0, 340, 190));
+    QWidget *fpPanel = part(form, "PanelFP2");
+    QCOMPARE(fpPanel->geometry(), QRect(345, 0, 355, 190));
+    QVERIFY(fpPanel->parentWidget()->rect().contains(fpPanel->geometry()));
+    QVERIFY(part(form, "ListFP2")->geometry().bottom() < part(form, "BotCerrar2")->y());
     QCOMPARE(part<QListWidget>(form, "ListFP2")->count(), 6);
     QCOMPARE(part<QListWidget>(form, "ListFP2")->item(5)->text(), QStringLiteral("Pasarela"));
 

@@ -97,6 +97,9 @@ void HomeWindowsTest::dialogLayout()
 {
     TForm4 form(QStringLiteral("IES Centro"), QStringLiteral("Sí"), QStringLiteral("No"));
     QCOMPARE(form.windowTitle(), QStringLiteral("IES Centro"));
+    // With no centre, the guide's name, never the program's file name.
+    QCOMPARE(TForm4(QString(), QStringLiteral("Sí"), QStringLiteral("No")).windowTitle(),
+             QStringLiteral("Tramvel 2013/14"));
     QCOMPARE(form.size(), QSize(382, 144));
     QCOMPARE(form.ShadowSi->geometry(), QRect(40, 100, 89, 33));
     QCOMPARE(form.ShadowNo->geometry(), QRect(168, 100, 89, 33));
@@ -218,6 +221,7 @@ void HomeWindowsTest::splash()
     QImage girl(56, 134, QImage::Format_RGB32);
     girl.fill(Qt::white);
     TBienvenida splash(girl);
+    QCOMPARE(splash.windowTitle(), QStringLiteral("Tramvel 2013/14"));
     QCOMPARE(splash.size(), QSize(354, 154));
     QCOMPARE(splash.ProgressBar1->value(), 5);
     QCOMPARE(splash.ProgressBar1->geometry(), QRect(96, 120, 193, 17));

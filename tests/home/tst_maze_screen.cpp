@@ -79,6 +79,7 @@ private slots:
     void wheelActsAsAClick();
     void doubleClickComesAfterItsClicks();
     void missingCollectionEndsTheProgram();
+    void restingFramesShowNothingNew();
 };
 
 void TestMazeScreen::framesAndTheExitQuestion()
@@ -297,6 +298,39 @@ void TestMazeScreen::missingCollectionEndsTheProgram()
     QCOMPARE(f.exits, 1);
     form.frame();   // nothing to draw, nothing breaks
     emit form.DXDraw->clicked(QPoint(10, 10));
+}
+
+// Standing still, a frame steps the model but shows nothing new; walking shows
+// the change; a hidden game runs no frames.
+void TestMazeScreen::restingFramesShowNothingNew()
+{
+    ScreenFixture f;
+    Tform9 form(f.context);
+    QCOMPARE(form.windowTitle(), QStringLiteral("T338  IES Prueba"));
+    form.setMouseSource([] { return QPoint(512, 384); });
+    form.show();
+    form.game()->introWalk = false;
+    qint64 shown = -1;
+    int still = 0;
+    for (int n = 0; n < 400 && still < 5; ++n) {
+        form.frame();
+        const qint64 key = form.DXDraw->frontBuffer().cacheKey();
+        still = key == shown ? still + 1 : 0;
+        shown = key;
+    }
+    QCOMPARE(still, 5);
+    const QImage before = form.DXDraw->frontBuffer();
+
+    form.game()->click(QPoint(150, 384));
+    for (int n = 0; n < 5; ++n)
+        form.frame();
+    QVERIFY(form.DXDraw->frontBuffer().cacheKey() != shown);
+    QVERIFY(form.DXDraw->frontBuffer() != before);
+
+    form.hide();
+    QVERIFY(!form.frameTimerActive());
+    form.show();
+    QVERIFY(form.frameTimerActive());
 }
 
 QTEST_MAIN(TestMazeScreen)

@@ -122,6 +122,7 @@ void TestMenuScreen::creationCaptionsAndFlags()
     QCOMPARE(menu->LabelAno->text(), QStringLiteral("2013/14"));
     QCOMPARE(menu->LabelCentro->text(), QStringLiteral("IES Los Pinos"));
     QCOMPARE(menu->LabelCentro->x() + menu->LabelCentro->width() / 2, 512);
+    QCOMPARE(menu->LabelAno->x() + menu->LabelAno->width() / 2, 512);   // the year under it
     QCOMPARE(menu->LabelCentro->shadowColour(), QColor(Qt::white));
     // The first two doors say nothing until the guide has walked; the assistant never.
     QVERIFY(menu->LabelCarreras->toolTip().isEmpty());

@@ -190,10 +190,21 @@ private slots:
         QCOMPARE(keyValue(home.menuEntry(), "Exec"), '"' + folder + "/tramvel13_14\"");
     }
 
+    // A fresh account has no documents folder yet: the default is made whole.
+    void defaultFolderInAnEmptyHome()
+    {
+        Home home;
+        QVERIFY(QDir(home.paths.documents).removeRecursively());
+        const trint::Installer installer(home.paths);
+        const InstallOutcome out = installer.install(installer.defaultFolder());
+        QCOMPARE(out.kind, InstallOutcome::Installed);
+        QVERIFY(QFileInfo::exists(home.paths.documents + "/Tramvel13_14/textos"));
+    }
+
     void folderThatCannotBeMade_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("missing parents") << "a/b/c";
+        QTest::newRow("under a file") << "TrInt-setup/a";
         QTest::newRow("a file") << "TrInt-setup";
         QTest::newRow("empty") << "";
         QTest::newRow("blanks") << "  ";

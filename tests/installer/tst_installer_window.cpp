@@ -74,7 +74,10 @@ private slots:
         TfmMain form(installer, dialogs);
         form.show();
 
-        form.EditFiche->setText(tmp.filePath("no/such/folder"));
+        QFile blocker(tmp.filePath("blocker"));   // a file where a folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        form.EditFiche->setText(tmp.filePath("blocker/folder"));
         QTest::mouseClick(form.BotSiguiente, Qt::LeftButton);
         QCOMPARE(dialogs.messages, QStringList{"Imposible crear la carpeta."});
         QVERIFY(form.isVisible());

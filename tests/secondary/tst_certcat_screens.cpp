@@ -1,4 +1,5 @@
 #include "certcat_fixture.h"
+#include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/shell.h"
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -23,12 +25,14 @@ struct Fixture
     RecordingNavigator navigator;
     RecordingSoundPlayer sounds;
     RecordingShellOpener shell;
+    RecordingDialogs dialogs;
     RecordingPrintService print;
     NavigationState flags;
     ScreenContext context;
 
     Fixture()
     {
+        context.dialogs = &dialogs;
         certcat::fillTexts(store);
         certcat::fillCertificateFiles(store);
         store.CentreName = QStringLiteral("IES Prueba");
@@ -121,6 +125,12 @@ void TestCertCatScreens::certificatesMainPath()
                       Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(part(screen, "BotInternet"), &right);
     QCOMPARE(f.shell.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.sepe.es/"))});
+    QVERIFY(f.dialogs.asked.isEmpty());
+    // No browser: the user is told the address could not be opened.
+    f.shell.result = false;
+    QCoreApplication::sendEvent(part(screen, "BotInternet"), &right);
+    QCOMPARE(f.dialogs.asked.size(), 1);
+    QVERIFY(f.dialogs.asked.constFirst().text.startsWith(QStringLiteral("No se ha podido abrir la página www.sepe.es")));
 
     // Back to the families with the panel still shown; back again to the assistant.
     part<QPushButton>(screen, "BotRetrocederFP")->click();
@@ -187,6 +197,11 @@ void TestCertCatScreens::catalogueMainPath()
     screen.listCatClick(5, 1);
     QCOMPARE(pane->y(), 488 - 217 - 2);
     QVERIFY(pane->toPlainText().contains(QStringLiteral("Prueba de acceso a ciclos\nPrueba de competencias clave")));
+    const double size = QTextCursor(pane->document()).charFormat().fontPointSize();
+    // The store's font offset (dense screens) makes the pane's text smaller.
+    f.store.FontSizeOffset = -2;
+    screen.listCatClick(5, 1);
+    QCOMPARE(QTextCursor(pane->document()).charFormat().fontPointSize(), size - 2);
 
     // A click on the background closes the pane.
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,

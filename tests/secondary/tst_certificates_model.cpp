@@ -168,6 +168,12 @@ void TestCertificatesModel::clickFreezesAndReleasesTheCertificateList()
     m.certificateClick(5);
     m.areaClick(-1);
     QCOMPARE(m.selectedCertificateRow(), 0);
+
+    // Another family: the certificate of the previous one goes.
+    QVERIFY(m.resultShown());
+    m.familyClick(1);
+    QVERIFY(!m.resultShown());
+    QVERIFY(m.detail().title.isEmpty());
 }
 
 void TestCertificatesModel::requirementTexts_data()

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QCloseEvent>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -171,8 +173,13 @@ void LomceScreenTest::exitQuestion()
     QCOMPARE(items(form.ListExplica).first().trimmed(), QStringLiteral("Texto del paso 0"));
     QCOMPARE(form.model().LomceStep, 2);
 
+    // The close box is there, and the window system's close request asks too.
+    QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(form.windowFlags() & Qt::FramelessWindowHint));
     s.dialogs.answers = {dialogresult::Yes};
-    form.close();
+    QCloseEvent request;
+    QCoreApplication::sendEvent(form.windowHandle(), &request);
+    QCOMPARE(s.dialogs.asked.size(), 2);
     QCOMPARE(s.exits, 1);
 }
 

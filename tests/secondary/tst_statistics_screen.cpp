@@ -5,6 +5,8 @@
 #include "store/datastore.h"
 
 #include <QApplication>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -195,6 +197,20 @@ void StatisticsScreenTest::studiesJobsChartAndWheel()
     QCOMPARE(screen.barValues(QStringLiteral("Series1")).at(3), 6.5);
     QCOMPARE(screen.barValues(QStringLiteral("Series2")).at(3), 0.0);   // the broken jobs field
     QCOMPARE(screen.valueText(QStringLiteral("Series2"), 0), QStringLiteral("12,0 %"));
+
+    // The percentage axis reads "0 %", "5 %", ... as drawn.
+    screen.show();
+    QApplication::processEvents();
+    QStringList axisLabels;
+    auto *view = qobject_cast<QGraphicsView *>(screen.component(QStringLiteral("Chart1")));
+    QVERIFY(view);
+    for (QGraphicsItem *item : view->scene()->items()) {
+        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+            axisLabels << text->toPlainText();
+    }
+    QVERIFY2(axisLabels.contains(QStringLiteral("0 %")), qPrintable(axisLabels.join(QLatin1Char('|'))));
+    QVERIFY(axisLabels.filter(QStringLiteral("%%")).isEmpty());
+    screen.hide();
 
     // One notch up: one family up; beyond the range the window stays.
     screen.FormMouseWheel(120);

@@ -119,6 +119,11 @@ void StartupLogicTest::settingsFile()
     QVERIFY(optionsFromSettings(s).languageSet);
     QVERIFY(s.mazeWanted);
     QCOMPARE(DirectXMajorVersion(s), 6);
+    QCOMPARE(s.registerHost, QString());
+    write("[web]\nRegisterHost=registro.example/ruct\nPortalHost = portal.example\n");
+    s = readInstallationSettings(dir.path());
+    QCOMPARE(s.registerHost, QStringLiteral("registro.example/ruct"));
+    QCOMPARE(s.portalHost, QStringLiteral("portal.example"));
 
     // Commas, accents, quotes and comments as a school would write them.
     write("; installation of the guide\n[other]\nCentreName=Wrong\n[installation]\n"

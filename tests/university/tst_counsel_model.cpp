@@ -76,9 +76,9 @@ private slots:
         QCOMPARE(counsel::itineraryScore(lists, 99, {1}), 0.0);
 
         const QString longName(70, QLatin1Char('x'));
-        QCOMPARE(counsel::resultLine(longName, 10.0), QString(50, QLatin1Char('x')) + "10.0");
-        QCOMPARE(counsel::resultLine("Ab", 3.3), QString("Ab").leftJustified(50) + " 3.3");
-        QCOMPARE(counsel::resultLine("Ab", 0.1 / 12).right(4), QString(" 0.0"));
+        QCOMPARE(counsel::resultLine(longName, 10.0), QString(50, QLatin1Char('x')) + "10,0");
+        QCOMPARE(counsel::resultLine("Ab", 3.3), QString("Ab").leftJustified(50) + " 3,3");
+        QCOMPARE(counsel::resultLine("Ab", 0.1 / 12).right(4), QString(" 0,0"));
     }
 
     void equalScoresKeepItineraryOrder()
@@ -102,9 +102,9 @@ private slots:
         const auto rows = model.resultRows();
         QCOMPARE(rows.size(), 12);
         QCOMPARE(rows.at(0).name, QString("Itinerario 1").leftJustified(50));
-        QCOMPARE(rows.at(0).score, QString::asprintf("%4.1f", (0.01 + 2) * 10.0 / 2));
-        QCOMPARE(rows.at(2).score, QString(" 0.1"));
-        QCOMPARE(rows.at(11).score, QString(" 0.0"));
+        QCOMPARE(rows.at(0).score, QString::asprintf("%4.1f", (0.01 + 2) * 10.0 / 2).replace('.', ','));
+        QCOMPARE(rows.at(2).score, QString(" 0,1"));
+        QCOMPARE(rows.at(11).score, QString(" 0,0"));
         QCOMPARE(model.panelCaption(), QString("Resultados:    Cualidades"));
         QVERIFY(model.view().ListResul && model.view().PanelResCon && model.view().revisa);
         QVERIFY(!model.view().ListCua && !model.view().VerResul && model.view().acabarCua);
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!model.view().Menucua && !model.view().MenuRetroCon && model.view().MenuMedia);
         QCOMPARE(model.rowItems().first(2), (QList<int>{1, 2}));
         QCOMPARE(model.averageResults().first().right(4),
-                 QString::asprintf("%4.1f", (10.05 + 0.1) / 2));
+                 QString::asprintf("%4.1f", (10.05 + 0.1) / 2).replace('.', ','));
     }
 
     void averageWithUnscoredInterests()
@@ -164,8 +164,8 @@ private slots:
         fresh.acabarCuaClick();
         QVERIFY(fresh.MenuMediaClick());
         QCOMPARE(fresh.rowItems().first(2), (QList<int>{1, 2}));
-        QCOMPARE(fresh.averageResults().at(1).right(4), QString::asprintf("%4.1f", 5.025 / 2));
-        QCOMPARE(fresh.averageResults().last().right(4), QString(" 0.0"));
+        QCOMPARE(fresh.averageResults().at(1).right(4), QString::asprintf("%4.1f", 5.025 / 2).replace('.', ','));
+        QCOMPARE(fresh.averageResults().last().right(4), QString(" 0,0"));
     }
 
     void studiesOfAnItinerary()
@@ -342,6 +342,18 @@ private slots:
         QCOMPARE(studies.layout, PrintLayout::Columns);
         QCOMPARE(studies.line(2), QString("Itinerario 4"));
         QCOMPARE(model.helpCase(), 17);
+        QCOMPARE(model.helpText().at(2), QString("T411"));   // collect it at the printer
+
+        // No printer: the help says where the report went, not to the printer.
+        RecordingPrintService toFile;
+        toFile.setOutputFile("/home/ana/Documentos/Informe para Luis.pdf");
+        RecordingDialogs pdfDialogs;
+        pdfDialogs.answers = {dialogresult::Yes};
+        pdfDialogs.typedNames = {"Luis"};
+        QCOMPARE(model.ImpResulClick(pdfDialogs, toFile), CounselModel::ReportOutcome::Printed);
+        QCOMPARE(model.helpCase(), 17);
+        QVERIFY(model.helpText().join(' ').contains("como PDF en la carpeta"));
+        QVERIFY(!model.helpText().contains("T411"));
 
         // A failed print does not claim success.
         RecordingPrintService failing;

@@ -215,9 +215,10 @@ private slots:
         Tprofe screen(f.context, &f.print, &f.flags);
         QVERIFY(f.store.AbortStart);
         QCOMPARE(screen.model().longPhraseCount(), 0);
-        // Said to the pupil, naming the first file missing.
+        // The user is told which file, as for every other missing file.
         QCOMPARE(f.dialogs.asked.size(), 1);
-        QCOMPARE(f.dialogs.asked.first().text,
+        QCOMPARE(f.dialogs.asked.constFirst().kind, QStringLiteral("inform"));
+        QCOMPARE(f.dialogs.asked.constFirst().text,
                  QStringLiteral("Faltan ficheros (fracortas). Vuelva a instalar el programa"));
     }
 };

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Pictures of every built screen in its main states, and of every print, in
+# one folder, from a build made before (it builds nothing):
+#   bash scripts/gallery.sh [folder]        (default: build/gallery)
+# Screens are grabbed offscreen as <screen>-<state>.png; prints are written as
+# PDF files and rendered to <screen>-print<n>-<page>.png with pdftoppm.
+# Texts that do not fit their place are listed as the program finds them.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TRAMVEL_BUILD:-$root/build}
+out=${1:-$build/gallery}
+program=$build/tests/support/gallery
+if [ ! -x "$program" ]; then
+  echo "gallery.sh: $program is missing; build first (cmake --build build)" >&2
+  exit 1
+fi
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/*.pdf
+QT_QPA_PLATFORM=offscreen "$program" "$out" "$build/tramvel13_14"
+if command -v pdftoppm >/dev/null; then
+  for pdf in "$out"/*.pdf; do
+    [ -e "$pdf" ] || continue
+    pdftoppm -r 60 -png "$pdf" "${pdf%.pdf}"
+  done
+else
+  echo "gallery.sh: pdftoppm not found (apt-get install poppler-utils); prints left as PDF" >&2
+fi
+echo "gallery.sh: $(ls "$out"/*.png | wc -l) pictures in $out"

@@ -1,0 +1,62 @@
+// gallery: every built screen in its main states, grabbed offscreen into PNG
+// files, and every print of the tour as a PDF file, all in one folder:
+//   gallery <folder> [installation folder]
+// Files: <screen>-<state>.png, and <screen>-print<n>.pdf for the prints
+// (scripts/gallery.sh renders those to PNG). Texts that do not fit their
+// place are listed on standard output. The states are the table in
+// tourstops.cpp.
+
+#include "support/screentour.h"
+#include "support/textfit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    QTextStream out(stdout);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        out << "usage: gallery <folder> [installation folder]\n";
+        return 2;
+    }
+    const QString folder = QDir(args[1]).absolutePath();
+    QDir().mkpath(folder);
+    const QString guide = args.size() > 2 ? args[2] : QStringLiteral(TRAMVEL_INSTALL_DIR);
+    if (!QDir::setCurrent(guide)) {
+        out << "gallery: cannot enter " << guide << "\n";
+        return 1;
+    }
+    Tour tour(QDir::currentPath(), folder);
+    if (!tour.error().isEmpty()) {
+        out << "gallery: the guide did not load: " << tour.error() << "\n";
+        return 1;
+    }
+    int overflows = 0;
+    for (const TourStop &stop : tourStops()) {
+        if (!tour.open(stop.screen)) {
+            out << "gallery: no screen " << stop.screen << "\n";
+            continue;
+        }
+        stop.reach(tour);
+        const QString base = stop.screen + QLatin1Char('-') + stop.state;
+        int n = 0;
+        for (QWidget *window : visibleWindows()) {
+            const QString name = n++ == 0 ? base : base + QStringLiteral("-w%1").arg(n);
+            window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+            for (const TextOverflow &o : findTextOverflows(window)) {
+                out << name << ": " << o.describe() << "\n";
+                ++overflows;
+            }
+        }
+    }
+    out << "gallery: " << tourStops().size() << " states, " << tour.pdfFiles().size() << " prints, "
+        << overflows << " texts that do not fit, in " << folder << "\n";
+    return 0;
+}

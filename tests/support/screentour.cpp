@@ -1,0 +1,299 @@
+#include "support/screentour.h"
+
+#include "home/assistantscreen.h"
+#include "home/mazescreen.h"
+#include "home/menuscreen.h"
+#include "platform/dialogs.h"
+#include "platform/displaymode.h"
+#include "platform/filedialogs.h"
+#include "platform/navigationstate.h"
+#include "platform/shell.h"
+#include "platform/sounds.h"
+#include "print/dialogprintservice.h"
+#include "screenkit/screennames.h"
+#include "secondary/cataloguescreen.h"
+#include "secondary/certificatesscreen.h"
+#include "secondary/lomcescreen.h"
+#include "secondary/statisticsscreen.h"
+#include "startup/creationplan.h"
+#include "startup/earlyloads.h"
+#include "startup/initialisation.h"
+#include "startup/installsettings.h"
+#include "startup/screenregistry.h"
+#include "store/datastore.h"
+#include "store/messagesink.h"
+#include "university/counselscreen.h"
+#include "university/professionsscreen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTimerEvent>
+
+namespace {
+
+// Yes or no as the tour says; names are always "Ana".
+class TourDialogs : public Dialogs
+{
+public:
+    bool yes = false;
+    int askYesNo(const QString &) override { return yes ? dialogresult::Yes : dialogresult::Cancel; }
+    int askWithName(const QString &, QString &name) override
+    {
+        name = QStringLiteral("Ana");
+        return yes ? dialogresult::Yes : dialogresult::Cancel;
+    }
+    bool confirm(const QString &, const QString &) override { return yes; }
+    void inform(const QString &) override { }
+};
+
+// The print dialog of the guide with no printer installed: every print goes
+// to a PDF file in the tour's folder, numbered in order.
+class TourPrintService : public DialogPrintService
+{
+public:
+    TourPrintService(const QString &folder, const QString &screen, PrintHeaderInfo header)
+        : DialogPrintService(nullptr, std::move(header)), m_folder(folder), m_screen(screen) { }
+    QStringList *saved = nullptr;
+
+protected:
+    bool hasPrinters() const override { return false; }
+    QString askPdfPath(const QString &) override
+    {
+        return QDir(m_folder).filePath(QStringLiteral("%1-print%2.pdf").arg(m_screen).arg(++m_count));
+    }
+    void tellSaved(const QString &path) override { saved->append(path); }
+    void reportFailure(const QString &) override { }
+
+private:
+    QString m_folder;
+    QString m_screen;
+    int m_count = 0;
+};
+
+} // namespace
+
+struct TourWorld
+{
+    QTemporaryDir temp;
+    QString pdfFolder;
+    QStringList pdfs;
+    QString error;
+    DataStore store;
+    RecordingMessageSink sink;
+    TourDialogs dialogs;
+    RecordingSoundPlayer sounds;
+    RecordingShellOpener shell;
+    FixedDisplay modes;
+    std::unique_ptr<DisplayModeControl> displayMode;
+    RecordingFileDialogs files;
+    std::vector<std::unique_ptr<TourPrintService>> prints;
+    ScreenContext context;
+    std::unique_ptr<ScreenRegistry> registry;
+
+    PrintService *printFor(const QString &screen)
+    {
+        prints.push_back(std::make_unique<TourPrintService>(
+            pdfFolder, screen, PrintHeaderInfo{store.GirlBitmap, store.text(175), store.CentreName}));
+        prints.back()->saved = &pdfs;
+        return prints.back().get();
+    }
+};
+
+Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
+    : m_world(std::make_unique<TourWorld>())
+{
+    TourWorld &w = *m_world;
+    w.pdfFolder = pdfFolder.isEmpty() ? w.temp.path() : pdfFolder;
+    const QDir folder(guideFolder);
+    InstallationSettings settings = readInstallationSettings(guideFolder);
+    settings.language = language;
+    settings.mazeWanted = false;
+    const QStringList args = language > 0
+        ? QStringList{QStringLiteral("x"), QStringLiteral("N"), QString::number(language)}
+        : QStringList();
+    initialiseGuide(w.store, settings, args, w.sink, folder);
+    if (w.store.AbortStart) {
+        w.error = w.sink.messages.join(QLatin1Char('\n'));
+        return;
+    }
+    w.displayMode = std::make_unique<DisplayModeControl>(w.modes, w.dialogs);
+    w.registry = std::make_unique<ScreenRegistry>();
+    ScreenRegistry &registry = *w.registry;
+    registerScreens(registry, {});
+    registry.setFactory(screens::Menu, [](ScreenContext &c) -> QWidget * {
+        return new Tform0(c, NavigationState::shared());
+    });
+    registry.setFactory(screens::Certificates, [&w](ScreenContext &c) -> QWidget * {
+        return new TCertifica(c, w.printFor(QStringLiteral("Certifica")));
+    });
+    registry.setFactory(screens::Catalogue, [&w](ScreenContext &c) -> QWidget * {
+        return new TFormCat(c, w.printFor(QStringLiteral("FormCat")));
+    });
+    registry.setFactory(screens::Professions, [&w](ScreenContext &c) -> QWidget * {
+        return new Tprofe(c, w.printFor(QStringLiteral("profe")));
+    });
+    registry.setFactory(screens::Counsel, [&w](ScreenContext &c) -> QWidget * {
+        return new TFormCon(c, w.printFor(QStringLiteral("FormCon")), &w.files);
+    });
+
+    DataStore &s = w.store;
+    w.context.store = &s;
+    w.context.dialogs = &w.dialogs;
+    w.context.navigator = &registry;
+    w.context.sounds = &w.sounds;
+    w.context.shell = &w.shell;
+    w.context.displayMode = w.displayMode.get();
+    w.context.guideFolder = guideFolder;
+    w.context.textLine = [&s](int line) { return s.text(line); };
+    w.context.centreName = [&s] { return s.CentreName; };
+    w.context.animationMode = [] { return false; };
+    w.context.exitProgram = [] { };
+    w.context.closeSplash = [] { };
+
+    for (const CreationStep &step : creationPlan(false)) {
+        if (const ScreenDataLoader load = screenDataLoader(step.screen))
+            load(s, w.sink, folder);
+        registry.create(step.screen, w.context);
+        if (step.checkAfter && s.AbortStart) {
+            w.error = w.sink.messages.join(QLatin1Char('\n'));
+            return;
+        }
+    }
+    // The maze is made only in animation mode; the tour shows it too.
+    registry.create(screens::Maze, w.context);
+}
+
+Tour::~Tour()
+{
+    if (m_world->registry) {
+        for (const QString &name : m_world->registry->createdNames())
+            m_world->registry->hideScreen(name);
+    }
+}
+
+QString Tour::error() const { return m_world->error; }
+
+QWidget *Tour::screenNamed(const QString &name) const
+{
+    return m_world->registry ? m_world->registry->screen(name) : nullptr;
+}
+
+QWidget *Tour::open(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            window->hide();
+    }
+    m_current = screenNamed(name);
+    if (!m_current)
+        return nullptr;
+    m_current->move(0, 0);
+    m_world->registry->showScreen(name);
+    QCoreApplication::processEvents();
+    settle(10);
+    return m_current;
+}
+
+static QWidget *findVisible(QWidget *current, const QString &name)
+{
+    if (current) {
+        if (auto *w = current->findChild<QWidget *>(name); w && w->isVisible())
+            return w;
+    }
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (window->objectName() == name)
+            return window;
+        if (auto *w = window->findChild<QWidget *>(name); w && w->isVisible())
+            return w;
+    }
+    if (current)
+        return current->findChild<QWidget *>(name);
+    return nullptr;
+}
+
+void Tour::click(const QString &name)
+{
+    QWidget *target = findVisible(m_current, name);
+    if (!target) {
+        qWarning("tour: no component %s", qPrintable(name));
+        return;
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(target)) {
+        button->click();
+    } else {
+        const QPointF at(target->width() / 2.0, target->height() / 2.0);
+        const QPointF global = target->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QCoreApplication::sendEvent(target, &release);
+    }
+    QCoreApplication::processEvents();
+}
+
+void Tour::invoke(const char *slot)
+{
+    if (!m_current || !QMetaObject::invokeMethod(m_current, slot))
+        qWarning("tour: no slot %s", slot);
+    QCoreApplication::processEvents();
+}
+
+void Tour::pickRow(const QString &name, int row)
+{
+    auto *list = qobject_cast<QListWidget *>(findVisible(m_current, name));
+    if (!list || row >= list->count()) {
+        qWarning("tour: no row %d in %s", row, qPrintable(name));
+        return;
+    }
+    list->setCurrentRow(row);
+    const QRect rect = list->visualItemRect(list->item(row));
+    const QPointF at = rect.center();
+    const QPointF global = list->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list->viewport(), &press);
+    QCoreApplication::sendEvent(list->viewport(), &release);
+    QCoreApplication::processEvents();
+}
+
+void Tour::settle(int rounds)
+{
+    for (int r = 0; r < rounds; ++r) {
+        QList<QTimer *> timers;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                timers += window->findChildren<QTimer *>();
+        }
+        bool any = false;
+        for (QTimer *timer : timers) {
+            if (!timer->isActive())
+                continue;
+            any = true;
+            QTimerEvent tick(timer->timerId());
+            QCoreApplication::sendEvent(timer, &tick);
+        }
+        QCoreApplication::processEvents();
+        if (!any)
+            break;
+    }
+}
+
+QStringList Tour::pdfFiles() const { return m_world->pdfs; }
+
+void Tour::answerYes(bool yes) { m_world->dialogs.yes = yes; }
+
+QList<QWidget *> visibleWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->isWindow())
+            windows.append(window);
+    }
+    return windows;
+}
