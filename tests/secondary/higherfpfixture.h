@@ -87,4 +87,17 @@ public:
         s.PlaceCentreCount1 = line;
         s.CentreGsTitles.set(1, gs1.make());
     }
+
+    // Title 3 taught in `count` centres in Oviedo (Asturias, place file 3).
+    void addOviedoCentres(int count)
+    {
+        Block gs3;
+        int line = s.PlaceCentreCount3;
+        for (int k = 0; k < count; ++k) {
+            s.PlaceCentres3.set(++line, centre('6', "Oviedo", QStringLiteral("IES Otro %1").arg(k), "985100000"));
+            gs3.lines.insert(line, {3});
+        }
+        s.PlaceCentreCount3 = line;
+        s.CentreGsTitles.set(3, gs3.make());
+    }
 };
