@@ -1,0 +1,351 @@
+#include "secondary/higherfpmodel.h"
+
+#include "platform/textfile.h"
+#include "store/datastore.h"
+
+#include <array>
+#include <utility>
+
+using textfile::columns;
+using textfile::trimmedRight;
+
+namespace higherfp {
+
+int groupIcon(int row)
+{
+    static constexpr std::array<int, 8> icons{2, 5, 12, 0, 9, 19, 16, 21};
+    return row >= 1 && row <= 8 ? icons[size_t(row - 1)] : 1;
+}
+
+int familyIconIndex(int family, int previous)
+{
+    static constexpr std::array<int, 26> icons{1,  31, 39, 2,  32, 4,  3,  36, 28, 33, 34, 0,  18,
+                                               37, 19, 12, 38, 8,  35, 21, 16, 40, 14, 41, 42, 9};
+    return family >= 1 && family <= 26 ? icons[size_t(family - 1)] : previous;
+}
+
+QList<SelectionRow> selectionRows(const QStringList &lines, int bulletStart)
+{
+    QList<SelectionRow> rows;
+    for (int r = 0; r < lines.size(); ++r) {
+        SelectionRow row{lines.at(r)};
+        if (bulletStart != NoBullets) {
+            if (r == 0 || (r > 6 && row.text.startsWith(QLatin1Char('-')))) {
+                row.filled = true;
+                if (r > 6)
+                    bulletStart = r;
+            }
+            row.bullet = r > bulletStart && !row.text.startsWith(QLatin1Char(' ')) && !row.text.trimmed().isEmpty();
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace higherfp
+
+using namespace higherfp;
+
+namespace {
+constexpr int JobLines = 5;
+constexpr int BlockLines = 25;
+} // namespace
+
+HigherFpModel::HigherFpModel(DataStore &store, PlacesState &places)
+    : m_store(store)
+    , m_places(store, places, LevelConfig::gs())
+{
+    showGroups();
+}
+
+void HigherFpModel::openTitles()
+{
+    m_placesFirst = false;
+    m_store.DegreesMapLocked = true;
+    m_hoveredTitle = 0;
+    showGroups();
+}
+
+void HigherFpModel::openPlaces()
+{
+    m_placesFirst = true;
+    m_store.DegreesMapLocked = true;
+}
+
+void HigherFpModel::fillIcons()
+{
+    m_icons.clear();
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_groupListShown)
+            m_icons.append(groupIcon(row));
+        else if (row == 0)
+            m_icons.append(BackRowIcon);
+        else if (row <= 3)
+            m_icons.append(familyIconIndex(m_rowFamilies.value(row), m_icons.constLast()));
+        else
+            m_icons.append(LaterRowIcon);
+    }
+}
+
+void HigherFpModel::showGroups()
+{
+    m_groupListShown = true;
+    m_rows.clear();
+    m_rowFamilies.clear();
+    const int groups = qBound(0, m_store.FamilyGroupCount, m_store.GsFamilyGroupNames.lastSlot);
+    for (int g = 1; g <= groups; ++g)
+        m_rows.append(m_store.GsFamilyGroupNames.at(g));
+    m_familyRow = 0;
+    m_titleLines.clear();
+    m_hoveredTitle = 0;
+    fillIcons();
+}
+
+HigherFpModel::ListClick HigherFpModel::familyListClick(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return ListClick::Nothing;
+    const int familyCount = m_store.GsFamilyCount;
+    if (m_groupListShown) {
+        const int group = row + 1;
+        m_familyRow = group;
+        // Only the families the list shows get a row, so a row always names
+        // its own family.
+        m_rows = {m_store.text(82)};
+        m_rowFamilies = {0};
+        for (int i = 1; i <= 3; ++i) {
+            const int f = m_store.GsFamilyGroups.at(group, i);
+            if (f < 1 || f > familyCount)
+                continue;
+            m_rows.append(trimmedRight(m_store.GsFamilies.at(f)));
+            m_rowFamilies.append(f);
+        }
+        if (group == SplitGroup) {
+            for (int f = qMax(1, m_store.GsFamilySplit + 1); f <= familyCount; ++f) {
+                m_rows.append(trimmedRight(m_store.GsFamilies.at(f).mid(1)));
+                m_rowFamilies.append(f);
+            }
+        }
+        m_groupListShown = false;
+        fillIcons();
+        return ListClick::Families;
+    }
+    if (row == 0) {
+        showGroups();
+        return ListClick::Back;
+    }
+    const int family = m_rowFamilies.value(row);
+    if (family < 1 || family > familyCount)
+        return ListClick::Nothing;
+    m_familyRow = row;
+    m_hoveredTitle = 0;
+    const int header = m_store.GsFamilyStarts.at(family);
+    const int last = family == familyCount ? m_store.GsTitleCount : m_store.GsFamilyStarts.at(family + 1) - 1;
+    m_titleLines.clear();
+    for (int line = header + 1; line <= last && line <= m_store.GsTitleCount; ++line)
+        m_titleLines.append(line);
+    return ListClick::Titles;
+}
+
+QStringList HigherFpModel::titleRows() const
+{
+    QStringList rows;
+    for (int line : m_titleLines)
+        rows.append(m_store.GsTitles.at(line));
+    return rows;
+}
+
+QRect HigherFpModel::titleListRect(int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft,
+                                   int panelTop, int titleRowHeight)
+{
+    constexpr int Width = 375;
+    const int h = FamilyRowHeight;
+    const int top0 = (clickY / h) * h + familyListTop + panelTop;
+    const int top = clickY < familyListHeight / 2 ? top0 : top0 - h * (titles - 1) - 5;
+    return QRect(panelLeft - Width, top, Width, titles * titleRowHeight + 4);
+}
+
+QStringList HigherFpModel::preview(int title) const
+{
+    if (m_store.GsTitleBlocks.at(title, 1).trimmed().isEmpty())
+        return {};
+    QStringList rows{QString()};
+    for (int line = 1; line <= JobLines; ++line)
+        rows.append(m_store.GsTitleBlocks.at(title, line));
+    return rows;
+}
+
+bool HigherFpModel::hoverTitle(int row)
+{
+    if (row < 1 || row > m_titleLines.size() || row == m_hoveredTitle)
+        return false;
+    m_hoveredTitle = row;
+    return true;
+}
+
+bool HigherFpModel::chooseTitle(int row)
+{
+    if (row < 0 || row >= m_titleLines.size())
+        return false;
+    return chooseTitleFromGrid(m_titleLines.at(row));
+}
+
+bool HigherFpModel::chooseTitleFromGrid(int title)
+{
+    const int last = qMin(m_store.GsTitleCount, m_store.GsTitleTable.lastSlot);
+    if (title < 1 || title > last)
+        return false;
+    m_store.ChosenGsTitle = title;
+    return true;
+}
+
+int HigherFpModel::chosenTitle() const
+{
+    return m_store.ChosenGsTitle;
+}
+
+QString HigherFpModel::chosenTitleName() const
+{
+    return trimmedRight(m_store.GsTitles.at(m_store.ChosenGsTitle));
+}
+
+InfoList HigherFpModel::infoList(InfoKind kind) const
+{
+    InfoList list;
+    const int title = m_store.ChosenGsTitle;
+    switch (kind) {
+    case InfoKind::Places:
+        break;
+    case InfoKind::Requirements: {
+        list.captionLine = 277;
+        const int count = qBound(0, m_store.GsRequirementCount, m_store.GsRequirements.lastSlot);
+        const auto &record = m_store.GsTitleTable.at(title);
+        for (int i = 4; i <= 16; ++i) {
+            const int line = record.value(i);
+            if (line >= 1 && line <= count)
+                list.rows.append(m_store.GsRequirements.at(line));
+        }
+        break;
+    }
+    case InfoKind::Studies: {
+        list.captionLine = 312;
+        list.bulletStart = 100;
+        list.rows.append(QStringLiteral("     ") + m_store.text(271));
+        for (int line = 1; line <= BlockLines; ++line) {
+            if (line == JobLines + 1 && !m_store.GsTitleBlocks.at(title, JobLines).trimmed().isEmpty())
+                list.rows.append(QString());
+            list.rows.append(m_store.GsTitleBlocks.at(title, line));
+        }
+        while (list.rows.size() > StudiesMinRows && list.rows.constLast().trimmed().isEmpty())
+            list.rows.removeLast();
+        break;
+    }
+    case InfoKind::Access:
+        list.captionLine = 717;
+        for (int line = 711; line <= 715; ++line)
+            list.rows.append(m_store.text(line));
+        break;
+    }
+    return list;
+}
+
+std::array<bool, 20> HigherFpModel::stars() const
+{
+    return m_places.starredCommunities(m_store.ChosenGsTitle);
+}
+
+int HigherFpModel::statisticsFamily() const
+{
+    const int family = m_store.GsTitleTable.at(m_store.ChosenGsTitle).value(23);
+    return family == 0 ? 5 : family;
+}
+
+bool HigherFpModel::showStatistics(int button, StatisticsCalls &calls)
+{
+    switch (button) {
+    case 1: calls.labelEstad1Click(); break;
+    case 2:
+        m_store.StatisticsFamily = statisticsFamily();
+        calls.labelEstad3Click();
+        break;
+    case 3:
+        m_store.StatisticsFamily = statisticsFamily();
+        calls.labelEstad4Click();
+        break;
+    default: return false;
+    }
+    calls.showStatistics();
+    return true;
+}
+
+std::optional<PrintJob> HigherFpModel::titlePrint()
+{
+    m_store.DegreesMapLocked = true;
+    PlacesState &state = m_places.state();
+    const int title = m_store.ChosenGsTitle;
+    PrintJob job;
+    job.title = (chosenTitleName() + QStringLiteral(" (") + m_store.text(47) + QLatin1Char(')')).left(PrintJob::LineWidth);
+    QStringList &lines = job.lines;
+    const auto add = [&lines](const QString &line) { lines.append(line.left(PrintJob::LineWidth)); };
+
+    const std::array<std::pair<int, InfoKind>, 3> sections{
+        {{277, InfoKind::Requirements}, {312, InfoKind::Studies}, {717, InfoKind::Access}}};
+    for (const auto &[heading, kind] : sections) {
+        add(QStringLiteral("- ") + m_store.text(heading));
+        job.boldLines.insert(int(lines.size()));
+        for (const QString &row : infoList(kind).rows)
+            add(row);
+        add(QString());
+    }
+    add(QStringLiteral("      ") + QString(24, QLatin1Char('_')));
+    add(QString());
+    add(QLatin1Char('-') + m_store.text(317).toUpper());
+    job.boldLines.insert(int(lines.size()));
+    add(QString());
+
+    QList<int> communities;
+    if (state.PrintSelectionMode) {
+        communities = state.PrintCommunities.mid(0, state.PrintCommunityCount);
+    } else {
+        for (int c = 1; c <= 19; ++c)
+            communities.append(c);
+    }
+    for (int c : communities) {
+        state.SelectedCommunity = c;
+        for (const QString &line : m_places.titlePrintLines(c, title)) {
+            add(line);
+            if (line.startsWith(QStringLiteral("***")))
+                job.boldLines.insert(int(lines.size()));
+        }
+    }
+
+    // Too long for every community, or more than the print buffer holds:
+    // the pupil picks communities first.
+    if ((communities.size() == 19 && lines.size() > LongTitlePrintLines) || lines.size() >= PrintJob::MaxLines) {
+        state.PrintSelectionMode = true;
+        state.PrintCommunities.clear();
+        state.PrintCommunityCount = 0;
+        return std::nullopt;
+    }
+    state.cancelChoice();
+    job.layout = PrintLayout::Columns;
+    return job;
+}
+
+std::optional<QUrl> HigherFpModel::communityPage() const
+{
+    const int community = m_places.state().SelectedCommunity;
+    const int count = qMin(m_store.CommunityLinkCount, m_store.CommunityWebAddresses.lastSlot);
+    if (community < 1 || community > count)
+        return std::nullopt;
+    const QString address = m_store.CommunityWebAddresses.at(community).trimmed();
+    const bool hasScheme = address.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive)
+                           || address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+    const QUrl url((hasScheme ? QString() : QStringLiteral("http://")) + address.left(67), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (address.isEmpty() || address.contains(QLatin1Char(' ')) || (!hasScheme && address.contains(QStringLiteral("://")))
+        || !url.isValid() || url.host().isEmpty()
+        || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
+        return std::nullopt;
+    return url;
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "print/printjob.h"
+#include "secondary/placesmodel.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+struct DataStore;
+
+// Higher vocational training (GS): the family groups, the families of a
+// group, the titles of a family with a preview of their jobs, the title menu
+// (requirements, studies, access, statistics, stars) and the title print. No
+// widgets.
+namespace higherfp {
+
+constexpr int FamilyRowHeight = 33;   // ListPreFam
+constexpr int BackRowIcon = 43;
+constexpr int LaterRowIcon = 9;
+constexpr int SplitGroup = 6;
+constexpr int NoBullets = 1001;       // a list drawn without headings or bullets
+constexpr int StudiesMinRows = 14;
+
+// Icon of a group row (0-based) and of a family (1..26); an unknown family
+// keeps `previous`.
+int groupIcon(int row);
+int familyIconIndex(int family, int previous);
+
+// A row of the selection list and how it is painted.
+struct SelectionRow
+{
+    QString text;
+    bool filled = false;   // the dialog colour behind it
+    bool bullet = false;
+};
+
+// Unless `bulletStart` is NoBullets: row 0 and any row after row 6 that
+// begins with "-" are filled, and such a row starts the bullets anew; rows
+// after the bullet start that do not begin with a blank take the bullet.
+QList<SelectionRow> selectionRows(const QStringList &lines, int bulletStart);
+
+// One of the title menu's lists.
+enum class InfoKind { Places = 1, Requirements = 2, Studies = 3, Access = 4 };
+
+struct InfoList
+{
+    int captionLine = 0;    // text line of the title panel (0: unchanged)
+    int bulletStart = NoBullets;
+    QStringList rows;
+};
+
+// The statistics window's three charts, as the title menu asks for them.
+class StatisticsCalls
+{
+public:
+    virtual ~StatisticsCalls() = default;
+    virtual void labelEstad1Click() = 0;   // centres per higher title
+    virtual void labelEstad3Click() = 0;   // the family's studies
+    virtual void labelEstad4Click() = 0;   // studies against jobs
+    virtual void showStatistics() = 0;
+};
+
+} // namespace higherfp
+
+class HigherFpModel
+{
+public:
+    HigherFpModel(DataStore &store, PlacesState &places);
+
+    PlacesEngine &places() { return m_places; }
+
+    // --- The FP menu --------------------------------------------------------
+    // MenuFP1Click / MenuFP2Click: both lock the degrees' map.
+    void openTitles();
+    void openPlaces();
+    bool placesFirst() const { return m_placesFirst; }
+
+    // --- The group and family list (ListPreFam) -----------------------------
+    bool groupListShown() const { return m_groupListShown; }
+    const QStringList &familyListRows() const { return m_rows; }
+    const QList<int> &rowIcons() const { return m_icons; }
+    int rowFamily(int row) const { return m_rowFamilies.value(row); }
+    int familyRow() const { return m_familyRow; }
+
+    void showGroups();
+    enum class ListClick { Nothing, Families, Back, Titles };
+    ListClick familyListClick(int row);
+
+    // --- The titles of the chosen family ------------------------------------
+    const QList<int> &titleLines() const { return m_titleLines; }
+    QStringList titleRows() const;
+    static QRect titleListRect(int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft,
+                               int panelTop, int titleRowHeight);
+    // An empty row and the title's jobs, or nothing when its first job line
+    // is empty.
+    QStringList preview(int title) const;
+    bool hoverTitle(int row);   // 1-based; true when the preview changes
+    int hoveredTitleRow() const { return m_hoveredTitle; }
+
+    bool chooseTitle(int row);              // 0-based row of the title list
+    bool chooseTitleFromGrid(int title);
+    int chosenTitle() const;
+    QString chosenTitleName() const;
+
+    // --- The title menu -----------------------------------------------------
+    higherfp::InfoList infoList(higherfp::InfoKind kind) const;
+    std::array<bool, 20> stars() const;
+    // int 23 of the title's record, family 5 when it is 0.
+    int statisticsFamily() const;
+    // ButtonEstad1..3 (1-based); false for any other button.
+    bool showStatistics(int button, higherfp::StatisticsCalls &calls);
+
+    // The title with its information and its centres in every community (or
+    // in the picked ones). A long list over all communities, or one that
+    // fills the print buffer, starts the choice instead and gives nothing.
+    std::optional<PrintJob> titlePrint();
+
+    // The web page of the community chosen: only an http(s) address with a
+    // host, for a community that has one.
+    std::optional<QUrl> communityPage() const;
+
+private:
+    void fillIcons();
+    QString titleText(int line) const;
+
+    DataStore &m_store;
+    PlacesEngine m_places;
+    bool m_placesFirst = false;
+    bool m_groupListShown = true;
+    QStringList m_rows;
+    QList<int> m_icons;
+    QList<int> m_rowFamilies;
+    int m_familyRow = 0;
+    QList<int> m_titleLines;
+    int m_hoveredTitle = 0;
+};
