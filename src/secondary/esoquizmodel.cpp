@@ -1,7 +1,11 @@
 #include "secondary/esoquizmodel.h"
 
+#include "platform/dialogs.h"
+#include "platform/filedialogs.h"
+#include "print/printservice.h"
+#include "print/reportfile.h"
 #include "store/datastore.h"
-#include "university/counselmodel.h"
+#include "store/studylists.h"
 
 #include <algorithm>
 #include <numeric>
@@ -433,12 +437,12 @@ QStringList EsoQuiz::studyLines(int itinerary) const
     lines << blanks(3) + itineraryName(itinerary);
     if (itinerary != 11 && itinerary != 12) {
         lines << QString() << QStringLiteral("- ") + text(80);
-        for (const QString &title : counsel::gsTitlesOf(m_store, itinerary))
+        for (const QString &title : studies::gsTitlesOf(m_store, itinerary))
             lines << title.left(ReportWidth);
     }
     if (itinerary != 13) {
         lines << QString() << QStringLiteral("- ") + text(84) + QLatin1Char(' ') + text(46);
-        for (const QString &degree : counsel::degreesOf(m_store, itinerary))
+        for (const QString &degree : studies::degreesOf(m_store, itinerary))
             lines << degree;
         if (itinerary == 11)
             lines << text(386) << QString() << text(387) << text(388) << text(389);
@@ -476,4 +480,52 @@ QStringList EsoQuiz::reportFileLines(const QString &pupil) const
     QStringList lines;
     lines << pupil << QString() << m_report;
     return lines;
+}
+
+bool EsoQuiz::askName(Dialogs &dialogs, QString &pupil) const
+{
+    if (!pupil.isEmpty())
+        return true;
+    const auto name = askPupilName(dialogs, text(339));
+    if (!name)
+        return false;
+    pupil = pupilLine(*name);
+    return true;
+}
+
+EsoQuiz::Outcome EsoQuiz::printReport(Dialogs &dialogs, PrintService &print, QString &pupil) const
+{
+    if (!askName(dialogs, pupil))
+        return Outcome::Cancelled;
+    switch (print.print(reportPrintJob(pupil))) {
+    case PrintService::Outcome::Printed: return Outcome::Printed;
+    case PrintService::Outcome::Failed: return Outcome::Failed;
+    default: return Outcome::Cancelled;
+    }
+}
+
+EsoQuiz::Outcome EsoQuiz::saveReport(Dialogs &dialogs, FileDialogs &files, QString &pupil, QString *error) const
+{
+    if (!askName(dialogs, pupil))
+        return Outcome::Cancelled;
+    const QString fileName = files.getSaveFileName(reportfile::safeFileName(pupil), QStringLiteral("TXT"));
+    if (fileName.isEmpty())
+        return Outcome::Cancelled;
+    QString reason;
+    if (!reportfile::WriteReportFile(fileName, reportFileLines(pupil), &reason)) {
+        dialogs.inform(QStringLiteral("No se ha podido guardar el informe en %1.").arg(fileName));
+        if (error)
+            *error = reason;
+        return Outcome::Failed;
+    }
+    return Outcome::Saved;
+}
+
+EsoQuiz::Outcome EsoQuiz::printStudies(PrintService &print, const QStringList &studies) const
+{
+    switch (print.print(studiesPrintJob(studies))) {
+    case PrintService::Outcome::Printed: return Outcome::Printed;
+    case PrintService::Outcome::Failed: return Outcome::Failed;
+    default: return Outcome::Cancelled;
+    }
 }

@@ -11,7 +11,10 @@
 #include <functional>
 
 struct DataStore;
+class Dialogs;
+class FileDialogs;
 class ItineraryItemLists;
+class PrintService;
 
 // The ESO questionnaire of the itineraries screen: questions read from
 // "cuestion", the answers, the short verdict after the academic part and
@@ -135,6 +138,15 @@ public:
     PrintJob reportPrintJob(const QString &pupil) const;
     // The lines a saved report holds: the pupil line, an empty line, the report.
     QStringList reportFileLines(const QString &pupil) const;
+
+    // Printing and saving the report under the pupil line `pupil` (the
+    // store's PupilName), asked first when it is empty. Saved means the help
+    // balloon may say so (case 20); a failed write is reported instead.
+    enum class Outcome { Cancelled, Printed, Saved, Failed };
+    bool askName(Dialogs &dialogs, QString &pupil) const;
+    Outcome printReport(Dialogs &dialogs, PrintService &print, QString &pupil) const;
+    Outcome saveReport(Dialogs &dialogs, FileDialogs &files, QString &pupil, QString *error = nullptr) const;
+    Outcome printStudies(PrintService &print, const QStringList &studies) const;
 
     QList<double> scores() const { return m_score; }        // [1..20]
     QList<double> interestScores() const { return m_interest; }

@@ -1,4 +1,7 @@
 #include "itineraryfixture.h"
+#include "platform/dialogs.h"
+#include "platform/filedialogs.h"
+#include "print/recordingprintservice.h"
 #include "print/reportfile.h"
 #include "secondary/esoquizmodel.h"
 
@@ -74,6 +77,7 @@ private slots:
     void continuingAndStartingAgain();
     void studiesPanel();
     void savedReportFile();
+    void printAndSaveAskTheNameOnce();
     void safeFileNames_data();
     void safeFileNames();
 };
@@ -433,6 +437,58 @@ void TestEsoQuizModel::savedReportFile()
     QString error;
     QVERIFY(!reportfile::WriteReportFile(dir.filePath(QStringLiteral("missing/ana.txt")), {QStringLiteral("x")}, &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestEsoQuizModel::printAndSaveAskTheNameOnce()
+{
+    QuizFixture f;
+    EsoQuiz quiz = f.quiz();
+    quiz.start(false);
+    quiz.FillQuestionGrid();
+    quiz.fullResults();
+    RecordingDialogs dialogs;
+    RecordingPrintService print;
+    QString pupil;
+
+    // A cancelled name prints nothing and keeps the name empty.
+    QCOMPARE(quiz.printReport(dialogs, print, pupil), EsoQuiz::Outcome::Cancelled);
+    QVERIFY(print.offered().isEmpty());
+    QVERIFY(pupil.isEmpty());
+
+    // An empty box asks again; the second print reuses the name.
+    dialogs.asked.clear();
+    dialogs.answers = {dialogresult::Yes, dialogresult::Yes};
+    dialogs.typedNames = {QString(), QStringLiteral("Eva/Luz")};
+    print.setConfirm(true);
+    QCOMPARE(quiz.printReport(dialogs, print, pupil), EsoQuiz::Outcome::Printed);
+    QCOMPARE(quiz.printReport(dialogs, print, pupil), EsoQuiz::Outcome::Printed);
+    QCOMPARE(dialogs.asked.size(), 2);
+    QCOMPARE(dialogs.asked.first().text, QStringLiteral("t339"));
+    QCOMPARE(pupil, QStringLiteral("Eva/Luz  -  4º de ESO"));
+    QCOMPARE(print.printed().size(), 2);
+    QCOMPARE(print.printed().last().title, pupil);
+
+    // The save suggests a safe name and writes the exact bytes.
+    QTemporaryDir dir;
+    RecordingFileDialogs files;
+    files.answers = {dir.filePath(QStringLiteral("eva.TXT")), dir.filePath(QStringLiteral("none/eva.TXT"))};
+    QCOMPARE(quiz.saveReport(dialogs, files, pupil), EsoQuiz::Outcome::Saved);
+    QCOMPARE(files.asked.first().fileName, QStringLiteral("Eva_Luz  -  4º de ESO"));
+    QCOMPARE(files.asked.first().defaultSuffix, QStringLiteral("TXT"));
+    QFile file(dir.filePath(QStringLiteral("eva.TXT")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("Eva/Luz  -  4\xBA de ESO\r\n\r\n       Route 1"));
+    QCOMPARE(bytes.count("\r\n"), 2 + quiz.report().size());
+    QVERIFY(!QByteArray(bytes).replace("\r\n", "").contains('\n'));
+
+    // A write that fails says so and is no success.
+    QString error;
+    QCOMPARE(quiz.saveReport(dialogs, files, pupil, &error), EsoQuiz::Outcome::Failed);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(dialogs.asked.last().kind, QStringLiteral("inform"));
+    // A cancelled save dialog writes nothing.
+    QCOMPARE(quiz.saveReport(dialogs, files, pupil), EsoQuiz::Outcome::Cancelled);
 }
 
 void TestEsoQuizModel::safeFileNames_data()
