@@ -83,7 +83,9 @@ public:
     // True when showing the grid now asks whether to start again.
     bool asksRestart() const { return m_askRestart && m_gridFilled; }
     // Fills the grid rows that need it; `answer` is the pupil's reply to the
-    // start-again question (when asked). Returns the grid's top row.
+    // start-again question (text line 329, when asked): yes empties the
+    // answers (the screen then empties PupilName), no shows the whole
+    // questionnaire with the answers kept. Returns the grid's top row.
     int FillQuestionGrid(Restart answer = Restart::NotAsked);
     // A click or Enter on the row of question i.
     void answer(int question);
