@@ -48,7 +48,7 @@ QString AnswerStars(int type, int value);
 QString scoreText(double score);
 
 // Sorts the lines by their scores, highest first; equal scores keep their
-// order. `order`, when given, receives the original positions (1-based).
+// order. `order`, when given, receives the positions they came from (1-based).
 void SortResultLinesByScore(QStringList &lines, QList<double> &scores, QList<int> *order = nullptr);
 
 // The icon of the menu's icon list that stands for an itinerary (1..13).
