@@ -61,31 +61,6 @@ int itineraryIcon(int itinerary)
     return itinerary >= 1 && itinerary <= Itineraries ? icons[itinerary - 1] : 0;
 }
 
-QStringList degreesOf(const DataStore &store, int itinerary)
-{
-    QStringList names;
-    const int last = qMin(store.DegreeCount, store.DegreeTable.lastSlot);
-    for (int d = 1; d <= last; ++d) {
-        const DegreeRecord &record = store.DegreeTable.at(d);
-        if (record.Itinerary1 == itinerary || record.Itinerary2 == itinerary)
-            names.append(trimRight(store.DegreeNames.at(d)));
-    }
-    return names;
-}
-
-QStringList gsTitlesOf(const DataStore &store, int itinerary)
-{
-    QStringList names;
-    const int last = qMin(store.GsTitleCount, store.GsTitleTable.lastSlot);
-    for (int t = 1; t <= last; ++t) {
-        const GsTitleRecord &record = store.GsTitleTable.at(t);
-        for (int k = 0; k <= 3; ++k)
-            if (record.value(k) == itinerary)
-                names.append(trimRight(store.GsTitles.at(t)));
-    }
-    return names;
-}
-
 QStringList helpLines(int helpCase, const std::function<QString(int)> &text)
 {
     static const QHash<int, std::array<int, HelpLines>> cases = {
@@ -104,21 +79,6 @@ QStringList helpLines(int helpCase, const std::function<QString(int)> &text)
         lines.append(line > 0 && text ? text(line).left(HelpLineWidth) : QString());
     }
     return lines;
-}
-
-bool WriteReportFile(const QString &fileName, const QStringList &lines, QString *error)
-{
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += cp1252::encode(line);
-        bytes += "\r\n";
-    }
-    QFile file(fileName);
-    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size() && file.flush();
-    if (!ok && error)
-        *error = file.errorString();
-    return ok;
 }
 
 } // namespace counsel
@@ -579,7 +539,7 @@ CounselModel::ReportOutcome CounselModel::grabarClick(Dialogs &dialogs, FileDial
     if (!askName(dialogs))
         return ReportOutcome::Cancelled;
     const Report report = BuildCounselReport(CounselPupilName);
-    const QString fileName = files.getSaveFileName(CounselPupilName, QStringLiteral("TXT"));
+    const QString fileName = files.getSaveFileName(reportfile::safeFileName(CounselPupilName), QStringLiteral("TXT"));
     // The help after a save says the report was saved: not when it was not.
     if (fileName.isEmpty())
         return ReportOutcome::SaveCancelled;

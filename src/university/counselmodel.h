@@ -1,5 +1,8 @@
 #pragma once
 
+#include "print/reportfile.h"
+#include "store/studylists.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -40,18 +43,15 @@ QList<int> rankByScore(const QList<double> &scores);
 // The icon of ImageListIconos drawn before an itinerary's row.
 int itineraryIcon(int itinerary);
 
-// The degrees whose first or second itinerary is `itinerary`, and the GS
-// titles once for each of their four itinerary numbers that is it; names
-// without trailing blanks, in table order.
-QStringList degreesOf(const DataStore &store, int itinerary);
-QStringList gsTitlesOf(const DataStore &store, int itinerary);
+// The studies of an itinerary (store/studylists.h).
+using studies::degreesOf;
+using studies::gsTitlesOf;
 
 // The help case's eight lines (text lines cut to 35; empty where none).
 QStringList helpLines(int helpCase, const std::function<QString(int)> &text);
 
-// Writes the lines in code page 1252, each ended by CR LF. False (and the
-// reason in `error`) when the file cannot be written whole.
-bool WriteReportFile(const QString &fileName, const QStringList &lines, QString *error = nullptr);
+// Saving the report as text (print/reportfile.h).
+using reportfile::WriteReportFile;
 
 } // namespace counsel
 
