@@ -8,6 +8,7 @@
 #include "platform/paneltransitions.h"
 #include "platform/picturebox.h"
 #include "platform/shadowlabel.h"
+#include "platform/svgstrip.h"
 #include "platform/sounds.h"
 #include "platform/textfile.h"
 #include "screenkit/menuart.h"
@@ -272,6 +273,11 @@ void TForm3::buildWidgets()
     connect(BitFleGMde, &QPushButton::clicked, this, &TForm3::BitFleGMdeClick);
     connect(BitFleGMiz, &QPushButton::clicked, this, &TForm3::BitFleGMizClick);
     connect(BotSalirCues, &QPushButton::clicked, this, &TForm3::BotSalirCuesClick);
+    connect(BotImprimirCuesGM, &QPushButton::clicked, this, &TForm3::BotImprimirCuesGMClick);
+    connect(TimerReduce, &QTimer::timeout, this, &TForm3::TimerReduceTimer);
+    connect(ListGM, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ListGMClick(ListGM->row(item)); });
+    connect(ListPeque, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { ListPequeClick(ListPeque->row(item)); });
 }
 
 void TForm3::buildTitleWidgets()
@@ -355,6 +361,15 @@ void TForm3::buildQuestionnaireShells()
     LabelPeque = label(QStringLiteral("LabelPeque"), this, QRect(70, 100, 400, 24), text(395));
     BitFleGMde = button(QStringLiteral("BitFleGMde"), this, QRect(640, 560, 60, 41), QStringLiteral("→"));
     BitFleGMiz = button(QStringLiteral("BitFleGMiz"), this, QRect(560, 560, 60, 41), QStringLiteral("←"));
+    for (auto [arrow, art] : {std::pair{BitFleGMde, ":/intermediate/flechader.svg"},
+                              std::pair{BitFleGMiz, ":/intermediate/flechaiz.svg"}}) {
+        const QImage picture = svgstrip::render(QString::fromLatin1(art), QSize(48, 33));
+        if (!picture.isNull()) {
+            arrow->setText(QString());
+            arrow->setIcon(QIcon(QPixmap::fromImage(picture)));
+            arrow->setIconSize(picture.size());
+        }
+    }
     BotSalirCues = button(QStringLiteral("BotSalirCues"), this, QRect(720, 560, 110, 41), text(54));
     BotImprimirCuesGM = button(QStringLiteral("BotImprimirCuesGM"), this, QRect(840, 560, 110, 41), text(36));
 }
@@ -704,6 +719,14 @@ void TForm3::showTitleCentres(int community)
     listSelFP->hide();
     if (listing.found()) {
         reja->setRows(listing.rows);
+        if (m_flags->QuestionnaireMode) {
+            // The pupil's report takes every row of the listing as shown.
+            QList<GmQuiz::CentreRow> rows;
+            for (const PlaceRow &row : listing.rows)
+                rows.append({row.column1, row.column2});
+            if (m_quiz->writeTitleSection(rows))
+                BotImprimirCuesGM->show();
+        }
     } else {
         reja->setRows({{text(292), QString(), 0}});
         listSelFP->clear();
@@ -1176,6 +1199,8 @@ void TForm3::BitFleGMizClick()
     case GmQuiz::Backward::ToResults:
         removeIntroSpeech();
         TimerReduce->stop();
+        m_reduceStep = 0;
+        ListGM->setGeometry(ListGM2->geometry().adjusted(0, 0, 0, 30));
         stopMapTimers();
         ListGM->show();
         leaveMaps();
@@ -1207,6 +1232,7 @@ void TForm3::BotSalirCuesClick()
     m_store.PupilName.clear();
     degradeMapa2->show();
     TimerReduce->stop();
+    m_reduceStep = 0;
     stopMapTimers();
     hideHelp();
     leaveMaps();
@@ -1225,4 +1251,80 @@ void TForm3::BotSalirCuesClick()
         nav->hideScreen(objectName());
         nav->showScreen(m_flags->FromAssistant ? QStringLiteral("Form5") : QStringLiteral("Form2"));
     }
+}
+
+void TForm3::ListGMClick(int row)
+{
+    // Only the results answer, and not while they shrink.
+    if (m_quiz->step() != GmQuiz::Step::Results || m_quiz->titleChosen() || TimerReduce->isActive())
+        return;
+    if (!m_quiz->chooseTitle(row))
+        return;
+    m_model->chooseTitleFromGrid(m_quiz->chosenTitle());
+    m_titlesMode = true;
+    m_placesMode = false;
+    FillProvinceCodeTable(m_store);
+    hideHelp();
+    ListPeque->move(ListPeque->x(), mapa->height() + 150);
+    LabelPeque->move(LabelPeque->x(), ListPeque->y() - 30);
+    m_reduceStep = 0;
+    TimerReduce->start();
+}
+
+void TForm3::TimerReduceTimer()
+{
+    m_reduceStep += 2;
+    ListGM->show();
+    ListGM->setGeometry(ListGM->x(), ListGM->y() + m_reduceStep,
+                        qMax(0, ListGM->width() - (m_reduceStep + m_reduceStep / 2)),
+                        qMax(0, ListGM->height() - m_reduceStep));
+    if (ListGM->y() <= ListPeque->y())
+        return;
+    TimerReduce->stop();
+    m_reduceStep = 0;
+    ListGM->hide();
+    ListPeque->move(50, ListPeque->y());
+    LabelPeque->move(70, LabelPeque->y());
+    ListPeque->clear();
+    for (const gmquiz::ResultRow &row : m_quiz->results()) {
+        auto *item = new QListWidgetItem(row.text, ListPeque);
+        if (row.text.startsWith(QStringLiteral(" -"))) {
+            item->setBackground(QColor(231, 90, 94));
+            item->setForeground(Qt::white);
+        }
+    }
+    setShown({ListPeque, LabelPeque}, true);
+    PanelSelTit->clear();
+    PanelCarSel->setText(m_quiz->chosenTitleName());
+    listSelFP->clear();
+    setShown({PanelSelTit, PanelCarSel, listSelFP, PanelEstrellas, PanelMapa}, true);
+    m_blinker->start(m_quiz->chosenTitleName());
+    ListGM->setGeometry(ListGM2->geometry().adjusted(0, 0, 0, 30));
+}
+
+void TForm3::ListPequeClick(int row)
+{
+    if (m_quiz->step() != GmQuiz::Step::Results || !m_quiz->titleChosen() || TimerReduce->isActive())
+        return;
+    BotImprimirCuesGM->hide();
+    reja->clearRows();
+    if (!m_quiz->chooseTitle(row))
+        return;
+    m_model->chooseTitleFromGrid(m_quiz->chosenTitle());
+    PanelCarSel->setText(m_quiz->chosenTitleName());
+    PanelCarSel->show();
+    PanelSelTit->clear();
+    listSelFP->clear();
+    m_blinker->start(m_quiz->chosenTitleName());
+}
+
+void TForm3::BotImprimirCuesGMClick()
+{
+    if (!m_context.dialogs || !m_quiz->printable())
+        return;
+    const std::optional<QString> name = askPupilName(*m_context.dialogs, text(339));
+    if (!name)
+        return;
+    m_store.PupilName = *name;
+    m_print->print(m_quiz->printJob(*name));
 }

@@ -86,6 +86,11 @@ public slots:
     void BitFleGMdeClick();
     void BitFleGMizClick();
     void BotSalirCuesClick();
+    // A click on row `row` of the results in ListGM, or of ListPeque.
+    void ListGMClick(int row);
+    void ListPequeClick(int row);
+    void TimerReduceTimer();
+    void BotImprimirCuesGMClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -190,4 +195,5 @@ private:
     BarcelonaAreaList *m_barcelona = nullptr;
     Blinker *m_blinker = nullptr;
     CanvasOverlay *m_overlay = nullptr;
+    int m_reduceStep = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/picturebox.h"
 #include "platform/sounds.h"
 #include "print/recordingprintservice.h"
+#include "screenkit/regionmapview.h"
 #include "screenkit/screencontext.h"
 #include "secondary/intermediatescreen.h"
 
@@ -77,6 +78,8 @@ private slots:
     void introOnFirstOpeningOnly();
     void questionnaireSteps();
     void eleventhInterestOpensPlaces();
+    void titleShrinkCentresAndPrint();
+    void leavingMidShrinkStopsTimers();
 };
 
 void TestGmQuizScreen::introOnFirstOpeningOnly()
@@ -176,6 +179,97 @@ void TestGmQuizScreen::eleventhInterestOpensPlaces()
     QVERIFY(!s.form->LabAyuGM->isVisible());
     QVERIFY(!s.form->TimerAyu->isActive());
     QVERIFY(s.sounds.played.isEmpty());
+}
+
+namespace {
+
+// One more activity, of interest 5, pointing at title 10 ("Tecnico 10",
+// taught in community 3); the screen goes to the results with it.
+void toResults(Screen &s, QuizFixture &f)
+{
+    f.s.GmQuestionnaire.set(7, QStringLiteral("4250Siete").leftJustified(75, QLatin1Char(' ')));
+    f.s.GmQuestionnaireCount = 7;
+    s.select(s.form->ListGM, {4});
+    s.form->BitFleGMdeClick();
+    s.select(s.form->ListGM2, {0});
+    s.form->BitFleGMdeClick();
+    QCOMPARE(rows(s.form->ListGM).value(1), QStringLiteral("Tecnico 10"));
+}
+
+} // namespace
+
+void TestGmQuizScreen::titleShrinkCentresAndPrint()
+{
+    QuizFixture f;
+    f.s.TextValues.set(339, "Escribe tu nombre");
+    Screen s(f.s, false, true);
+    toResults(s, f);
+    TForm3 &form = *s.form;
+
+    form.ListGMClick(0);                     // a family row
+    form.ListGMClick(-1);                    // below the last row
+    QVERIFY(!form.TimerReduce->isActive());
+    form.ListGMClick(1);
+    QVERIFY(form.TimerReduce->isActive());
+    QVERIFY(!form.LabAyuGM->isVisible() && !form.TimerAyu->isActive());
+    form.ListGMClick(0);                     // during the shrink: ignored
+    int ticks = 0;
+    while (form.TimerReduce->isActive() && ticks < 200) {
+        form.TimerReduceTimer();
+        ++ticks;
+    }
+    QVERIFY(!form.TimerReduce->isActive());
+    QVERIFY(!form.ListGM->isVisible());
+    QVERIFY(form.ListPeque->isVisible());
+    QCOMPARE(form.ListPeque->x(), 50);
+    QCOMPARE(form.ListPeque->item(0)->background().color(), QColor(231, 90, 94));
+    QCOMPARE(form.PanelCarSel->text(), "Tecnico 10");
+    QVERIFY(!form.BotImprimirCuesGM->isVisible());
+
+    // A community with centres writes the report tail, even on a blank blink.
+    form.blinker()->tick();
+    form.blinker()->tick();
+    form.mapaClick(3);
+    QVERIFY(form.BotImprimirCuesGM->isVisible());
+    QCOMPARE(form.quiz().report().value(form.quiz().titleSectionLine() - 1), "Titulo elegido en la lisTecnico 10");
+
+    // The name: no prints nothing; empty asks again; long names are cut.
+    s.dialogs.answers = {dialogresult::Cancel};
+    form.BotImprimirCuesGMClick();
+    QVERIFY(s.print.offered().isEmpty());
+    s.dialogs.answers = {dialogresult::Yes, dialogresult::Yes};
+    s.dialogs.typedNames = {QString(), QString(50, QLatin1Char('n'))};
+    form.BotImprimirCuesGMClick();
+    QCOMPARE(s.print.offered().size(), 1);
+    QCOMPARE(s.print.offered().first().title, QString(45, QLatin1Char('n')));
+    QCOMPARE(f.s.PupilName, QString(45, QLatin1Char('n')));
+    QVERIFY(form.ListPeque->isVisible());    // the view stays
+    QCOMPARE(s.print.offered().first().lines, form.quiz().report());
+}
+
+void TestGmQuizScreen::leavingMidShrinkStopsTimers()
+{
+    QuizFixture f;
+    Screen s(f.s, false, true);
+    toResults(s, f);
+    s.form->ListGMClick(1);
+    s.form->TimerReduceTimer();
+    QVERIFY(s.form->TimerReduce->isActive());
+    s.form->BotSalirCuesClick();
+    QVERIFY(!s.anyTimerRunning());
+
+    // The backward arrow from the small list also stops the shrink's work.
+    s.flags.QuestionnaireMode = true;
+    s.form->hide();
+    s.form->show();
+    s.select(s.form->ListGM, {4});
+    s.form->BitFleGMdeClick();
+    s.select(s.form->ListGM2, {0});
+    s.form->BitFleGMdeClick();
+    s.form->ListGMClick(1);
+    s.form->BitFleGMizClick();
+    QVERIFY(!s.anyTimerRunning());
+    QVERIFY(s.form->ListGM->isVisible());
 }
 
 QTEST_MAIN(TestGmQuizScreen)
