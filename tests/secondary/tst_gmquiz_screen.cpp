@@ -59,6 +59,14 @@ struct Screen
     std::unique_ptr<TForm3> form;
 };
 
+// With TRAMVEL_GRAB_DIR set, the state is saved there as a picture to look at.
+void grab(QWidget &form, const QString &name)
+{
+    const QString out = qEnvironmentVariable("TRAMVEL_GRAB_DIR");
+    if (!out.isEmpty())
+        form.grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 QStringList rows(const QListWidget *list)
 {
     QStringList texts;
@@ -101,6 +109,7 @@ void TestGmQuizScreen::introOnFirstOpeningOnly()
     for (int k = 0; k < 8; ++k)
         s.form->pilotoTimer();
     QVERIFY(s.form->heli->isActive());
+    grab(*s.form, QStringLiteral("gm-intro-box"));
     auto *overlay = s.form->findChild<CanvasOverlay *>(QStringLiteral("IntroOverlay"));
     QVERIFY(overlay);
     const QRect box = s.form->intro().speechBoxes().value(0).rect;
@@ -209,6 +218,7 @@ void TestGmQuizScreen::titleShrinkCentresAndPrint()
     form.ListGMClick(0);                     // a family row
     form.ListGMClick(-1);                    // below the last row
     QVERIFY(!form.TimerReduce->isActive());
+    grab(form, QStringLiteral("gm-results"));
     form.ListGMClick(1);
     QVERIFY(form.TimerReduce->isActive());
     QVERIFY(!form.LabAyuGM->isVisible() && !form.TimerAyu->isActive());
@@ -225,6 +235,7 @@ void TestGmQuizScreen::titleShrinkCentresAndPrint()
     QCOMPARE(form.ListPeque->item(0)->background().color(), QColor(231, 90, 94));
     QCOMPARE(form.PanelCarSel->text(), "Tecnico 10");
     QVERIFY(!form.BotImprimirCuesGM->isVisible());
+    grab(form, QStringLiteral("gm-small-list"));
 
     // A community with centres writes the report tail, even on a blank blink.
     form.blinker()->tick();
