@@ -637,7 +637,8 @@ void TForm3::ListTitFPClick(int row)
     if (!chosen)
         return;
     setShown({ListPreFam, LabAyuGM, HeliPeque, ListTitFP, Labeltitulo, LabelTitulo2, ListFPExpli, reja}, false);
-    TimerAyu->stop();
+    hideHelp();
+    removeIntroSpeech();
     listSelFP->clear();
     m_detailRows.clear();
     PanelSelTit->clear();
@@ -871,6 +872,7 @@ void TForm3::BotTelefonoClick()
 
 void TForm3::BotRetrocederFPClick()
 {
+    removeIntroSpeech();
     using intermediate::BackStep;
     degradeMapa2->show();
     cancelChoice();
@@ -919,13 +921,14 @@ void TForm3::BotRetrocederFPClick()
         setShown({reja, LabAyuGM, HeliPeque, BotPuesto, BotRequisitos, botAsig, BotImprimir, BotTelefono,
                   PanelEstrellas, listSelFP},
                  false);
+        hideHelp();
         leaveMaps();
         stopMapTimers();
         PanelCarSel->clear();
         ListPreFam->show();
         return;
     case BackStep::StartFromTitles:
-        TimerAyu->stop();
+        hideHelp();
         setShown({ListPreFam, BotPuesto, BotRequisitos, botAsig, BotImprimir, BotTelefono, PanelEstrellas, PanelSelec,
                   listSelFP, reja, ListFPExpli, ListTitFP, Labeltitulo, LabelTitulo2, BotRetrocederFP, PanelSelTit,
                   PanelCarSel, LabAyuGM, HeliPeque},

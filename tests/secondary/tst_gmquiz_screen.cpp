@@ -88,6 +88,7 @@ private slots:
     void eleventhInterestOpensPlaces();
     void titleShrinkCentresAndPrint();
     void leavingMidShrinkStopsTimers();
+    void titlesHelpStopsWhenHidden();
 };
 
 void TestGmQuizScreen::introOnFirstOpeningOnly()
@@ -281,6 +282,25 @@ void TestGmQuizScreen::leavingMidShrinkStopsTimers()
     s.form->BitFleGMizClick();
     QVERIFY(!s.anyTimerRunning());
     QVERIFY(s.form->ListGM->isVisible());
+}
+
+void TestGmQuizScreen::titlesHelpStopsWhenHidden()
+{
+    QuizFixture f;
+    f.s.TextValues.set(440, "Elige");
+    Screen s(f.s, false, false);
+    s.flags.GmIntroMode = true;
+    s.form->botTit2Click();
+    QVERIFY(!s.flags.GmIntroMode);
+    QVERIFY(s.form->TimerAyu->isActive());
+    s.form->TimerAyuTimer();
+    QVERIFY(s.form->LabAyuGM->isVisible());
+    QVERIFY(s.form->LabAyuGM->text().startsWith("Elige. "));
+
+    s.form->BotRetrocederFPClick();          // back to the start menu
+    QVERIFY(!s.form->LabAyuGM->isVisible());
+    QVERIFY(!s.form->TimerAyu->isActive());
+    QVERIFY(!s.form->flyingHelp().running());
 }
 
 QTEST_MAIN(TestGmQuizScreen)
