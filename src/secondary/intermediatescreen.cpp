@@ -1,5 +1,6 @@
 #include "secondary/intermediatescreen.h"
 
+#include "platform/canvasoverlay.h"
 #include "platform/dialogs.h"
 #include "platform/glasspanel.h"
 #include "platform/icontextdelegate.h"
@@ -7,6 +8,8 @@
 #include "platform/paneltransitions.h"
 #include "platform/picturebox.h"
 #include "platform/shadowlabel.h"
+#include "platform/svgstrip.h"
+#include "platform/sounds.h"
 #include "platform/textfile.h"
 #include "screenkit/menuart.h"
 #include "screenkit/regionmapview.h"
@@ -119,6 +122,14 @@ TForm3::TForm3(ScreenContext &context, PrintService *print, NavigationState *fla
             PanelCarSel->setText(name);
     }, 9, this);
     TimerParpadeo = m_blinker->timer();
+
+    m_intro = std::make_unique<HelicopterIntro>(m_store, QPoint(250, 136), QPoint(250, 240), QPoint(250, 344));
+    m_help = std::make_unique<FlyingHelp>(m_store);
+    m_quiz = std::make_unique<GmQuiz>(m_store);
+    heli->setInterval(helicopter::HeliIntervalMs);
+    connect(heli, &QTimer::timeout, this, &TForm3::heliTimer);
+    connect(piloto, &QTimer::timeout, this, &TForm3::pilotoTimer);
+    connect(TimerAyu, &QTimer::timeout, this, &TForm3::TimerAyuTimer);
 
     // The caption: text line 338 and two blanks (42 characters at most), then the centre.
     setWindowTitle((text(338) + QStringLiteral("  ")).left(42) + m_store.CentreName);
@@ -253,6 +264,20 @@ void TForm3::buildWidgets()
              ListSelLugFP, BotRetrocederFP, BotImprimir, BotTelefono, PanelImp, ListGM, ListGM2, ListPeque, LabelPeque,
              BitFleGMde, BitFleGMiz, BotSalirCues, BotImprimirCuesGM})
         w->hide();
+
+    // The intro's pilot and speech boxes are drawn over the form.
+    m_overlay = new CanvasOverlay(this);
+    m_overlay->setObjectName(QStringLiteral("IntroOverlay"));
+    m_overlay->setGeometry(rect());
+    m_overlay->raise();
+    connect(BitFleGMde, &QPushButton::clicked, this, &TForm3::BitFleGMdeClick);
+    connect(BitFleGMiz, &QPushButton::clicked, this, &TForm3::BitFleGMizClick);
+    connect(BotSalirCues, &QPushButton::clicked, this, &TForm3::BotSalirCuesClick);
+    connect(BotImprimirCuesGM, &QPushButton::clicked, this, &TForm3::BotImprimirCuesGMClick);
+    connect(TimerReduce, &QTimer::timeout, this, &TForm3::TimerReduceTimer);
+    connect(ListGM, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ListGMClick(ListGM->row(item)); });
+    connect(ListPeque, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { ListPequeClick(ListPeque->row(item)); });
 }
 
 void TForm3::buildTitleWidgets()
@@ -336,6 +361,15 @@ void TForm3::buildQuestionnaireShells()
     LabelPeque = label(QStringLiteral("LabelPeque"), this, QRect(70, 100, 400, 24), text(395));
     BitFleGMde = button(QStringLiteral("BitFleGMde"), this, QRect(640, 560, 60, 41), QStringLiteral("→"));
     BitFleGMiz = button(QStringLiteral("BitFleGMiz"), this, QRect(560, 560, 60, 41), QStringLiteral("←"));
+    for (auto [arrow, art] : {std::pair{BitFleGMde, ":/intermediate/flechader.svg"},
+                              std::pair{BitFleGMiz, ":/intermediate/flechaiz.svg"}}) {
+        const QImage picture = svgstrip::render(QString::fromLatin1(art), QSize(48, 33));
+        if (!picture.isNull()) {
+            arrow->setText(QString());
+            arrow->setIcon(QIcon(QPixmap::fromImage(picture)));
+            arrow->setIconSize(picture.size());
+        }
+    }
     BotSalirCues = button(QStringLiteral("BotSalirCues"), this, QRect(720, 560, 110, 41), text(54));
     BotImprimirCuesGM = button(QStringLiteral("BotImprimirCuesGM"), this, QRect(840, 560, 110, 41), text(36));
 }
@@ -423,9 +457,21 @@ void TForm3::FormActivate()
     // The helicopter that an opener may have started does not fly yet.
     heli->stop();
     piloto->stop();
-    if (m_flags->HeliIntroPending)
+    m_intro->reset();
+    applyIntro();
+    if (m_flags->QuestionnaireMode) {
         m_flags->HeliIntroPending = false;
-    // Until the intro and the questionnaire come, both start on the menu.
+        enterQuestionnaire();
+        return;
+    }
+    if (m_flags->HeliIntroPending) {
+        // The first opening from the menu: the helicopter carries the buttons in.
+        m_flags->HeliIntroPending = false;
+        showStartMenu(false);
+        m_intro->start();
+        heli->start();
+        return;
+    }
     const bool browsing = PanelSelec->isVisible() || PanelEstrellas->isVisible();
     if (!browsing)
         showStartMenu(true);
@@ -436,7 +482,8 @@ void TForm3::botSalirClick()
     showStartMenu(false);
     piloto->stop();
     heli->stop();
-    TimerAyu->stop();
+    m_intro->stopForBack();
+    hideHelp();
     TimerReduce->stop();
     stopMapTimers();
     cancelChoice();
@@ -505,6 +552,13 @@ void TForm3::botTit2Click()
     showStartMenu(false);
     heli->stop();
     piloto->stop();
+    m_intro->stopForChoice();
+    applyIntro();
+    if (m_flags->GmIntroMode) {
+        m_flags->GmIntroMode = false;
+        m_help->startForTitles(width());
+        TimerAyu->start();
+    }
     setShown({PanelSelec, PanelSelTit}, true);
     m_titlesMode = true;
     m_placesMode = false;
@@ -583,7 +637,8 @@ void TForm3::ListTitFPClick(int row)
     if (!chosen)
         return;
     setShown({ListPreFam, LabAyuGM, HeliPeque, ListTitFP, Labeltitulo, LabelTitulo2, ListFPExpli, reja}, false);
-    TimerAyu->stop();
+    hideHelp();
+    removeIntroSpeech();
     listSelFP->clear();
     m_detailRows.clear();
     PanelSelTit->clear();
@@ -665,6 +720,14 @@ void TForm3::showTitleCentres(int community)
     listSelFP->hide();
     if (listing.found()) {
         reja->setRows(listing.rows);
+        if (m_flags->QuestionnaireMode) {
+            // The pupil's report takes every row of the listing as shown.
+            QList<GmQuiz::CentreRow> rows;
+            for (const PlaceRow &row : listing.rows)
+                rows.append({row.column1, row.column2});
+            if (m_quiz->writeTitleSection(rows))
+                BotImprimirCuesGM->show();
+        }
     } else {
         reja->setRows({{text(292), QString(), 0}});
         listSelFP->clear();
@@ -717,6 +780,8 @@ void TForm3::botLug2Click()
     m_placesMode = true;
     heli->stop();
     piloto->stop();
+    m_intro->stopForChoice();
+    applyIntro();
     cancelChoice();
     PanelSelec->show();
     showStartMenu(false);
@@ -807,6 +872,7 @@ void TForm3::BotTelefonoClick()
 
 void TForm3::BotRetrocederFPClick()
 {
+    removeIntroSpeech();
     using intermediate::BackStep;
     degradeMapa2->show();
     cancelChoice();
@@ -855,13 +921,14 @@ void TForm3::BotRetrocederFPClick()
         setShown({reja, LabAyuGM, HeliPeque, BotPuesto, BotRequisitos, botAsig, BotImprimir, BotTelefono,
                   PanelEstrellas, listSelFP},
                  false);
+        hideHelp();
         leaveMaps();
         stopMapTimers();
         PanelCarSel->clear();
         ListPreFam->show();
         return;
     case BackStep::StartFromTitles:
-        TimerAyu->stop();
+        hideHelp();
         setShown({ListPreFam, BotPuesto, BotRequisitos, botAsig, BotImprimir, BotTelefono, PanelEstrellas, PanelSelec,
                   listSelFP, reja, ListFPExpli, ListTitFP, Labeltitulo, LabelTitulo2, BotRetrocederFP, PanelSelTit,
                   PanelCarSel, LabAyuGM, HeliPeque},
@@ -925,4 +992,342 @@ void TForm3::BotAceptarClick()
     m_placesState.acceptChoice();
     PanelImp->showPicks({});
     BotImprimirClick();
+}
+
+// --- The helicopter intro and the flying help -----------------------------------
+
+namespace {
+
+// The guide stepping out of the helicopter: a simple figure, one pose per frame.
+QImage pilotFrame(int frame)
+{
+    QImage image(helicopter::PilotFrameSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 40, 90), 3));
+    p.setBrush(QColor(250, 210, 170));
+    p.drawEllipse(QPointF(28, 40), 10, 10);
+    p.setBrush(QColor(40, 90, 170));
+    p.drawRoundedRect(QRectF(18, 52, 20, 46), 4, 4);
+    const int swing = (frame % 2 == 0) ? 8 : -8;
+    p.drawLine(QPointF(24, 98), QPointF(24 - swing, 140));
+    p.drawLine(QPointF(32, 98), QPointF(32 + swing, 140));
+    p.drawLine(QPointF(18, 60), QPointF(8, 84 - (frame == 7 ? 30 : 0)));
+    p.drawLine(QPointF(38, 60), QPointF(48, 84));
+    return image;
+}
+
+QImage speechBoxImage(const helicopter::SpeechBox &box)
+{
+    QImage image(box.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::yellow);
+    p.drawRect(QRect(QPoint(0, 0), box.rect.size() - QSize(1, 1)));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(qMax(1, box.pointSize));
+    font.setBold(true);
+    p.setFont(font);
+    const QFontMetrics metrics(font);
+    for (int k = 0; k < box.lines.size(); ++k) {
+        const QPoint at = box.linePositions.at(k) - box.rect.topLeft();
+        p.drawText(at + QPoint(0, metrics.ascent()), box.lines.at(k));
+    }
+    return image;
+}
+
+} // namespace
+
+void TForm3::heliTimer()
+{
+    m_intro->heliTick();
+    applyIntro();
+    if (!m_intro->heliRunning())
+        heli->stop();
+    if (m_intro->pilotRunning() && !piloto->isActive())
+        piloto->start();
+}
+
+void TForm3::pilotoTimer()
+{
+    m_intro->pilotTick();
+    applyIntro();
+    if (!m_intro->pilotRunning())
+        piloto->stop();
+    if (m_intro->heliRunning() && !heli->isActive())
+        heli->start();
+}
+
+void TForm3::applyIntro()
+{
+    if (!m_overlay)
+        return;
+    botTit2->move(m_intro->titlesPos());
+    botLug2->move(m_intro->placesPos());
+    botSalir->move(m_intro->backPos());
+    // While the intro plays, the buttons carried so far show.
+    if (m_intro->heliRunning() || m_intro->pilotRunning()) {
+        botTit2->setVisible(m_intro->titlesShown());
+        botLug2->setVisible(m_intro->placesShown());
+        botSalir->setVisible(m_intro->backShown());
+    }
+    he->setGeometry(m_intro->heliRect());
+    he->setVisible(m_intro->heliShown());
+    if (he->isVisible())
+        he->raise();
+
+    m_overlay->setGeometry(rect());
+    m_overlay->clear();
+    if (const auto &pilot = m_intro->pilot())
+        m_overlay->draw(pilot->position, pilotFrame(pilot->frame));
+    for (const helicopter::SpeechBox &box : m_intro->speechBoxes())
+        m_overlay->draw(box.rect.topLeft(), speechBoxImage(box));
+    m_overlay->raise();
+}
+
+void TForm3::removeIntroSpeech()
+{
+    m_intro->removeSpeech();
+    applyIntro();
+}
+
+void TForm3::TimerAyuTimer()
+{
+    m_help->tick(width());
+    applyHelp();
+    if (!m_help->running())
+        TimerAyu->stop();
+}
+
+void TForm3::applyHelp()
+{
+    LabAyuGM->setText(m_help->text());
+    LabAyuGM->setGeometry(QRect(m_help->labelRect().topLeft(), QSize(qMax(0, m_help->labelRect().width()), 24)));
+    HeliPeque->move(m_help->heliPos());
+    LabAyuGM->setVisible(m_help->visible());
+    HeliPeque->setVisible(m_help->visible());
+}
+
+void TForm3::hideHelp()
+{
+    m_help->hide();
+    TimerAyu->stop();
+    LabAyuGM->hide();
+    HeliPeque->hide();
+}
+
+// --- The interests questionnaire ------------------------------------------------
+
+QList<int> TForm3::selectedRows(const QListWidget *list)
+{
+    QList<int> rows;
+    for (int r = 0; r < list->count(); ++r) {
+        if (list->item(r)->isSelected())
+            rows.append(r);
+    }
+    return rows;
+}
+
+void TForm3::enterQuestionnaire()
+{
+    m_quiz->enter();
+    showStartMenu(false);
+    setShown({BotSalirCues, BitFleGMde, ListGM}, true);
+    showInterests();
+    m_help->startForQuestionnaire(width());
+    TimerAyu->start();
+}
+
+void TForm3::showInterests()
+{
+    ListGM->clear();
+    ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
+    for (const QString &row : m_quiz->interestRows()) {
+        auto *item = new QListWidgetItem(row, ListGM);
+        item->setSizeHint(QSize(ListGM->width() - 4, 30));
+    }
+    for (int row : m_quiz->pickedRows()) {
+        if (QListWidgetItem *item = ListGM->item(row))
+            item->setSelected(true);
+    }
+}
+
+void TForm3::BitFleGMdeClick()
+{
+    ensureBuilt();
+    const bool interests = m_quiz->step() == GmQuiz::Step::Interests;
+    const GmQuiz::Forward step = m_quiz->forward(selectedRows(interests ? ListGM : ListGM2));
+    if (step == GmQuiz::Forward::Places) {
+        setShown({BitFleGMde, ListGM, BotSalirCues}, false);
+        hideHelp();
+        m_flags->QuestionnaireMode = false;
+        botLug2Click();
+        return;
+    }
+    if (m_intro->speechShown())
+        removeIntroSpeech();
+    if (step == GmQuiz::Forward::Beep) {
+        if (m_context.sounds)
+            m_context.sounds->warningBeep();
+        return;
+    }
+    BitFleGMiz->show();
+    if (step == GmQuiz::Forward::Activities) {
+        m_help->startForInterestsDone(width());
+        ListGM->hide();
+        ListGM2->clear();
+        ListGM2->setSelectionMode(QAbstractItemView::MultiSelection);
+        ListGM2->addItems(m_quiz->activityRows());
+        ListGM2->show();
+    } else {
+        m_help->startForActivitiesDone(width());
+        ListGM2->hide();
+        ListGM->clear();
+        ListGM->setSelectionMode(QAbstractItemView::SingleSelection);
+        ListGM->addItems(m_quiz->resultTexts());
+        ListGM->show();
+        BitFleGMde->hide();
+    }
+    if (m_help->running())
+        TimerAyu->start();
+}
+
+void TForm3::BitFleGMizClick()
+{
+    ensureBuilt();
+    BotImprimirCuesGM->hide();
+    switch (m_quiz->backward()) {
+    case GmQuiz::Backward::ToResults:
+        removeIntroSpeech();
+        TimerReduce->stop();
+        m_reduceStep = 0;
+        ListGM->setGeometry(ListGM2->geometry().adjusted(0, 0, 0, 30));
+        stopMapTimers();
+        ListGM->show();
+        leaveMaps();
+        setShown({PanelSelTit, PanelCarSel, PanelSelec, listSelFP, ListFPExpli, BotCerrar, PanelEstrellas, PanelMapa,
+                  ListPeque, LabelPeque, reja},
+                 false);
+        break;
+    case GmQuiz::Backward::ToActivities:
+        setShown({BitFleGMde, ListGM2}, true);
+        ListGM->hide();
+        showInterests();
+        break;
+    case GmQuiz::Backward::ToInterests:
+        BitFleGMde->show();
+        BitFleGMiz->hide();
+        showInterests();
+        ListGM->show();
+        ListGM2->hide();
+        break;
+    case GmQuiz::Backward::Nothing:
+        break;
+    }
+}
+
+void TForm3::BotSalirCuesClick()
+{
+    ensureBuilt();
+    m_flags->QuestionnaireMode = false;
+    m_store.PupilName.clear();
+    degradeMapa2->show();
+    TimerReduce->stop();
+    m_reduceStep = 0;
+    stopMapTimers();
+    hideHelp();
+    leaveMaps();
+    setShown({BitFleGMde, BitFleGMiz, PanelEstrellas, PanelCarSel, PanelSelec, PanelSelTit, listSelFP, reja, ListGM2,
+              ListGM, BotSalirCues, ListPeque, LabelPeque, BotImprimirCuesGM},
+             false);
+
+    Navigator *nav = m_context.navigator;
+    if (m_store.OpenedFromDiagram) {
+        m_store.OpenedFromDiagram = false;
+        if (nav)
+            nav->hideScreen(objectName());
+        return;
+    }
+    if (nav) {
+        nav->hideScreen(objectName());
+        nav->showScreen(m_flags->FromAssistant ? QStringLiteral("Form5") : QStringLiteral("Form2"));
+    }
+}
+
+void TForm3::ListGMClick(int row)
+{
+    // Only the results answer, and not while they shrink.
+    if (m_quiz->step() != GmQuiz::Step::Results || m_quiz->titleChosen() || TimerReduce->isActive())
+        return;
+    if (!m_quiz->chooseTitle(row))
+        return;
+    m_model->chooseTitleFromGrid(m_quiz->chosenTitle());
+    m_titlesMode = true;
+    m_placesMode = false;
+    FillProvinceCodeTable(m_store);
+    hideHelp();
+    ListPeque->move(ListPeque->x(), mapa->height() + 150);
+    LabelPeque->move(LabelPeque->x(), ListPeque->y() - 30);
+    m_reduceStep = 0;
+    TimerReduce->start();
+}
+
+void TForm3::TimerReduceTimer()
+{
+    m_reduceStep += 2;
+    ListGM->show();
+    ListGM->setGeometry(ListGM->x(), ListGM->y() + m_reduceStep,
+                        qMax(0, ListGM->width() - (m_reduceStep + m_reduceStep / 2)),
+                        qMax(0, ListGM->height() - m_reduceStep));
+    if (ListGM->y() <= ListPeque->y())
+        return;
+    TimerReduce->stop();
+    m_reduceStep = 0;
+    ListGM->hide();
+    ListPeque->move(50, ListPeque->y());
+    LabelPeque->move(70, LabelPeque->y());
+    ListPeque->clear();
+    for (const gmquiz::ResultRow &row : m_quiz->results()) {
+        auto *item = new QListWidgetItem(row.text, ListPeque);
+        if (row.text.startsWith(QStringLiteral(" -"))) {
+            item->setBackground(QColor(231, 90, 94));
+            item->setForeground(Qt::white);
+        }
+    }
+    setShown({ListPeque, LabelPeque}, true);
+    PanelSelTit->clear();
+    PanelCarSel->setText(m_quiz->chosenTitleName());
+    listSelFP->clear();
+    setShown({PanelSelTit, PanelCarSel, listSelFP, PanelEstrellas, PanelMapa}, true);
+    m_blinker->start(m_quiz->chosenTitleName());
+    ListGM->setGeometry(ListGM2->geometry().adjusted(0, 0, 0, 30));
+}
+
+void TForm3::ListPequeClick(int row)
+{
+    if (m_quiz->step() != GmQuiz::Step::Results || !m_quiz->titleChosen() || TimerReduce->isActive())
+        return;
+    BotImprimirCuesGM->hide();
+    reja->clearRows();
+    if (!m_quiz->chooseTitle(row))
+        return;
+    m_model->chooseTitleFromGrid(m_quiz->chosenTitle());
+    PanelCarSel->setText(m_quiz->chosenTitleName());
+    PanelCarSel->show();
+    PanelSelTit->clear();
+    listSelFP->clear();
+    m_blinker->start(m_quiz->chosenTitleName());
+}
+
+void TForm3::BotImprimirCuesGMClick()
+{
+    if (!m_context.dialogs || !m_quiz->printable())
+        return;
+    const std::optional<QString> name = askPupilName(*m_context.dialogs, text(339));
+    if (!name)
+        return;
+    m_store.PupilName = *name;
+    m_print->print(m_quiz->printJob(*name));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "screenkit/printingscreen.h"
+#include "secondary/gmquizmodel.h"
+#include "secondary/helicopterintromodel.h"
 #include "secondary/intermediatemodel.h"
 
 #include <QList>
@@ -10,6 +12,7 @@
 #include <memory>
 
 class BarcelonaAreaList;
+class CanvasOverlay;
 class Blinker;
 class CentresGrid;
 class CommunityChoicePanel;
@@ -27,8 +30,8 @@ class ShadowLabel;
 // GM titles by family with their details and the communities that teach
 // them, the centres by place, and the prints. IntermediateModel and the
 // places engine hold the logic; this widget shows them and owns the timers.
-// The helicopter intro and the interests questionnaire are not here yet:
-// their components exist, hidden, and the start menu shows at once.
+// The first opening plays the helicopter intro (HelicopterIntro) on a
+// canvas overlay; the questionnaire (GmQuiz) runs in ListGM and ListGM2.
 class TForm3 : public PrintingScreen
 {
     Q_OBJECT
@@ -39,6 +42,9 @@ public:
     ~TForm3() override;
 
     IntermediateModel &model() { return *m_model; }
+    HelicopterIntro &intro() { return *m_intro; }
+    FlyingHelp &flyingHelp() { return *m_help; }
+    GmQuiz &quiz() { return *m_quiz; }
     bool titlesMode() const { return m_titlesMode; }
     bool placesMode() const { return m_placesMode; }
     const std::array<bool, 20> &starredCommunities() const { return m_starred; }
@@ -72,6 +78,20 @@ public slots:
     void ListImpClick(int row);
     void BotAceptarClick();
 
+    // The intro and the flying help.
+    void heliTimer();
+    void pilotoTimer();
+    void TimerAyuTimer();
+    // The questionnaire.
+    void BitFleGMdeClick();
+    void BitFleGMizClick();
+    void BotSalirCuesClick();
+    // A click on row `row` of the results in ListGM, or of ListPeque.
+    void ListGMClick(int row);
+    void ListPequeClick(int row);
+    void TimerReduceTimer();
+    void BotImprimirCuesGMClick();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -100,9 +120,19 @@ private:
     void stopMapTimers();
     void leaveMaps();
     void hideMapLabels();
+    void applyIntro();
+    void removeIntroSpeech();
+    void applyHelp();
+    void hideHelp();
+    void enterQuestionnaire();
+    void showInterests();
+    static QList<int> selectedRows(const QListWidget *list);
 
     PlacesState &m_placesState;
     std::unique_ptr<IntermediateModel> m_model;
+    std::unique_ptr<HelicopterIntro> m_intro;
+    std::unique_ptr<FlyingHelp> m_help;
+    std::unique_ptr<GmQuiz> m_quiz;
     bool m_titlesMode = false;
     bool m_placesMode = false;
     std::array<bool, 20> m_starred{};
@@ -164,4 +194,6 @@ public:
 private:
     BarcelonaAreaList *m_barcelona = nullptr;
     Blinker *m_blinker = nullptr;
+    CanvasOverlay *m_overlay = nullptr;
+    int m_reduceStep = 0;
 };
