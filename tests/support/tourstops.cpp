@@ -96,5 +96,10 @@ QList<TourStop> tourStops()
         {screens::Professions, QStringLiteral("frase"), [](Tour &t) {
              t.settle(); t.pickRow(QStringLiteral("ListCues"), 0); t.settle();
          }},
+        {screens::Degrees, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
+        {screens::Degrees, QStringLiteral("todos-los-grados"), [](Tour &t) { t.invoke("menunuevo1Click"); t.settle(); }},
+        {screens::UniversityAccess, QStringLiteral("notas-de-corte"), [](Tour &t) { t.invoke("ShowCutOffPanel"); t.settle(); }},
+        {screens::Intermediate, QStringLiteral("titulos"), [](Tour &t) { t.settle(); t.invoke("botTit2Click"); t.settle(); }},
+        {screens::Intermediate, QStringLiteral("lugares"), [](Tour &t) { t.settle(); t.invoke("botLug2Click"); t.settle(); }},
     };
 }
