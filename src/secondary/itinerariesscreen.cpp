@@ -434,6 +434,8 @@ void TForm2::render()
     const int width = v.PanelItinerWide ? 1024 - 2 * SideWidth : payuda->x() + payuda->width() + 3;
     PanelItiner->setGeometry(SideWidth, top, width, 768 - top);
     degradeIti->setGeometry(PanelItiner->rect());
+    // The centre's name stands in the wide face only; the narrow panel would cut it.
+    LabelNom->setVisible(v.PanelItinerWide);
     degradeIti->setVisible(v.degradeIti);
     LabelAviso->setVisible(v.LabelAviso);
     PanelMenu->setVisible(v.PanelMenu);
