@@ -74,17 +74,8 @@ void HigherFpModel::openPlaces()
 
 void HigherFpModel::fillIcons()
 {
-    m_icons.clear();
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (m_groupListShown)
-            m_icons.append(groupIcon(row));
-        else if (row == 0)
-            m_icons.append(BackRowIcon);
-        else if (row <= 3)
-            m_icons.append(familyIconIndex(m_rowFamilies.value(row), m_icons.constLast()));
-        else
-            m_icons.append(LaterRowIcon);
-    }
+    m_icons = familyListIcons(m_rows.size(), m_groupListShown, m_rowFamilies, BackRowIcon, LaterRowIcon,
+                              groupIcon, familyIconIndex);
 }
 
 void HigherFpModel::showGroups()

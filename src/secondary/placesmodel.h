@@ -10,6 +10,28 @@
 #include <array>
 #include <optional>
 
+// The icons of a family list (ListPreFam) of the vocational screens: the
+// group icons while the groups are listed; else `backIcon` on the back row,
+// the family icons on the next three rows (a family the table does not know
+// keeps the icon of the row above) and `laterIcon` on the rest.
+template <typename GroupIcon, typename FamilyIcon>
+QList<int> familyListIcons(qsizetype rows, bool groupsShown, const QList<int> &rowFamilies, int backIcon,
+                           int laterIcon, GroupIcon groupIcon, FamilyIcon familyIcon)
+{
+    QList<int> icons;
+    for (int row = 0; row < rows; ++row) {
+        if (groupsShown)
+            icons.append(groupIcon(row));
+        else if (row == 0)
+            icons.append(backIcon);
+        else if (row <= 3)
+            icons.append(familyIcon(rowFamilies.value(row), icons.constLast()));
+        else
+            icons.append(laterIcon);
+    }
+    return icons;
+}
+
 struct DataStore;
 class CentreTitleBlock;
 
