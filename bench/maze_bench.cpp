@@ -67,9 +67,8 @@ int main(int argc, char *argv[])
         game.moveSprites();
         {
             QPainter p(&buffer);
-            mazerender::drawSprites(p, game);
+            mazerender::drawFrame(p, game, QStringLiteral("IES Tramvel"), 0);
             game.updateCursor(mouse);
-            mazerender::drawTexts(p, game, QStringLiteral("IES Tramvel"), 0);
         }
         const maze::FrameResult r = game.finishFrame();
         times.push_back(timer.nsecsElapsed() / 1e6);

@@ -448,8 +448,7 @@ void MazeGame::pupilMove(int u)
                 QStringLiteral("    Es mejor seguir "), QStringLiteral("    estudiando.")});
 
     if (introWalk) {
-        m_bubble->x = p.x + 60;
-        m_bubble->y = p.y - 30;
+        placeBubble();
         p.y -= 2;
         if (p.y < -167)
             introWalk = false;
@@ -555,8 +554,7 @@ void MazeGame::pupilMove(int u)
         }
 
         placeMinimap();
-        m_bubble->x = p.x + 60;
-        m_bubble->y = p.y - 30;
+        placeBubble();
     }
 
     // The view keeps the pupil in the middle of the screen.
@@ -654,6 +652,19 @@ void MazeGame::placeMinimap()
     m_mask->y = roundEven(wall->y - m_mask->height + 10);
 }
 
+void MazeGame::placeBubble()
+{
+    // Beside the pupil's head; a sign that it would hide pushes it to the
+    // sign's right, so that both stay readable.
+    m_bubble->x = m_pupil->x + 60;
+    m_bubble->y = m_pupil->y - 30;
+    const QRectF bubble(m_bubble->x, m_bubble->y, m_bubble->width, m_bubble->height);
+    for (const ImageSprite *sign : std::as_const(m_signs)) {
+        if (m_bubble->visible && sign && bubble.intersects(QRectF(sign->x, sign->y, sign->width, sign->height)))
+            m_bubble->x = std::max(m_bubble->x, sign->x + sign->width + 4);
+    }
+}
+
 void MazeGame::moveSprites()
 {
     m_engine.move(m_speed.moveUnits);
@@ -745,6 +756,31 @@ FrameResult MazeGame::finishFrame()
         }
     }
     return result;
+}
+
+int MazeGame::quietFrames() const
+{
+    if (!m_pupil || introWalk || walk.up || walk.down || walk.left || walk.right || ringCount() > 0
+        || openChosenDoor || middleRowChosen || upperRowChosen || backFromMiddleRow || backFromUpperRow
+        || (atCertificatesExit && !certificatesExitTaken) || (atQuitExit && !quitExitTaken)
+        || (atMenuExit && !menuExitTaken))
+        return -1;
+    for (const DoorState &d : doors)
+        if (d.chosen)
+            return -1;
+    // The blink as finishFrame runs it, counted ahead.
+    int count = m_dotBlinkCount;
+    bool on = m_dotBlinkOn;
+    const QString shown = m_diana->pictureName();
+    int quiet = 0;
+    while ((on ? QStringLiteral("diana") : QStringLiteral("diana2")) == shown && quiet < 24) {
+        ++quiet;
+        if (++count > 10) {
+            count = 0;
+            on = !on;
+        }
+    }
+    return quiet;
 }
 
 FrameResult MazeGame::frame(QPoint mouse)
@@ -840,6 +876,13 @@ void MazeGame::doubleClick()
         doors[i].chosen = true;
         (table[i].middleRow ? middleRowChosen : upperRowChosen) = true;
     }
+}
+
+size_t MazeGame::signTextsKey() const
+{
+    if (!m_text)
+        return 0;
+    return qHashMulti(0, m_text(2), m_text(587), m_text(588));
 }
 
 QList<SignText> MazeGame::signTexts() const

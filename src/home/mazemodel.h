@@ -119,12 +119,20 @@ public:
     // All of the above without painting (tests, benchmarks).
     maze::FrameResult frame(QPoint mouse);
 
+    // How many coming frames leave every sprite as it is, while the mouse
+    // stays put: -1 unless the pupil rests (nothing walks, flies or opens),
+    // else the frames before the minimap's dot blinks.
+    int quietFrames() const;
+
     maze::ClickResult click(QPoint mouse);
     void doubleClick();
 
     // The texts of the signs (lines 2, 587 and 588 read now).
     QList<maze::SignText> signTexts() const;
+    // Equal numbers: signTexts() gives the same texts (only its live lines can change).
+    size_t signTextsKey() const;
     const ImageSprite *sign(int index) const { return m_signs.value(index); }
+    const ImageSprite *bubble() const { return m_bubble; }
     QStringList bubbleLines() const { return m_bubbleLines; }
     bool titleShown() const { return m_titleShown; }
     Qt::CursorShape cursor() const { return m_cursor; }
@@ -175,6 +183,7 @@ private:
     void setPupilPicture(const QString &name);
     void doorRules();
     void placeMinimap();
+    void placeBubble();
     void ringDied(RingSprite *ring);
 
     const PictureCollection &m_first;

@@ -1,13 +1,15 @@
 #include "home/mazerender.h"
 
 #include "home/mazemodel.h"
+#include "platform/sprite.h"
 
 #include <QFont>
-#include <QHash>
-
-#include <cstring>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
+
+#include <cmath>
 
 namespace mazerender {
 
@@ -15,6 +17,13 @@ namespace {
 
 const QColor SignTextColour(255, 0, 0);
 const QColor LeaveLabelColour(128, 0, 0);
+const QRect Surface(0, 0, 1024, 768);
+// Where the bubble's lines start when the bubble stands at its usual place
+// beside the pupil, and the room its picture leaves for writing.
+const QPoint BubbleTextAt(567, 285);
+const QMargins BubbleBorder(14, 2, 2, 4);
+// Writing keeps off a sign's frame (a text box has room of its own above its letters).
+const QMargins SignBorder(3, 1, 3, 1);
 
 QFont arial(int pointSize, bool bold = false)
 {
@@ -24,10 +33,63 @@ QFont arial(int pointSize, bool bold = false)
     return font;
 }
 
-// Writes `text` with its top-left corner at `topLeft`, on a transparent background.
-void writeAt(QPainter &p, QPoint topLeft, const QString &text)
+// Laid-out texts by font and text: the frames write the same few lines over
+// and over, and shaping them anew each time would cost more than the rest.
+struct Layout
 {
-    p.drawText(topLeft + QPoint(0, p.fontMetrics().ascent()), text);
+    QStaticText text;
+    int width = 0;
+    int height = 0;
+};
+
+const Layout &layout(const QString &text, int pointSize, bool bold = false)
+{
+    static QHash<QString, Layout> cache;
+    const QString key = QString::number(pointSize) + (bold ? QLatin1Char('b') : QLatin1Char('n')) + text;
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() > 1000)   // a stream of changing names must not grow it for ever
+        cache.clear();
+    const QFont font = arial(pointSize, bold);
+    const QFontMetrics fm(font, nullptr);
+    Layout l;
+    l.text = QStaticText(text);
+    l.text.setTextFormat(Qt::PlainText);
+    l.text.setPerformanceHint(QStaticText::AggressiveCaching);
+    l.text.prepare(QTransform(), font);
+    l.width = fm.horizontalAdvance(text);
+    l.height = fm.height();
+    return *cache.insert(key, l);
+}
+
+QPoint pixel(double x, double y, QPointF offset)
+{
+    return {int(std::nearbyint(x)) + int(std::nearbyint(offset.x())),
+            int(std::nearbyint(y)) + int(std::nearbyint(offset.y()))};
+}
+
+QRect screenRect(const ImageSprite &s, QPointF offset)
+{
+    return QRect(pixel(s.x, s.y, offset), QSize(s.width, s.height));
+}
+
+// Writes `text` with its top-left corner at `topLeft`, in `colour`.
+void write(QPainter &p, QPoint topLeft, const QString &text, int pointSize, const QColor &colour, bool bold = false)
+{
+    const Layout &l = layout(text, pointSize, bold);
+    const QRectF bounds = p.hasClipping() ? p.clipBoundingRect() : QRectF(Surface);
+    if (!bounds.intersects(QRectF(topLeft, QSizeF(l.width, l.height))))
+        return;
+    p.setFont(arial(pointSize, bold));
+    p.setPen(colour);
+    p.drawStaticText(topLeft, l.text);
+}
+
+void writeCaption(QPainter &p, const Caption &c)
+{
+    write(p, c.rect.topLeft(), c.text, c.pointSize, Qt::black);
+    write(p, c.rect.topLeft() - QPoint(0, 1), c.text, c.pointSize, SignTextColour);
 }
 
 } // namespace
@@ -41,118 +103,185 @@ QImage makeBackBuffer()
     return image;
 }
 
-void drawSprites(QPainter &painter, MazeGame &game)
-{
-    painter.fillRect(QRect(0, 0, 1024, 768), Qt::black);
-    game.engine().draw(&painter);
-}
-
-void drawTexts(QPainter &p, const MazeGame &game, const QString &centreName, int fontSizeOffset)
+QList<Caption> signCaptions(const MazeGame &game, int fontSizeOffset)
 {
     const ImageSprite *pupil = game.pupil();
     const int pupilX = maze::roundEven(pupil->x);
     const int pupilY = maze::roundEven(pupil->y);
+    const QPoint view = pixel(0, 0, const_cast<MazeGame &>(game).engine().offset);
+    const QList<maze::SignText> texts = game.signTexts();
 
-    int currentSize = -1;
-    for (const maze::SignText &t : game.signTexts()) {
-        const ImageSprite *sign = game.sign(t.signIndex);
-        if (!sign || t.text.isEmpty())
+    QList<Caption> out;
+    for (qsizetype first = 0; first < texts.size();) {
+        // The lines of one sign share its size.
+        qsizetype end = first;
+        while (end < texts.size() && texts[end].signIndex == texts[first].signIndex)
+            ++end;
+        const ImageSprite *sign = game.sign(texts[first].signIndex);
+        if (!sign) {
+            first = end;
             continue;
-        const int size = fontSizeOffset + t.sizeAdd;
-        if (size != currentSize) {
-            p.setFont(arial(size));
-            currentSize = size;
         }
-        const QFontMetrics fm = p.fontMetrics();
-        const QPoint anchor = maze::signTextAnchor(sign->x, sign->y, QSize(sign->width, sign->height), pupilX, pupilY,
-                                                   QSize(fm.horizontalAdvance(t.text), fm.height()));
-        const QPoint at = anchor + QPoint(t.dx, t.dy);
-        // Cheap cull: texts far off the surface are not shaped at all.
-        if (at.x() > 1024 || at.y() > 768 || at.x() < -1024 || at.y() < -100)
-            continue;
-        p.setPen(Qt::black);
-        writeAt(p, at, t.text);
-        p.setPen(SignTextColour);
-        writeAt(p, at - QPoint(0, 1), t.text);
+        const QRect plaque = screenRect(*sign, QPointF(view)).marginsRemoved(SignBorder);
+        const auto place = [&](const maze::SignText &t, int size) {
+            const Layout &l = layout(t.text, size);
+            const QPoint anchor = maze::signTextAnchor(sign->x, sign->y, QSize(sign->width, sign->height), pupilX,
+                                                       pupilY, QSize(l.width, l.height));
+            return QRect(anchor + QPoint(t.dx, t.dy), QSize(l.width, l.height));
+        };
+        int size = fontSizeOffset + texts[first].sizeAdd;
+        for (; size > MinimumCaptionSize; --size) {
+            bool fits = true;
+            for (qsizetype i = first; i < end && fits; ++i) {
+                const QRect r = place(texts[i], size);
+                fits = texts[i].text.isEmpty() || (r.left() >= plaque.left() && r.right() <= plaque.right());
+            }
+            if (fits)
+                break;
+        }
+        for (qsizetype i = first; i < end; ++i) {
+            if (!texts[i].text.isEmpty())
+                out.append({texts[i].signIndex, texts[i].text, size, place(texts[i], size), plaque});
+        }
+        first = end;
     }
+    return out;
+}
 
-    p.setFont(arial(fontSizeOffset + 10));
-    p.setPen(Qt::black);
+QList<Caption> bubbleCaptions(const MazeGame &game, int fontSizeOffset)
+{
+    QList<Caption> out;
+    const ImageSprite *bubble = game.bubble();
+    const ImageSprite *pupil = game.pupil();
+    if (!bubble || !bubble->visible)
+        return out;
+    // The lines go with the bubble when it stands aside from its usual place.
+    const QPoint shift(maze::roundEven(bubble->x - (pupil->x + 60)), maze::roundEven(bubble->y - (pupil->y - 30)));
+    const QPoint view = pixel(0, 0, const_cast<MazeGame &>(game).engine().offset);
+    const QRect inside = screenRect(*bubble, QPointF(view)).marginsRemoved(BubbleBorder);
+    const int size = fontSizeOffset + 10;
     const QStringList lines = game.bubbleLines();
-    for (int i = 0; i < lines.size() && i < 4; ++i)
-        writeAt(p, QPoint(567, 285 + 12 * i), lines[i]);
+    for (int i = 0; i < lines.size() && i < 4; ++i) {
+        const Layout &l = layout(lines[i], size);
+        out.append({-1, lines[i], size, QRect(BubbleTextAt + shift + QPoint(0, 12 * i), QSize(l.width, l.height)),
+                    inside});
+    }
+    return out;
+}
+
+QStringList misfits(const QList<Caption> &captions)
+{
+    QStringList out;
+    for (const Caption &c : captions) {
+        if (c.text.trimmed().isEmpty() || c.plaque.contains(c.rect))
+            continue;
+        out << QStringLiteral("\"%1\" (%2 pt): %3x%4 at %5,%6, inside %7x%8 at %9,%10")
+                   .arg(c.text)
+                   .arg(c.pointSize)
+                   .arg(c.rect.width())
+                   .arg(c.rect.height())
+                   .arg(c.rect.x())
+                   .arg(c.rect.y())
+                   .arg(c.plaque.width())
+                   .arg(c.plaque.height())
+                   .arg(c.plaque.x())
+                   .arg(c.plaque.y());
+    }
+    return out;
+}
+
+void takeScene(Scene &scene, MazeGame &game, const QString &centreName, int fontSizeOffset)
+{
+    scene.valid = true;
+    SpriteEngine &engine = game.engine();
+    scene.view = pixel(0, 0, engine.offset);
+    size_t key = qHashMulti(0, centreName, fontSizeOffset, game.titleShown(), game.bubbleLines(),
+                            maze::roundEven(game.pupil()->x), maze::roundEven(game.pupil()->y));
+    if (const ImageSprite *bubble = game.bubble())
+        key = qHashMulti(key, bubble->x, bubble->y, bubble->visible);
+    scene.textsKey = qHashMulti(key, game.signTextsKey());
+    scene.sprites.clear();   // keeps its room: no allocation frame after frame
+    scene.sprites.reserve(engine.count());
+    for (const auto &s : engine.sprites()) {
+        if (s->visible && !s->dead)
+            scene.sprites.append({s.get(), screenRect(*s, engine.offset), s->z, s->image().cacheKey()});
+    }
+}
+
+QRect changedArea(const Scene &before, const Scene &now)
+{
+    if (!before.valid || before.view != now.view || before.textsKey != now.textsKey)
+        return Surface;
+    QRect area;
+    // The engine keeps its order and only appends, so the lists mostly pair
+    // up one to one; a sprite that came or went shows as a pair that differs.
+    qsizetype i = 0, j = 0;
+    while (i < before.sprites.size() || j < now.sprites.size()) {
+        const Scene::Entry *a = i < before.sprites.size() ? &before.sprites[i] : nullptr;
+        const Scene::Entry *b = j < now.sprites.size() ? &now.sprites[j] : nullptr;
+        if (a && b && a->sprite == b->sprite) {
+            if (a->rect != b->rect || a->z != b->z || a->picture != b->picture)
+                area |= a->rect | b->rect;
+            ++i;
+            ++j;
+            continue;
+        }
+        // One list has a sprite the other lacks here: it came or went.
+        bool inNow = false;
+        if (a) {
+            for (qsizetype k = j; k < now.sprites.size() && !inNow; ++k)
+                inNow = now.sprites[k].sprite == a->sprite;
+        }
+        if (a && !inNow) {
+            area |= a->rect;
+            ++i;
+        } else {
+            area |= b->rect;
+            ++j;
+        }
+    }
+    return area & Surface;
+}
+
+void drawFrame(QPainter &p, MazeGame &game, const QString &centreName, int fontSizeOffset)
+{
+    SpriteEngine &engine = game.engine();
+    // The floor covers the surface when it has a picture of its own.
+    const auto &sprites = engine.sprites();
+    const bool floorCovers = !sprites.empty() && dynamic_cast<const BackgroundSprite *>(sprites.front().get())
+                             && sprites.front()->visible && !sprites.front()->image().isNull()
+                             && !sprites.front()->image().hasAlphaChannel();
+    if (!floorCovers)
+        p.fillRect(Surface, Qt::black);
+
+    const QList<Caption> captions = signCaptions(game, fontSizeOffset);
+    const QList<Caption> bubbleLines = bubbleCaptions(game, fontSizeOffset);
+    QHash<const ImageSprite *, int> signs;
+    for (int i = 0; i < captions.size(); ++i) {
+        if (const ImageSprite *sign = game.sign(captions[i].signIndex); sign && !signs.contains(sign))
+            signs.insert(sign, i);
+    }
+    // A sign's writing lies on its sign, under whatever stands over it.
+    engine.draw(&p, [&](const ImageSprite &s) {
+        if (auto it = signs.constFind(&s); it != signs.constEnd()) {
+            for (qsizetype i = *it; i < captions.size() && game.sign(captions[i].signIndex) == &s; ++i)
+                writeCaption(p, captions[i]);
+        } else if (&s == game.bubble()) {
+            for (const Caption &c : bubbleLines)
+                write(p, c.rect.topLeft(), c.text, c.pointSize, Qt::black);
+        }
+    });
 
     if (game.titleShown()) {
         const int size = fontSizeOffset + 22;
-        p.setFont(arial(size, true));
         const int divisor = std::max(1, size / 6);
         const int x = 500 - int(centreName.size()) * size / divisor;
-        p.setPen(QColor(192, 192, 192));
-        writeAt(p, QPoint(x, 665), centreName);
-        p.setPen(LeaveLabelColour);
-        writeAt(p, QPoint(x - 2, 663), centreName);
-        p.setFont(arial(fontSizeOffset + 48, true));
-        p.setPen(QColor(192, 192, 192));
-        writeAt(p, QPoint(400, 560), QStringLiteral("2013/14"));
-        p.setPen(LeaveLabelColour);
-        writeAt(p, QPoint(398, 556), QStringLiteral("2013/14"));
+        write(p, QPoint(x, 665), centreName, size, QColor(192, 192, 192), true);
+        write(p, QPoint(x - 2, 663), centreName, size, LeaveLabelColour, true);
+        const QString year = QStringLiteral("2013/14");
+        write(p, QPoint(400, 560), year, fontSizeOffset + 48, QColor(192, 192, 192), true);
+        write(p, QPoint(398, 556), year, fontSizeOffset + 48, LeaveLabelColour, true);
     }
-}
-
-size_t spritesKey(MazeGame &game)
-{
-    SpriteEngine &engine = game.engine();
-    size_t key = qHashMulti(0, engine.offset.x(), engine.offset.y(), engine.count());
-    for (const auto &s : engine.sprites()) {
-        if (!s->visible || s->dead)
-            continue;
-        key = qHashMulti(key, quintptr(s.get()), s->x, s->y, s->z, s->width, s->height, s->image().cacheKey());
-    }
-    return key;
-}
-
-size_t textsKey(const MazeGame &game, const QString &centreName, int fontSizeOffset)
-{
-    size_t key = qHashMulti(0, centreName, fontSizeOffset, game.titleShown(), game.bubbleLines());
-    for (const maze::SignText &t : game.signTexts())
-        key = qHashMulti(key, t.signIndex, t.text, t.dx, t.dy, t.sizeAdd);
-    return key;
-}
-
-QRect changedRect(const QImage &before, const QImage &now)
-{
-    if (before.size() != now.size() || before.format() != now.format())
-        return now.rect();
-    const int width = now.width();
-    const size_t rowBytes = size_t(width) * size_t(now.depth() / 8);
-    int top = -1, bottom = -1, left = width, right = -1;
-    for (int y = 0; y < now.height(); ++y) {
-        const uchar *a = before.constScanLine(y);
-        const uchar *b = now.constScanLine(y);
-        if (std::memcmp(a, b, rowBytes) == 0)
-            continue;
-        if (top < 0)
-            top = y;
-        bottom = y;
-        if (now.depth() == 32) {
-            const auto *pa = reinterpret_cast<const quint32 *>(a);
-            const auto *pb = reinterpret_cast<const quint32 *>(b);
-            int x = 0;
-            while (x < left && pa[x] == pb[x])
-                ++x;
-            left = qMin(left, x);
-            int r = width - 1;
-            while (r > right && pa[r] == pb[r])
-                --r;
-            right = qMax(right, r);
-        } else {
-            left = 0;
-            right = width - 1;
-        }
-    }
-    if (top < 0)
-        return QRect();
-    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace mazerender

@@ -1,31 +1,68 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
+class ImageSprite;
 class MazeGame;
 class QPainter;
 
-// Drawing of the maze game's frame into its 1024x768 back buffer.
+// Drawing of the maze game's frame into its 1024x768 canvas.
 namespace mazerender {
 
-// A back buffer whose resolution (96 dots per inch) makes point sizes match the screens.
+// A canvas whose resolution (96 dots per inch) makes point sizes match the screens.
 QImage makeBackBuffer();
 
-// A frame's first layer: black, then every sprite in Z order.
-void drawSprites(QPainter &painter, MazeGame &game);
-// Drawn over the sprites: the sign texts, the bubble lines and, while shown, the title.
-void drawTexts(QPainter &painter, const MazeGame &game, const QString &centreName, int fontSizeOffset);
+// A line of text written on a sign, where it lands on the surface.
+struct Caption
+{
+    int signIndex = -1;
+    QString text;
+    int pointSize = 0;
+    QRect rect;      // the text's box (advance width x font height)
+    QRect plaque;    // the part of its sign that holds writing
+};
 
-// What drawSprites would draw, as one number: equal numbers draw the same
-// picture (every visible sprite's place, size, order and picture, and the
-// view's offset). Taken before the engine's draw step.
-size_t spritesKey(MazeGame &game);
-// The same for what drawTexts writes over the sprites (with the sprites unchanged).
-size_t textsKey(const MazeGame &game, const QString &centreName, int fontSizeOffset);
-// The smallest rectangle holding every pixel where the two pictures differ
-// (the whole of `now` when their sizes differ); empty when they are equal.
-QRect changedRect(const QImage &before, const QImage &now);
+// The sign captions for the pupil's place, each sign's lines at the size the
+// sign asks for, made smaller (down to MinimumCaptionSize) where a line would
+// not fit the sign.
+constexpr int MinimumCaptionSize = 9;
+QList<Caption> signCaptions(const MazeGame &game, int fontSizeOffset);
+// The bubble's lines, at most four, and the inside of the bubble.
+QList<Caption> bubbleCaptions(const MazeGame &game, int fontSizeOffset);
+// Captions that leave their sign or bubble, one line each ("text: needs WxH
+// at x,y, has ..."); empty when all fit.
+QStringList misfits(const QList<Caption> &captions);
+
+// What the frame shows, taken after the sprites moved and before they are
+// drawn: equal scenes draw equal pictures.
+struct Scene
+{
+    struct Entry
+    {
+        const ImageSprite *sprite;
+        QRect rect;
+        int z;
+        qint64 picture;
+    };
+    bool valid = false;
+    QPoint view;              // the view's offset, in whole pixels
+    size_t textsKey = 0;      // the texts and everything they depend on
+    QList<Entry> sprites;     // visible sprites, in engine order
+};
+void takeScene(Scene &scene, MazeGame &game, const QString &centreName, int fontSizeOffset);
+// The part of the surface that differs between two scenes: all of it when
+// the view or the texts changed, else the old and new places of the sprites
+// that moved, changed picture or order, came or went. Empty when equal.
+QRect changedArea(const Scene &before, const Scene &now);
+
+// Draws the whole frame (limited to the painter's clip): the floor, every
+// sprite in Z order with each sign's captions right over its sign and the
+// bubble's lines over the bubble, then the title while shown. Runs the
+// sprites' draw step once.
+void drawFrame(QPainter &painter, MazeGame &game, const QString &centreName, int fontSizeOffset);
 
 } // namespace mazerender

@@ -24,7 +24,6 @@
 #include <QWheelEvent>
 
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 using maze::Door;
@@ -36,25 +35,22 @@ MazeSurface::MazeSurface(QWidget *parent)
     setMouseTracking(true);
 }
 
-void MazeSurface::flip(const QImage &backBuffer, const QRect &changed)
+void MazeSurface::showChanged(const QRect &changed)
 {
-    // Implicit sharing: the front buffer keeps this frame while the next one is
-    // drawn into a detached copy.
-    m_front = backBuffer;
     if (changed.isEmpty())
-        update();
-    else
-        update(changed);
+        return;
+    m_shownArea |= changed;
+    update(changed);
 }
 
 void MazeSurface::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QRect area = event->rect();
-    if (m_front.isNull())
+    if (m_canvas.isNull())
         p.fillRect(area, Qt::black);
     else
-        p.drawImage(area.topLeft(), m_front, area);
+        p.drawImage(area.topLeft(), m_canvas, area);
 }
 
 void MazeSurface::mousePressEvent(QMouseEvent *event)
@@ -84,6 +80,12 @@ void MazeSurface::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         m_doubleClickPending = true;
+}
+
+void MazeSurface::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    emit mouseMoved();
 }
 
 void MazeSurface::wheelEvent(QWheelEvent *event)
@@ -136,6 +138,7 @@ Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *r
     DXDraw->hide();
     connect(DXDraw, &MazeSurface::clicked, this, &Tform9::surfaceClick);
     connect(DXDraw, &MazeSurface::doubleClicked, this, &Tform9::surfaceDoubleClick);
+    connect(DXDraw, &MazeSurface::mouseMoved, this, &Tform9::wake);
 
     // The LOMCE corner.
     Panel1 = new QWidget(this);
@@ -170,18 +173,28 @@ Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *r
     RxGIFAnimator1->setGeometry(28, 24, 64, 48);
     RxGIFAnimator1->setCursor(Qt::PointingHandCursor);
     for (QWidget *w : {Panel1, static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
-                       static_cast<QWidget *>(RxGIFAnimator1)})
+                       static_cast<QWidget *>(RxGIFAnimator1)}) {
         w->installEventFilter(this);
+        w->setMouseTracking(true);   // a move over the corner wakes a resting game
+    }
 
     m_timer.setInterval(33);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &Tform9::frame);
+    connect(&m_timer, &QTimer::timeout, this, &Tform9::frameTimerEvent);
     m_zoomTimer.setInterval(15);
     connect(&m_zoomTimer, &QTimer::timeout, this, &Tform9::zoomStep);
     m_lomceTimer.setInterval(120);
     connect(&m_lomceTimer, &QTimer::timeout, this, [this] {
-        if (const QImage *picture = ImageList.find(QStringLiteral("lomce%1").arg(m_lomceFrame)))
-            RxGIFAnimator1->setPixmap(QPixmap::fromImage(*picture));
+        // The eight pictures are converted once, not at every turn.
+        if (m_lomcePictures.isEmpty()) {
+            for (int n = 1; n <= 8; ++n) {
+                const QImage *picture = ImageList.find(QStringLiteral("lomce%1").arg(n));
+                m_lomcePictures.append(picture ? QPixmap::fromImage(*picture) : QPixmap());
+            }
+        }
+        const QPixmap &picture = m_lomcePictures.at(m_lomceFrame - 1);
+        if (!picture.isNull())
+            RxGIFAnimator1->setPixmap(picture);
         m_lomceFrame = m_lomceFrame % 8 + 1;
     });
 
@@ -205,7 +218,7 @@ Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *r
         m_game->setSpeed(maze::speedClassFor(MeasureCpuMHz()));
         m_playable = m_game->build(&failure);
     }
-    m_backBuffer = mazerender::makeBackBuffer();
+    DXDraw->canvas() = mazerender::makeBackBuffer();
 
     if (!m_playable) {
         std::fprintf(stderr, "tramvel13_14: %s\n", failure.toLocal8Bit().constData());
@@ -240,8 +253,8 @@ void Tform9::initialiseSurface()
         }
     }
     m_surfaceReady = true;
-    m_spriteLayer = QImage();   // the first frame is drawn whole
-    m_timer.start();   // restarts the one timer: never a second one
+    m_scene = {};   // the first frame is drawn whole
+    startFrames();
 }
 
 void Tform9::finaliseSurface()
@@ -289,37 +302,22 @@ void Tform9::frame()
         return;
     MazeGame &game = *m_game;
     game.moveSprites();
-    const QPoint mouse = mousePosition();
-    // The model steps every frame; the picture is drawn again only when
-    // something in it moved or changed, and only the changed part is shown.
-    const size_t spritesKey = mazerender::spritesKey(game);
-    const bool spritesChanged = m_spriteLayer.isNull() || spritesKey != m_spritesKey;
-    if (spritesChanged) {
-        if (m_spriteLayer.isNull())
-            m_spriteLayer = mazerender::makeBackBuffer();
-        QPainter p(&m_spriteLayer);
-        mazerender::drawSprites(p, game);
-        m_spritesKey = spritesKey;
-    } else {
-        game.engine().draw(nullptr);   // the sprites' own draw step runs all the same
-    }
-    game.updateCursor(mouse);
+    // The model steps every frame; the canvas is drawn again only where
+    // something moved or changed, and only that part is repainted.
     const QString centre = m_context.centreName ? m_context.centreName() : QString();
     const int fontOffset = m_context.store ? m_context.store->FontSizeOffset : 0;
-    const size_t textsKey = mazerender::textsKey(game, centre, fontOffset);
-    const bool changed = spritesChanged || textsKey != m_textsKey;
-    if (changed) {
-        // Two buffers take turns: the one the surface shows is never written,
-        // and no frame allocates a picture of its own.
-        if (!m_backBuffer.isDetached())
-            std::swap(m_backBuffer, m_spareBuffer);
-        if (!m_backBuffer.isDetached() || m_backBuffer.size() != m_spriteLayer.size())
-            m_backBuffer = mazerender::makeBackBuffer();
-        std::memcpy(m_backBuffer.bits(), m_spriteLayer.constBits(), size_t(m_spriteLayer.sizeInBytes()));
-        QPainter p(&m_backBuffer);
-        mazerender::drawTexts(p, game, centre, fontOffset);
-        m_textsKey = textsKey;
+    mazerender::takeScene(m_nextScene, game, centre, fontOffset);
+    const QRect changed = mazerender::changedArea(m_scene, m_nextScene);
+    if (changed.isEmpty()) {
+        game.engine().draw(nullptr);   // the sprites' own draw step runs all the same
+    } else {
+        QPainter p(&DXDraw->canvas());
+        p.setClipRect(changed);
+        mazerender::drawFrame(p, game, centre, fontOffset);
+        m_unshown |= changed;
     }
+    std::swap(m_scene, m_nextScene);
+    game.updateCursor(mousePosition());
     const maze::FrameResult r = game.finishFrame();
     if (r.openCertificates)
         LabelDejarClick();
@@ -334,19 +332,64 @@ void Tform9::frame()
         DXDraw->setCursor(game.cursor());
     for (Door door : r.openDoors)
         openDoor(maze::doorTable()[size_t(door)]);
-    m_unshown = m_unshown || changed;
-    if (r.flip && m_unshown && isVisible()) {
-        m_unshown = false;
-        const QRect area = mazerender::changedRect(DXDraw->frontBuffer(), m_backBuffer);
-        if (!area.isEmpty())
-            DXDraw->flip(m_backBuffer, area);
+    if (r.flip && isVisible())
+        DXDraw->showChanged(std::exchange(m_unshown, QRect()));
+}
+
+void Tform9::startFrames()
+{
+    // Restarts the one timer: never a second one.
+    m_framesPerWake = 1;
+    m_timer.start(33);
+    m_sinceWake.start();
+}
+
+void Tform9::frameTimerEvent()
+{
+    m_sinceWake.start();
+    for (int n = 0; n < m_framesPerWake; ++n) {
+        frame();
+        if (!m_timer.isActive() || !isVisible())
+            return;   // the game was left, or a question stopped it
     }
+    // Nothing runs while nothing changes: when the pupil rests and the frame
+    // left nothing unshown, the timer sleeps through the frames that would
+    // show nothing and runs them at once when it wakes, so the minimap's dot
+    // blinks on the same frame as at full pace.
+    int frames = 1;
+    if (m_unshown.isEmpty() && m_game) {
+        mazerender::takeScene(m_nextScene, *m_game, m_context.centreName ? m_context.centreName() : QString(),
+                              m_context.store ? m_context.store->FontSizeOffset : 0);
+        const int quiet = m_game->quietFrames();
+        // The next frame draws nothing new, nor do the quiet ones after it.
+        if (quiet >= 0 && mazerender::changedArea(m_scene, m_nextScene).isEmpty())
+            frames = quiet + 2;
+    }
+    if (frames != m_framesPerWake) {
+        m_framesPerWake = frames;
+        m_timer.start(33 * frames);
+    }
+}
+
+void Tform9::wake()
+{
+    // Input ends the rest: the frames slept through so far run now, and the
+    // next ones at full pace.
+    if (m_framesPerWake <= 1 || !m_timer.isActive())
+        return;
+    const int due = qMin(int(m_sinceWake.elapsed() / 33), m_framesPerWake - 1);
+    m_framesPerWake = 1;
+    m_timer.start(33);
+    for (int n = 0; n < due && m_timer.isActive() && isVisible(); ++n)
+        frame();
+    m_sinceWake.start();
 }
 
 void Tform9::surfaceClick(QPoint position)
 {
     if (!m_playable || m_zoomTimer.isActive())
         return;
+    wake();
     switch (m_game->click(position)) {
     case maze::ClickResult::ExitQuestion:
         askExitQuestion();
@@ -365,6 +408,7 @@ void Tform9::surfaceDoubleClick(QPoint position)
         return;
     // The two clicks of the double-click arrive as clicks of their own.
     Q_UNUSED(position);
+    wake();
     if (isVisible())
         m_game->doubleClick();
 }
@@ -402,7 +446,7 @@ void Tform9::askExitQuestion()
     const bool yes = m_context.dialogs && m_context.dialogs->confirm(QString(), text(49));
     if (!yes) {
         if (wasRunning && isVisible() && m_surfaceReady)
-            m_timer.start();
+            startFrames();
         return;
     }
     LeaveGame();
@@ -431,11 +475,11 @@ void Tform9::zoomStep()
     // A step that cannot draw is skipped, never waited for.
     const QRect r = m_zoomSteps.at(m_zoomIndex++);
     if (m_surfaceReady && !m_transitionSurface.isNull()) {
-        QPainter p(&m_backBuffer);
+        QPainter p(&DXDraw->canvas());
         p.drawImage(r, m_transitionSurface);
         p.end();
-        DXDraw->flip(m_backBuffer);
-        m_spriteLayer = QImage();
+        DXDraw->showChanged(r);
+        m_scene = {};   // the game's next frame is drawn whole
     }
 }
 
@@ -485,6 +529,8 @@ void Tform9::RxGIFAnimator1Click()
 
 bool Tform9::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseMove)
+        wake();
     if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {

@@ -1,44 +1,54 @@
 #pragma once
 
 #include "home/mazemodel.h"
+#include "home/mazerender.h"
 #include "platform/dxgfile.h"
 #include "screenkit/screencontext.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QLabel;
 class ScreenRequests;
 struct NavigationState;
 
-// The drawing surface of the maze game: shows the front buffer that the
-// frame loop flips to, and forwards the mouse.
+// The drawing surface of the maze game: holds the canvas that the frame
+// loop draws into, repaints the parts it is told changed, and forwards the
+// mouse.
 class MazeSurface : public QWidget
 {
     Q_OBJECT
 public:
     explicit MazeSurface(QWidget *parent = nullptr);
-    // Shows the new frame; only `changed` is repainted (all when empty).
-    void flip(const QImage &backBuffer, const QRect &changed = QRect());
-    const QImage &frontBuffer() const { return m_front; }
+    QImage &canvas() { return m_canvas; }
+    const QImage &frontBuffer() const { return m_canvas; }
+    // Repaints `changed` of the canvas (nothing when empty).
+    void showChanged(const QRect &changed);
+    // Everything repainted since the last call, as one rectangle (tests).
+    QRect takeShownArea() { return std::exchange(m_shownArea, QRect()); }
 
 signals:
     void clicked(QPoint position);
     void doubleClicked(QPoint position);
+    void mouseMoved();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    QImage m_front;
+    QImage m_canvas;
+    QRect m_shownArea;
     bool m_doubleClickPending = false;
 };
 
@@ -62,13 +72,18 @@ public:
     QLabel *RxGIFAnimator1 = nullptr;
 
     bool frameTimerActive() const { return m_timer.isActive(); }
+    // Frames the timer's next event runs: 1 while anything moves; more while
+    // the pupil rests, when the frames in between would show nothing new.
+    int framesPerWake() const { return m_framesPerWake; }
     bool transitionRunning() const { return m_zoomTimer.isActive(); }
     // Where the mouse is, in the surface's own coordinates; tests replace it.
     void setMouseSource(std::function<QPoint()> source) { m_mouseSource = std::move(source); }
 
 public slots:
-    // One frame of the game (the 33 ms timer's event).
+    // One frame of the game, 33 ms of its time.
     void frame();
+    // The frame timer's event: its frames, then the pace for the next ones.
+    void frameTimerEvent();
     // One step of the zoom-out transition.
     void zoomStep();
     void LeaveGame();
@@ -92,6 +107,8 @@ private:
     void openDoor(const maze::DoorInfo &door);
     void LabelDejarClick();
     void stopAndHide();
+    void startFrames();
+    void wake();
     QPoint mousePosition() const;
     QString text(int line) const { return m_context.text(line); }
 
@@ -102,12 +119,12 @@ private:
     PictureCollection ImageList;
     PictureCollection ImageList2;
     std::unique_ptr<MazeGame> m_game;
-    QImage m_backBuffer;
-    QImage m_spareBuffer;         // the back buffer's partner (see frame())
-    QImage m_spriteLayer;         // the sprites of the last drawn frame, without the texts
-    size_t m_spritesKey = 0;
-    size_t m_textsKey = 0;
-    bool m_unshown = false;       // a frame was drawn that the surface does not show yet
+    mazerender::Scene m_scene;    // what the canvas shows (invalid: draw it all)
+    mazerender::Scene m_nextScene;
+    QRect m_unshown;              // drawn into the canvas, not yet repainted
+    QList<QPixmap> m_lomcePictures;
+    int m_framesPerWake = 1;
+    QElapsedTimer m_sinceWake;
     QImage m_transitionPicture;   // DXDIB1: the tile "parte" over the whole surface
     QImage m_transitionSurface;   // made from it while the surface is initialised
     bool m_playable = false;

@@ -21,6 +21,9 @@ QPoint pixel(double x, double y, QPointF offset)
 
 bool ImageSprite::setPicture(const QString &name)
 {
+    // Games set the same picture frame after frame: that costs no look-up.
+    if (name == m_pictureName && !m_image.isNull())
+        return true;
     const QImage *picture = m_collection->find(name);
     if (!picture)
         return false;
@@ -33,6 +36,8 @@ bool ImageSprite::setPicture(const QString &name)
 
 bool ImageSprite::setPicture(const PictureCollection &collection, const QString &name)
 {
+    if (&collection == m_collection && name == m_pictureName && !m_image.isNull())
+        return true;
     if (!collection.contains(name))
         return false;
     m_collection = &collection;
@@ -69,8 +74,15 @@ void SpriteEngine::removeDead()
     std::erase_if(m_sprites, [](const std::unique_ptr<ImageSprite> &s) { return s->dead; });
 }
 
-void SpriteEngine::draw(QPainter *painter)
+void SpriteEngine::draw(QPainter *painter, const std::function<void(const ImageSprite &)> &afterEach)
 {
+    if (!painter) {
+        // Nothing is painted: only the sprites' own steps run, and their order does not matter.
+        for (size_t i = 0; i < m_sprites.size(); ++i)
+            if (m_sprites[i]->visible && !m_sprites[i]->dead)
+                m_sprites[i]->doDraw(nullptr, offset);
+        return;
+    }
     std::vector<ImageSprite *> order;
     order.reserve(m_sprites.size());
     for (const auto &s : m_sprites)
@@ -78,6 +90,9 @@ void SpriteEngine::draw(QPainter *painter)
             order.push_back(s.get());
     std::stable_sort(order.begin(), order.end(),
                      [](const ImageSprite *a, const ImageSprite *b) { return a->z < b->z; });
-    for (ImageSprite *s : order)
+    for (ImageSprite *s : order) {
         s->doDraw(painter, offset);
+        if (afterEach && painter)
+            afterEach(*s);
+    }
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -86,7 +87,8 @@ public:
     void move(int moveUnits);
     // Removes and deletes every dead sprite.
     void removeDead();
-    void draw(QPainter *painter);
+    // `afterEach`, when given, runs after each sprite is drawn (to write over it).
+    void draw(QPainter *painter, const std::function<void(const ImageSprite &)> &afterEach = {});
     void clear() { m_sprites.clear(); }
 
     int count() const { return int(m_sprites.size()); }

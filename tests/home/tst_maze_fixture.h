@@ -43,10 +43,10 @@ inline void fillMazeCollections(PictureCollection &first, PictureCollection &sec
     second.add(QStringLiteral("puer3"), plain(120, 170, qRgb(20, 20, 20)));
     second.add(QStringLiteral("faraon1"), plain(60, 120, qRgb(60, 140, 60)));
     second.add(QStringLiteral("faraon2"), plain(60, 120, qRgb(60, 140, 60)));
-    second.add(QStringLiteral("rotulos"), plain(220, 60, qRgb(250, 240, 200)));
+    second.add(QStringLiteral("rotulos"), plain(220, 64, qRgb(250, 240, 200)));
     second.add(QStringLiteral("rotulo1"), plain(160, 50, qRgb(250, 240, 200)));
     second.add(QStringLiteral("rotulo2"), plain(200, 56, qRgb(250, 240, 200)));
-    second.add(QStringLiteral("tabla1"), plain(150, 34, qRgb(250, 240, 200)));
+    second.add(QStringLiteral("tabla1"), plain(176, 46, qRgb(250, 240, 200)));
     second.add(QStringLiteral("bocadillo"), plain(250, 80, qRgb(255, 255, 255)));
     second.add(QStringLiteral("zoomC"), plain(110, 93, qRgb(200, 200, 255)));
     second.add(QStringLiteral("zoom"), plain(1024, 500, qRgb(0, 0, 40)));

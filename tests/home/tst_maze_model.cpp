@@ -379,8 +379,21 @@ void TestMazeModel::bubbleZones()
     } else {
         QCOMPARE(g.bubbleLines().size(), 4);
         QCOMPARE(g.bubbleLines().first(), first);
-        QCOMPARE(bubble->x, x + 60);
         QCOMPARE(bubble->y, y - 30);
+        // Beside the pupil's head, unless it would hide a sign: then just
+        // past that sign, over none.
+        const auto rect = [](const ImageSprite *s, double left) {
+            return QRectF(left, s->y, s->width, s->height);
+        };
+        bool signInTheWay = false;
+        for (int i = 0; g.sign(i); ++i) {
+            const ImageSprite *sign = g.sign(i);
+            signInTheWay = signInTheWay || rect(bubble, x + 60).intersects(rect(sign, sign->x));
+            QVERIFY(!rect(bubble, bubble->x).intersects(rect(sign, sign->x)));
+        }
+        if (!signInTheWay)
+            QCOMPARE(bubble->x, x + 60);
+        QVERIFY(bubble->x >= x + 60 && bubble->x < x + 60 + 240);
     }
 }
 

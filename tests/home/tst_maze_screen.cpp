@@ -1,3 +1,4 @@
+#include "home/mazerender.h"
 #include "home/mazescreen.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
@@ -7,6 +8,7 @@
 #include "tst_maze_fixture.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -80,6 +82,8 @@ private slots:
     void doubleClickComesAfterItsClicks();
     void missingCollectionEndsTheProgram();
     void restingFramesShowNothingNew();
+    void captionsFitTheirSigns();
+    void restingGameSleepsThroughQuietFrames();
 };
 
 void TestMazeScreen::framesAndTheExitQuestion()
@@ -300,8 +304,9 @@ void TestMazeScreen::missingCollectionEndsTheProgram()
     emit form.DXDraw->clicked(QPoint(10, 10));
 }
 
-// Standing still, a frame steps the model but shows nothing new; walking shows
-// the change; a hidden game runs no frames.
+// Standing still, a frame steps the model but repaints nothing beyond the
+// minimap's blinking dot; walking repaints the view; a hidden game runs no
+// frames.
 void TestMazeScreen::restingFramesShowNothingNew()
 {
     ScreenFixture f;
@@ -310,27 +315,111 @@ void TestMazeScreen::restingFramesShowNothingNew()
     form.setMouseSource([] { return QPoint(512, 384); });
     form.show();
     form.game()->introWalk = false;
-    qint64 shown = -1;
-    int still = 0;
-    for (int n = 0; n < 400 && still < 5; ++n) {
+    form.frame();
+    QCOMPARE(form.DXDraw->takeShownArea(), QRect(0, 0, 1024, 768));   // the first frame is whole
+    for (int n = 0; n < 10; ++n)
         form.frame();
-        const qint64 key = form.DXDraw->frontBuffer().cacheKey();
-        still = key == shown ? still + 1 : 0;
-        shown = key;
+    QRect shown;
+    for (int n = 0; n < 40; ++n) {
+        form.frame();
+        shown |= form.DXDraw->takeShownArea();
     }
-    QCOMPARE(still, 5);
-    const QImage before = form.DXDraw->frontBuffer();
+    const ImageSprite *dot = form.game()->find(QStringLiteral("diana"));
+    if (!dot)
+        dot = form.game()->find(QStringLiteral("diana2"));
+    QVERIFY(dot);
+    QVERIFY2(shown.width() <= dot->width + 2 && shown.height() <= dot->height + 2,
+             qPrintable(QStringLiteral("%1x%2 repainted at rest").arg(shown.width()).arg(shown.height())));
+    const QImage before = form.DXDraw->frontBuffer().copy();
 
     form.game()->click(QPoint(150, 384));
     for (int n = 0; n < 5; ++n)
         form.frame();
-    QVERIFY(form.DXDraw->frontBuffer().cacheKey() != shown);
+    QCOMPARE(form.DXDraw->takeShownArea(), QRect(0, 0, 1024, 768));
     QVERIFY(form.DXDraw->frontBuffer() != before);
+
+    // Frames drawn in parts add up to the frame drawn whole.
+    for (int n = 0; n < 60; ++n)
+        form.frame();
+    QImage whole = mazerender::makeBackBuffer();
+    {
+        QPainter p(&whole);
+        mazerender::drawFrame(p, *form.game(), QStringLiteral("IES Prueba"), 0);
+    }
+    form.frame();
+    QCOMPARE(form.DXDraw->frontBuffer(), whole);
 
     form.hide();
     QVERIFY(!form.frameTimerActive());
     form.show();
     QVERIFY(form.frameTimerActive());
+}
+
+// Sign captions keep their size where they fit, shrink where they do not,
+// and are reported when even the smallest size leaves the sign.
+void TestMazeScreen::captionsFitTheirSigns()
+{
+    PictureCollection first, second;
+    fillMazeCollections(first, second);
+    const QString tooLong = QStringLiteral("Cuestionario de Bachillerato y de Formación Profesional de grado medio");
+    const QString longer = QStringLiteral("Información de la familia");
+    MazeGame game(first, second, [&](int n) {
+        return n == 53 ? tooLong : n == 304 ? longer : QStringLiteral("T%1").arg(n);
+    });
+    QVERIFY(game.build());
+    game.pupilMove(0);
+    const QList<mazerender::Caption> captions = mazerender::signCaptions(game, 0);
+    QStringList problems = mazerender::misfits(captions);
+    QCOMPARE(problems.size(), 2);   // line 53 stands on two signs
+    QVERIFY(problems.first().startsWith(QLatin1Char('"') + tooLong + QLatin1Char('"')));
+    for (const mazerender::Caption &c : captions) {
+        if (c.text == tooLong)
+            QCOMPARE(c.pointSize, mazerender::MinimumCaptionSize);
+        else if (c.text == longer)
+            QVERIFY2(c.pointSize < 13 && c.pointSize > mazerender::MinimumCaptionSize, qPrintable(QString::number(c.pointSize)));
+        else if (c.text == QStringLiteral("T79"))
+            QCOMPARE(c.pointSize, 13);   // a sign of its own, where it fits
+    }
+    QVERIFY(mazerender::misfits(mazerender::bubbleCaptions(game, 0)).isEmpty());
+}
+
+// While the pupil rests the timer wakes seldom, yet every change shows on the
+// same frame as when every frame runs; a click brings back the full pace.
+void TestMazeScreen::restingGameSleepsThroughQuietFrames()
+{
+    ScreenFixture fa, fb;
+    Tform9 everyFrame(fa.context), paced(fb.context);
+    for (Tform9 *form : {&everyFrame, &paced}) {
+        form->setMouseSource([] { return QPoint(512, 384); });
+        form->show();
+        form->game()->introWalk = false;
+    }
+    const int frames = 300;
+    QList<int> drawn, drawnPaced;
+    for (int n = 1; n <= frames; ++n) {
+        everyFrame.frame();
+        if (!everyFrame.DXDraw->takeShownArea().isEmpty())
+            drawn << n;
+    }
+    int done = 0, wakes = 0;
+    while (done < frames) {
+        done += paced.framesPerWake();
+        paced.frameTimerEvent();
+        ++wakes;
+        if (!paced.DXDraw->takeShownArea().isEmpty())
+            drawnPaced << done;
+    }
+    while (!drawnPaced.isEmpty() && drawnPaced.last() > frames)
+        drawnPaced.removeLast();
+    QCOMPARE(drawnPaced, drawn);
+    QVERIFY2(drawn.size() > 10, "the dot blinks");
+    QVERIFY2(wakes < frames / 4, qPrintable(QString::number(wakes)));
+
+    emit paced.DXDraw->clicked(QPoint(150, 384));
+    QCOMPARE(paced.framesPerWake(), 1);
+    paced.frameTimerEvent();
+    QCOMPARE(paced.framesPerWake(), 1);   // walking: every frame
+    QCOMPARE(paced.DXDraw->takeShownArea(), QRect(0, 0, 1024, 768));
 }
 
 QTEST_MAIN(TestMazeScreen)

@@ -1,6 +1,27 @@
 #include "support/screentour.h"
 
+#include "home/mazescreen.h"
 #include "screenkit/screennames.h"
+
+namespace {
+
+// The maze with its pupil standing at (x, y) of the hall, the title gone.
+void mazeAt(Tour &t, double x, double y)
+{
+    auto *maze = qobject_cast<Tform9 *>(t.screen());
+    if (!maze || !maze->game())
+        return;
+    MazeGame &game = *maze->game();
+    maze->setMouseSource([] { return QPoint(900, 120); });
+    game.introWalk = false;
+    game.click(QPoint(512, 384));
+    game.pupil()->x = x;
+    game.pupil()->y = y;
+    for (int n = 0; n < 40; ++n)
+        maze->frame();
+}
+
+} // namespace
 
 // Every built screen in its main states: one row per state (see screentour.h).
 QList<TourStop> tourStops()
@@ -8,6 +29,10 @@ QList<TourStop> tourStops()
     return {
         {screens::Menu, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
         {screens::Maze, QStringLiteral("inicio"), [](Tour &t) { t.settle(60); }},
+        {screens::Maze, QStringLiteral("puertas"), [](Tour &t) { mazeAt(t, 20, -450); }},
+        {screens::Maze, QStringLiteral("vuelta"), [](Tour &t) { mazeAt(t, -75, -438); }},
+        {screens::Maze, QStringLiteral("pasillo"), [](Tour &t) { mazeAt(t, 20, -290); }},
+        {screens::Maze, QStringLiteral("arriba"), [](Tour &t) { mazeAt(t, -300, -960); }},
 
         {screens::Assistant, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
         {screens::Assistant, QStringLiteral("eso"), [](Tour &t) { t.click(QStringLiteral("L41")); t.settle(); }},

@@ -1,6 +1,10 @@
 #include "support/screentour.h"
 #include "support/textfit.h"
 
+#include "home/mazerender.h"
+#include "home/mazescreen.h"
+#include "screenkit/screennames.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,6 +22,8 @@ private slots:
     void measuresOverflows();
     void everyScreenFits_data();
     void everyScreenFits();
+    void mazeCaptionsFit_data() { everyScreenFits_data(); }
+    void mazeCaptionsFit();
 };
 
 // The check itself: a caption made longer than its label is reported, with
@@ -86,6 +92,38 @@ void TextFitTest::everyScreenFits()
                 problems << stop.screen + QLatin1Char(' ') + stop.state + QStringLiteral(": ") + o.describe();
         }
     }
+    tour.reset();
+    QDir::setCurrent(before);
+    QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+}
+
+// The maze writes its captions on the canvas, out of the widgets' reach: its
+// signs and its bubble in each of the bubble's places are measured here.
+void TextFitTest::mazeCaptionsFit()
+{
+    QFETCH(int, language);
+    const QString guide = qEnvironmentVariable("TRAMVEL_INSTALL_DIR");
+    if (guide.isEmpty() || !QFileInfo::exists(QDir(guide).filePath(QStringLiteral("biblio.DXG"))))
+        QSKIP("no installation folder");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(guide));
+    auto tour = std::make_unique<Tour>(QDir::currentPath(), QString(), language);
+    QVERIFY2(tour->error().isEmpty(), qPrintable(tour->error()));
+    auto *maze = qobject_cast<Tform9 *>(tour->open(screens::Maze));
+    QVERIFY(maze && maze->game());
+    MazeGame &game = *maze->game();
+    game.introWalk = false;
+    QStringList problems;
+    // The hall, the four zones of the bubble and the lost corner.
+    const QPointF places[] = {{20, -100}, {20, -300}, {20, -400}, {-75, -438}, {20, -700}, {1300, -700}};
+    for (const QPointF at : places) {
+        game.pupil()->x = at.x();
+        game.pupil()->y = at.y();
+        game.pupilMove(0);
+        problems << mazerender::misfits(mazerender::signCaptions(game, 0))
+                 << mazerender::misfits(mazerender::bubbleCaptions(game, 0));
+    }
+    problems.removeDuplicates();
     tour.reset();
     QDir::setCurrent(before);
     QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
