@@ -430,6 +430,8 @@ void ProfessionsModel::ScoreActivities()
     ShowProfessionsForActivity(2);
     m_lastProfRow = 1;
     m_lastActRow = 1;
+    m_selectedProfRow = 2;
+    m_selectedActRow = 2;
 }
 
 QString ProfessionsModel::studyName(int kind, int number) const
@@ -509,6 +511,7 @@ void ProfessionsModel::hoverProfessionRow(int row)
         return;
     if (row >= 2 && row <= m_professionRows.size() && row != m_lastProfRow) {
         m_lastProfRow = row;
+        m_selectedProfRow = row;
         ShowStudiesForProfession(row);
     }
 }
@@ -521,7 +524,26 @@ void ProfessionsModel::hoverActivityRow(int row)
         return;
     if (row >= 2 && row <= m_activityRows.size() && row != m_lastActRow) {
         m_lastActRow = row;
+        m_selectedActRow = row;
         ShowProfessionsForActivity(row);
+    }
+}
+
+void ProfessionsModel::resultListMouseUp(bool professions, int row)
+{
+    m_hoverFrozen = !m_hoverFrozen;
+    const int count = int(professions ? m_professionRows.size() : m_activityRows.size());
+    if (row < 1 || row > count)
+        return;
+    (professions ? m_selectedProfRow : m_selectedActRow) = row;
+    // The clicked entry is the one whose boxes show, as the selection says.
+    int &last = professions ? m_lastProfRow : m_lastActRow;
+    if (row >= 2 && row != last) {
+        last = row;
+        if (professions)
+            ShowStudiesForProfession(row);
+        else
+            ShowProfessionsForActivity(row);
     }
 }
 

@@ -124,7 +124,9 @@ public:
     // Mouse moves over the two result lists (row 1-based, as the list counts).
     void hoverProfessionRow(int row);
     void hoverActivityRow(int row);
-    void resultListMouseUp() { m_hoverFrozen = !m_hoverFrozen; }
+    // Mouse up on a result list at `row` (1-based): the hover freezes or thaws,
+    // and the clicked row is the one selected.
+    void resultListMouseUp(bool professions, int row);
     void panelResulMouseMove() { m_hoverFrozen = false; }
     void backgroundMouseMove();
 
@@ -132,6 +134,9 @@ public:
     bool hoverFrozen() const { return m_hoverFrozen; }
     int hoveredProfessionRow() const { return m_lastProfRow; }
     int hoveredActivityRow() const { return m_lastActRow; }
+    // The rows shown selected in the two result lists (1-based).
+    int selectedProfessionRow() const { return m_selectedProfRow; }
+    int selectedActivityRow() const { return m_selectedActRow; }
     QString studiesTitle() const { return m_studiesTitle; }   // LabelTit3
     const QList<StudyLine> &studiesBox() const { return m_studiesBox; } // ListTit
     bool studiesBoxVisible() const { return m_studiesBoxVisible; }
@@ -203,6 +208,8 @@ private:
     bool m_hoverFrozen = false;
     int m_lastProfRow = 1;
     int m_lastActRow = 1;
+    int m_selectedProfRow = 2;
+    int m_selectedActRow = 2;
     QString m_studiesTitle;
     QList<StudyLine> m_studiesBox;
     bool m_studiesBoxVisible = false;

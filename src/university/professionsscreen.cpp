@@ -276,8 +276,8 @@ void Tprofe::render()
     fillList(ListResulProf, m_shownProf, professionRows, m_itemHeight);
     ListResulProf->resize(ListResulProf->width(),
                           qMin(int(professionRows.size()) * m_itemHeight + 2, 10 * m_itemHeight + 2));
-    selectRows(ListResulAct, {qMax(2, m.hoveredActivityRow()) - 1});
-    selectRows(ListResulProf, {qMax(2, m.hoveredProfessionRow()) - 1});
+    selectRows(ListResulAct, {m.selectedActivityRow() - 1});
+    selectRows(ListResulProf, {m.selectedProfessionRow() - 1});
 
     LabelTit3->setText(m.studiesTitle());
     ListTit->setVisible(m.studiesBoxVisible());
@@ -474,7 +474,7 @@ bool Tprofe::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (type == QEvent::MouseButtonRelease) {
-            m_model->resultListMouseUp();
+            m_model->resultListMouseUp(professions, rowOf(list, event));
             render();
             return true;
         }

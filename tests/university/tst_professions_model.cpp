@@ -359,9 +359,10 @@ private slots:
         QCOMPARE(m.activityProfessionsBox(),
                  (QStringList{"     T624 2º", QStringLiteral("• Gestor sanitario"), QStringLiteral("• Enfermero"),
                               QStringLiteral("• Enfermero")}));
-        m.resultListMouseUp(); // frozen
+        m.resultListMouseUp(false, 3); // frozen
         m.hoverActivityRow(2);
         QCOMPARE(m.hoveredActivityRow(), 3);
+        QCOMPARE(m.selectedActivityRow(), 3);
         m.panelResulMouseMove(); // free again
         m.hoverActivityRow(2);
         QCOMPARE(m.activityProfessionsBox(), (QStringList{"     T624 1º", QStringLiteral("• Maestro")}));

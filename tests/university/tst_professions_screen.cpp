@@ -149,6 +149,20 @@ private slots:
         mouse(act->viewport(), QEvent::MouseMove, act->visualItemRect(act->item(1)).center());
         QCOMPARE(part<QListWidget>(screen, "ListResProf")->item(1)->text(), QStringLiteral("• Maestro"));
 
+        // A click freezes the hover on the clicked row; the next click, on
+        // another row, selects that row (not the one last hovered) and thaws it.
+        const QPoint second = prof->visualItemRect(prof->item(2)).center();
+        const QPoint first = prof->visualItemRect(prof->item(1)).center();
+        mouse(prof->viewport(), QEvent::MouseButtonRelease, second);
+        mouse(prof->viewport(), QEvent::MouseMove, first);
+        QCOMPARE(selectedRows(prof), QList<int>{2});
+        mouse(prof->viewport(), QEvent::MouseButtonRelease, first);
+        QCOMPARE(selectedRows(prof), QList<int>{1});
+        QVERIFY(!studies->toPlainText().contains(QStringLiteral("Magisterio")));   // the clicked one's studies
+        mouse(prof->viewport(), QEvent::MouseMove, second);
+        QCOMPARE(selectedRows(prof), QList<int>{2});
+        QVERIFY(studies->toPlainText().contains(QStringLiteral("Magisterio")));
+
         // Back hides the result and keeps the final list.
         part<QPushButton>(screen, "BotFraRet")->click();
         QVERIFY(!part(screen, "PanelResul")->isVisible());
