@@ -1,5 +1,6 @@
 #include "platform/icontextdelegate.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 IconTextDelegate::IconTextDelegate(DrawIcon drawIcon, Layout layout, QObject *parent)
@@ -14,12 +15,19 @@ void IconTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->fillRect(r, selected ? option.palette.color(QPalette::Highlight) : option.palette.color(QPalette::Base));
     if (m_drawIcon)
         m_drawIcon(*painter, r.topLeft() + m_layout.iconOffset, index.row());
-    painter->setFont(option.font);
     painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : option.palette.color(QPalette::Text));
     const QMargins &m = m_layout.textMargins;
     const QRect textRect(r.left() + m.left(), r.top() + m.top(), r.width() - m.left() - m.right(),
                          r.height() - m.top());
-    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
+    const QString text = index.data().toString();
+    // A text longer than its row (a long name beside the scroll bar) is
+    // written a little smaller rather than cut.
+    QFont font = option.font;
+    while (font.pointSizeF() > MinimumPointSize
+           && QFontMetrics(font).horizontalAdvance(text) > textRect.width())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    painter->setFont(font);
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
 QSize IconTextDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

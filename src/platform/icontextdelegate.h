@@ -8,7 +8,8 @@
 
 // List rows of a fixed height: the row cleared (in the highlight colour when
 // selected), an icon drawn at the row's corner, then the row's text on one
-// line, top-left within the row less `textMargins`.
+// line, top-left within the row less `textMargins`, made smaller (down to
+// MinimumPointSize) when it would not fit the row.
 class IconTextDelegate : public QStyledItemDelegate
 {
 public:
@@ -21,6 +22,8 @@ public:
         QMargins textMargins;   // left, top and right; the bottom is not used
         int rowHeight = 0;
     };
+
+    static constexpr double MinimumPointSize = 8;
 
     IconTextDelegate(DrawIcon drawIcon, Layout layout, QObject *parent);
 

@@ -28,6 +28,15 @@ namespace {
 using screenkit::arial;
 using screenkit::setColours;
 
+// The detail pane: its text can keep clear of a strip at the bottom, where
+// the close button stands over it.
+class DetailPane : public QTextEdit
+{
+public:
+    using QTextEdit::QTextEdit;
+    void setBottomStrip(int height) { setViewportMargins(0, 0, 0, height); }
+};
+
 // Design rectangles of the five lists and the top-left corners of their headings.
 struct ListPlace
 {
@@ -114,7 +123,7 @@ void TFormCat::buildWidgets()
     }
 
     // The detail pane and its close button.
-    ListSel = make<QTextEdit>(QStringLiteral("ListSel"), this);
+    ListSel = make<DetailPane>(QStringLiteral("ListSel"), this);
     ListSel->setReadOnly(true);
     ListSel->resize(catalogue::PaneSize);
     ListSel->move(ListFam->x() + ListFam->width() + 10, 0);
@@ -203,7 +212,10 @@ void TFormCat::listCatClick(int list, int row)
     QListWidget *widget = ListCat[size_t(list - 1)];
     const QRect pane = CatalogueModel::paneRect(list, widget->geometry(), ListSel->x());
     ListSel->setGeometry(pane);
-    botcerrar->setGeometry(CatalogueModel::closeButtonRect(list, pane));
+    const QRect close = CatalogueModel::closeButtonRect(list, pane);
+    botcerrar->setGeometry(close);
+    // Where the button stands inside the pane, the text ends above it.
+    static_cast<DetailPane *>(ListSel)->setBottomStrip(qMax(0, pane.bottom() - close.top() + 2));
     ListSel->show();
     ListSel->raise();
     botcerrar->show();

@@ -196,6 +196,10 @@ void TestCertCatScreens::catalogueMainPath()
     QVERIFY(pane->toPlainText().contains(QStringLiteral("T517")));
     screen.listCatClick(5, 1);
     QCOMPARE(pane->y(), 488 - 217 - 2);
+    // Its close button stands inside the pane, below the text, never over it.
+    const QRect text(pane->viewport()->mapTo(&screen, QPoint()), pane->viewport()->size());
+    QVERIFY(pane->geometry().contains(part(screen, "botcerrar")->geometry()));
+    QVERIFY(!text.intersects(part(screen, "botcerrar")->geometry()));
     QVERIFY(pane->toPlainText().contains(QStringLiteral("Prueba de acceso a ciclos\nPrueba de competencias clave")));
     const double size = QTextCursor(pane->document()).charFormat().fontPointSize();
     // The store's font offset (dense screens) makes the pane's text smaller.

@@ -98,6 +98,13 @@ QList<TourStop> tourStops()
              t.settle(); t.pickRow(QStringLiteral("ListFam"), 1); t.settle();
              t.pickRow(QStringLiteral("ListCat1"), 0); t.settle();
          }},
+        {screens::Catalogue, QStringLiteral("certificado"), [](Tour &t) {
+             t.settle(); t.pickRow(QStringLiteral("ListFam"), 1); t.settle();
+             t.pickRow(QStringLiteral("ListCat5"), 0); t.settle();
+         }},
+        {screens::Catalogue, QStringLiteral("ultimas-familias"), [](Tour &t) {
+             t.settle(); t.pickRow(QStringLiteral("ListFam"), 25); t.settle();
+         }},
         {screens::Catalogue, QStringLiteral("impreso"), [](Tour &t) {
              t.settle(); t.pickRow(QStringLiteral("ListFam"), 1); t.settle();
              t.click(QStringLiteral("BotImprimir")); t.settle();
