@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include <cstdio>
@@ -37,6 +38,30 @@ namespace {
 
 const QString Year = QStringLiteral("2013/14");
 const QChar Break = QLatin1Char('\n');
+
+// A door's caption: its lines on a light plate just their size, so they read
+// on the dark door frame whatever the frame's colour.
+class DoorCaption : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    static constexpr QColor Plate{255, 248, 226, 225};
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!text().isEmpty()) {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Plate);
+            const QRect lines =
+                fontMetrics().boundingRect(contentsRect(), int(alignment()) | Qt::TextWordWrap, text().trimmed());
+            p.drawRoundedRect(QRectF(lines.adjusted(-3, -1, 3, 1) & rect()), 4, 4);
+        }
+        QLabel::paintEvent(event);
+    }
+};
 
 QString lines(std::initializer_list<QString> parts)
 {
@@ -175,7 +200,7 @@ void Tform0::createComponents()
         {&LabelAsistente, "LabelAsistente", 915, 483},
     };
     for (const auto &door : doors) {
-        auto *label = new QLabel(this);
+        auto *label = new DoorCaption(this);
         label->setObjectName(QString::fromLatin1(door.name));
         label->setGeometry(door.x, door.y, 83, 120);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
