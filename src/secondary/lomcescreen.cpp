@@ -278,7 +278,10 @@ void TFlomce::createLeftStrip()
 void TFlomce::createDiagram()
 {
     Paneliti = make<QWidget>(QStringLiteral("Paneliti"), this);
-    Paneliti->setGeometry(1024 - PanelitiWidth, PanelitiTop, PanelitiWidth, PanelitiHeight);
+    // Its left edge where the diagram wants it, its right edge at the window's
+    // frame strip, which it leaves in sight.
+    const int rightStrip = m_store.RightFrameBitmap.isNull() ? 0 : m_store.RightFrameBitmap.width();
+    Paneliti->setGeometry(1024 - PanelitiWidth, PanelitiTop, PanelitiWidth - rightStrip, PanelitiHeight);
     setColours(Paneliti, colours::Panel, QColor());
 
     static const QRect blocks[] = {
@@ -313,7 +316,9 @@ void TFlomce::createDiagram()
         {"Label5", 24, 648}, {"Label6", 24, 592}, {"Label7", 24, 528}, {"Label25", 24, 312},
         {"Label26", 24, 400}, {"Label8", 64, 528}, {"Label9", 64, 592}, {"Label10", 64, 648},
         {"Label29", 10, 428}, {"Label30", 10, 84}, {"LabelFPGM", 493, 280}, {"LabelFPGS", 477, 56},
-        {"LabelEva1", 106, 502}, {"LabelEva2", 121, 254}, {"LabelEnsAca", 130, 528},
+        // The final exams' captions stand in the gap above their brick walls
+        // (497 and 249), not on the bricks, where they could not be read.
+        {"LabelEva1", 106, 483}, {"LabelEva2", 100, 235}, {"LabelEnsAca", 130, 528},
         {"LabelEnsApli", 374, 528}, {"LabelMej1", 398, 592}, {"LabelMej2", 470, 656},
         {"LabelFPB1", 626, 592}, {"LabelFPB2", 626, 528}, {"LabelBach1", 78, 448},
         {"LabelBach2", 116, 456}, {"LabelBach3", 312, 448}, {"LabelIti1", 78, 56},

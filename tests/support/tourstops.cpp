@@ -72,6 +72,18 @@ QList<TourStop> tourStops()
          }},
 
         {screens::Lomce, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
+        {screens::Lomce, QStringLiteral("novedades"), [](Tour &t) {
+             for (int n = 0; n < 3; ++n) {
+                 t.click(QStringLiteral("BitFleDe"));
+                 t.settle();
+             }
+         }},
+        {screens::Lomce, QStringLiteral("novedades-final"), [](Tour &t) {
+             for (int n = 0; n < 12; ++n) {
+                 t.click(QStringLiteral("BitFleDe"));
+                 t.settle();
+             }
+         }},
         {screens::Lomce, QStringLiteral("implantacion"), [](Tour &t) {
              t.click(QStringLiteral("BitImplanta")); t.settle();
          }},
