@@ -151,8 +151,10 @@ bool AssistantModel::clickArrow(int number)
     switch (number) {
     case 2: top = board.top; break;
     case 3: top = board.top + BoardHeight / 2; break;
-    case 4: top = board.top + BoardHeight - 25; break;
-    case 6: top = pieces.arrows[flight->stepIndex].top + 10; break;
+    // The lowest flights start high enough to land inside the panel, below
+    // their option buttons rather than on them.
+    case 4: top = board.top + BoardHeight - 55; break;
+    case 6: case 8: top = pieces.arrows[flight->stepIndex].top + 10; break;
     default: top = pieces.arrows[flight->stepIndex].top; break;
     }
     pieces.heli.left = BoardWidth;
@@ -319,8 +321,9 @@ QHash<QString, QString> AssistantModel::creationCaptions(const std::function<QSt
     c.insert(QStringLiteral("BotEso"), text(12));
     c.insert(QStringLiteral("LabelCentro"), text(493));
     c.insert(QStringLiteral("LabelCentroB"), text(493));
-    c.insert(QStringLiteral("BotFP"), QStringLiteral("de FP_GS a ") + text(46));
-    c.insert(QStringLiteral("BotFP2"), QStringLiteral("de FP_GM a FP_GS"));
+    // Plain words, not the guide's internal abbreviations of the two FP grades.
+    c.insert(QStringLiteral("BotFP"), QStringLiteral("FP superior a ") + text(46));
+    c.insert(QStringLiteral("BotFP2"), QStringLiteral("FP medio a FP superior"));
     c.insert(QStringLiteral("Panel2"), QStringLiteral("ESO"));
     c.insert(QStringLiteral("Panel3"), QStringLiteral("BACHILL."));
     return c;

@@ -253,15 +253,18 @@ void TForm5::buildWidgets()
     // The option buttons, hidden until their arrow's flight lands.
     QWidget *eso = m_sides[AssistantModel::Eso].panel;
     QWidget *bachi = m_sides[AssistantModel::Bachi].panel;
+    // Each side's options stand in one column of one width, at their rows.
+    const int esoLeft = 520, esoWidth = 145, bachiLeft = 528, bachiWidth = 170;
     const struct { const char *name; QWidget *parent; QRect rect; } options[] = {
-        {"BDejar", eso, {520, 8, 129, 33}}, {"BGarantia", eso, {520, 48, 129, 33}},
-        {"BotDiversi", eso, {520, 88, 129, 33}},
-        {"Biti", eso, {528, 184, 137, 33}}, {"BtGM", eso, {528, 224, 137, 33}}, {"CatTit", eso, {528, 264, 137, 33}},
-        {"BcBachi", eso, {528, 384, 121, 33}}, {"BotProfe", eso, {528, 432, 121, 33}},
-        {"BotFP", bachi, {528, 48, 161, 33}}, {"BotFP2", bachi, {528, 88, 161, 33}},
-        {"BiCar", bachi, {536, 176, 134, 33}}, {"BFpTitGsAsis", bachi, {536, 216, 134, 33}},
-        {"BitiB", bachi, {536, 256, 134, 33}}, {"CatTitB", bachi, {536, 296, 134, 33}},
-        {"BConsejoAsis", bachi, {555, 376, 115, 33}}, {"BotProfeB", bachi, {555, 424, 115, 33}},
+        {"BDejar", eso, {esoLeft, 8, esoWidth, 33}}, {"BGarantia", eso, {esoLeft, 48, esoWidth, 33}},
+        {"BotDiversi", eso, {esoLeft, 88, esoWidth, 33}},
+        {"Biti", eso, {esoLeft, 184, esoWidth, 33}}, {"BtGM", eso, {esoLeft, 224, esoWidth, 33}},
+        {"CatTit", eso, {esoLeft, 264, esoWidth, 33}},
+        {"BcBachi", eso, {esoLeft, 384, esoWidth, 33}}, {"BotProfe", eso, {esoLeft, 432, esoWidth, 33}},
+        {"BotFP", bachi, {bachiLeft, 48, bachiWidth, 33}}, {"BotFP2", bachi, {bachiLeft, 88, bachiWidth, 33}},
+        {"BiCar", bachi, {bachiLeft, 176, bachiWidth, 33}}, {"BFpTitGsAsis", bachi, {bachiLeft, 216, bachiWidth, 33}},
+        {"BitiB", bachi, {bachiLeft, 256, bachiWidth, 33}}, {"CatTitB", bachi, {bachiLeft, 296, bachiWidth, 33}},
+        {"BConsejoAsis", bachi, {bachiLeft, 376, bachiWidth, 33}}, {"BotProfeB", bachi, {bachiLeft, 424, bachiWidth, 33}},
     };
     for (const auto &o : options) {
         const QString name = QString::fromLatin1(o.name);
@@ -292,7 +295,7 @@ void TForm5::buildWidgets()
     };
     // As wide as the training list of the other side, so that its lines read whole.
     m_diversityPanel = buildList(QStringLiteral("PanelDiversifi"), eso, QRect(345, 0, 355, 20),
-                                 QStringLiteral("ListBox1"), QStringLiteral("BotCerrar"), QRect(280, 133, 73, 25),
+                                 QStringLiteral("ListBox1"), QStringLiteral("BotCerrar"), QRect(280, 105, 73, 25),
                                  m_diversityList);
     m_fpPanel = buildList(QStringLiteral("PanelFP2"), bachi, QRect(345, -100, 355, 193), QStringLiteral("ListFP2"),
                           QStringLiteral("BotCerrar2"), QRect(280, 165, 73, 25), m_fpList);
@@ -402,7 +405,8 @@ void TForm5::showInfoList(const QString &button)
         lines = buildDiversityList(store);
         panel = m_diversityPanel;
         list = m_diversityList;
-        panel->setGeometry(345, 0, panel->width(), 170);
+        // Short enough to leave the step caption below it (at 136) in sight.
+        panel->setGeometry(345, 0, panel->width(), 133);
     } else {
         lines = button == QLatin1String("BotFP") ? buildGsPathList(store) : buildGmToGsList(store);
         // Inside the side's panel, its scroll bar included.

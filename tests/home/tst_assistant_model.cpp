@@ -212,9 +212,9 @@ void AssistantModelTest::arrowClickMidSteps()
     // options shown before stay.
     QVERIFY(m.clickArrow(4));
     QCOMPARE(eso.heli.left, 409);
-    QCOMPARE(eso.heli.top, 128 + 345 - 25);
+    QCOMPARE(eso.heli.top, 128 + 345 - 55);
     QCOMPARE(runWhile(m, AssistantTimer::EsoFlight), 26);
-    QCOMPARE(eso.heli.top, 128 + 345 - 25 + 52);
+    QCOMPARE(eso.heli.top, 128 + 345 - 55 + 52);
     QCOMPARE(m.shownOptions.size(), 5);
     QVERIFY(m.shownOptions.contains(QStringLiteral("BGarantia")));
     QVERIFY(m.shownOptions.contains(QStringLiteral("BotProfe")));
@@ -244,10 +244,10 @@ void AssistantModelTest::stagesRevealTheirButtons()
     const struct { int arrow; AssistantModel::Side side; int startTop; int dy; QStringList buttons; } cases[] = {
         {2, AssistantModel::Eso, 128, 0, {"BGarantia", "BDejar", "BotDiversi"}},
         {3, AssistantModel::Eso, 128 + 172, 0, {"BtGM", "Biti", "CatTit"}},
-        {4, AssistantModel::Eso, 128 + 345 - 25, 2, {"BcBachi", "BotProfe"}},
+        {4, AssistantModel::Eso, 128 + 345 - 55, 2, {"BcBachi", "BotProfe"}},
         {6, AssistantModel::Bachi, 130, 0, {"BotFP", "BotFP2"}},
         {7, AssistantModel::Bachi, 280, 2, {"BFpTitGsAsis", "BiCar", "CatTitB", "BitiB"}},
-        {8, AssistantModel::Bachi, 400, 2, {"BConsejoAsis", "BotProfeB"}},
+        {8, AssistantModel::Bachi, 400 + 10, 2, {"BConsejoAsis", "BotProfeB"}},
     };
     for (const auto &c : cases) {
         AssistantModel m;

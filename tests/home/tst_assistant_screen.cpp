@@ -73,6 +73,7 @@ private slots:
     void esoRunToOptions();
     void informationListsDropDown();
     void backGoesHome();
+    void helicopterLandsInsideItsPanelBesideTheButtons();
 };
 
 void AssistantScreenTest::creation()
@@ -86,7 +87,7 @@ void AssistantScreenTest::creation()
     // The widgets wait for the first use; asking for one builds them all.
     QVERIFY(form.findChildren<QWidget *>().isEmpty());
     QCOMPARE(part<QPushButton>(form, "BDejar")->text(), QStringLiteral("T587 T588"));
-    QCOMPARE(part<QPushButton>(form, "BotFP")->text(), QStringLiteral("de FP_GS a T46"));
+    QCOMPARE(part<QPushButton>(form, "BotFP")->text(), QStringLiteral("FP superior a T46"));
     QCOMPARE(part(form, "Image2")->toolTip(), QStringLiteral("T587 T588\nT172\nT555"));
     QCOMPARE(part(form, "PanelEso")->geometry(), QRect(159, 97, 705, 513));
     QCOMPARE(part(form, "PInicio")->geometry(), QRect(299, 143, 425, 481));
@@ -185,11 +186,14 @@ void AssistantScreenTest::informationListsDropDown()
     part<QPushButton>(form, "BotDiversi")->click();
     QWidget *panel = part(form, "PanelDiversifi");
     QVERIFY(panel->isVisible());
-    QCOMPARE(panel->geometry(), QRect(345, 0, 355, 170));
+    QCOMPARE(panel->geometry(), QRect(345, 0, 355, 133));
     auto *list = part<QListWidget>(form, "ListBox1");
     // Inside its side's panel, and its close button covers no line.
     QVERIFY(panel->parentWidget()->rect().contains(panel->geometry()));
     QVERIFY(list->geometry().bottom() < part(form, "BotCerrar")->y());
+    // It leaves the step caption below it in sight.
+    QWidget *caption = part(form, "LabelT3");
+    QVERIFY(!panel->geometry().intersects(QRect(caption->mapTo(panel->parentWidget(), QPoint()), caption->size())));
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(1)->text(), QStringLiteral("Diversificación 2"));
     part<QPushButton>(form, "BotCerrar")->click();
@@ -215,6 +219,33 @@ void AssistantScreenTest::informationListsDropDown()
     QVERIFY(part(form, "PanelBachi")->isVisible());
     for (int t = 0; t < AssistantTimerCount; ++t)
         QVERIFY(!form.timer(AssistantTimer(t))->isActive());
+}
+
+// Each flight ends with the helicopter wholly on its panel, on no button.
+void AssistantScreenTest::helicopterLandsInsideItsPanelBesideTheButtons()
+{
+    const struct { const char *panel; const char *chooser; const char *heli; const char *arrow; } flights[] = {
+        {"PanelEso", "L41", "he", "Image2"},   {"PanelEso", "L41", "he", "Image3"},
+        {"PanelEso", "L41", "he", "Image4"},   {"PanelBachi", "Lb1", "HeB", "Image6"},
+        {"PanelBachi", "Lb1", "HeB", "Image7"}, {"PanelBachi", "Lb1", "HeB", "Image8"},
+    };
+    for (const auto &flight : flights) {
+        Fixture f;
+        TForm5 form(f.context, &f.requests, &f.flags);
+        form.show();
+        QTest::mouseClick(part(form, flight.chooser), Qt::LeftButton);
+        QTest::mouseClick(part(form, flight.arrow), Qt::LeftButton);
+        runWhileActive(form, flight.chooser == QByteArray("L41") ? AssistantTimer::EsoFlight
+                                                                 : AssistantTimer::BachiFlight);
+        QWidget *panel = part(form, flight.panel);
+        const QRect heli = part(form, flight.heli)->geometry();
+        QVERIFY2(panel->rect().contains(heli), flight.arrow);
+        for (const QPushButton *button : panel->findChildren<QPushButton *>()) {
+            if (button->isVisible() && button->parentWidget() == panel)
+                QVERIFY2(!button->geometry().intersects(heli), qPrintable(QString::fromLatin1(flight.arrow)
+                                                                          + QLatin1Char(' ') + button->objectName()));
+        }
+    }
 }
 
 void AssistantScreenTest::backGoesHome()
