@@ -10,6 +10,7 @@
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/picturebox.h"
+#include "platform/platelabel.h"
 #include "platform/screenhelpers.h"
 #include "platform/shadowlabel.h"
 #include "platform/sounds.h"
@@ -27,7 +28,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 
 #include <cstdio>
@@ -39,29 +39,8 @@ namespace {
 const QString Year = QStringLiteral("2013/14");
 const QChar Break = QLatin1Char('\n');
 
-// A door's caption: its lines on a light plate just their size, so they read
-// on the dark door frame whatever the frame's colour.
-class DoorCaption : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    static constexpr QColor Plate{255, 248, 226, 225};
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        if (!text().isEmpty()) {
-            QPainter p(this);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(Plate);
-            const QRect lines =
-                fontMetrics().boundingRect(contentsRect(), int(alignment()) | Qt::TextWordWrap, text().trimmed());
-            p.drawRoundedRect(QRectF(lines.adjusted(-3, -1, 3, 1) & rect()), 4, 4);
-        }
-        QLabel::paintEvent(event);
-    }
-};
+// Door captions stand on a light plate, so they read on the dark door frames.
+const QColor DoorCaptionPlate(255, 248, 226, 225);
 
 QString lines(std::initializer_list<QString> parts)
 {
@@ -200,7 +179,8 @@ void Tform0::createComponents()
         {&LabelAsistente, "LabelAsistente", 915, 483},
     };
     for (const auto &door : doors) {
-        auto *label = new DoorCaption(this);
+        auto *label = new PlateLabel(this);
+        label->setPlate(DoorCaptionPlate);
         label->setObjectName(QString::fromLatin1(door.name));
         label->setGeometry(door.x, door.y, 83, 120);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/picturebox.h"
+#include "platform/platelabel.h"
 #include "platform/screenhelpers.h"
 #include "screenkit/screenkit.h"
 #include "platform/svgstrip.h"
@@ -191,7 +192,11 @@ TFlomce::~TFlomce() = default;
 
 QLabel *TFlomce::makeLabel(const QString &name, QWidget *parent, int left, int top)
 {
-    QLabel *label = make<QLabel>(name, parent);
+    // The diagram's captions stand on a light plate: its bars and block edges
+    // run behind them. The captions of the left strip need none.
+    auto *label = make<PlateLabel>(name, parent);
+    if (!Paneliti || parent != Paneliti)
+        label->setPlate(Qt::transparent);
     label->move(left, top);
     label->setFont(arialPixels(9, true));
     setColours(label, QColor(), Qt::black);
