@@ -384,26 +384,15 @@ CounselModel::Exit CounselModel::back(bool fromAssistant)
 void CounselModel::ShowCounselHelp(int helpCase)
 {
     m_helpCase = helpCase;
-    m_helpLines = helpLines(helpCase, m_text);
+    m_help = HelpSequence::lines(helpLines(helpCase, m_text), false);
     m_helpStep = 0;
     ++m_helpRequests;
     m_view.payuda = true;
 }
 
-CounselModel::HelpTick CounselModel::helpTick()
+HelpTick CounselModel::helpTick()
 {
-    HelpTick tick;
-    ++m_helpStep;
-    if (m_helpStep > HelpLines) {
-        m_helpStep = 0;
-        tick.stop = true;
-        return tick;
-    }
-    tick.line = m_helpStep;
-    tick.text = m_helpLines.value(m_helpStep - 1);
-    tick.click = !tick.text.isEmpty();
-    tick.frame = m_helpStep - 1;
-    return tick;
+    return m_help.tick(m_helpStep);
 }
 
 void CounselModel::appendStudyBlock(QStringList &lines, QSet<int> &bold, int itinerary) const
