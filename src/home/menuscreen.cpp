@@ -1,5 +1,6 @@
 #include "home/menuscreen.h"
 
+#include "platform/arialfont.h"
 #include "screenkit/menuart.h"
 #include "screenkit/screenkit.h"
 #include "platform/canvasoverlay.h"
@@ -44,25 +45,14 @@ QString lines(std::initializer_list<QString> parts)
     return list.join(Break);
 }
 
+// Extensionless bitmaps, read as the store reads its own: left to the image
+// reader, a file without a suffix makes it load every image format plug-in to
+// find one that knows the contents. A missing one is an empty picture.
 QImage loadBitmap(const QString &folder, const QString &name)
 {
-    const QString path = datafiles::resolve(QDir(folder), name);
-    if (path.isEmpty())
-        return QImage();
-    // Extensionless bitmaps. Read as the store reads its own: left to the
-    // image reader, a file without a suffix makes it load every image format
-    // plug-in to find one that knows the contents.
     QImage image;
-    bitmapfile::load(path, &image);
+    bitmapfile::loadNamed(QDir(folder), name, &image);
     return image;
-}
-
-QFont arial(int points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
 }
 
 } // namespace

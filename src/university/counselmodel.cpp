@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
+#include "platform/texttrim.h"
 #include "print/printservice.h"
 #include "store/datastore.h"
 
@@ -14,14 +15,6 @@
 namespace counsel {
 
 namespace {
-
-QString trimRight(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
@@ -137,7 +130,7 @@ QStringList CounselModel::listRows(Mode mode) const
                              TickCapacity);
     QStringList rows;
     for (int k = 1; k <= count; ++k)
-        rows.append(trimRight(table.at(k)));
+        rows.append(TrimRightSpaces(table.at(k)));
     return rows;
 }
 
@@ -325,7 +318,7 @@ QStringList CounselModel::studyLines(int itinerary) const
     QStringList lines;
     const auto add = [&](const QString &line) { lines.append(cut(line, StudyLineWidth)); };
     const auto text = [&](int n) { return m_text ? m_text(n) : QString(); };
-    add(trimRight(itineraryName(itinerary)));
+    add(TrimRightSpaces(itineraryName(itinerary)));
     add(QString());
     add(text(327) + blanks(12));
     for (const QString &name : degreesOf(m_store, itinerary))
@@ -398,7 +391,7 @@ HelpTick CounselModel::helpTick()
 void CounselModel::appendStudyBlock(QStringList &lines, QSet<int> &bold, int itinerary) const
 {
     const auto text = [&](int n) { return m_text ? m_text(n) : QString(); };
-    lines.append(trimRight(itineraryName(itinerary)));
+    lines.append(TrimRightSpaces(itineraryName(itinerary)));
     bold.insert(int(lines.size()));
     lines.append(QString());
     lines.append(text(327));

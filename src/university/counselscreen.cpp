@@ -1,6 +1,7 @@
 #include "university/counselscreen.h"
 
 #include "screenkit/menuart.h"
+#include "platform/texttrim.h"
 #include "platform/dialogs.h"
 #include "platform/imagestrip.h"
 #include "platform/navigation.h"
@@ -105,10 +106,7 @@ void TFormCon::buildWidgets()
     labelCentro->setFont(centreFont);
     labelCentro->setFontColour(m_store.LabelFontColour);
     labelCentro->setShadowColour(m_store.ShadowColour);
-    QString centre = m_store.CentreName;
-    while (centre.endsWith(QLatin1Char(' ')))
-        centre.chop(1);
-    labelCentro->setText(centre + QStringLiteral(" - 2013/14"));
+    labelCentro->setText(TrimRightSpaces(m_store.CentreName) + QStringLiteral(" - 2013/14"));
     labelCentro->adjustSize();
     labelCentro->move(48, topHeight + 20);
     // The label draws on a see-through background: the highlight sits behind it.
