@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "home/mazemodel.h"
 #include "home/menumodel.h"
 #include "platform/navigation.h"

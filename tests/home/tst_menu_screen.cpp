@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "home/menuscreen.h"
 #include "platform/canvasoverlay.h"
 #include "platform/dialogs.h"

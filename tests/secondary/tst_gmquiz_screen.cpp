@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "gmquizfixture.h"
 
 #include "platform/canvasoverlay.h"

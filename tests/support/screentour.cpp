@@ -1,4 +1,5 @@
 #include "support/screentour.h"
+#include "support/fakes.h"
 
 #include "home/assistantscreen.h"
 #include "home/mazescreen.h"
