@@ -3,7 +3,6 @@
 
 #include "home/menumodel.h"
 #include "secondary/certificatesmodel.h"
-#include "store/screenprep.h"
 #include "university/counselmodel.h"
 
 #include <QtTest>
@@ -27,19 +26,7 @@ private slots:
 
 namespace {
 
-// A store as the certificates screen leaves it, texts "T1".."T749".
-struct CertificatesFixture
-{
-    DataStore store;
-    std::unique_ptr<CertificatesModel> model;
-
-    CertificatesFixture()
-    {
-        certcat::fillTexts(store);
-        certcat::fillCertificateFiles(store);
-        model = std::make_unique<CertificatesModel>(store, prepareCertificateTables(store));
-    }
-};
+using certcat::CertificatesFixture;
 
 struct Expected
 {

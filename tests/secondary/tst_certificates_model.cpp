@@ -3,22 +3,7 @@
 
 #include <QtTest>
 
-namespace {
-
-struct Fixture
-{
-    DataStore store;
-    std::unique_ptr<CertificatesModel> model;
-
-    Fixture()
-    {
-        certcat::fillTexts(store);
-        certcat::fillCertificateFiles(store);
-        model = std::make_unique<CertificatesModel>(store, prepareCertificateTables(store));
-    }
-};
-
-} // namespace
+using Fixture = certcat::CertificatesFixture;
 
 class TestCertificatesModel : public QObject
 {
