@@ -1026,9 +1026,7 @@ QImage speechBoxImage(const helicopter::SpeechBox &box)
     p.setPen(Qt::black);
     p.setBrush(Qt::yellow);
     p.drawRect(QRect(QPoint(0, 0), box.rect.size() - QSize(1, 1)));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(qMax(1, box.pointSize));
-    font.setBold(true);
+    const QFont font = arial(box.pointSize, true);
     p.setFont(font);
     const QFontMetrics metrics(font);
     for (int k = 0; k < box.lines.size(); ++k) {

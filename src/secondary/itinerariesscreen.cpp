@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using screenkit::arialPixels;
@@ -33,10 +35,10 @@ const QColor Navy(0, 0, 128);
 // The node buttons in component order: the k-th is node k + 1.
 QStringList nodeButtonNames()
 {
-    QStringList names{"b1", "B2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7", "BitBtn2"};
+    QStringList names{u"b1"_s, u"B2"_s, u"BitBtn3"_s, u"BitBtn4"_s, u"BitBtn5"_s, u"BitBtn6"_s, u"BitBtn7"_s, u"BitBtn2"_s};
     for (int k = 8; k <= 44; ++k)
         names << QStringLiteral("BitBtn%1").arg(k);
-    names << "BitBtn48" << "BitBtn45" << "BitBtn46" << "b48" << "BitBtn51";
+    names << u"BitBtn48"_s << u"BitBtn45"_s << u"BitBtn46"_s << u"b48"_s << u"BitBtn51"_s;
     return names;
 }
 

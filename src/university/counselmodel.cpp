@@ -377,10 +377,16 @@ CounselModel::Exit CounselModel::back(bool fromAssistant)
 void CounselModel::ShowCounselHelp(int helpCase)
 {
     m_helpCase = helpCase;
-    m_help = HelpSequence::lines(helpLines(helpCase, m_text), false);
+    setHelpLines(helpLines(helpCase, m_text));
     m_helpStep = 0;
     ++m_helpRequests;
     m_view.payuda = true;
+}
+
+void CounselModel::setHelpLines(const QStringList &lines)
+{
+    m_helpLines = lines;
+    m_help = HelpSequence::lines(lines, false);
 }
 
 HelpTick CounselModel::helpTick()
@@ -508,10 +514,10 @@ CounselModel::ReportOutcome CounselModel::ImpResulClick(Dialogs &dialogs, PrintS
     ShowCounselHelp(17);
     if (!print.lastOutputFile().isEmpty()) {
         // No printer: the report is in the PDF files just saved, not in a tray.
-        m_helpLines = {QString(), QStringLiteral("Tu informe se ha guardado"),
-                       QStringLiteral("como PDF en la carpeta que"), QStringLiteral("has elegido. Imprímelo y"),
-                       QStringLiteral("coméntalo con tu familia"), QStringLiteral("y con tu tutor o tutora."),
-                       QString(), QString()};
+        setHelpLines({QString(), QStringLiteral("Tu informe se ha guardado"),
+                      QStringLiteral("como PDF en la carpeta que"), QStringLiteral("has elegido. Imprímelo y"),
+                      QStringLiteral("coméntalo con tu familia"), QStringLiteral("y con tu tutor o tutora."),
+                      QString(), QString()});
     }
     return ReportOutcome::Printed;
 }

@@ -168,6 +168,7 @@ public:
 
 private:
     bool askName(Dialogs &dialogs);
+    void setHelpLines(const QStringList &lines);
     void chooseList(Mode mode);
     void showRanking(const QStringList &lines, const QList<double> &scores, QStringList &sorted);
     void toggle(int row);
@@ -192,5 +193,6 @@ private:
     int m_helpCase = 0;
     int m_helpRequests = 0;
     int m_helpStep = 0;
+    QStringList m_helpLines;    // the lines of the help being shown
     HelpSequence m_help = HelpSequence::lines(QStringList(counsel::HelpLines), false);
 };
