@@ -223,7 +223,9 @@ void TForm1::menui6Click()
         m.setShown(name, true);
     auto *entries = qobject_cast<QListWidget *>(component(u"ListComunidad"_s));
     entries->clear();
-    entries->addItems(m_otherStudies->entries());
+    // Shown without the blanks that pad them to the table's width.
+    for (const QString &entry : m_otherStudies->entries())
+        entries->addItem(TrimRightSpaces(entry));
     render();
 }
 
