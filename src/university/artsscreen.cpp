@@ -126,6 +126,8 @@ void TForm1::BotArtesEspClick()
     auto *specialities = qobject_cast<QListWidget *>(component(u"ListComunidad"_s));
     specialities->clear();
     specialities->addItems(m_artsFile->specialities(arts::PlasticListedSpecialities));
+    // The list takes the map's place.
+    m_model->setShown("PanelEstrellas", false);
     m_model->setShown("ListComunidad", true);
     m_model->listCursor = ListCursor::No;
     render();

@@ -259,8 +259,10 @@ void TestArtsScreen::plasticArtsMapAndSpecialities()
     grab(s.form.get(), u"arts-plastic-map"_s);
     s.form->mapaClick(5);
     QVERIFY(s.rows(u"ListSel"_s).isEmpty());
+    s.click(u"BotArtesEsp"_s);
+    QVERIFY(s.visible(u"ListComunidad"_s) && !s.visible(u"PanelEstrellas"_s));
 
-    // Back from the map goes to the menu.
+    // Back goes to the menu.
     s.click(u"BotRetroceder"_s);
     QVERIFY(s.visible(u"PanelMenu"_s) && !s.visible(u"PanelEstrellas"_s));
 }
