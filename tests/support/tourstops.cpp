@@ -2,6 +2,26 @@
 
 #include "screenkit/screennames.h"
 
+#include <QWidget>
+
+namespace {
+
+// Back to the degrees screen's menu from the view an earlier stop left open.
+void degreesMenu(Tour &t)
+{
+    const auto shown = [&t](const char *name) {
+        const QWidget *widget = t.screen()->findChild<QWidget *>(QLatin1String(name));
+        return widget && widget->isVisible();
+    };
+    if (shown("PanelTree"))
+        t.invoke("ButtonRetroNClick");
+    for (int k = 0; k < 3 && !shown("PanelMenu"); ++k)
+        t.invoke("BotRetrocederClick");
+    t.settle();
+}
+
+} // namespace
+
 // Every built screen in its main states: one row per state (see screentour.h).
 QList<TourStop> tourStops()
 {
@@ -98,6 +118,49 @@ QList<TourStop> tourStops()
          }},
         {screens::Degrees, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
         {screens::Degrees, QStringLiteral("todos-los-grados"), [](Tour &t) { t.invoke("menunuevo1Click"); t.settle(); }},
+        {screens::Degrees, QStringLiteral("artes-plasticas"), [](Tour &t) {
+             degreesMenu(t); t.invoke("BotArtesPlasClick"); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("artes-plasticas-especialidad"), [](Tour &t) {
+             degreesMenu(t); t.invoke("BotArtesPlasClick"); t.click(QStringLiteral("BotArtesEsp"));
+             t.pickRow(QStringLiteral("ListComunidad"), 3); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("artes-plasticas-mapa"), [](Tour &t) {
+             degreesMenu(t); t.invoke("BotArtesPlasClick"); t.click(QStringLiteral("BotArtesLug"));
+             t.click(QStringLiteral("mapa")); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("artes-plasticas-impreso"), [](Tour &t) {
+             degreesMenu(t); t.invoke("BotArtesPlasClick"); t.click(QStringLiteral("BotImprimirN")); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("musica-lugares"), [](Tour &t) {
+             degreesMenu(t); t.invoke("BotMusicaClick"); t.click(QStringLiteral("BotArtesLug")); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("danza-lugares"), [](Tour &t) {
+             degreesMenu(t); t.invoke("BotDanzaClick"); t.click(QStringLiteral("BotArtesLug")); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("dramatico-impreso"), [](Tour &t) {
+             degreesMenu(t); t.invoke("BotDramaticoClick"); t.click(QStringLiteral("BotArtesEsp"));
+             t.click(QStringLiteral("BotImprimirN")); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("otros-estudios"), [](Tour &t) {
+             degreesMenu(t); t.invoke("menui6Click"); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("otros-estudios-pagina"), [](Tour &t) {
+             degreesMenu(t); t.invoke("menui6Click"); t.pickRow(QStringLiteral("ListComunidad"), 1); t.settle();
+             t.click(QStringLiteral("BotImprimir")); t.settle();
+         }},
+        // The diagram stays open: these two come last of the degrees screen.
+        {screens::Degrees, QStringLiteral("estructura-paso-3"), [](Tour &t) {
+             degreesMenu(t); t.invoke("botinfo1Click"); t.settle(400);
+             for (int step = 1; step <= 3; ++step) {
+                 t.click(QStringLiteral("BotAvanza")); t.settle(step < 3 ? 400 : 80);
+             }
+         }},
+        {screens::Degrees, QStringLiteral("estructura-final"), [](Tour &t) {
+             for (int step = 4; step <= 9; ++step) {
+                 t.click(QStringLiteral("BotAvanza")); t.settle(800);
+             }
+         }},
         {screens::UniversityAccess, QStringLiteral("notas-de-corte"), [](Tour &t) { t.invoke("ShowCutOffPanel"); t.settle(); }},
         {screens::Itineraries, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
         {screens::Itineraries, QStringLiteral("diagrama"), [](Tour &t) { t.invoke("BotItinerariosClick"); t.settle(); }},
