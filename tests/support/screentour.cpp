@@ -7,12 +7,14 @@
 #include "platform/displaymode.h"
 #include "platform/filedialogs.h"
 #include "platform/navigationstate.h"
+#include "platform/paneltransitions.h"
 #include "platform/shell.h"
 #include "platform/sounds.h"
 #include "print/dialogprintservice.h"
 #include "screenkit/screennames.h"
 #include "secondary/cataloguescreen.h"
 #include "secondary/certificatesscreen.h"
+#include "secondary/intermediatescreen.h"
 #include "secondary/lomcescreen.h"
 #include "secondary/statisticsscreen.h"
 #include "startup/creationplan.h"
@@ -106,6 +108,8 @@ struct TourWorld
 Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     : m_world(std::make_unique<TourWorld>())
 {
+    // Panels show their new contents at once, so that pictures show them.
+    transitions::setDuration(0);
     TourWorld &w = *m_world;
     w.pdfFolder = pdfFolder.isEmpty() ? w.temp.path() : pdfFolder;
     const QDir folder(guideFolder);
@@ -132,6 +136,9 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     });
     registry.setFactory(screens::Catalogue, [&w](ScreenContext &c) -> QWidget * {
         return new TFormCat(c, w.printFor(QStringLiteral("FormCat")));
+    });
+    registry.setFactory(screens::Intermediate, [&w](ScreenContext &c) -> QWidget * {
+        return new TForm3(c, w.printFor(QStringLiteral("Form3")));
     });
     registry.setFactory(screens::Professions, [&w](ScreenContext &c) -> QWidget * {
         return new Tprofe(c, w.printFor(QStringLiteral("profe")));

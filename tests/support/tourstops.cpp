@@ -1,6 +1,61 @@
 #include "support/screentour.h"
 
+#include "platform/navigationstate.h"
 #include "screenkit/screennames.h"
+
+#include <QListWidget>
+
+namespace {
+
+// The intermediate screen opened from the menu for the first time: the
+// helicopter brings its buttons in.
+void openWithIntro(Tour &t)
+{
+    // Back to the start menu from wherever the last stop left it.
+    t.invoke("BotRetrocederFPClick");
+    t.invoke("BotRetrocederFPClick");
+    NavigationState::shared().HeliIntroPending = true;
+    t.open(screens::Intermediate);
+}
+
+// Selects rows of a multi-select list as the pupil's clicks do.
+void select(Tour &t, const QString &list, std::initializer_list<int> rows)
+{
+    auto *widget = t.screen()->findChild<QListWidget *>(list);
+    for (int row : rows)
+        if (widget && row < widget->count())
+            widget->item(row)->setSelected(true);
+}
+
+// The interests questionnaire, opened afresh from the ESO questionnaire, up
+// to `steps` arrows forward (interests, then activities).
+void questionnaire(Tour &t, int steps)
+{
+    t.invoke("BotSalirCuesClick");
+    NavigationState::shared().QuestionnaireMode = true;
+    t.open(screens::Intermediate);
+    t.settle();
+    if (steps >= 1) {
+        select(t, QStringLiteral("ListGM"), {0, 2, 4});
+        t.click(QStringLiteral("BitFleGMde"));
+        t.settle();
+    }
+    if (steps >= 2) {
+        select(t, QStringLiteral("ListGM2"), {0, 1, 2, 3});
+        t.click(QStringLiteral("BitFleGMde"));
+        t.settle();
+    }
+}
+
+// A title of the results shrunk beside the map.
+void questionnaireTitle(Tour &t)
+{
+    questionnaire(t, 2);
+    t.pickRow(QStringLiteral("ListGM"), 1);
+    t.settle();
+}
+
+} // namespace
 
 // Every built screen in its main states: one row per state (see screentour.h).
 QList<TourStop> tourStops()
@@ -103,5 +158,26 @@ QList<TourStop> tourStops()
         {screens::Itineraries, QStringLiteral("diagrama"), [](Tour &t) { t.invoke("BotItinerariosClick"); t.settle(); }},
         {screens::Intermediate, QStringLiteral("titulos"), [](Tour &t) { t.settle(); t.invoke("botTit2Click"); t.settle(); }},
         {screens::Intermediate, QStringLiteral("lugares"), [](Tour &t) { t.settle(); t.invoke("botLug2Click"); t.settle(); }},
+        {screens::Intermediate, QStringLiteral("intro-vuelo"), [](Tour &t) { openWithIntro(t); t.settle(15); }},
+        {screens::Intermediate, QStringLiteral("intro-caja1"), [](Tour &t) { openWithIntro(t); t.settle(50); }},
+        {screens::Intermediate, QStringLiteral("intro-cajas"), [](Tour &t) { openWithIntro(t); t.settle(); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-intereses"), [](Tour &t) { questionnaire(t, 0); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-actividades"), [](Tour &t) { questionnaire(t, 1); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-resultados"), [](Tour &t) { questionnaire(t, 2); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-titulo"), [](Tour &t) { questionnaireTitle(t); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-centros"), [](Tour &t) {
+             questionnaireTitle(t);
+             QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+             t.settle();
+         }},
+        {screens::Intermediate, QStringLiteral("cuestionario-impreso"), [](Tour &t) {
+             questionnaireTitle(t);
+             QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+             t.settle();
+             t.answerYes(true);
+             t.click(QStringLiteral("BotImprimirCuesGM"));
+             t.answerYes(false);
+             t.settle();
+         }},
     };
 }
