@@ -14,6 +14,7 @@
 #include "screenkit/screennames.h"
 #include "secondary/cataloguescreen.h"
 #include "secondary/certificatesscreen.h"
+#include "secondary/initialfpscreen.h"
 #include "secondary/intermediatescreen.h"
 #include "secondary/lomcescreen.h"
 #include "secondary/statisticsscreen.h"
@@ -139,6 +140,9 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     });
     registry.setFactory(screens::Intermediate, [&w](ScreenContext &c) -> QWidget * {
         return new TForm3(c, w.printFor(QStringLiteral("Form3")));
+    });
+    registry.setFactory(screens::InitialTraining, [&w](ScreenContext &c) -> QWidget * {
+        return new TFIniPro(c, w.printFor(QStringLiteral("FIniPro")));
     });
     registry.setFactory(screens::Professions, [&w](ScreenContext &c) -> QWidget * {
         return new Tprofe(c, w.printFor(QStringLiteral("profe")));

@@ -55,6 +55,49 @@ void questionnaireTitle(Tour &t)
     t.settle();
 }
 
+// The initial-training screen back at its groups, as an opener shows it.
+void openInitial(Tour &t)
+{
+    for (int step = 0; step < 4 && t.screen()->isVisible(); ++step) {
+        const QWidget *groups = t.screen()->findChild<QWidget *>(QStringLiteral("ListSelFp"));
+        if (groups && groups->isVisible())
+            break;
+        t.invoke("BotRetrocederFPClick");
+    }
+    NavigationState::shared().TitlesMode = true;
+    NavigationState::shared().PlacesMode = false;
+    // The help counter may stand where another screen left it, which ends
+    // the help at its first tick; the next opening types it from the start,
+    // as after the menu's opening.
+    t.open(screens::InitialTraining);
+    t.open(screens::InitialTraining);
+    for (const char *name : {"ListSelFp", "BotLug", "BotRetrocederFP"})
+        if (QWidget *w = t.screen()->findChild<QWidget *>(QLatin1String(name)))
+            w->show();
+    t.settle();
+}
+
+// A programme of the first group open, with its map.
+void openProgramme(Tour &t)
+{
+    openInitial(t);
+    t.pickRow(QStringLiteral("ListSelFp"), 0);
+    t.pickRow(QStringLiteral("ListTitFP"), 1);
+    t.settle();
+}
+
+// The places view down to `depth`: 1 provinces, 2 localities, 3 centres.
+void openPlaces(Tour &t, int depth)
+{
+    openInitial(t);
+    t.click(QStringLiteral("BotLug"));
+    if (depth >= 1)
+        QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+    for (int step = 2; step <= depth; ++step)
+        t.pickRow(QStringLiteral("ListSelLugFP"), 0);
+    t.settle();
+}
+
 } // namespace
 
 // Every built screen in its main states: one row per state (see screentour.h).
@@ -178,6 +221,41 @@ QList<TourStop> tourStops()
              t.click(QStringLiteral("BotImprimirCuesGM"));
              t.answerYes(false);
              t.settle();
+         }},
+        {screens::InitialTraining, QStringLiteral("inicio"), [](Tour &t) { openInitial(t); }},
+        {screens::InitialTraining, QStringLiteral("programas"), [](Tour &t) {
+             openInitial(t);
+             t.pickRow(QStringLiteral("ListSelFp"), 0);
+             QMetaObject::invokeMethod(t.screen(), "ListTitFPMouseMove", Q_ARG(int, 2));
+             t.settle();
+         }},
+        {screens::InitialTraining, QStringLiteral("programa"), [](Tour &t) { openProgramme(t); }},
+        {screens::InitialTraining, QStringLiteral("requisitos"), [](Tour &t) {
+             openProgramme(t); t.click(QStringLiteral("BotRequisitos")); t.settle();
+         }},
+        {screens::InitialTraining, QStringLiteral("modulos"), [](Tour &t) {
+             openProgramme(t); t.click(QStringLiteral("BotAsig")); t.settle();
+         }},
+        {screens::InitialTraining, QStringLiteral("trabajo"), [](Tour &t) {
+             openProgramme(t); t.click(QStringLiteral("BotTra")); t.settle();
+         }},
+        {screens::InitialTraining, QStringLiteral("centros"), [](Tour &t) {
+             openProgramme(t);
+             QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+             t.settle();
+         }},
+        {screens::InitialTraining, QStringLiteral("impreso"), [](Tour &t) {
+             openProgramme(t);
+             QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+             t.click(QStringLiteral("BotImprimir"));
+             t.settle();
+         }},
+        {screens::InitialTraining, QStringLiteral("lugares"), [](Tour &t) { openPlaces(t, 0); }},
+        {screens::InitialTraining, QStringLiteral("lugares-provincias"), [](Tour &t) { openPlaces(t, 1); }},
+        {screens::InitialTraining, QStringLiteral("lugares-localidades"), [](Tour &t) { openPlaces(t, 2); }},
+        {screens::InitialTraining, QStringLiteral("lugares-centros"), [](Tour &t) { openPlaces(t, 3); }},
+        {screens::InitialTraining, QStringLiteral("lugares-impreso"), [](Tour &t) {
+             openPlaces(t, 3); t.click(QStringLiteral("BotImprimir")); t.settle();
          }},
     };
 }
