@@ -280,6 +280,8 @@ void TestInitialFpScreen::prints()
     QCOMPARE(sc.print.offered().size(), 1);
     const PrintJob &job = sc.print.offered().at(0);
     QVERIFY(job.title.startsWith(QStringLiteral("Auxiliar dos (PCPI)")));
+    QVERIFY(job.fixedFont);
+    QCOMPARE(job.size, 10);   // the preview is at 9, the print at 10
     QVERIFY(std::any_of(job.lines.cbegin(), job.lines.cend(),
                         [](const QString &l) { return l.startsWith(QStringLiteral("***  ANDALUCIA ")); }));
     QVERIFY(std::any_of(job.lines.cbegin(), job.lines.cend(),
