@@ -302,8 +302,11 @@ void TFIniPro::TimerAyudaTimer()
 void TFIniPro::TimerAyuTimer()
 {
     ensureBuilt();
-    if (!PanelSelTit0->isVisible())
+    // The heading slides while it shows; the next activation starts it again.
+    if (!PanelSelTit0->isVisible()) {
+        TimerAyu->stop();
         return;
+    }
     if (const std::optional<int> left = initialfp::slideTick(LabelAyu0->x()))
         LabelAyu0->move(*left, LabelAyu0->y());
     else

@@ -133,6 +133,12 @@ void TestInitialFpScreen::startAndHelp()
     QVERIFY(sc.timer("TimerAyu")->isActive());
     QCOMPARE(f.s.HelpStep, 0);
 
+    // The heading slides in only while it shows; hidden, its timer stops.
+    sc.form->PanelSelTit0->hide();
+    sc.form->TimerAyuTimer();
+    QVERIFY(!sc.timer("TimerAyu")->isActive());
+    sc.form->PanelSelTit0->show();
+    sc.timer("TimerAyu")->start();
     int ticks = 0;
     while (sc.timer("TimerAyu")->isActive() && ++ticks < 500)
         sc.form->TimerAyuTimer();
