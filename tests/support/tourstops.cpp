@@ -66,9 +66,8 @@ void openInitial(Tour &t)
     }
     NavigationState::shared().TitlesMode = true;
     NavigationState::shared().PlacesMode = false;
-    // The help counter may stand where another screen left it, which ends
-    // the help at its first tick; the next opening types it from the start,
-    // as after the menu's opening.
+    // An opening while the help still types clears its lines and lets its
+    // count run on to the end; the opening after that types it whole.
     t.open(screens::InitialTraining);
     t.open(screens::InitialTraining);
     for (const char *name : {"ListSelFp", "BotLug", "BotRetrocederFP"})
