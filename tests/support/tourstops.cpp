@@ -69,6 +69,7 @@ void openInitial(Tour &t)
     // An opening while the help still types clears its lines and lets its
     // count run on to the end; the opening after that types it whole.
     t.open(screens::InitialTraining);
+    t.settle();
     t.open(screens::InitialTraining);
     for (const char *name : {"ListSelFp", "BotLug", "BotRetrocederFP"})
         if (QWidget *w = t.screen()->findChild<QWidget *>(QLatin1String(name)))
