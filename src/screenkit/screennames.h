@@ -26,7 +26,7 @@
 //                                                                                        itinerarypopupmodel,           tst_itinerary_chart_model
 //                                                                                        itinerarychartmodel
 //  Form8           HigherTraining      (placeholder)  -                                    -                              -
-//  FIniPro         InitialTraining     (placeholder)  -                                    -                              -
+//  FIniPro         InitialTraining     TFIniPro       secondary/initialfpscreen            secondary/initialfpmodel       secondary/tst_initialfp_screen, tst_initialfp_model
 //
 // A screen not built yet is a PlaceholderScreen (home/placeholderscreen).
 namespace screens {

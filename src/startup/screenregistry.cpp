@@ -11,6 +11,7 @@
 #include "secondary/cataloguescreen.h"
 #include "secondary/certificatesscreen.h"
 #include "secondary/itinerariesscreen.h"
+#include "secondary/initialfpscreen.h"
 #include "secondary/intermediatescreen.h"
 #include "secondary/lomcescreen.h"
 #include "store/screenprep.h"
@@ -133,6 +134,9 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     });
     registry.setFactory(screens::Intermediate, [](ScreenContext &context) -> QWidget * {
         return context.store ? new TForm3(context) : nullptr;
+    });
+    registry.setFactory(screens::InitialTraining, [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TFIniPro(context) : nullptr;
     });
     registry.setFactory(screens::Professions, [](ScreenContext &context) -> QWidget * {
         return context.store ? new Tprofe(context) : nullptr;

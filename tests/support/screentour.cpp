@@ -15,6 +15,8 @@
 #include "screenkit/screennames.h"
 #include "secondary/cataloguescreen.h"
 #include "secondary/certificatesscreen.h"
+#include "secondary/initialfpscreen.h"
+#include "secondary/intermediatescreen.h"
 #include "secondary/lomcescreen.h"
 #include "secondary/statisticsscreen.h"
 #include "startup/creationplan.h"
@@ -109,6 +111,8 @@ struct TourWorld
 Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     : m_world(std::make_unique<TourWorld>())
 {
+    // Panels show their new contents at once, so that pictures show them.
+    transitions::setDuration(0);
     TourWorld &w = *m_world;
     w.pdfFolder = pdfFolder.isEmpty() ? w.temp.path() : pdfFolder;
     // Panel rolls and wipes run on the clock, which does not move during a
@@ -139,6 +143,12 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     });
     registry.setFactory(screens::Catalogue, [&w](ScreenContext &c) -> QWidget * {
         return new TFormCat(c, w.printFor(QStringLiteral("FormCat")));
+    });
+    registry.setFactory(screens::Intermediate, [&w](ScreenContext &c) -> QWidget * {
+        return new TForm3(c, w.printFor(QStringLiteral("Form3")));
+    });
+    registry.setFactory(screens::InitialTraining, [&w](ScreenContext &c) -> QWidget * {
+        return new TFIniPro(c, w.printFor(QStringLiteral("FIniPro")));
     });
     registry.setFactory(screens::Professions, [&w](ScreenContext &c) -> QWidget * {
         return new Tprofe(c, w.printFor(QStringLiteral("profe")));

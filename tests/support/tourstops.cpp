@@ -1,7 +1,9 @@
 #include "support/screentour.h"
 
+#include "platform/navigationstate.h"
 #include "screenkit/screennames.h"
 
+#include <QListWidget>
 #include <QWidget>
 
 namespace {
@@ -17,6 +19,97 @@ void degreesMenu(Tour &t)
         t.invoke("ButtonRetroNClick");
     for (int k = 0; k < 3 && !shown("PanelMenu"); ++k)
         t.invoke("BotRetrocederClick");
+    t.settle();
+}
+
+// The intermediate screen opened from the menu for the first time: the
+// helicopter brings its buttons in.
+void openWithIntro(Tour &t)
+{
+    // Back to the start menu from wherever the last stop left it.
+    t.invoke("BotRetrocederFPClick");
+    t.invoke("BotRetrocederFPClick");
+    NavigationState::shared().HeliIntroPending = true;
+    t.open(screens::Intermediate);
+}
+
+// Selects rows of a multi-select list as the pupil's clicks do.
+void select(Tour &t, const QString &list, std::initializer_list<int> rows)
+{
+    auto *widget = t.screen()->findChild<QListWidget *>(list);
+    for (int row : rows)
+        if (widget && row < widget->count())
+            widget->item(row)->setSelected(true);
+}
+
+// The interests questionnaire, opened afresh from the ESO questionnaire, up
+// to `steps` arrows forward (interests, then activities).
+void questionnaire(Tour &t, int steps)
+{
+    t.invoke("BotSalirCuesClick");
+    NavigationState::shared().QuestionnaireMode = true;
+    t.open(screens::Intermediate);
+    t.settle();
+    if (steps >= 1) {
+        select(t, QStringLiteral("ListGM"), {0, 2, 4});
+        t.click(QStringLiteral("BitFleGMde"));
+        t.settle();
+    }
+    if (steps >= 2) {
+        select(t, QStringLiteral("ListGM2"), {0, 1, 2, 3});
+        t.click(QStringLiteral("BitFleGMde"));
+        t.settle();
+    }
+}
+
+// A title of the results shrunk beside the map.
+void questionnaireTitle(Tour &t)
+{
+    questionnaire(t, 2);
+    t.pickRow(QStringLiteral("ListGM"), 1);
+    t.settle();
+}
+
+// The initial-training screen back at its groups, as an opener shows it.
+void openInitial(Tour &t)
+{
+    for (int step = 0; step < 4 && t.screen()->isVisible(); ++step) {
+        const QWidget *groups = t.screen()->findChild<QWidget *>(QStringLiteral("ListSelFp"));
+        if (groups && groups->isVisible())
+            break;
+        t.invoke("BotRetrocederFPClick");
+    }
+    NavigationState::shared().TitlesMode = true;
+    NavigationState::shared().PlacesMode = false;
+    // An opening while the help still types clears its lines and lets its
+    // count run on to the end; the opening after that types it whole.
+    t.open(screens::InitialTraining);
+    t.settle();
+    t.open(screens::InitialTraining);
+    for (const char *name : {"ListSelFp", "BotLug", "BotRetrocederFP"})
+        if (QWidget *w = t.screen()->findChild<QWidget *>(QLatin1String(name)))
+            w->show();
+    t.settle();
+}
+
+// A programme of the first group open, with its map.
+void openProgramme(Tour &t)
+{
+    openInitial(t);
+    t.pickRow(QStringLiteral("ListSelFp"), 0);
+    t.pickRow(QStringLiteral("ListTitFP"), 1);
+    t.settle();
+}
+
+// The places view down to `depth`: 1 provinces, 2 localities, 3 centres.
+void openPlaces(Tour &t, int depth)
+{
+    openInitial(t);
+    t.click(QStringLiteral("BotLug"));
+    if (depth >= 1)
+        QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+    for (int step = 2; step <= depth; ++step)
+        t.pickRow(QStringLiteral("ListSelLugFP"), 0);
     t.settle();
 }
 
@@ -166,5 +259,61 @@ QList<TourStop> tourStops()
         {screens::Itineraries, QStringLiteral("diagrama"), [](Tour &t) { t.invoke("BotItinerariosClick"); t.settle(); }},
         {screens::Intermediate, QStringLiteral("titulos"), [](Tour &t) { t.settle(); t.invoke("botTit2Click"); t.settle(); }},
         {screens::Intermediate, QStringLiteral("lugares"), [](Tour &t) { t.settle(); t.invoke("botLug2Click"); t.settle(); }},
+        {screens::Intermediate, QStringLiteral("intro-vuelo"), [](Tour &t) { openWithIntro(t); t.settle(15); }},
+        {screens::Intermediate, QStringLiteral("intro-caja1"), [](Tour &t) { openWithIntro(t); t.settle(50); }},
+        {screens::Intermediate, QStringLiteral("intro-cajas"), [](Tour &t) { openWithIntro(t); t.settle(); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-intereses"), [](Tour &t) { questionnaire(t, 0); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-actividades"), [](Tour &t) { questionnaire(t, 1); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-resultados"), [](Tour &t) { questionnaire(t, 2); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-titulo"), [](Tour &t) { questionnaireTitle(t); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-centros"), [](Tour &t) {
+             questionnaireTitle(t);
+             QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+             t.settle();
+         }},
+        {screens::Intermediate, QStringLiteral("cuestionario-impreso"), [](Tour &t) {
+             questionnaireTitle(t);
+             QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+             t.settle();
+             t.answerYes(true);
+             t.click(QStringLiteral("BotImprimirCuesGM"));
+             t.answerYes(false);
+             t.settle();
+         }},
+        {screens::InitialTraining, QStringLiteral("inicio"), [](Tour &t) { openInitial(t); }},
+        {screens::InitialTraining, QStringLiteral("programas"), [](Tour &t) {
+             openInitial(t);
+             t.pickRow(QStringLiteral("ListSelFp"), 0);
+             QMetaObject::invokeMethod(t.screen(), "ListTitFPMouseMove", Q_ARG(int, 2));
+             t.settle();
+         }},
+        {screens::InitialTraining, QStringLiteral("programa"), [](Tour &t) { openProgramme(t); }},
+        {screens::InitialTraining, QStringLiteral("requisitos"), [](Tour &t) {
+             openProgramme(t); t.click(QStringLiteral("BotRequisitos")); t.settle();
+         }},
+        {screens::InitialTraining, QStringLiteral("modulos"), [](Tour &t) {
+             openProgramme(t); t.click(QStringLiteral("BotAsig")); t.settle();
+         }},
+        {screens::InitialTraining, QStringLiteral("trabajo"), [](Tour &t) {
+             openProgramme(t); t.click(QStringLiteral("BotTra")); t.settle();
+         }},
+        {screens::InitialTraining, QStringLiteral("centros"), [](Tour &t) {
+             openProgramme(t);
+             QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+             t.settle();
+         }},
+        {screens::InitialTraining, QStringLiteral("impreso"), [](Tour &t) {
+             openProgramme(t);
+             QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+             t.click(QStringLiteral("BotImprimir"));
+             t.settle();
+         }},
+        {screens::InitialTraining, QStringLiteral("lugares"), [](Tour &t) { openPlaces(t, 0); }},
+        {screens::InitialTraining, QStringLiteral("lugares-provincias"), [](Tour &t) { openPlaces(t, 1); }},
+        {screens::InitialTraining, QStringLiteral("lugares-localidades"), [](Tour &t) { openPlaces(t, 2); }},
+        {screens::InitialTraining, QStringLiteral("lugares-centros"), [](Tour &t) { openPlaces(t, 3); }},
+        {screens::InitialTraining, QStringLiteral("lugares-impreso"), [](Tour &t) {
+             openPlaces(t, 3); t.click(QStringLiteral("BotImprimir")); t.settle();
+         }},
     };
 }
