@@ -1,5 +1,7 @@
 #include "secondary/itinerariesscreen.h"
 
+#include "secondary/esoquizscreen.h"
+
 #include "platform/picturebox.h"
 #include "platform/svgstrip.h"
 #include "platform/timerhelper.h"
@@ -86,9 +88,10 @@ void fillRows(QListWidget *list, const QStringList &rows, QColor other, int rowH
 } // namespace
 
 TForm2::TForm2(ScreenContext &context, PrintService *print, NavigationState *flags, ScreenRequests *requests,
-               QWidget *parent)
+               FileDialogs *files, QWidget *parent)
     : PrintingScreen(context, print, flags, parent)
     , m_requests(requests)
+    , m_files(files)
 {
     FormCreate();
 }
@@ -224,14 +227,13 @@ void TForm2::buildWidgets()
     PanelMenu2 = flatPanel(QStringLiteral("PanelMenu2"), PanelItiner,
                            QRect(PanelMenu->x() + PanelMenu->width() - 20 - SideWidth, 4, 400, 160));
     const int entries[][2] = {{76, 3}, {77, 4}, {91, 75}};
+    void (TForm2::*const entrySlots[])() = {&TForm2::BotCuestio1Click, &TForm2::BotCuestio2Click,
+                                            &TForm2::BotCuestio3Click};
     for (int i = 0; i < 3; ++i) {
         QPushButton *entry = button(QStringLiteral("BotCuestio%1").arg(i + 1), PanelMenu2,
                                     QRect(10, 10 + 50 * i, 376, 40), text(entries[i][0]));
         entry->setToolTip(text(entries[i][1]));
-        connect(entry, &QPushButton::clicked, this, [this] {
-            m_model->questionnaireEntry();
-            after();
-        });
+        connect(entry, &QPushButton::clicked, this, entrySlots[i]);
     }
     PanelMenu2->hide();
 
@@ -441,6 +443,8 @@ void TForm2::render()
     PanelMenu->setVisible(v.PanelMenu);
     PanelMenu2->setVisible(v.PanelMenu2);
     botCuestio->setVisible(v.botCuestio);
+    botCuestio->setEnabled(v.botCuestioEnabled);
+    BitAcabarLogse->setVisible(v.BitAcabarLogse);
     BotItinerarios->setVisible(v.BotItinerarios);
     BotItinerarios->setEnabled(v.BotItinerariosEnabled);
     BotExplica->setVisible(v.BotExplica);
@@ -599,15 +603,18 @@ void TForm2::mouseMoveEvent(QMouseEvent *event)
 void TForm2::keyPressEvent(QKeyEvent *event)
 {
     takeOpenerState();
+    // Esc closes one thing at a time: the node popup, then the questionnaire's parts.
     const bool escape = event->key() == Qt::Key_Escape;
-    if (escape && PanelCar)
-        PanelCar->hide();
+    if (escape && !m_model->view.popup && quizEscape())
+        return;
     m_model->FormKeyDown(event->key(), escape);
     after();
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_quiz && quizEvent(watched, event))
+        return true;
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress && (watched == PanelMenu || watched == payuda)) {
         takeOpenerState();
