@@ -75,14 +75,22 @@ private:
 };
 
 // List rows that start with a blank in maroon, the others in `other`.
-void fillRows(QListWidget *list, const QStringList &rows, QColor other, int rowHeight)
+void fillRows(QListWidget *list, const QStringList &rows, QColor other)
 {
     list->clear();
     for (const QString &row : rows) {
         auto *item = new QListWidgetItem(row, list);
         item->setForeground(row.startsWith(QLatin1Char(' ')) ? Maroon : other);
-        item->setSizeHint(QSize(0, rowHeight));
     }
+}
+
+// The data's rows are wider than the popups: a long row goes on in a second
+// line rather than losing its end.
+void wrapRows(QListWidget *list)
+{
+    list->setWordWrap(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 } // namespace
@@ -276,9 +284,7 @@ void TForm2::buildWidgets()
     setColours(List_Sel, QColor(), Navy);
     List_Sel->setSelectionMode(QAbstractItemView::NoSelection);
     List_Sel->setFocusPolicy(Qt::NoFocus);
-    // Rows are wider than the popup: they scroll sideways rather than lose their ends.
-    List_Sel->setTextElideMode(Qt::ElideNone);
-    List_Sel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    wrapRows(List_Sel);
     List_Sel->hide();
     BotCerrarV = button(QStringLiteral("BotCerrarV"), this, QRect(0, 0, 49, 25), text(13));
     connect(BotCerrarV, &QPushButton::released, this, [this] {
@@ -349,8 +355,7 @@ void TForm2::buildChart()
     ListBoxEx->setSelectionMode(QAbstractItemView::NoSelection);
     ListBoxEx->setFocusPolicy(Qt::NoFocus);
     setColours(ListBoxEx, QColor(), Navy);
-    ListBoxEx->setTextElideMode(Qt::ElideNone);
-    ListBoxEx->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    wrapRows(ListBoxEx);
     QPushButton *close = button(QStringLiteral("BotCerrarEx"), PanelEx, QRect(135, 206, 49, 25), text(13));
     close->setFocusPolicy(Qt::NoFocus);
     connect(close, &QPushButton::clicked, this, [this] {
@@ -464,7 +469,7 @@ void TForm2::render()
     LabelNota->setVisible(v.noteCaption);
     if (v.panelExLines != m_shownEx) {
         m_shownEx = v.panelExLines;
-        fillRows(ListBoxEx, m_shownEx, Navy, 16);
+        fillRows(ListBoxEx, m_shownEx, Navy);
     }
     // The information panel keeps inside the chart.
     PanelEx->move(qMin(440, PanelExplica->width() - PanelEx->width() - 4), 20);
@@ -482,7 +487,7 @@ void TForm2::render()
     }
     if (v.popupLines != m_shownPopup) {
         m_shownPopup = v.popupLines;
-        fillRows(List_Sel, m_shownPopup, Navy, 16);
+        fillRows(List_Sel, m_shownPopup, Navy);
     }
     List_Sel->setGeometry(v.popupRect);
     List_Sel->setVisible(v.popup);

@@ -13,6 +13,7 @@
 #include "screenkit/screennames.h"
 #include "secondary/cataloguescreen.h"
 #include "secondary/certificatesscreen.h"
+#include "secondary/itinerariesscreen.h"
 #include "secondary/lomcescreen.h"
 #include "secondary/statisticsscreen.h"
 #include "startup/creationplan.h"
@@ -138,6 +139,9 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     });
     registry.setFactory(screens::Counsel, [&w](ScreenContext &c) -> QWidget * {
         return new TFormCon(c, w.printFor(QStringLiteral("FormCon")), &w.files);
+    });
+    registry.setFactory(screens::Itineraries, [&w](ScreenContext &c) -> QWidget * {
+        return new TForm2(c, w.printFor(QStringLiteral("Form2")), nullptr, nullptr, &w.files);
     });
 
     DataStore &s = w.store;
