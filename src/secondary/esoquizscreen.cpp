@@ -162,7 +162,9 @@ void TForm2::buildQuestionnaire()
     for (int c = 0; c < 3; ++c)
         q.Gcuestio->setColumnWidth(c, widths[c]);
     q.Gcuestio->setHorizontalHeaderLabels({text(52), text(37), u"Not"_s});
+    // The question column takes what the answer columns leave.
     q.Gcuestio->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    q.Gcuestio->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     q.Gcuestio->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     q.Gcuestio->horizontalHeader()->setStyleSheet(
         u"QHeaderView::section { background-color: %1; border: 1px solid gray; padding-left: 2px; }"_s.arg(
@@ -211,6 +213,8 @@ void TForm2::buildQuestionnaire()
     q.ListCar = qobject_cast<QListWidget *>(component(u"ListCar"_s));
     q.BotCerrar = qobject_cast<QPushButton *>(component(u"BotCerrar"_s));
     q.BotImpTit = qobject_cast<QPushButton *>(component(u"BotImpTit"_s));
+    q.ListCar->setWordWrap(true);
+    q.ListCar->setResizeMode(QListView::Adjust);
     q.ListCar->viewport()->installEventFilter(this);
     connect(q.BotCerrar, &QPushButton::released, PanelCar, &QWidget::hide);
     connect(q.BotImpTit, &QPushButton::released, this, &TForm2::BotImpTitMouseUp);

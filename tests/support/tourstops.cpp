@@ -1,6 +1,7 @@
 #include "support/screentour.h"
 
 #include "screenkit/screennames.h"
+#include "screenkit/widgetrequests.h"
 
 #include <QWidget>
 
@@ -33,6 +34,25 @@ void uncoverChart(Tour &t)
     for (int arrow : {29, 1, 2, 28, 4, 3, 5, 6, 27, 24, 7, 8, 9, 10, 26, 30, 11, 12, 13})
         t.click(QStringLiteral("Image%1").arg(arrow));
     t.settle(600);
+}
+
+// The questionnaire face as door 9 opens it (leaving the face shown before),
+// then an entry of the questionnaire; a questionnaire left open is started
+// again from scratch.
+void questionnaire(Tour &t, const char *entry)
+{
+    t.invoke("BitAcabarLogseClick");
+    WidgetScreenRequests opener;
+    opener.setComponentVisible(screens::Itineraries, QStringLiteral("BotItinerarios"), false);
+    opener.setComponentVisible(screens::Itineraries, QStringLiteral("BotExplica"), false);
+    opener.setComponentVisible(screens::Itineraries, QStringLiteral("botCuestio"), true);
+    opener.clientAlign(screens::Itineraries, QStringLiteral("degradeIti"));
+    t.open(screens::Itineraries);
+    t.answerYes(true);
+    t.invoke("acabarCuesClick");
+    t.invoke(entry);
+    t.answerYes(false);
+    t.settle();
 }
 
 } // namespace
@@ -155,6 +175,26 @@ QList<TourStop> tourStops()
         {screens::Itineraries, QStringLiteral("esquema-informacion"), [](Tour &t) {
              uncoverChart(t);
              t.click(QStringLiteral("Image16"));
+             t.settle();
+         }},
+        {screens::Itineraries, QStringLiteral("cuestionario"), [](Tour &t) { questionnaire(t, "BotCuestio1Click"); }},
+        {screens::Itineraries, QStringLiteral("cuestionario-corto-resultado"), [](Tour &t) {
+             questionnaire(t, "BotCuestio3Click");
+             t.invoke("BotResCuesClick");
+             t.settle();
+         }},
+        {screens::Itineraries, QStringLiteral("cuestionario-informe"), [](Tour &t) {
+             questionnaire(t, "BotCuestio1Click");
+             t.invoke("BotResCuesClick");
+             t.settle();
+             t.answerYes(true);
+             t.invoke("ImpResulClick");
+             t.answerYes(false);
+         }},
+        {screens::Itineraries, QStringLiteral("cuestionario-estudios"), [](Tour &t) {
+             questionnaire(t, "BotCuestio1Click");
+             t.invoke("BotResCuesClick");
+             t.pickRow(QStringLiteral("ListresCues"), 16);
              t.settle();
          }},
         {screens::Intermediate, QStringLiteral("titulos"), [](Tour &t) { t.settle(); t.invoke("botTit2Click"); t.settle(); }},
