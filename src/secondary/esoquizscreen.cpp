@@ -320,6 +320,7 @@ void TForm2::BotResCuesClick()
     takeOpenerState();
     if (q.showingResults) {
         PanelCar->hide();
+        m_model->view.LabelAviso = false;
         q.Gcuestio->show();
         q.ListresCues->hide();
         q.BotResCues->setText(text(45));
@@ -464,6 +465,7 @@ bool TForm2::CloseQuestionnaire()
     Quiz &q = *m_quiz;
     q.model->close();
     m_model->questionnaireClosed();
+    m_model->view.LabelAviso = false;
     for (QWidget *w : {static_cast<QWidget *>(q.BotContinuar), static_cast<QWidget *>(PanelCar),
                        static_cast<QWidget *>(PanelCuestio), static_cast<QWidget *>(q.ListresCues),
                        static_cast<QWidget *>(q.BotResCues), static_cast<QWidget *>(q.AcabarCues),

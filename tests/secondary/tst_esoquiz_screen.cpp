@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -218,6 +219,20 @@ void TestEsoQuizScreen::fullRunReportStudiesPrintAndSave()
     QVERIFY(part(screen, u"ImpResul"_s)->isVisible());
     QVERIFY(!part(screen, u"PanelMenu"_s)->isVisible());
 
+    // Hovering the six ranked rows tells they open their studies.
+    const auto hover = [&](int row) {
+        const QPointF at = results->visualItemRect(results->item(row)).center();
+        QMouseEvent move(QEvent::MouseMove, at, results->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(results->viewport(), &move);
+        return part(screen, u"LabelAviso"_s)->isVisible();
+    };
+    QVERIFY(hover(16));
+    QVERIFY(hover(21));
+    QVERIFY(!hover(23));
+    QVERIFY(!hover(8));
+    QVERIFY(hover(17));
+
     // The studies of the best itinerary, printed.
     clickRow(results, 16);
     QVERIFY(part(screen, u"PanelCar"_s)->isVisible());
@@ -261,9 +276,10 @@ void TestEsoQuizScreen::fullRunReportStudiesPrintAndSave()
     QVERIFY(!bytes.contains("\n\n") && bytes.endsWith("\r\n"));
     QCOMPARE(screen.model().balloon().lines().at(0), u"t22"_s);   // help 20: saved
 
-    // Back to the grid: the answers stay.
+    // Back to the grid: the answers stay, the hint goes.
     part<QPushButton>(screen, u"BotResCues"_s)->click();
     QVERIFY(grid->isVisible());
+    QVERIFY(!part(screen, u"LabelAviso"_s)->isVisible());
     QVERIFY(!part(screen, u"grabar"_s)->isVisible());
     QCOMPARE(grid->item(35, 1)->text(), screen.quiz().answerLabel(36));
 }
