@@ -260,14 +260,20 @@ void TestEsoQuizScreen::fullRunReportStudiesPrintAndSave()
     QCOMPARE(job.boldLines, (QSet<int>{2, 11, 15, 30}));
     QCOMPARE(job.lines.mid(1), report);
 
-    // Saving reuses the name; the suggested file name is made safe.
+    // Saving reuses the name; the suggested file name is made safe. A
+    // failed write says so and the guide does not claim it saved.
     QTemporaryDir dir;
+    f.files.answers = {dir.filePath(u"no-such-folder/ana.txt"_s)};
+    part<QPushButton>(screen, u"grabar"_s)->click();
+    QCOMPARE(f.dialogs.asked.size(), 2);
+    QCOMPARE(f.dialogs.asked.at(1).kind, u"inform"_s);
+    QCOMPARE(screen.model().balloon().lines().at(0), u"t213"_s);
     const QString path = dir.filePath(u"ana.txt"_s);
     f.files.answers = {path};
     part<QPushButton>(screen, u"grabar"_s)->click();
-    QCOMPARE(f.dialogs.asked.size(), 1);
-    QCOMPARE(f.files.asked.value(0).fileName, u"Ana_Luz  -  4º de ESO"_s);
-    QCOMPARE(f.files.asked.value(0).defaultSuffix, u"TXT"_s);
+    QCOMPARE(f.dialogs.asked.size(), 2);
+    QCOMPARE(f.files.asked.value(1).fileName, u"Ana_Luz  -  4º de ESO"_s);
+    QCOMPARE(f.files.asked.value(1).defaultSuffix, u"TXT"_s);
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
