@@ -180,6 +180,7 @@ void EsoQuiz::fillRow(int q)
     m_texts[size_t(q)] = line.mid(2, 48);
     m_answers[size_t(q)] = 1;
     m_filled[size_t(q)] = true;
+    m_clicked[size_t(q)] = false;
 }
 
 int EsoQuiz::FillQuestionGrid(Restart answer)
@@ -219,6 +220,7 @@ void EsoQuiz::answer(int question)
     if (question < 1 || question > m_gridCount)
         return;
     m_answers[size_t(question)] = CycleAnswer(m_answers[size_t(question)], m_types[size_t(question)]);
+    m_clicked[size_t(question)] = true;
 }
 
 QString EsoQuiz::answerLabel(int q) const

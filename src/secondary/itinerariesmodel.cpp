@@ -182,7 +182,23 @@ void ItinerariesModel::FormKeyDown(int, bool escape)
 
 void ItinerariesModel::questionnaireEntry()
 {
-    m_diagram.stopRunning();
+    m_questionnaireActive = true;
+    m_diagram.questionnaireOpened();
+    view.botCuestioEnabled = false;
+    view.BotItinerarios = false;
+    view.BotExplica = false;
+    view.PanelMenu2 = false;
+    view.BitAcabarLogse = false;
+}
+
+void ItinerariesModel::questionnaireClosed()
+{
+    m_questionnaireActive = false;
+    view.botCuestio = true;
+    view.botCuestioEnabled = true;
+    view.BitAcabarLogse = true;
+    view.PanelMenu2 = true;
+    view.PanelMenu = true;
 }
 
 void ItinerariesModel::BotExplicaClick()

@@ -17,6 +17,7 @@
 #include "secondary/certificatesscreen.h"
 #include "secondary/initialfpscreen.h"
 #include "secondary/intermediatescreen.h"
+#include "secondary/itinerariesscreen.h"
 #include "secondary/lomcescreen.h"
 #include "secondary/statisticsscreen.h"
 #include "startup/creationplan.h"
@@ -158,6 +159,9 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     });
     registry.setFactory(screens::Degrees, [&w](ScreenContext &c) -> QWidget * {
         return new TForm1(c, nullptr, w.printFor(QStringLiteral("Form1")));
+    });
+    registry.setFactory(screens::Itineraries, [&w](ScreenContext &c) -> QWidget * {
+        return new TForm2(c, w.printFor(QStringLiteral("Form2")), nullptr, nullptr, &w.files);
     });
 
     DataStore &s = w.store;

@@ -2,6 +2,61 @@
 
 #include "platform/navigationstate.h"
 #include "screenkit/screennames.h"
+#include "screenkit/widgetrequests.h"
+
+#include <QWidget>
+
+namespace {
+
+// The itineraries screen's diagram built to the end, its node buttons shown.
+void completeDiagram(Tour &t)
+{
+    t.invoke("BotItinerariosClick");
+    t.settle();
+    for (int click = 0; click < 8; ++click) {
+        t.click(screens::Itineraries);
+        t.settle();
+    }
+}
+
+// The popup of a node button (by name) on the finished diagram.
+void nodePopup(Tour &t, const QString &button)
+{
+    completeDiagram(t);
+    t.click(button);
+    t.settle();
+}
+
+// The chart with every cover removed, arrow by arrow.
+void uncoverChart(Tour &t)
+{
+    t.invoke("BotExplicaClick");
+    t.settle();
+    for (int arrow : {29, 1, 2, 28, 4, 3, 5, 6, 27, 24, 7, 8, 9, 10, 26, 30, 11, 12, 13})
+        t.click(QStringLiteral("Image%1").arg(arrow));
+    t.settle(600);
+}
+
+// The questionnaire face as door 9 opens it (leaving the face shown before),
+// then an entry of the questionnaire; a questionnaire left open is started
+// again from scratch.
+void questionnaire(Tour &t, const char *entry)
+{
+    t.invoke("BitAcabarLogseClick");
+    WidgetScreenRequests opener;
+    opener.setComponentVisible(screens::Itineraries, QStringLiteral("BotItinerarios"), false);
+    opener.setComponentVisible(screens::Itineraries, QStringLiteral("BotExplica"), false);
+    opener.setComponentVisible(screens::Itineraries, QStringLiteral("botCuestio"), true);
+    opener.clientAlign(screens::Itineraries, QStringLiteral("degradeIti"));
+    t.open(screens::Itineraries);
+    t.answerYes(true);
+    t.invoke("acabarCuesClick");
+    t.invoke(entry);
+    t.answerYes(false);
+    t.settle();
+}
+
+} // namespace
 
 #include <QListWidget>
 #include <QWidget>
@@ -257,6 +312,47 @@ QList<TourStop> tourStops()
         {screens::UniversityAccess, QStringLiteral("notas-de-corte"), [](Tour &t) { t.invoke("ShowCutOffPanel"); t.settle(); }},
         {screens::Itineraries, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
         {screens::Itineraries, QStringLiteral("diagrama"), [](Tour &t) { t.invoke("BotItinerariosClick"); t.settle(); }},
+        {screens::Itineraries, QStringLiteral("popup-estrecho"), [](Tour &t) { nodePopup(t, QStringLiteral("BitBtn39")); }},
+        {screens::Itineraries, QStringLiteral("popup-tira"), [](Tour &t) { nodePopup(t, QStringLiteral("BitBtn42")); }},
+        {screens::Itineraries, QStringLiteral("popup-grados"), [](Tour &t) {
+             nodePopup(t, QStringLiteral("B2"));
+             t.click(QStringLiteral("botContextual"));
+             t.settle();
+         }},
+        {screens::Itineraries, QStringLiteral("hoja-de-ruta"), [](Tour &t) {
+             completeDiagram(t);
+             t.answerYes(true);
+             t.click(QStringLiteral("BitBtn4"));
+             t.answerYes(false);
+             t.settle();
+         }},
+        {screens::Itineraries, QStringLiteral("esquema"), [](Tour &t) { t.invoke("BotExplicaClick"); t.settle(); }},
+        {screens::Itineraries, QStringLiteral("esquema-descubierto"), [](Tour &t) { uncoverChart(t); }},
+        {screens::Itineraries, QStringLiteral("esquema-informacion"), [](Tour &t) {
+             uncoverChart(t);
+             t.click(QStringLiteral("Image16"));
+             t.settle();
+         }},
+        {screens::Itineraries, QStringLiteral("cuestionario"), [](Tour &t) { questionnaire(t, "BotCuestio1Click"); }},
+        {screens::Itineraries, QStringLiteral("cuestionario-corto-resultado"), [](Tour &t) {
+             questionnaire(t, "BotCuestio3Click");
+             t.invoke("BotResCuesClick");
+             t.settle();
+         }},
+        {screens::Itineraries, QStringLiteral("cuestionario-informe"), [](Tour &t) {
+             questionnaire(t, "BotCuestio1Click");
+             t.invoke("BotResCuesClick");
+             t.settle();
+             t.answerYes(true);
+             t.invoke("ImpResulClick");
+             t.answerYes(false);
+         }},
+        {screens::Itineraries, QStringLiteral("cuestionario-estudios"), [](Tour &t) {
+             questionnaire(t, "BotCuestio1Click");
+             t.invoke("BotResCuesClick");
+             t.pickRow(QStringLiteral("ListresCues"), 16);
+             t.settle();
+         }},
         {screens::Intermediate, QStringLiteral("titulos"), [](Tour &t) { t.settle(); t.invoke("botTit2Click"); t.settle(); }},
         {screens::Intermediate, QStringLiteral("lugares"), [](Tour &t) { t.settle(); t.invoke("botLug2Click"); t.settle(); }},
         {screens::Intermediate, QStringLiteral("intro-vuelo"), [](Tour &t) { openWithIntro(t); t.settle(15); }},
