@@ -42,6 +42,15 @@ QList<SelectionRow> selectionRows(const QStringList &lines, int bulletStart)
     return rows;
 }
 
+BackStep backStep(bool placesFirst, bool localitiesListed, bool starsShown)
+{
+    if (placesFirst && localitiesListed)
+        return BackStep::Provinces;
+    if (!placesFirst)
+        return starsShown ? BackStep::TitleMenuFromStars : BackStep::FpMenuFromTitles;
+    return starsShown ? BackStep::FpMenuFromPlacesMap : BackStep::MapFromPlaces;
+}
+
 } // namespace higherfp
 
 using namespace higherfp;
@@ -319,6 +328,22 @@ std::optional<PrintJob> HigherFpModel::titlePrint()
         return std::nullopt;
     }
     state.cancelChoice();
+    job.layout = PrintLayout::Columns;
+    return job;
+}
+
+std::optional<PrintJob> HigherFpModel::placesPrint() const
+{
+    const std::optional<QList<PlaceRow>> rows = m_places.chosenPlaceRows();
+    if (!rows)
+        return std::nullopt;
+    PrintJob job;
+    job.title = (m_store.text(289) + QStringLiteral(": ") + m_places.chosenPlaceTitle()).left(PrintJob::LineWidth);
+    for (const PlaceRow &row : *rows) {
+        job.lines.append((row.column1.left(44) + row.column2).left(PrintJob::LineWidth));
+        if (row.column1.startsWith(QLatin1Char('-')))
+            job.boldLines.insert(int(job.lines.size()));
+    }
     job.layout = PrintLayout::Columns;
     return job;
 }

@@ -54,6 +54,19 @@ struct InfoList
     QStringList rows;
 };
 
+// What the back button does in the view it is pressed in.
+enum class BackStep {
+    Provinces,            // localities listed: the community's provinces again
+    TitleMenuFromStars,   // the stars of a title: back to its menu
+    FpMenuFromTitles,     // a title's menu or its family: back to the FP menu
+    FpMenuFromPlacesMap,  // the map of places: back to the FP menu
+    MapFromPlaces,        // provinces or a centres grid: back to the map
+};
+
+// The localities count only in the places view: the flag is shared with the
+// other vocational screens and may be left over from one of them.
+BackStep backStep(bool placesFirst, bool localitiesListed, bool starsShown);
+
 // The statistics window's three charts, as the title menu asks for them.
 class StatisticsCalls
 {
@@ -79,6 +92,8 @@ public:
     void openTitles();
     void openPlaces();
     bool placesFirst() const { return m_placesFirst; }
+    // Back from the places map to the FP menu.
+    void closePlaces() { m_placesFirst = false; }
 
     // --- The group and family list (ListPreFam) -----------------------------
     bool groupListShown() const { return m_groupListShown; }
@@ -119,6 +134,10 @@ public:
     // in the picked ones). A long list over all communities, or one that
     // fills the print buffer, starts the choice instead and gives nothing.
     std::optional<PrintJob> titlePrint();
+
+    // The centres of the place chosen in the places view (its heading, the
+    // centres in bold), or nothing when no place is chosen.
+    std::optional<PrintJob> placesPrint() const;
 
     // The web page of the community chosen: only an http(s) address with a
     // host, for a community that has one.
