@@ -7,12 +7,14 @@
 #include "platform/displaymode.h"
 #include "platform/filedialogs.h"
 #include "platform/navigationstate.h"
+#include "platform/paneltransitions.h"
 #include "platform/shell.h"
 #include "platform/sounds.h"
 #include "print/dialogprintservice.h"
 #include "screenkit/screennames.h"
 #include "secondary/cataloguescreen.h"
 #include "secondary/certificatesscreen.h"
+#include "secondary/higherfpscreen.h"
 #include "secondary/lomcescreen.h"
 #include "secondary/statisticsscreen.h"
 #include "startup/creationplan.h"
@@ -107,6 +109,9 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     : m_world(std::make_unique<TourWorld>())
 {
     TourWorld &w = *m_world;
+    // Panels show their new contents at once: a picture is of a state, not
+    // of a roll half-way.
+    transitions::setDuration(0);
     w.pdfFolder = pdfFolder.isEmpty() ? w.temp.path() : pdfFolder;
     const QDir folder(guideFolder);
     InstallationSettings settings = readInstallationSettings(guideFolder);
@@ -132,6 +137,11 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     });
     registry.setFactory(screens::Catalogue, [&w](ScreenContext &c) -> QWidget * {
         return new TFormCat(c, w.printFor(QStringLiteral("FormCat")));
+    });
+    registry.setFactory(screens::HigherTraining, [&w](ScreenContext &c) -> QWidget * {
+        TForm8::Seams seams;
+        seams.print = w.printFor(QStringLiteral("Form8"));
+        return new TForm8(c, seams);
     });
     registry.setFactory(screens::Professions, [&w](ScreenContext &c) -> QWidget * {
         return new Tprofe(c, w.printFor(QStringLiteral("profe")));
