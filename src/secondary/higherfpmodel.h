@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/printjob.h"
+#include "secondary/familylistmodel.h"
 #include "secondary/placesmodel.h"
 
 #include <QList>
@@ -19,7 +20,7 @@ struct DataStore;
 // widgets.
 namespace higherfp {
 
-constexpr int FamilyRowHeight = 33;   // ListPreFam
+constexpr int FamilyRowHeight = FamilyList::RowHeight;   // ListPreFam
 constexpr int BackRowIcon = 43;
 constexpr int LaterRowIcon = 9;
 constexpr int SplitGroup = 6;
@@ -96,10 +97,10 @@ public:
     void closePlaces() { m_placesFirst = false; }
 
     // --- The group and family list (ListPreFam) -----------------------------
-    bool groupListShown() const { return m_groupListShown; }
-    const QStringList &familyListRows() const { return m_rows; }
-    const QList<int> &rowIcons() const { return m_icons; }
-    int rowFamily(int row) const { return m_rowFamilies.value(row); }
+    bool groupListShown() const { return m_list.groupsShown(); }
+    const QStringList &familyListRows() const { return m_list.rows(); }
+    const QList<int> &rowIcons() const { return m_list.icons(); }
+    int rowFamily(int row) const { return m_list.rowFamily(row); }
     int familyRow() const { return m_familyRow; }
 
     void showGroups();
@@ -107,7 +108,7 @@ public:
     ListClick familyListClick(int row);
 
     // --- The titles of the chosen family ------------------------------------
-    const QList<int> &titleLines() const { return m_titleLines; }
+    const QList<int> &titleLines() const { return m_list.titleLines(); }
     QStringList titleRows() const;
     static QRect titleListRect(int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft,
                                int panelTop, int titleRowHeight);
@@ -115,7 +116,7 @@ public:
     // is empty.
     QStringList preview(int title) const;
     bool hoverTitle(int row);   // 1-based; true when the preview changes
-    int hoveredTitleRow() const { return m_hoveredTitle; }
+    int hoveredTitleRow() const { return m_list.hoveredTitle(); }
 
     bool chooseTitle(int row);              // 0-based row of the title list
     bool chooseTitleFromGrid(int title);
@@ -144,17 +145,9 @@ public:
     std::optional<QUrl> communityPage() const;
 
 private:
-    void fillIcons();
-    QString titleText(int line) const;
-
     DataStore &m_store;
     PlacesEngine m_places;
+    FamilyList m_list;
     bool m_placesFirst = false;
-    bool m_groupListShown = true;
-    QStringList m_rows;
-    QList<int> m_icons;
-    QList<int> m_rowFamilies;
     int m_familyRow = 0;
-    QList<int> m_titleLines;
-    int m_hoveredTitle = 0;
 };
