@@ -165,36 +165,11 @@ TForm8::~TForm8() = default;
 
 // --- Factories -----------------------------------------------------------------
 
-QLabel *TForm8::captionPanel(const QString &name, QWidget *parent, const QRect &rect)
-{
-    auto *widget = make<QLabel>(name, parent);
-    widget->setGeometry(rect);
-    widget->setFont(arial(10, true));
-    widget->setFrameShape(QFrame::Panel);
-    widget->setFrameShadow(QFrame::Raised);
-    widget->setAlignment(Qt::AlignCenter);
-    setColours(widget, m_store.PanelColour, m_store.PanelFontColour);
-    return widget;
-}
-
 QListWidget *TForm8::selectionList(const QString &name, QWidget *parent, const QRect &rect)
 {
     QListWidget *widget = list(name, parent, rect, 10);
     widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     return widget;
-}
-
-RegionMapView *TForm8::regionMap(const QString &name, int map, QWidget *parent, const QPoint &at, int labelOffset)
-{
-    auto *view = new RegionMapView(m_store, RegionMapView::Map(map), parent);
-    view->setObjectName(name);
-    view->move(at);
-    view->setLabelHost(this);
-    view->setLabelOffset(labelOffset);
-    view->label()->setPalette(QPalette(m_store.PanelColour));
-    view->label()->setFont(arial(8, true));
-    m_components.insert(name, view);
-    return view;
 }
 
 ShadowLabel *TForm8::heading(const QString &name, const QRect &rect, const QString &caption, int points)
@@ -258,9 +233,11 @@ void TForm8::buildSelectionPanel()
     PanelSel->setGeometry(SelectionPanelRect);
     PanelSel->setColour(m_store.PanelColour);
     PanelSel->setTranslucency(170);
-    PanelCarSel = captionPanel(QStringLiteral("PanelCarSel"), PanelSel, QRect(0, 0, SelectionPanelRect.width(), 34));
-    PanelCarSel->setFont(arial(11, true));
-    PanelSelTit = captionPanel(QStringLiteral("PanelSelTit"), PanelSel, QRect(0, 34, SelectionPanelRect.width(), 26));
+    PanelCarSel = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelCarSel"), PanelSel,
+                                                 QRect(0, 0, SelectionPanelRect.width(), 34));
+    PanelSelTit = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelSelTit"), PanelSel,
+                                                 QRect(0, 34, SelectionPanelRect.width(), 26));
+    PanelSelTit->setFont(arial(10, true));
 
     ListPreFam = selectionList(QStringLiteral("ListPreFam"), PanelSel, SelectionListRect);
     ListPreFam->setUniformItemSizes(true);
@@ -344,10 +321,13 @@ void TForm8::buildTitleMenu()
 void TForm8::buildMaps()
 {
     PanelEstrellas = panel(QStringLiteral("PanelEstrellas"), this, MapPanelRect);
-    mapa = regionMap(QStringLiteral("mapa"), int(RegionMapView::Map::Communities), PanelEstrellas, QPoint(2, 2), 130);
+    const auto regionMap = [this](const QString &name, regionmap::Map map, QWidget *parent, QPoint at, int offset) {
+        return placeswidgets::addRegionMap(m_components, m_store, name, map, parent, at, this, offset);
+    };
+    mapa = regionMap(QStringLiteral("mapa"), regionmap::Map::Communities, PanelEstrellas, QPoint(2, 2), 130);
     mapa->setNameFunction([this](int code) { return regionmap::communityName(m_store, code, 60); });
-    mapac = regionMap(QStringLiteral("mapac"), int(RegionMapView::Map::Catalonia), this, SubMapRect.topLeft(), 110);
-    mapam = regionMap(QStringLiteral("mapam"), int(RegionMapView::Map::Madrid), this, SubMapRect.topLeft(), 110);
+    mapac = regionMap(QStringLiteral("mapac"), regionmap::Map::Catalonia, this, SubMapRect.topLeft(), 110);
+    mapam = regionMap(QStringLiteral("mapam"), regionmap::Map::Madrid, this, SubMapRect.topLeft(), 110);
     PanelMapa = mapa->label();
     m_components.insert(QStringLiteral("PanelMapa"), PanelMapa);
     TimerEstrellas = mapa->starTimer();
@@ -392,9 +372,7 @@ void TForm8::buildPlaceButtons()
                                         text(560) + QLatin1Char(' ') + text(561), text(19), this);
     PanelImp->move(98, 340);
     setColours(PanelImp, m_store.PanelColour, m_store.PanelFontColour);
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelImp, PanelImp->LabelSelCom1, PanelImp->LabelSelCom2,
-                                                      PanelImp->ListImp, PanelImp->BotAceptar})
-        m_components.insert(w->objectName(), w);
+    PanelImp->addComponents(m_components);
     connect(PanelImp, &CommunityChoicePanel::entryClicked, this, &TForm8::ListImpClick);
     connect(PanelImp, &CommunityChoicePanel::accepted, this, &TForm8::BotAceptarClick);
 }
@@ -690,7 +668,7 @@ void TForm8::MenuFpTit5Click()
     const std::optional<PrintJob> job = m_model->titlePrint();
     if (!job) {
         // Too long for every community: the pupil picks some on the map.
-        showChoice();
+        PanelImp->showChoice(m_model->places());
         setShown({PanelFpTit, PanelFP}, false);
         PanelEstrellas->show();
         BotRetrocederFP->show();
@@ -719,7 +697,7 @@ void TForm8::mapaClick(int code)
     hideMapLabels();
     if (m_placesState.PrintSelectionMode) {
         if (m_placesState.pickCommunity(code))
-            showChoice();
+            PanelImp->showChoice(m_model->places());
         return;
     }
     PlacesEngine &places = m_model->places();
@@ -882,20 +860,10 @@ void TForm8::BotImprimirClick()
 
 // --- The choice of communities for a long title print ------------------------------
 
-void TForm8::showChoice()
-{
-    QStringList names;
-    for (int c : m_placesState.PrintCommunities)
-        names << m_model->places().communityName(c);
-    PanelImp->showPicks(names);
-    PanelImp->show();
-    PanelImp->raise();
-}
-
 void TForm8::ListImpClick(int row)
 {
     if (m_placesState.unpickRow(row))
-        showChoice();
+        PanelImp->showChoice(m_model->places());
 }
 
 void TForm8::BotAceptarClick()

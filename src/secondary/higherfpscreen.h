@@ -107,10 +107,8 @@ private:
     void hideAtStart();
 
     // Components the kit has no factory for.
-    QLabel *captionPanel(const QString &name, QWidget *parent, const QRect &rect);
     QListWidget *selectionList(const QString &name, QWidget *parent, const QRect &rect);
     ShadowLabel *heading(const QString &name, const QRect &rect, const QString &caption, int points);
-    RegionMapView *regionMap(const QString &name, int map, QWidget *parent, const QPoint &at, int labelOffset);
 
     void setShown(std::initializer_list<QWidget *> widgets, bool visible);
     void fillFamilyList();
@@ -122,7 +120,6 @@ private:
     void showSelectionRows(const QStringList &lines, int bulletStart);
     void showTitleCentres(int community);
     void showPlaceListing(const PlaceListing &listing);
-    void showChoice();
     void cancelChoice();
     void showStatistics(int button);
     void stopStars();
