@@ -656,7 +656,10 @@ void TForm8::showStatistics(int button)
 void TForm8::MenuFpTit6Click()
 {
     highlightMenuButton(MenuFpTit6);
-    setShown({ListTitFP, Labeltitulo, Labeltitulo2, ListFPExpli, ListPreFam}, true);
+    // A title picked in the centres grid has no family's titles to go back to.
+    const bool titles = !m_model->titleLines().isEmpty();
+    setShown({ListTitFP, Labeltitulo, Labeltitulo2, ListFPExpli}, titles);
+    ListPreFam->show();
     listSelFP->hide();
     setShown({PanelFpTit, PanelFP}, false);
     BotRetrocederFP->show();
@@ -829,7 +832,7 @@ void TForm8::rejaDblClick(int title)
     stopStars();
     m_placesState.LocalitiesListed = false;
     m_placesState.CataloniaMapMode = m_placesState.MadridMapMode = false;
-    m_model->openTitles();
+    m_model->closePlaces();
     reja->setCursor(Qt::ArrowCursor);
     reja->setTitlesClickable(false);
     m_store.GridTitlesClickable = false;

@@ -277,6 +277,9 @@ void TestHigherFpScreen::titleCentresAndGridPick()
     QVERIFY(!form.model().placesFirst());
     QVERIFY(!s.places.LocalitiesListed);
     QCOMPARE(s.shown(), (QStringList{"LabelFP1", "PanelSel", "listSelFP", "PanelFpTit", "BotRetrocederFP"}));
+    form.MenuFpTit6Click();                         // the family browsed before, as it was
+    QCOMPARE(s.shown(), (QStringList{"LabelFP1", "PanelSel", "ListPreFam", "ListTitFP", "BotRetrocederFP"}));
+    QCOMPARE(form.ListTitFP->count(), 2);
 }
 
 void TestHigherFpScreen::placesFlow()
@@ -335,6 +338,15 @@ void TestHigherFpScreen::placesFlow()
     QVERIFY(form.listBarcelona->isVisible());
     form.BotCerrarClick();
     QVERIFY(!form.listBarcelona->isVisible());
+
+    // A title picked in the grid before any family was browsed: "another
+    // title" goes back to the groups alone.
+    QCOMPARE(form.reja->rows().value(1).item, 3);
+    form.reja->doubleClickRow(1);
+    QCOMPARE(f.s.ChosenGsTitle, 3);
+    form.MenuFpTit6Click();
+    QCOMPARE(s.shown(), (QStringList{"LabelFP1", "PanelSel", "ListPreFam", "BotRetrocederFP"}));
+    QVERIFY(form.model().groupListShown());
 }
 
 void TestHigherFpScreen::communityWebPage()
