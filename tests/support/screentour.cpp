@@ -15,6 +15,7 @@
 #include "screenkit/screennames.h"
 #include "secondary/cataloguescreen.h"
 #include "secondary/certificatesscreen.h"
+#include "secondary/higherfpscreen.h"
 #include "secondary/initialfpscreen.h"
 #include "secondary/intermediatescreen.h"
 #include "secondary/itinerariesscreen.h"
@@ -112,8 +113,6 @@ struct TourWorld
 Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     : m_world(std::make_unique<TourWorld>())
 {
-    // Panels show their new contents at once, so that pictures show them.
-    transitions::setDuration(0);
     TourWorld &w = *m_world;
     w.pdfFolder = pdfFolder.isEmpty() ? w.temp.path() : pdfFolder;
     // Panel rolls and wipes run on the clock, which does not move during a
@@ -150,6 +149,11 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     });
     registry.setFactory(screens::InitialTraining, [&w](ScreenContext &c) -> QWidget * {
         return new TFIniPro(c, w.printFor(QStringLiteral("FIniPro")));
+    });
+    registry.setFactory(screens::HigherTraining, [&w](ScreenContext &c) -> QWidget * {
+        TForm8::Seams seams;
+        seams.print = w.printFor(QStringLiteral("Form8"));
+        return new TForm8(c, seams);
     });
     registry.setFactory(screens::Professions, [&w](ScreenContext &c) -> QWidget * {
         return new Tprofe(c, w.printFor(QStringLiteral("profe")));

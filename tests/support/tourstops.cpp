@@ -170,6 +170,36 @@ void openPlaces(Tour &t, int depth)
 
 } // namespace
 
+namespace {
+
+// The higher FP screen keeps its view between stops: four steps back lead
+// to its FP menu from any of them.
+void higherFpMenu(Tour &t)
+{
+    for (int step = 0; step < 4; ++step)
+        t.invoke("BotRetrocederFPClick");
+    t.settle();
+}
+
+// A title of the higher FP screen with its menu, then `then` on it.
+std::function<void(Tour &)> higherFpTitle(std::function<void(Tour &)> then = {})
+{
+    return [then](Tour &t) {
+        higherFpMenu(t);
+        t.invoke("MenuFP1Click");
+        t.pickRow(QStringLiteral("ListPreFam"), 1);
+        t.pickRow(QStringLiteral("ListPreFam"), 1);
+        t.pickRow(QStringLiteral("ListTitFP"), 0);
+        t.settle();
+        if (then) {
+            then(t);
+            t.settle();
+        }
+    };
+}
+
+} // namespace
+
 // Every built screen in its main states: one row per state (see screentour.h).
 QList<TourStop> tourStops()
 {
@@ -410,6 +440,30 @@ QList<TourStop> tourStops()
         {screens::InitialTraining, QStringLiteral("lugares-centros"), [](Tour &t) { openPlaces(t, 3); }},
         {screens::InitialTraining, QStringLiteral("lugares-impreso"), [](Tour &t) {
              openPlaces(t, 3); t.click(QStringLiteral("BotImprimir")); t.settle();
+         }},
+        {screens::HigherTraining, QStringLiteral("inicio"), [](Tour &t) { higherFpMenu(t); }},
+        {screens::HigherTraining, QStringLiteral("grupos"), [](Tour &t) { higherFpMenu(t); t.invoke("MenuFP1Click"); t.settle(); }},
+        {screens::HigherTraining, QStringLiteral("titulos"), [](Tour &t) {
+             higherFpMenu(t); t.invoke("MenuFP1Click");
+             t.pickRow(QStringLiteral("ListPreFam"), 1); t.pickRow(QStringLiteral("ListPreFam"), 1); t.settle();
+         }},
+        {screens::HigherTraining, QStringLiteral("menu-titulo"), higherFpTitle()},
+        {screens::HigherTraining, QStringLiteral("requisitos"), higherFpTitle([](Tour &t) { t.click(QStringLiteral("MenuFpTit2")); })},
+        {screens::HigherTraining, QStringLiteral("estudios"), higherFpTitle([](Tour &t) { t.click(QStringLiteral("MenuFpTit3")); })},
+        {screens::HigherTraining, QStringLiteral("acceso"), higherFpTitle([](Tour &t) { t.click(QStringLiteral("MenuFpTit4")); })},
+        {screens::HigherTraining, QStringLiteral("estadisticas"), higherFpTitle([](Tour &t) { t.click(QStringLiteral("MenuFPTitEst")); })},
+        {screens::HigherTraining, QStringLiteral("donde-estudiar"), higherFpTitle([](Tour &t) {
+             t.click(QStringLiteral("MenuFpTit1")); t.settle(3); t.click(QStringLiteral("mapa"));
+         })},
+        {screens::HigherTraining, QStringLiteral("impreso"), higherFpTitle([](Tour &t) { t.click(QStringLiteral("MenuFpTit5")); })},
+        {screens::HigherTraining, QStringLiteral("lugares"), [](Tour &t) { higherFpMenu(t); t.invoke("MenuFP2Click"); t.settle(3); }},
+        {screens::HigherTraining, QStringLiteral("localidades"), [](Tour &t) {
+             higherFpMenu(t); t.invoke("MenuFP2Click"); t.click(QStringLiteral("mapa"));
+             t.pickRow(QStringLiteral("ListSelLugFP"), 0); t.settle();
+         }},
+        {screens::HigherTraining, QStringLiteral("centros"), [](Tour &t) {
+             higherFpMenu(t); t.invoke("MenuFP2Click"); t.click(QStringLiteral("mapa"));
+             t.pickRow(QStringLiteral("ListSelLugFP"), 0); t.pickRow(QStringLiteral("ListSelLugFP"), 0); t.settle();
          }},
     };
 }
