@@ -147,6 +147,7 @@ Sources readSources(const QString &dataDir, Report &report)
         s.tables.insert(name.chopped(4), readTsv(bytes, rel, report));
     }
     readSourcedLines(dataDir, s, report);
+    readPendingList(dataDir, s, report);
     return s;
 }
 
@@ -160,6 +161,7 @@ void buildTexts(const Sources &sources, Output &out)
         }
         out.insert(it.key(), bytes);
     }
+    buildPendingCopies(sources, out);
 }
 
 } // namespace datac
