@@ -1,6 +1,7 @@
 #include "datac/datacompiler.h"
 
 #include "platform/cp1252.h"
+#include "platform/datafiles.h"
 #include "store/datastore.h"
 #include "store/loaders.h"
 #include "store/messagesink.h"
@@ -393,6 +394,66 @@ private slots:
         QCOMPARE(out.value(QStringLiteral("euskera/certificah")), QByteArray("1Nivel 1\r\n"));
         QVERIFY(!out.contains(QStringLiteral("euskera/certificaH")));
         QVERIFY(!out.contains(QStringLiteral("euskera/reqfp")));   // no Spanish file in the fixture
+    }
+
+    // Each language folder of the shipped installation starts: the store's
+    // loading in the start-up order gives no message, and the menu captions
+    // (and the degree and family names, once translated) are not Spanish.
+    void languageFoldersLoadInStartOrder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("catVal") << QStringLiteral("catVal");
+        QTest::newRow("galego") << QStringLiteral("galego");
+        QTest::newRow("euskera") << QStringLiteral("euskera");
+    }
+
+    void languageFoldersLoadInStartOrder()
+    {
+        QFETCH(QString, folder);
+        const QDir guide(qEnvironmentVariable("TRAMVEL_INSTALL_DIR"));
+        if (!guide.exists(QStringLiteral("comunida")))
+            QSKIP("the installation folder has not been compiled");
+        const auto load = [&](DataStore &store, RecordingMessageSink &sink) {
+            initialiseStore(store, sink, guide);
+            loadDegreesScreenData(store, sink, guide);
+            loadHigherTrainingScreenData(store, sink, guide);
+            loadCounselScreenData(store, sink, guide);
+            loadItinerariesScreenData(store, sink, guide);
+            loadInitialTrainingScreenData(store, sink, guide);
+            loadCertificatesScreenData(store, sink, guide);
+        };
+        DataStore spanish, store;
+        RecordingMessageSink spanishSink, sink;
+        load(spanish, spanishSink);
+        store.LanguageFolder = folder + QLatin1Char('\\');
+        store.LanguageSet = true;
+        load(store, sink);
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
+        QVERIFY(!store.AbortStart);
+        QCOMPARE(store.TextCatalogue.at(0), folder + QStringLiteral("\\textos"));
+        for (int line : {6, 21, 84, 113, 623})   // main-menu door captions
+            QVERIFY2(store.text(line) != spanish.text(line), qPrintable(store.text(line)));
+        // The files the screens read later from the folder are there too.
+        for (const char *name : {"grados.txt", "master.txt", "artesplas", "musica", "danza", "dramatico",
+                                 "fracortas", "fralargas", "profesio", "certificah"})
+            QVERIFY2(datafiles::exists(guide, folder + QLatin1Char('/') + QLatin1String(name)), name);
+        // A translated list differs from Spanish in most of its lines.
+        const auto translated = [&](const char *name) {
+            QByteArray ours, theirs;
+            return datafiles::readBytes(guide, folder + QLatin1Char('/') + QLatin1String(name), &ours)
+                   && datafiles::readBytes(guide, QLatin1String(name), &theirs) && ours != theirs;
+        };
+        const auto differing = [](const auto &a, const auto &b, int count) {
+            int n = 0;
+            for (int k = 1; k <= count; ++k)
+                n += a.at(k) != b.at(k);
+            return n;
+        };
+        QCOMPARE(store.DegreeCount, spanish.DegreeCount);
+        if (translated("carreran"))
+            QVERIFY(differing(store.DegreeNames, spanish.DegreeNames, store.DegreeCount) > store.DegreeCount / 2);
+        if (translated("familias"))
+            QVERIFY(differing(store.Families, spanish.Families, 26) > 20);
     }
 
     void missingFilesSkipTheirRules()
