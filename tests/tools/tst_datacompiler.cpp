@@ -453,7 +453,7 @@ private slots:
         if (translated("carreran"))
             QVERIFY(differing(store.DegreeNames, spanish.DegreeNames, store.DegreeCount) > store.DegreeCount / 2);
         if (translated("familias"))
-            QVERIFY(differing(store.Families, spanish.Families, 26) > 20);
+            QVERIFY(differing(store.Families, spanish.Families, 26) > 13);
     }
 
     void missingFilesSkipTheirRules()

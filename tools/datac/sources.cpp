@@ -120,7 +120,9 @@ Sources readSources(const QString &dataDir, Report &report)
 {
     Sources s;
     s.root = dataDir;
-    const QDir files(dataDir + QStringLiteral("/files"));
+    // Absolute, so that the names of the files in subfolders come out
+    // relative to data/files whatever folder the compiler was started in.
+    const QDir files(QFileInfo(dataDir + QStringLiteral("/files")).absoluteFilePath());
     QDirIterator it(files.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
