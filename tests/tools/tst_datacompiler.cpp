@@ -352,6 +352,9 @@ private slots:
         QTest::newRow("catalogue line over its maximum")
             << "files/catVal/textos" << replaceLine(f[QStringLiteral("files/catVal/textos")], 2, QStringLiteral("Secundària"))
             << "files/catVal/textos:2: text line 2 is 10 characters long; its maximum is 6";
+        QTest::newRow("web address translated away")
+            << "files/otros" << QStringLiteral("   ESTUDIOS DEPORTIVOS\n- 1 Portal http://www.csd.gob.es\n")
+            << "files/catVal/otros:2: the web address \"http://www.csd.gob.es\" of the Spanish line is missing";
         QTest::newRow("unused catalogue line filled")
             << "files/catVal/textos" << replaceLine(f[QStringLiteral("files/catVal/textos")], 400, QStringLiteral("Obrir"))
             << "files/catVal/textos:400: the line must be blank, as in Spanish";

@@ -87,10 +87,12 @@ static const QList<WordingFile> &wordingFiles()
         wording("certificaH", "^(?:[0-9 ]{6} | +|\\d)", 0, "certificah"), // keys and hours
         wording("grados.txt", "^<<.*"),                                  // page keys
         wording("master.txt"),
-        wording("artesplas", "^\\d\\d"),                                 // community or speciality
-        wording("musica", "^\\d\\d"),
-        wording("danza", "^\\d\\d"),
-        wording("dramatico", "^\\d\\d"),
+        // Community or speciality numbers, the "f1" and "f2" section lines,
+        // the centre lines ("-" and a name) and the address lines of the arts files.
+        wording("artesplas", "^(?:f[12].*|\\d\\d?|-\\S.*|\\s*http.*)"),
+        wording("musica", "^(?:f[12].*|\\d\\d?|-\\S.*|\\s*http.*)"),
+        wording("danza", "^(?:f[12].*|\\d\\d?|-\\S.*|\\s*http.*)"),
+        wording("dramatico", "^(?:f[12].*|\\d\\d?|-\\S.*|\\s*http.*)"),
         wording("fracortas", "^.{10}"),                                  // activity codes
         wording("fralargas", nullptr, 116),                              // activity codes
     };
@@ -188,6 +190,19 @@ static void compareWithSpanish(const WordingFile &w, const QString &rel, const Q
                                  : QStringLiteral("the line must start with \"%1\" as the Spanish line does").arg(fixed + esMarks));
             continue;
         }
+        // Web addresses are no wording either.
+        static const QRegularExpression address(QStringLiteral("https?://\\S+"));
+        bool addressLost = false;
+        for (auto it = address.globalMatch(es); it.hasNext();) {
+            const QString url = it.next().captured();
+            if (!line.contains(url)) {
+                r.error(rel, at, QStringLiteral("the web address \"%1\" of the Spanish line is missing").arg(url));
+                addressLost = true;
+                break;
+            }
+        }
+        if (addressLost)
+            continue;
         if (w.fixedFrom > 0) {
             const QString tailEs = es.mid(w.fixedFrom - 1);
             const QString tail = line.mid(w.fixedFrom - 1);
