@@ -153,7 +153,7 @@ void readPendingList(const QString &dataDir, Sources &s, Report &report)
     }
 }
 
-// A translated file against its Spanish original: same lines, the same blank
+// A translated file against its Spanish file: same lines, the same blank
 // lines, and the same codes and markers on every line.
 static void compareWithSpanish(const WordingFile &w, const QString &rel, const QStringList &spanish,
                                const QStringList &lines, Report &r)
