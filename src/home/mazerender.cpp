@@ -1,6 +1,7 @@
 #include "home/mazerender.h"
 
 #include "home/mazemodel.h"
+#include "platform/arialfont.h"
 #include "platform/sprite.h"
 
 #include <QFont>
@@ -24,14 +25,6 @@ const QPoint BubbleTextAt(567, 285);
 const QMargins BubbleBorder(14, 2, 2, 4);
 // Writing keeps off a sign's frame (a text box has room of its own above its letters).
 const QMargins SignBorder(3, 1, 3, 1);
-
-QFont arial(int pointSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(std::max(1, pointSize));
-    font.setBold(bold);
-    return font;
-}
 
 // Laid-out texts by font and text: the frames write the same few lines over
 // and over, and shaping them anew each time would cost more than the rest.

@@ -146,7 +146,9 @@ struct ViewState
     bool shown(const QString &name) const { return visible.contains(name); }
 };
 
-enum class ListCursor { Unchanged, No, Default };
+// The pointer over ListSel: no-drop, the default arrow, or a hand over a
+// list of places.
+enum class ListCursor { Unchanged, No, Default, Hand };
 
 struct BackResult
 {

@@ -372,9 +372,6 @@ void TForm1::buildWidgets()
         Listramas));
     Listramas->hide();
 
-    auto *panelGradosT = make<QFrame>(QStringLiteral("PanelGradosT"), this);
-    panelGradosT->hide();
-
     // Input.
     const auto onClick = [&](const char *name, void (TForm1::*slot)()) {
         connect(qobject_cast<QPushButton *>(m_components.value(QString::fromLatin1(name))), &QPushButton::clicked,
@@ -420,6 +417,7 @@ void TForm1::buildWidgets()
     connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
         TreeDblClick(item->data(0, Qt::UserRole + 1).toInt());
     });
+    connectArtsAndOtherStudies();
 
     render();
 }
@@ -502,7 +500,9 @@ void TForm1::render()
         ListSel->addItems(m.listLines);
         m_shownListLines = m.listLines;
     }
-    ListSel->setCursor(m.listCursor == degrees::ListCursor::No ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+    ListSel->setCursor(m.listCursor == degrees::ListCursor::No     ? Qt::ForbiddenCursor
+                       : m.listCursor == degrees::ListCursor::Hand ? Qt::PointingHandCursor
+                                                                   : Qt::ArrowCursor);
     if (m_shownGrid != m.grid) {
         GridNotas->clearContents();
         GridNotas->setRowCount(int(m.grid.size()));
@@ -693,6 +693,8 @@ void TForm1::mapaClick(int community)
     mapa->hideLabel();
     if (m_store.DegreesMapLocked)
         return;
+    if (plasticArtsMapClick(community))
+        return;
     // The universities of the community are listed by later work.
 }
 
@@ -701,15 +703,28 @@ void TForm1::mapaClick(int community)
 void TForm1::menuCarUni3Click() { }
 void TForm1::BotDoblesClick() { }
 void TForm1::BotMasterClick() { }
-void TForm1::botinfo1Click() { }
-void TForm1::BotArtesPlasClick() { }
-void TForm1::BotMusicaClick() { }
-void TForm1::BotDanzaClick() { }
-void TForm1::BotDramaticoClick() { }
-void TForm1::menui6Click() { }
 void TForm1::BotSalClick() { }
-void TForm1::BotImprimirNClick() { }
-void TForm1::BotImprimirClick() { }
+
+void TForm1::BotImprimirNClick()
+{
+    if (m_model->view.ArtsMode)
+        printArtsFile();
+}
+
+void TForm1::BotImprimirClick()
+{
+    if (m_model->view.OtherStudiesMode)
+        printOtherStudy();
+}
+
 void TForm1::BotIntUniClick() { }
-void TForm1::ListComunidadClick(int) { }
+
+void TForm1::ListComunidadClick(int row)
+{
+    if (plasticArtsSpecialityClick(row))
+        return;
+    if (m_model->view.OtherStudiesMode)
+        otherStudyClick(row);
+}
+
 void TForm1::LabelMaster2Click() { }

@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "home/mazerender.h"
 #include "home/mazescreen.h"
 #include "platform/dialogs.h"
