@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "esoquizfixture.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"

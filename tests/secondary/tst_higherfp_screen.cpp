@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "higherfpfixture.h"
 
 #include "platform/dialogs.h"

@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "placesfixture.h"
 
 #include "platform/dialogs.h"
