@@ -146,7 +146,7 @@ struct ViewState
     bool shown(const QString &name) const { return visible.contains(name); }
 };
 
-enum class ListCursor { Unchanged, No, Default };
+enum class ListCursor { Unchanged, No, Default, Hand };
 
 struct BackResult
 {

@@ -6,6 +6,7 @@
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/paneltransitions.h"
+#include "platform/richtextbox.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
@@ -213,13 +214,11 @@ void TForm1::buildWidgets()
         ListSel));
     ListSel->hide();
 
-    auto *listSel2 = make<QTextEdit>(QStringLiteral("listSel2"), PanelSel);
+    auto *listSel2 = make<RichTextBox>(QStringLiteral("listSel2"), PanelSel);
     listSel2->setGeometry(18, 58, 458, 399);
-    listSel2->setReadOnly(true);
     listSel2->hide();
-    RichSalidas = make<QTextEdit>(QStringLiteral("RichSalidas"), PanelSel);
+    RichSalidas = make<RichTextBox>(QStringLiteral("RichSalidas"), PanelSel);
     RichSalidas->setGeometry(19, 12, 457, 405);
-    RichSalidas->setReadOnly(true);
     RichSalidas->hide();
 
     GridNotas = make<QTableWidget>(QStringLiteral("GridNotas"), PanelSel);
@@ -420,6 +419,7 @@ void TForm1::buildWidgets()
     connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
         TreeDblClick(item->data(0, Qt::UserRole + 1).toInt());
     });
+    buildPagesWidgets();
 
     render();
 }
@@ -502,7 +502,9 @@ void TForm1::render()
         ListSel->addItems(m.listLines);
         m_shownListLines = m.listLines;
     }
-    ListSel->setCursor(m.listCursor == degrees::ListCursor::No ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+    ListSel->setCursor(m.listCursor == degrees::ListCursor::No     ? Qt::ForbiddenCursor
+                       : m.listCursor == degrees::ListCursor::Hand ? Qt::PointingHandCursor
+                                                                   : Qt::ArrowCursor);
     if (m_shownGrid != m.grid) {
         GridNotas->clearContents();
         GridNotas->setRowCount(int(m.grid.size()));
@@ -687,29 +689,11 @@ void TForm1::MapaEstrellasClick(int community)
     render();
 }
 
-void TForm1::mapaClick(int community)
-{
-    m_store.SelectedCommunity = community;
-    mapa->hideLabel();
-    if (m_store.DegreesMapLocked)
-        return;
-    // The universities of the community are listed by later work.
-}
-
 // ---- Views still to come --------------------------------------------------------
 
-void TForm1::menuCarUni3Click() { }
-void TForm1::BotDoblesClick() { }
-void TForm1::BotMasterClick() { }
 void TForm1::botinfo1Click() { }
 void TForm1::BotArtesPlasClick() { }
 void TForm1::BotMusicaClick() { }
 void TForm1::BotDanzaClick() { }
 void TForm1::BotDramaticoClick() { }
 void TForm1::menui6Click() { }
-void TForm1::BotSalClick() { }
-void TForm1::BotImprimirNClick() { }
-void TForm1::BotImprimirClick() { }
-void TForm1::BotIntUniClick() { }
-void TForm1::ListComunidadClick(int) { }
-void TForm1::LabelMaster2Click() { }
