@@ -278,7 +278,9 @@ void TForm1::buildWidgets()
     m_components.value(QStringLiteral("BotIntUni"))->setToolTip(text(174));
 
     // The universities list, the map and the buttons under them.
-    QListWidget *listComunidad = list(QStringLiteral("ListComunidad"), this, QRect(60, 56, 320, 297));
+    // 80 px wider than the map panel above it, so the longest degree names
+    // of the double-degrees list fit; it still ends left of PanelSel.
+    QListWidget *listComunidad = list(QStringLiteral("ListComunidad"), this, QRect(60, 56, 400, 297));
     listComunidad->setCursor(Qt::PointingHandCursor);
     listComunidad->hide();
     auto *panelEstrellas = make<QFrame>(QStringLiteral("PanelEstrellas"), this);

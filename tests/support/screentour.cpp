@@ -7,6 +7,7 @@
 #include "platform/displaymode.h"
 #include "platform/filedialogs.h"
 #include "platform/navigationstate.h"
+#include "platform/paneltransitions.h"
 #include "platform/shell.h"
 #include "platform/sounds.h"
 #include "print/dialogprintservice.h"
@@ -23,6 +24,7 @@
 #include "store/datastore.h"
 #include "store/messagesink.h"
 #include "university/counselscreen.h"
+#include "university/degreesscreen.h"
 #include "university/professionsscreen.h"
 
 #include <QAbstractButton>
@@ -108,6 +110,9 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
 {
     TourWorld &w = *m_world;
     w.pdfFolder = pdfFolder.isEmpty() ? w.temp.path() : pdfFolder;
+    // Pictures of states, not of panels half rolled in: the transitions run
+    // on the clock, which settle() does not advance.
+    transitions::setDuration(0);
     const QDir folder(guideFolder);
     InstallationSettings settings = readInstallationSettings(guideFolder);
     settings.language = language;
@@ -138,6 +143,9 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     });
     registry.setFactory(screens::Counsel, [&w](ScreenContext &c) -> QWidget * {
         return new TFormCon(c, w.printFor(QStringLiteral("FormCon")), &w.files);
+    });
+    registry.setFactory(screens::Degrees, [&w](ScreenContext &c) -> QWidget * {
+        return new TForm1(c, nullptr, w.printFor(QStringLiteral("Form1")));
     });
 
     DataStore &s = w.store;

@@ -2,6 +2,34 @@
 
 #include "screenkit/screennames.h"
 
+#include <QWidget>
+
+namespace {
+
+// The degrees screen back on its menu, whatever view the last stop left open.
+void degreesMenu(Tour &t)
+{
+    const auto shown = [&t](const char *name) {
+        const QWidget *w = t.screen()->findChild<QWidget *>(QString::fromLatin1(name));
+        return w && w->isVisible();
+    };
+    for (int i = 0; i < 4 && !shown("PanelMenu"); ++i)
+        t.invoke(shown("PanelTree") ? "ButtonRetroNClick" : "BotRetrocederClick");
+    t.invoke("botinformacionClick");
+    t.settle();
+}
+
+// The universities of community 1 listed from the map.
+void degreesCommunity(Tour &t)
+{
+    degreesMenu(t);
+    t.invoke("menuCarUni3Click");
+    QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+    t.settle();
+}
+
+} // namespace
+
 // Every built screen in its main states: one row per state (see screentour.h).
 QList<TourStop> tourStops()
 {
@@ -98,6 +126,33 @@ QList<TourStop> tourStops()
          }},
         {screens::Degrees, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
         {screens::Degrees, QStringLiteral("todos-los-grados"), [](Tour &t) { t.invoke("menunuevo1Click"); t.settle(); }},
+        {screens::Degrees, QStringLiteral("universidades-mapa"), [](Tour &t) {
+             degreesMenu(t); t.invoke("menuCarUni3Click"); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("universidades-comunidad"), [](Tour &t) { degreesCommunity(t); }},
+        {screens::Degrees, QStringLiteral("rejilla-universidad"), [](Tour &t) {
+             degreesCommunity(t); t.pickRow(QStringLiteral("ListComunidad"), 0); t.settle();
+             t.click(QStringLiteral("BotImprimir")); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("dobles-grados"), [](Tour &t) {
+             degreesMenu(t); t.invoke("BotDoblesClick"); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("dobles-de-un-grado"), [](Tour &t) {
+             degreesMenu(t); t.invoke("BotDoblesClick"); t.settle();
+             t.pickRow(QStringLiteral("ListComunidad"), 1); t.settle();
+             t.click(QStringLiteral("BotImprimir")); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("perfil"), [](Tour &t) {
+             degreesMenu(t); t.invoke("menunuevo1Click"); t.settle();
+             t.pickRow(QStringLiteral("Listramas"), 0); t.settle();
+             t.pickRow(QStringLiteral("listgrados"), 1); t.settle();
+             t.click(QStringLiteral("BotSal")); t.settle();
+             t.click(QStringLiteral("BotImprimirN")); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("masteres"), [](Tour &t) {
+             degreesMenu(t); t.invoke("BotMasterClick"); t.settle();
+             t.click(QStringLiteral("BotImprimir")); t.settle();
+         }},
         {screens::UniversityAccess, QStringLiteral("notas-de-corte"), [](Tour &t) { t.invoke("ShowCutOffPanel"); t.settle(); }},
         {screens::Itineraries, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
         {screens::Itineraries, QStringLiteral("diagrama"), [](Tour &t) { t.invoke("BotItinerariosClick"); t.settle(); }},
