@@ -211,6 +211,10 @@ void TestDegreePagesScreen::doubleDegrees()
     QCOMPARE(menu.mid(4), (QStringList{u"- Ciencias"_s, u"- Ciencias de la Salud"_s, u"- Ingeniería y Arquitectura"_s,
                                        u"- Ciencias Sociales y Jurídicas"_s}));
 
+    // No row chosen yet: nothing to print.
+    s.form->BotImprimirClick();
+    QVERIFY(s.print.offered().isEmpty());
+
     s.form->ListComunidadClick(1);
     auto *box = s.as<RichTextBox>("listSel2");
     QVERIFY(box->isVisible() && !s.visible("ListSel") && s.visible("BotImprimir"));
