@@ -6,6 +6,7 @@
 // Run it on the X11 platform under Xvfb (xvfb-run -s "-screen 0 1024x768x24"
 // build/bench/maze_idle_bench) or offscreen. Prints each share of one core.
 
+#include "support/fakes.h"
 #include "home/mazescreen.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"

@@ -1,5 +1,6 @@
 #include "home/assistantscreen.h"
 
+#include "platform/arialfont.h"
 #include "screenkit/screenkit.h"
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"
@@ -32,14 +33,6 @@ QString shown(const QString &text)
     QString out = text;
     out.replace(QChar(13), QChar(10));
     return out;
-}
-
-QFont arial(int points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize((points * 96 + 36) / 72);   // points at 96 pixels per inch
-    font.setBold(false);
-    return font;
 }
 
 // The blinking arrow of a step: a red arrow pointing to the options, on white.
@@ -104,7 +97,7 @@ QLabel *TForm5::makeLabel(const QString &name, QWidget *parent, int left, int to
 {
     QLabel *label = make<QLabel>(name, parent);
     label->move(left, top);
-    label->setFont(arial(11));
+    label->setFont(arialPixels(11));
     label->setWordWrap(wrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -114,7 +107,7 @@ QPushButton *TForm5::makeButton(const QString &name, QWidget *parent, const QRec
 {
     QPushButton *button = make<QPushButton>(name, parent);
     button->setGeometry(rect);
-    button->setFont(arial(10));
+    button->setFont(arialPixels(10));
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -186,7 +179,7 @@ void TForm5::buildWidgets()
         auto *caption = new QLabel(captions.value(choice->objectName()), choice);
         caption->setGeometry(choice->rect());
         caption->setAlignment(Qt::AlignCenter);
-        QFont font = arial(11);
+        QFont font = arialPixels(11);
         font.setBold(true);
         caption->setFont(font);
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -243,12 +236,20 @@ void TForm5::buildWidgets()
         heli->setAttribute(Qt::WA_TransparentForMouseEvents);
         w.heli = heli;
     };
+    const auto names = [](std::initializer_list<const char *> list) {
+        QList<QString> out;
+        for (const char *name : list)
+            out.append(QString::fromLatin1(name));
+        return out;
+    };
     buildSide(AssistantModel::Eso, QStringLiteral("PanelEso"), QStringLiteral("L41"), {24, 72}, QStringLiteral("p4"),
-              QStringLiteral("TiledBitmap2"), {"LabelT1", "LabelT2", "LabelT3"}, QStringLiteral("LabelCentro"),
-              QStringLiteral("Panel1"), QStringLiteral("texto4"), {"Image4", "Image3", "Image2"}, QStringLiteral("he"));
+              QStringLiteral("TiledBitmap2"), names({"LabelT1", "LabelT2", "LabelT3"}), QStringLiteral("LabelCentro"),
+              QStringLiteral("Panel1"), QStringLiteral("texto4"), names({"Image4", "Image3", "Image2"}),
+              QStringLiteral("he"));
     buildSide(AssistantModel::Bachi, QStringLiteral("PanelBachi"), QStringLiteral("Lb1"), {36, 67}, QStringLiteral("Pb"),
-              QStringLiteral("TiledBitmap1"), {"LabelT5", "LabelT6", "LabelT7"}, QStringLiteral("LabelCentroB"),
-              QStringLiteral("Panel5"), QStringLiteral("TextoBa"), {"Image8", "Image7", "Image6"}, QStringLiteral("HeB"));
+              QStringLiteral("TiledBitmap1"), names({"LabelT5", "LabelT6", "LabelT7"}), QStringLiteral("LabelCentroB"),
+              QStringLiteral("Panel5"), QStringLiteral("TextoBa"), names({"Image8", "Image7", "Image6"}),
+              QStringLiteral("HeB"));
 
     // The option buttons, hidden until their arrow's flight lands.
     QWidget *eso = m_sides[AssistantModel::Eso].panel;
@@ -280,7 +281,7 @@ void TForm5::buildWidgets()
         setColour(panel, AssistantPanelColour);
         list = make<QListWidget>(listName, panel);
         list->setGeometry(panel->rect());
-        list->setFont(arial(10));
+        list->setFont(arialPixels(10));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QPushButton *close = makeButton(closeName, panel, closeRect);
         connect(close, &QPushButton::clicked, this, [this, panel] {

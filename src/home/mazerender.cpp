@@ -1,5 +1,6 @@
 #include "home/mazerender.h"
 
+#include "platform/arialfont.h"
 #include "home/mazemodel.h"
 
 #include <QFont>
@@ -15,14 +16,6 @@ namespace {
 
 const QColor SignTextColour(255, 0, 0);
 const QColor LeaveLabelColour(128, 0, 0);
-
-QFont arial(int pointSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(std::max(1, pointSize));
-    font.setBold(bold);
-    return font;
-}
 
 // Writes `text` with its top-left corner at `topLeft`, on a transparent background.
 void writeAt(QPainter &p, QPoint topLeft, const QString &text)

@@ -328,24 +328,23 @@ void MenuAnimation::startHelp(int &helpStep)
     setRunning(Timer::Ayuda, true);
 }
 
-MenuAnimation::HelpTick MenuAnimation::helpTick(int &helpStep)
+HelpSequence helpSequence(const std::function<QString(int)> &text)
 {
-    HelpTick tick;
-    if (!running(Timer::Ayuda))
-        return tick;
-    ++helpStep;
-    if (helpStep > 8 || helpStep < 1) {
-        setRunning(Timer::Ayuda, false);
-        helpStep = 0;
-        tick.stopped = true;
-        return tick;
-    }
-    static const int lines[9][2] = {{0, 0}, {1, 14}, {2, 15}, {0, 0}, {3, 16},
+    static const int lines[8][2] = {{1, 14}, {2, 15}, {0, 0}, {3, 16},
                                     {0, 0}, {4, 17}, {0, 0}, {5, 18}};
-    tick.line = lines[helpStep][0];
-    tick.textLine = lines[helpStep][1];
-    tick.frame = helpStep - 1;
-    tick.click = true;
+    QList<HelpSequence::Step> steps;
+    for (int i = 0; i < 8; ++i)
+        steps.append({lines[i][0], lines[i][1] && text ? text(lines[i][1]) : QString(), true, i});
+    return HelpSequence(std::move(steps));
+}
+
+HelpTick MenuAnimation::helpTick(const HelpSequence &help, int &helpStep)
+{
+    if (!running(Timer::Ayuda))
+        return {};
+    const HelpTick tick = help.tick(helpStep);
+    if (tick.stop)
+        setRunning(Timer::Ayuda, false);
     return tick;
 }
 

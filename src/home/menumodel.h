@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screenkit/helpsequence.h"
 #include "screenkit/menuart.h"
 
 #include <QList>
@@ -109,6 +110,10 @@ QPoint walkPosition(int step);
 // The rectangle the menu tile is stretched into at zoom size `step` for `door`.
 QRect zoomRect(int door, int step, QSize tile);
 
+// The help panel's eight steps: text lines 14 to 18 on LabelAyu1..5, with
+// a click and a turn of the guide at every step.
+HelpSequence helpSequence(const std::function<QString(int)> &text);
+
 // The state of the walking guide, the door frames, the zoom and the help
 // panel, with one tick function per timer.
 class MenuAnimation
@@ -121,15 +126,6 @@ public:
         bool bubbleSwapped = false;  // second bubble text instead of the first
         bool bubblesHidden = false;  // both bubble texts hidden
         bool openTarget = false;     // open the section of DoorTarget now
-    };
-
-    struct HelpTick
-    {
-        bool stopped = false;  // the ninth tick: the timer stops, nothing new is shown
-        int line = 0;          // 1..5: LabelAyu<line> takes text line `textLine`
-        int textLine = 0;
-        int frame = -1;        // frame of ImageList1 for the panel's picture
-        bool click = false;    // play the key click
     };
 
     bool running(Timer timer) const;
@@ -150,7 +146,9 @@ public:
 
     // The help panel, restarted from its first line.
     void startHelp(int &helpStep);
-    HelpTick helpTick(int &helpStep);
+    // One tick of the panel's timer over `help` (see helpSequence); nothing
+    // while the panel is not running.
+    HelpTick helpTick(const HelpSequence &help, int &helpStep);
     // The back button to the game: the panel stops and HelpStep returns to 0.
     void stopHelp(int &helpStep);
 

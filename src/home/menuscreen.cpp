@@ -1,5 +1,6 @@
 #include "home/menuscreen.h"
 
+#include "platform/arialfont.h"
 #include "screenkit/menuart.h"
 #include "screenkit/screenkit.h"
 #include "platform/canvasoverlay.h"
@@ -44,25 +45,14 @@ QString lines(std::initializer_list<QString> parts)
     return list.join(Break);
 }
 
+// Extensionless bitmaps, read as the store reads its own: left to the image
+// reader, a file without a suffix makes it load every image format plug-in to
+// find one that knows the contents. A missing one is an empty picture.
 QImage loadBitmap(const QString &folder, const QString &name)
 {
-    const QString path = datafiles::resolve(QDir(folder), name);
-    if (path.isEmpty())
-        return QImage();
-    // Extensionless bitmaps. Read as the store reads its own: left to the
-    // image reader, a file without a suffix makes it load every image format
-    // plug-in to find one that knows the contents.
     QImage image;
-    bitmapfile::load(path, &image);
+    bitmapfile::loadNamed(QDir(folder), name, &image);
     return image;
-}
-
-QFont arial(int points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
 }
 
 } // namespace
@@ -263,16 +253,11 @@ void Tform0::createComponents()
     QPalette panel = PanelAyuda->palette();
     panel.setColor(QPalette::Window, m_store.PanelColour);
     PanelAyuda->setPalette(panel);
-    chica = new PictureBox(PanelAyuda);
-    chica->setObjectName(QStringLiteral("chica"));
-    chica->setGeometry(2, 2, menu::GuideFrameSize.width(), 146);
-    const int tops[5] = {8, 31, 54, 77, 100};
-    for (int i = 0; i < 5; ++i) {
-        LabelAyu[i] = new QLabel(PanelAyuda);
-        LabelAyu[i]->setObjectName(QStringLiteral("LabelAyu%1").arg(i + 1));
-        LabelAyu[i]->setGeometry(84, tops[i], 200, 22);
-        LabelAyu[i]->setFont(arial(10, true));
-        setFontColour(LabelAyu[i], m_store.LabelFontColour);
+    m_help = std::make_unique<HelpPanel>(
+        PanelAyuda, HelpPanel::Layout{QRect(2, 2, menu::GuideFrameSize.width(), 146), QRect(84, 8, 200, 22), 23, 5});
+    for (QLabel *line : m_help->lines()) {
+        line->setFont(arial(10, true));
+        setFontColour(line, m_store.LabelFontColour);
     }
     PanelAyuda->hide();
 
@@ -561,17 +546,10 @@ void Tform0::TimerAyudaTimer()
 {
     if (!m_anim.running(Timer::Ayuda))
         return;
-    const menu::MenuAnimation::HelpTick tick = m_anim.helpTick(m_store.HelpStep);
+    const HelpTick tick = m_anim.helpTick(m_helpSequence, m_store.HelpStep);
     PanelAyuda->show();
     BotRetroce->show();
-    if (tick.line >= 1 && tick.line <= 5)
-        LabelAyu[tick.line - 1]->setText(text(tick.textLine));
-    if (tick.click && m_context.sounds)
-        PlayKeyClick(*m_context.sounds, true);
-    if (tick.frame >= 0) {
-        m_store.HelpFrameBitmap = ImageList1.frame(tick.frame);
-        chica->setPicture(m_store.HelpFrameBitmap);
-    }
+    m_help->show(tick, m_context.sounds);
     syncTimers();
 }
 
@@ -589,6 +567,7 @@ void Tform0::showEvent(QShowEvent *event)
     if (m_context.closeSplash)
         m_context.closeSplash();
     if (m_store.GameStarted) {
+        m_helpSequence = menu::helpSequence([this](int line) { return text(line); });
         m_anim.startHelp(m_store.HelpStep);
         syncTimers();
     }

@@ -2,6 +2,7 @@
 
 #include "home/menumodel.h"
 #include "platform/imagestrip.h"
+#include "screenkit/helppanel.h"
 #include "screenkit/screencontext.h"
 
 #include <QHash>
@@ -66,8 +67,7 @@ public:
     QLabel *LabelBocadillo1 = nullptr;
     QLabel *labelBocadillo2 = nullptr;
     QFrame *PanelAyuda = nullptr;
-    PictureBox *chica = nullptr;
-    QLabel *LabelAyu[5] = {};
+    std::unique_ptr<HelpPanel> m_help;   // the guide figure and LabelAyu1..5 on PanelAyuda
     QPushButton *BotRetroce = nullptr;
     PictureBox *ImageTodo = nullptr;
 
@@ -122,6 +122,7 @@ private:
     ScreenRequests *m_requests;
     std::unique_ptr<ScreenRequests> m_ownRequests;
     menu::MenuAnimation m_anim;
+    HelpSequence m_helpSequence;
     CanvasOverlay *m_overlay = nullptr;
     QHash<QLabel *, QString> m_hints;
     QObject *m_pressed = nullptr;

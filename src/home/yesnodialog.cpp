@@ -1,5 +1,6 @@
 #include "home/yesnodialog.h"
 
+#include "platform/arialfont.h"
 #include "platform/screenhelpers.h"
 #include "screenkit/screennames.h"
 
@@ -7,14 +8,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-
-static QFont arialBold15(bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    font.setBold(bold);
-    return font;
-}
 
 // The question and the name are black whatever the desktop's colours.
 static void blackText(QWidget *widget, QPalette::ColorRole role)
@@ -42,27 +35,27 @@ TForm4::TForm4(const QString &centreName, const QString &yesCaption, const QStri
     LabelNombre = new QLabel(this);
     LabelNombre->setObjectName(QStringLiteral("LabelNombre"));
     LabelNombre->setGeometry(40, 24, 90, 17);
-    LabelNombre->setFont(arialBold15(true));
+    LabelNombre->setFont(arialPixels(11, true));
     blackText(LabelNombre, QPalette::WindowText);
 
     LabelNombre2 = new QLabel(this);
     LabelNombre2->setObjectName(QStringLiteral("LabelNombre2"));
     LabelNombre2->setGeometry(40, 56, 90, 17);
-    LabelNombre2->setFont(arialBold15(true));
+    LabelNombre2->setFont(arialPixels(11, true));
     blackText(LabelNombre2, QPalette::WindowText);
     LabelNombre2->hide();
 
     ShadowSi = new QPushButton(yesCaption, this);
     ShadowSi->setObjectName(QStringLiteral("ShadowSi"));
     ShadowSi->setGeometry(40, 100, 89, 33);
-    ShadowSi->setFont(arialBold15(true));
+    ShadowSi->setFont(arialPixels(11, true));
     ShadowSi->setDefault(true);
     ShadowSi->setCursor(Qt::PointingHandCursor);
 
     ShadowNo = new QPushButton(noCaption, this);
     ShadowNo->setObjectName(QStringLiteral("ShadowNo"));
     ShadowNo->setGeometry(168, 100, 89, 33);
-    ShadowNo->setFont(arialBold15(true));
+    ShadowNo->setFont(arialPixels(11, true));
     ShadowNo->setAutoDefault(false);
     ShadowNo->setCursor(Qt::PointingHandCursor);
 
@@ -80,7 +73,7 @@ void TForm4::showNameBox(const QString &name)
         EditNombre = new QLineEdit(this);
         EditNombre->setObjectName(QStringLiteral("EditNombre"));
         EditNombre->setGeometry(40, 56, 213, 25);
-        EditNombre->setFont(arialBold15(false));
+        EditNombre->setFont(arialPixels(11));
         blackText(EditNombre, QPalette::Text);
         EditNombre->setMaxLength(PupilNameMaxLength);
         // Made last, the box comes after ShadowNo in the tab cycle, that is

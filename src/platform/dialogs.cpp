@@ -12,28 +12,3 @@ std::optional<QString> askPupilName(Dialogs &dialogs, const QString &question, c
             return kept;
     }
 }
-
-int RecordingDialogs::askYesNo(const QString &question)
-{
-    asked.append({QStringLiteral("yesno"), question, QString()});
-    return answers.isEmpty() ? dialogresult::Cancel : answers.takeFirst();
-}
-
-int RecordingDialogs::askWithName(const QString &question, QString &name)
-{
-    asked.append({QStringLiteral("name"), question, name});
-    if (!typedNames.isEmpty())
-        name = typedNames.takeFirst();
-    return answers.isEmpty() ? dialogresult::Cancel : answers.takeFirst();
-}
-
-bool RecordingDialogs::confirm(const QString &caption, const QString &text)
-{
-    asked.append({QStringLiteral("confirm"), text, caption});
-    return confirmAnswers.isEmpty() ? false : confirmAnswers.takeFirst();
-}
-
-void RecordingDialogs::inform(const QString &text)
-{
-    asked.append({QStringLiteral("inform"), text, QString()});
-}

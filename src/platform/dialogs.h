@@ -36,19 +36,3 @@ constexpr int PupilNameMaxLength = 45;
 std::optional<QString> askPupilName(Dialogs &dialogs, const QString &question,
                                     const QString &prefill = QString());
 
-// Scripted answers and a record of every question, for tests.
-class RecordingDialogs : public Dialogs
-{
-public:
-    struct Asked { QString kind; QString text; QString nameShown; };
-
-    QList<int> answers;            // results handed out in order; Cancel when used up
-    QStringList typedNames;        // names "typed" into the name box, in order
-    QList<bool> confirmAnswers;    // answers of confirm(); false when used up
-    QList<Asked> asked;
-
-    int askYesNo(const QString &question) override;
-    int askWithName(const QString &question, QString &name) override;
-    bool confirm(const QString &caption, const QString &text) override;
-    void inform(const QString &text) override;
-};

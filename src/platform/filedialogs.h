@@ -15,18 +15,3 @@ public:
     virtual QString getSaveFileName(const QString &fileName, const QString &defaultSuffix) = 0;
 };
 
-// Scripted answers and a record of every question, for tests.
-class RecordingFileDialogs : public FileDialogs
-{
-public:
-    struct Asked { QString fileName; QString defaultSuffix; };
-
-    QList<QString> answers;   // handed out in order; empty (cancelled) when used up
-    QList<Asked> asked;
-
-    QString getSaveFileName(const QString &fileName, const QString &defaultSuffix) override
-    {
-        asked.append({fileName, defaultSuffix});
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-};

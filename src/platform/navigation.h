@@ -13,21 +13,3 @@ public:
     virtual bool isScreenVisible(const QString &name) const = 0;
 };
 
-class RecordingNavigator : public Navigator
-{
-public:
-    QList<QString> calls;   // "show:Form1", "hide:form0"
-    QList<QString> visible;
-    void showScreen(const QString &name) override
-    {
-        calls.append(QStringLiteral("show:") + name);
-        if (!visible.contains(name))
-            visible.append(name);
-    }
-    void hideScreen(const QString &name) override
-    {
-        calls.append(QStringLiteral("hide:") + name);
-        visible.removeAll(name);
-    }
-    bool isScreenVisible(const QString &name) const override { return visible.contains(name); }
-};

@@ -1,5 +1,7 @@
 #include "platform/screenhelpers.h"
 
+#include "platform/intmath.h"
+
 #include <QPainter>
 
 QList<QPoint> tilePositions(QSize area, QSize tile)
@@ -20,12 +22,6 @@ void TileImage(QImage &image, const QImage &bitmap)
     QPainter painter(&image);
     for (const QPoint &at : tilePositions(image.size(), bitmap.size()))
         painter.drawImage(at, bitmap);
-}
-
-// Ceil(a / b) for b > 0, exact in integers for either sign of a.
-static int ceilDiv(int a, int b)
-{
-    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
 }
 
 QColor gradientRowColour(int k, int h, const QColor &c1, const QColor &c2)

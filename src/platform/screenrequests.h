@@ -25,28 +25,3 @@ public:
     virtual void setTimerRunning(const QString &screen, const QString &timer, bool running) = 0;
 };
 
-class RecordingScreenRequests : public ScreenRequests
-{
-public:
-    QStringList calls;   // "call:Form1.botinformacionClick", "call:Form6.ShowInfoPage(2)", "visible:Form8.PanelFP=1", ...
-    void call(const QString &screen, const QString &handler) override
-    {
-        calls.append(QStringLiteral("call:%1.%2").arg(screen, handler));
-    }
-    void callWith(const QString &screen, const QString &handler, int value) override
-    {
-        calls.append(QStringLiteral("call:%1.%2(%3)").arg(screen, handler).arg(value));
-    }
-    void setComponentVisible(const QString &screen, const QString &component, bool visible) override
-    {
-        calls.append(QStringLiteral("visible:%1.%2=%3").arg(screen, component).arg(int(visible)));
-    }
-    void clientAlign(const QString &screen, const QString &component) override
-    {
-        calls.append(QStringLiteral("align:%1.%2").arg(screen, component));
-    }
-    void setTimerRunning(const QString &screen, const QString &timer, bool running) override
-    {
-        calls.append(QStringLiteral("timer:%1.%2=%3").arg(screen, timer).arg(int(running)));
-    }
-};

@@ -21,15 +21,3 @@ public:
 // invalid URL for an empty or unusable address.
 QUrl webAddressUrl(const QString &address);
 
-class RecordingShellOpener : public ShellOpener
-{
-public:
-    QList<QUrl> opened;
-    bool result = true;
-    bool openUrl(const QUrl &url) override { opened.append(url); return result; }
-    bool openDocument(const QString &path) override
-    {
-        opened.append(QUrl::fromLocalFile(path));
-        return result;
-    }
-};

@@ -21,11 +21,3 @@ void PlayKeyClick(SoundPlayer &player, bool flag);
 // The helicopter motor ("motor.wav"), started without waiting, when `flag` is true.
 void PlayMotorSound(SoundPlayer &player, bool flag);
 
-class RecordingSoundPlayer : public SoundPlayer
-{
-public:
-    QList<QString> played;
-    void play(const QString &fileName) override { played.append(fileName); }
-    // A warning beep is recorded as "beep".
-    void warningBeep() override { played.append(QStringLiteral("beep")); }
-};

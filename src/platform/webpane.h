@@ -9,7 +9,7 @@ class QWidget;
 
 // A pane that shows web pages inside a screen. The real one lives in the web
 // module (libtramvel_web.so, loaded by platform/webpaneloader.h on first
-// use); tests use RecordingWebPane.
+// use); tests use a recording stand-in.
 //
 // The real pane keeps nothing on disk, refuses downloads, follows only http
 // and https, opens new windows in itself, and shows a notice page with the
@@ -50,35 +50,3 @@ inline bool followsNavigation(const QUrl &url)
 // WebPane, so that a module from another build is refused.
 inline constexpr char kWebPaneEntry[] = "tramvelWebPane1";
 using WebPaneFactory = WebPane *(*)(QWidget *parent);
-
-// Records what a screen asks of its pane; its widget is the one given, if any.
-class RecordingWebPane : public WebPane
-{
-public:
-    explicit RecordingWebPane(QWidget *view = nullptr) : m_view(view) {}
-
-    QList<QUrl> navigated;
-    QStringList notices;
-    int focusCount = 0;
-
-    QWidget *widget() override { return m_view; }
-    void navigate(const QUrl &url) override
-    {
-        navigated.append(url);
-        m_notice = false;
-    }
-    void showNotice(const QString &text) override
-    {
-        notices.append(text);
-        m_notice = true;
-    }
-    void focus() override { ++focusCount; }
-    QUrl address() const override { return navigated.isEmpty() ? QUrl() : navigated.last(); }
-    QString title() const override { return QString(); }
-    bool noticeShown() const override { return m_notice; }
-    void setLoadTimeout(int) override {}
-
-private:
-    QWidget *m_view;
-    bool m_notice = false;
-};

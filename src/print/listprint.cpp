@@ -1,5 +1,8 @@
 #include "print/listprint.h"
 
+#include "platform/intmath.h"
+#include "platform/texttrim.h"
+
 #include <QStringView>
 
 namespace {
@@ -12,19 +15,6 @@ constexpr double PortraitRight = 7.3;
 constexpr double LandscapeRight = 10.2;
 // Blank kept between a cut line and the next column, in inches.
 constexpr double ColumnMargin = 0.05;
-
-int ceilDiv(int a, int b)
-{
-    return (a + b - 1) / b;
-}
-
-QString trimRightSpaces(const QString &s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
-}
 
 QString familyOf(bool fixedFont)
 {
@@ -165,7 +155,7 @@ bool PrintListColumns(PrintSurface &surface, const PrintJob &job, const PrintHea
                 const int n = first + r - 1 + k * rows;
                 hc.setFontSize(8, job.isBold(n));
                 hc.MoveToCell(columnX[k], r + 5);
-                hc.PrintText(trimRightSpaces(job.line(n)), clipRight[k]);
+                hc.PrintText(TrimRightSpaces(job.line(n)), clipRight[k]);
             }
         }
         if (single || page >= pages)

@@ -10,23 +10,6 @@
 
 namespace screenkit {
 
-QFont arial(int points, bool bold, bool italic)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-QFont arialPixels(int points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize((points * 96 + 36) / 72);
-    font.setBold(bold);
-    return font;
-}
-
 QPixmap tiledPixmap(QSize size, const QImage &tile, const QColor &fill)
 {
     QImage canvas(size, QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/arialfont.h"
 #include "platform/screenhelpers.h"
 
 #include <QColor>
@@ -22,11 +23,9 @@ class QLabel;
 // Small pieces that the section screens share when they set themselves up.
 namespace screenkit {
 
-// Arial at a size in points, bold or not, upright or italic.
-QFont arial(int points, bool bold = false, bool italic = false);
-// Arial at a size in points turned into pixels at 96 pixels per inch, so
-// the text keeps its size whatever the screen's resolution.
-QFont arialPixels(int points, bool bold = false);
+// The guide's Arial, in points or in pixels at 96 pixels per inch.
+using ::arial;
+using ::arialPixels;
 
 // A picture of `size` covered with copies of `tile` (on `fill` where the
 // tile leaves gaps).

@@ -25,8 +25,9 @@
 //                                                                                        itinerarydiagrammodel,         tst_itinerary_diagram_model, tst_itinerary_popup_model,
 //                                                                                        itinerarypopupmodel,           tst_itinerary_chart_model
 //                                                                                        itinerarychartmodel
-//  Form8           HigherTraining      (placeholder)  -                                    -                              -
-//  FIniPro         InitialTraining     (placeholder)  -                                    -                              -
+//  Form8           HigherTraining      TForm8         secondary/higherfpscreen             secondary/higherfpmodel,       secondary/tst_higherfp_screen, tst_higherfp_model
+//                                                     (secondary/placeswidgets)            placesmodel
+//  FIniPro         InitialTraining     TFIniPro       secondary/initialfpscreen            secondary/initialfpmodel       secondary/tst_initialfp_screen, tst_initialfp_model
 //
 // A screen not built yet is a PlaceholderScreen (home/placeholderscreen).
 namespace screens {

@@ -279,24 +279,16 @@ void CertificatesModel::activate()
     m_helpLines = QStringList(7, QString());
 }
 
-CertificatesModel::HelpTick CertificatesModel::helpTick(int &helpStep)
+HelpTick CertificatesModel::helpTick(int &helpStep)
 {
-    HelpTick tick;
-    ++helpStep;
-    if (helpStep > 14) {
-        tick.stopHelp = true;
-        helpStep = 0;
-        return tick;
-    }
-    if (helpStep <= 8) {
-        if (helpStep <= 7) {
-            tick.line = helpStep;
-            tick.text = m_store.text(561 + helpStep);
-            m_helpLines[helpStep - 1] = tick.text;
-        }
-        tick.click = true;
-        tick.frame = helpStep - 1;
-    }
+    QList<HelpSequence::Step> steps;
+    for (int n = 1; n <= 7; ++n)
+        steps.append({n, m_store.text(561 + n), true, n - 1});
+    steps.append({0, QString(), true, 7});
+    steps.resize(14);
+    const HelpTick tick = HelpSequence(std::move(steps)).tick(helpStep);
+    if (tick.line >= 1)
+        m_helpLines[tick.line - 1] = tick.text;
     return tick;
 }
 

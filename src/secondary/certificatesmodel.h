@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/printjob.h"
+#include "screenkit/helpsequence.h"
 
 #include <QList>
 #include <QString>
@@ -116,17 +117,11 @@ public:
     PrintJob printJob() const;
 
     // --- Help panel and headings ------------------------------------------
-    struct HelpTick
-    {
-        bool stopHelp = false;       // TimerAyuda stops, TimerAyu starts
-        int line = 0;                // 1..7: LabelAyu<line> takes `text`
-        QString text;
-        bool click = false;          // key click and guide frame `frame`
-        int frame = -1;
-    };
     // Activation: headings outside their panels, help lines emptied.
     void activate();
     // One TimerAyuda tick (300 ms); HelpStep is the guide's shared counter.
+    // Lines 562-568 one per tick, the guide turning on an eighth, then six
+    // quiet ticks; at the stop TimerAyuda stops and TimerAyu starts.
     HelpTick helpTick(int &helpStep);
     // One TimerAyu tick (50 ms); false when the timer stops.
     bool headingTick();

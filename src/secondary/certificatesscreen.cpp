@@ -143,14 +143,10 @@ void TCertifica::buildWidgets()
 
     // The help panel with the guide figure.
     PanelAyuda = panel(QStringLiteral("PanelAyuda"), this, QRect(115, 417, 286, 184), m_store.PanelFontColour);
-    chica = make<PictureBox>(QStringLiteral("chica"), PanelAyuda);
-    chica->setGeometry(4, 8, 56, 168);
-    for (int i = 0; i < 7; ++i) {
-        auto *label = make<QLabel>(QStringLiteral("LabelAyu%1").arg(i + 1), PanelAyuda);
-        label->setGeometry(64, 8 + 24 * i, 218, 22);
-        label->setFont(arial(10));
-        LabelAyu.append(label);
-    }
+    m_help = std::make_unique<HelpPanel>(
+        PanelAyuda, HelpPanel::Layout{QRect(4, 8, 56, 168), QRect(64, 8, 218, 22), 24, 7}, &m_components);
+    for (QLabel *line : m_help->lines())
+        line->setFont(arial(10));
 
     render();
 }
@@ -164,19 +160,13 @@ void TCertifica::runTick(Timer which)
 {
     ensureBuilt();
     if (which == Timer::Ayuda) {
-        const CertificatesModel::HelpTick tick = m_model->helpTick(m_store.HelpStep);
-        if (tick.stopHelp) {
+        const HelpTick tick = m_model->helpTick(m_store.HelpStep);
+        if (tick.stop) {
             TimerAyuda->stop();
             startIfStopped(*TimerAyu);
             return;
         }
-        if (tick.line >= 1)
-            LabelAyu.at(tick.line - 1)->setText(tick.text);
-        if (tick.click) {
-            if (m_context.sounds)
-                PlayKeyClick(*m_context.sounds, true);
-            chica->setPicture(menuart::guideFrames().frame(tick.frame));
-        }
+        m_help->show(tick, m_context.sounds);
         return;
     }
     if (!m_model->headingTick())
@@ -196,8 +186,7 @@ void TCertifica::FormActivate()
 {
     ensureBuilt();
     m_model->activate();
-    for (int i = 0; i < LabelAyu.size(); ++i)
-        LabelAyu.at(i)->clear();
+    m_help->clear();
     startIfStopped(*TimerAyuda);
     render();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screenkit/helppanel.h"
 #include "screenkit/printingscreen.h"
 #include "screenkit/screencontext.h"
 #include "secondary/certificatesmodel.h"
@@ -76,8 +77,7 @@ private:
     QPushButton *BotImprimir = nullptr;
     QPushButton *BotInternet = nullptr;
     QFrame *PanelAyuda = nullptr;
-    PictureBox *chica = nullptr;
-    QList<QLabel *> LabelAyu;
+    std::unique_ptr<HelpPanel> m_help;   // the guide figure and LabelAyu1..7 on PanelAyuda
     QTimer *TimerAyuda = nullptr;
     QTimer *TimerAyu = nullptr;
     QStringList m_shownAreas;

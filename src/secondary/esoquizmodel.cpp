@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
+#include "platform/textfile.h"
 #include "print/printservice.h"
 #include "print/reportfile.h"
 #include "store/datastore.h"
@@ -10,20 +11,14 @@
 #include <algorithm>
 #include <numeric>
 
+using namespace Qt::StringLiterals;
+
 namespace esoquiz {
 
 namespace {
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 QString underscores() { return QString(56, QLatin1Char('_')); }
-
-QString trimRight(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
 
 int digit(const QString &line, int column)
 {
@@ -100,9 +95,9 @@ QString AnswerLabel(int type, int value, const std::function<QString(int)> &text
 
 QString AnswerStars(int type, int value)
 {
-    static const QStringList two = {"", "***"};
-    static const QStringList four = {"", "*", "**", "***"};
-    static const QStringList five = {"", "*", "*", "**", "***"};
+    static const QStringList two = {u""_s, u"***"_s};
+    static const QStringList four = {u""_s, u"*"_s, u"**"_s, u"***"_s};
+    static const QStringList five = {u""_s, u"*"_s, u"*"_s, u"**"_s, u"***"_s};
     const QStringList *stars = nullptr;
     switch (type) {
     case 2: stars = &two; break;
@@ -185,6 +180,7 @@ void EsoQuiz::fillRow(int q)
     m_texts[size_t(q)] = line.mid(2, 48);
     m_answers[size_t(q)] = 1;
     m_filled[size_t(q)] = true;
+    m_clicked[size_t(q)] = false;
 }
 
 int EsoQuiz::FillQuestionGrid(Restart answer)
@@ -224,6 +220,7 @@ void EsoQuiz::answer(int question)
     if (question < 1 || question > m_gridCount)
         return;
     m_answers[size_t(question)] = CycleAnswer(m_answers[size_t(question)], m_types[size_t(question)]);
+    m_clicked[size_t(question)] = true;
 }
 
 QString EsoQuiz::answerLabel(int q) const
@@ -310,13 +307,13 @@ QString EsoQuiz::RecommendedRouteText(int which, int itinerary)
 {
     const auto routeText = [this](int t) -> QString {
         switch (t) {
-        case 1: return trimRight(routeName(7)) + QStringLiteral(" o ") + routeName(6);
+        case 1: return textfile::trimmedRight(routeName(7)) + QStringLiteral(" o ") + routeName(6);
         case 2: return routeName(2);
         case 3: return routeName(6);
         case 4: return routeName(7);
         case 5: case 6: case 7: return routeName(4);
         case 8: case 9: return routeName(3);
-        case 10: return trimRight(routeName(4)) + QStringLiteral(" o ") + routeName(3);
+        case 10: return textfile::trimmedRight(routeName(4)) + QStringLiteral(" o ") + routeName(3);
         case 11: case 12: case 13: return routeName(5);
         default: return QString();
         }
@@ -385,7 +382,7 @@ QStringList EsoQuiz::fullResults()
     r << blanks(6) + RecommendedRouteText(2, m_interestTop);
     r << underscores() << QString();
     r << blanks(8) + reportText(30);
-    r << trimRight(reportText(33)) + blanks(9) + trimRight(reportText(32));
+    r << textfile::trimmedRight(reportText(33)) + blanks(9) + textfile::trimmedRight(reportText(32));
     r << blanks(2) + text(240);
     for (int k = 0; k < 6; ++k)
         r << listLines.at(k);

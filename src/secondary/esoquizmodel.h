@@ -101,6 +101,8 @@ public:
     int questionKind(int q) const { return valid(q) ? m_kinds[size_t(q)] : 0; }
     QString questionText(int q) const { return valid(q) ? m_texts[size_t(q)] : QString(); }
     bool rowFilled(int q) const { return valid(q) && m_filled[size_t(q)]; }
+    // True once the row was clicked since it was filled: its answer cells show.
+    bool answered(int q) const { return valid(q) && m_clicked[size_t(q)]; }
     QString answerLabel(int q) const;
     QString answerStars(int q) const;
     // The help balloon's case for the grid (30 after a passed short part).
@@ -172,6 +174,7 @@ private:
     std::array<int, esoquiz::MaxQuestions + 1> m_types{};
     std::array<int, esoquiz::MaxQuestions + 1> m_kinds{};
     std::array<bool, esoquiz::MaxQuestions + 1> m_filled{};
+    std::array<bool, esoquiz::MaxQuestions + 1> m_clicked{};
     std::array<QString, esoquiz::MaxQuestions + 1> m_texts;
 
     int m_questionCount = 0;

@@ -1,5 +1,6 @@
 #include "secondary/gmquizmodel.h"
 
+#include "platform/textfile.h"
 #include "store/datastore.h"
 
 #include <algorithm>
@@ -44,17 +45,7 @@ ActivityCode decodeActivityCode(const QString &code)
 
 using namespace gmquiz;
 
-namespace {
-
-QString trimmedRight(const QString &s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1).isSpace())
-        --n;
-    return s.left(n);
-}
-
-} // namespace
+using textfile::trimmedRight;
 
 GmQuiz::GmQuiz(const DataStore &store) : m_store(store) {}
 

@@ -50,8 +50,12 @@ public:
 
     // Activation: tick 0, phase 1, row offset 0; nothing painted is kept.
     void reset();
-    // An opener starts the flight.
-    void start() { m_heliRunning = true; }
+    // An opener starts the flight: no button has been carried in yet.
+    void start()
+    {
+        m_heliRunning = true;
+        m_titlesShown = m_placesShown = m_backShown = false;
+    }
 
     void heliTick();
     void pilotTick();

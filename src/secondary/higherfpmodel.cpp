@@ -42,6 +42,15 @@ QList<SelectionRow> selectionRows(const QStringList &lines, int bulletStart)
     return rows;
 }
 
+BackStep backStep(bool placesFirst, bool localitiesListed, bool starsShown)
+{
+    if (placesFirst && localitiesListed)
+        return BackStep::Provinces;
+    if (!placesFirst)
+        return starsShown ? BackStep::TitleMenuFromStars : BackStep::FpMenuFromTitles;
+    return starsShown ? BackStep::FpMenuFromPlacesMap : BackStep::MapFromPlaces;
+}
+
 } // namespace higherfp
 
 using namespace higherfp;
@@ -54,6 +63,7 @@ constexpr int BlockLines = 25;
 HigherFpModel::HigherFpModel(DataStore &store, PlacesState &places)
     : m_store(store)
     , m_places(store, places, LevelConfig::gs())
+    , m_list({BackRowIcon, LaterRowIcon, groupIcon, familyIconIndex})
 {
     showGroups();
 }
@@ -62,7 +72,6 @@ void HigherFpModel::openTitles()
 {
     m_placesFirst = false;
     m_store.DegreesMapLocked = true;
-    m_hoveredTitle = 0;
     showGroups();
 }
 
@@ -72,76 +81,51 @@ void HigherFpModel::openPlaces()
     m_store.DegreesMapLocked = true;
 }
 
-void HigherFpModel::fillIcons()
-{
-    m_icons = familyListIcons(m_rows.size(), m_groupListShown, m_rowFamilies, BackRowIcon, LaterRowIcon,
-                              groupIcon, familyIconIndex);
-}
-
 void HigherFpModel::showGroups()
 {
-    m_groupListShown = true;
-    m_rows.clear();
-    m_rowFamilies.clear();
+    QStringList names;
     const int groups = qBound(0, m_store.FamilyGroupCount, m_store.GsFamilyGroupNames.lastSlot);
     for (int g = 1; g <= groups; ++g)
-        m_rows.append(m_store.GsFamilyGroupNames.at(g));
+        names.append(m_store.GsFamilyGroupNames.at(g));
+    m_list.showGroups(names);
     m_familyRow = 0;
-    m_titleLines.clear();
-    m_hoveredTitle = 0;
-    fillIcons();
 }
 
 HigherFpModel::ListClick HigherFpModel::familyListClick(int row)
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= m_list.rows().size())
         return ListClick::Nothing;
     const int familyCount = m_store.GsFamilyCount;
-    if (m_groupListShown) {
+    if (m_list.groupsShown()) {
         const int group = row + 1;
         m_familyRow = group;
-        // Only the families the list shows get a row, so a row always names
-        // its own family.
-        m_rows = {m_store.text(82)};
-        m_rowFamilies = {0};
-        for (int i = 1; i <= 3; ++i) {
-            const int f = m_store.GsFamilyGroups.at(group, i);
-            if (f < 1 || f > familyCount)
-                continue;
-            m_rows.append(trimmedRight(m_store.GsFamilies.at(f)));
-            m_rowFamilies.append(f);
-        }
-        if (group == SplitGroup) {
-            for (int f = qMax(1, m_store.GsFamilySplit + 1); f <= familyCount; ++f) {
-                m_rows.append(trimmedRight(m_store.GsFamilies.at(f).mid(1)));
-                m_rowFamilies.append(f);
-            }
-        }
-        m_groupListShown = false;
-        fillIcons();
+        QStringList names;
+        for (int f = 1; f <= familyCount; ++f)
+            names.append(m_store.GsFamilies.at(f));
+        const std::array<int, 3> families{m_store.GsFamilyGroups.at(group, 1), m_store.GsFamilyGroups.at(group, 2),
+                                          m_store.GsFamilyGroups.at(group, 3)};
+        m_list.showFamilies(m_store.text(82), families, names,
+                            group == SplitGroup ? qMax(1, m_store.GsFamilySplit + 1) : 0);
         return ListClick::Families;
     }
     if (row == 0) {
         showGroups();
         return ListClick::Back;
     }
-    const int family = m_rowFamilies.value(row);
+    const int family = m_list.rowFamily(row);
     if (family < 1 || family > familyCount)
         return ListClick::Nothing;
     m_familyRow = row;
-    m_hoveredTitle = 0;
     const int header = m_store.GsFamilyStarts.at(family);
-    const int last = family == familyCount ? m_store.GsTitleCount : m_store.GsFamilyStarts.at(family + 1) - 1;
-    m_titleLines.clear();
-    for (int line = header + 1; line <= last && line <= m_store.GsTitleCount; ++line)
-        m_titleLines.append(line);
+    const int next = family == familyCount ? m_store.GsTitleCount + 1 : m_store.GsFamilyStarts.at(family + 1);
+    m_list.showTitles(header, next, m_store.GsTitleCount);
     return ListClick::Titles;
 }
 
 QStringList HigherFpModel::titleRows() const
 {
     QStringList rows;
-    for (int line : m_titleLines)
+    for (int line : m_list.titleLines())
         rows.append(m_store.GsTitles.at(line));
     return rows;
 }
@@ -150,10 +134,8 @@ QRect HigherFpModel::titleListRect(int titles, int clickY, int familyListTop, in
                                    int panelTop, int titleRowHeight)
 {
     constexpr int Width = 375;
-    const int h = FamilyRowHeight;
-    const int top0 = (clickY / h) * h + familyListTop + panelTop;
-    const int top = clickY < familyListHeight / 2 ? top0 : top0 - h * (titles - 1) - 5;
-    return QRect(panelLeft - Width, top, Width, titles * titleRowHeight + 4);
+    return FamilyList::titleListRect(titles, clickY, familyListTop, familyListHeight, panelLeft, panelTop, Width,
+                                     titleRowHeight);
 }
 
 QStringList HigherFpModel::preview(int title) const
@@ -168,17 +150,14 @@ QStringList HigherFpModel::preview(int title) const
 
 bool HigherFpModel::hoverTitle(int row)
 {
-    if (row < 1 || row > m_titleLines.size() || row == m_hoveredTitle)
-        return false;
-    m_hoveredTitle = row;
-    return true;
+    return m_list.hoverTitle(row);
 }
 
 bool HigherFpModel::chooseTitle(int row)
 {
-    if (row < 0 || row >= m_titleLines.size())
+    if (row < 0 || row >= m_list.titleLines().size())
         return false;
-    return chooseTitleFromGrid(m_titleLines.at(row));
+    return chooseTitleFromGrid(m_list.titleLines().at(row));
 }
 
 bool HigherFpModel::chooseTitleFromGrid(int title)
@@ -319,6 +298,22 @@ std::optional<PrintJob> HigherFpModel::titlePrint()
         return std::nullopt;
     }
     state.cancelChoice();
+    job.layout = PrintLayout::Columns;
+    return job;
+}
+
+std::optional<PrintJob> HigherFpModel::placesPrint() const
+{
+    const std::optional<QList<PlaceRow>> rows = m_places.chosenPlaceRows();
+    if (!rows)
+        return std::nullopt;
+    PrintJob job;
+    job.title = (m_store.text(289) + QStringLiteral(": ") + m_places.chosenPlaceTitle()).left(PrintJob::LineWidth);
+    for (const PlaceRow &row : *rows) {
+        job.lines.append((row.column1.left(44) + row.column2).left(PrintJob::LineWidth));
+        if (row.column1.startsWith(QLatin1Char('-')))
+            job.boldLines.insert(int(job.lines.size()));
+    }
     job.layout = PrintLayout::Columns;
     return job;
 }

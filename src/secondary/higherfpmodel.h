@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/printjob.h"
+#include "secondary/familylistmodel.h"
 #include "secondary/placesmodel.h"
 
 #include <QList>
@@ -19,7 +20,7 @@ struct DataStore;
 // widgets.
 namespace higherfp {
 
-constexpr int FamilyRowHeight = 33;   // ListPreFam
+constexpr int FamilyRowHeight = FamilyList::RowHeight;   // ListPreFam
 constexpr int BackRowIcon = 43;
 constexpr int LaterRowIcon = 9;
 constexpr int SplitGroup = 6;
@@ -54,6 +55,19 @@ struct InfoList
     QStringList rows;
 };
 
+// What the back button does in the view it is pressed in.
+enum class BackStep {
+    Provinces,            // localities listed: the community's provinces again
+    TitleMenuFromStars,   // the stars of a title: back to its menu
+    FpMenuFromTitles,     // a title's menu or its family: back to the FP menu
+    FpMenuFromPlacesMap,  // the map of places: back to the FP menu
+    MapFromPlaces,        // provinces or a centres grid: back to the map
+};
+
+// The localities count only in the places view: the flag is shared with the
+// other vocational screens and may be left over from one of them.
+BackStep backStep(bool placesFirst, bool localitiesListed, bool starsShown);
+
 // The statistics window's three charts, as the title menu asks for them.
 class StatisticsCalls
 {
@@ -79,12 +93,14 @@ public:
     void openTitles();
     void openPlaces();
     bool placesFirst() const { return m_placesFirst; }
+    // Back from the places map to the FP menu.
+    void closePlaces() { m_placesFirst = false; }
 
     // --- The group and family list (ListPreFam) -----------------------------
-    bool groupListShown() const { return m_groupListShown; }
-    const QStringList &familyListRows() const { return m_rows; }
-    const QList<int> &rowIcons() const { return m_icons; }
-    int rowFamily(int row) const { return m_rowFamilies.value(row); }
+    bool groupListShown() const { return m_list.groupsShown(); }
+    const QStringList &familyListRows() const { return m_list.rows(); }
+    const QList<int> &rowIcons() const { return m_list.icons(); }
+    int rowFamily(int row) const { return m_list.rowFamily(row); }
     int familyRow() const { return m_familyRow; }
 
     void showGroups();
@@ -92,7 +108,7 @@ public:
     ListClick familyListClick(int row);
 
     // --- The titles of the chosen family ------------------------------------
-    const QList<int> &titleLines() const { return m_titleLines; }
+    const QList<int> &titleLines() const { return m_list.titleLines(); }
     QStringList titleRows() const;
     static QRect titleListRect(int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft,
                                int panelTop, int titleRowHeight);
@@ -100,7 +116,7 @@ public:
     // is empty.
     QStringList preview(int title) const;
     bool hoverTitle(int row);   // 1-based; true when the preview changes
-    int hoveredTitleRow() const { return m_hoveredTitle; }
+    int hoveredTitleRow() const { return m_list.hoveredTitle(); }
 
     bool chooseTitle(int row);              // 0-based row of the title list
     bool chooseTitleFromGrid(int title);
@@ -120,22 +136,18 @@ public:
     // fills the print buffer, starts the choice instead and gives nothing.
     std::optional<PrintJob> titlePrint();
 
+    // The centres of the place chosen in the places view (its heading, the
+    // centres in bold), or nothing when no place is chosen.
+    std::optional<PrintJob> placesPrint() const;
+
     // The web page of the community chosen: only an http(s) address with a
     // host, for a community that has one.
     std::optional<QUrl> communityPage() const;
 
 private:
-    void fillIcons();
-    QString titleText(int line) const;
-
     DataStore &m_store;
     PlacesEngine m_places;
+    FamilyList m_list;
     bool m_placesFirst = false;
-    bool m_groupListShown = true;
-    QStringList m_rows;
-    QList<int> m_icons;
-    QList<int> m_rowFamilies;
     int m_familyRow = 0;
-    QList<int> m_titleLines;
-    int m_hoveredTitle = 0;
 };

@@ -264,7 +264,7 @@ InitialFpModel::TitlesPrint InitialFpModel::titlesPrint()
 
     if (lines.size() > PrintJob::MaxLines)
         lines = lines.mid(0, PrintJob::MaxLines);
-    job.size = 9;
+    job.size = 10;
     result.job = job;
     return result;
 }

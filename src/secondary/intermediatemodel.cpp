@@ -82,59 +82,39 @@ IntermediateModel::IntermediateModel(DataStore &store, PlacesState &places)
     : m_store(store)
     , m_places(store, places, LevelConfig::gm())
     , m_groups(familyGroups(store))
+    , m_list({BackRowIcon, LaterRowIcon, groupIcon, familyIconIndex})
 {
     showGroups();
 }
 
-void IntermediateModel::fillIcons()
-{
-    m_icons = familyListIcons(m_rows.size(), m_groupListShown, m_rowFamilies, BackRowIcon, LaterRowIcon,
-                              groupIcon, familyIconIndex);
-}
-
 void IntermediateModel::showGroups()
 {
-    m_groupListShown = true;
-    m_rows.clear();
-    m_rowFamilies.clear();
+    QStringList names;
     for (const FamilyGroup &g : m_groups)
-        m_rows.append(g.name);
+        names.append(g.name);
+    m_list.showGroups(names);
     m_chosenFamilyRow = -1;
-    m_titleLines.clear();
-    m_hoveredTitle = 0;
-    fillIcons();
 }
 
 IntermediateModel::ListClick IntermediateModel::familyListClick(int row)
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= m_list.rows().size())
         return ListClick::Nothing;
-    if (m_groupListShown) {
-        const FamilyGroup &group = m_groups.at(row);
-        const int familyCount = m_store.GmFamilyCount;
-        m_rows = {m_store.text(82)};
-        m_rowFamilies = {0};
-        for (int f : group.families) {
-            if (f < 1 || f > familyCount)
-                continue;
-            m_rows.append(trimmedRight(m_store.GmFamilies.at(f)));
-            m_rowFamilies.append(f);
-        }
+    const int familyCount = m_store.GmFamilyCount;
+    if (m_list.groupsShown()) {
+        QStringList names;
+        for (int f = 1; f <= familyCount; ++f)
+            names.append(m_store.GmFamilies.at(f));
         // The families after the split (their names begin with "|") join
         // the sixth group.
-        int split = -1;
-        for (int f = 1; f <= familyCount && split < 0; ++f)
-            if (m_store.GmFamilies.at(f).startsWith(QLatin1Char('|')))
-                split = f - 1;
-        if (row + 1 == SplitGroup && split >= 0) {
-            for (int f = split + 1; f <= familyCount; ++f) {
-                m_rows.append(trimmedRight(m_store.GmFamilies.at(f).mid(1)));
-                m_rowFamilies.append(f);
-            }
+        int splitFrom = 0;
+        if (row + 1 == SplitGroup) {
+            for (int f = 1; f <= familyCount && splitFrom == 0; ++f)
+                if (names.at(f - 1).startsWith(QLatin1Char('|')))
+                    splitFrom = f;
         }
-        m_groupListShown = false;
+        m_list.showFamilies(m_store.text(82), m_groups.at(row).families, names, splitFrom);
         m_chosenFamilyRow = -1;
-        fillIcons();
         return ListClick::Families;
     }
     if (row == 0) {
@@ -142,22 +122,19 @@ IntermediateModel::ListClick IntermediateModel::familyListClick(int row)
         return ListClick::Back;
     }
     m_chosenFamilyRow = row;
-    m_hoveredTitle = 0;
-    const int family = m_rowFamilies.value(row);
+    const int family = m_list.rowFamily(row);
     const int header = m_store.GmFamilyStarts.at(family);
     int next = m_store.GmFamilyStarts.at(family + 1);
     if (next <= header)
         next = m_store.GmTitleCount + 1;
-    m_titleLines.clear();
-    for (int line = header + 1; line < next && line <= m_store.GmTitleCount; ++line)
-        m_titleLines.append(line);
+    m_list.showTitles(header, next, m_store.GmTitleCount);
     return ListClick::Titles;
 }
 
 QStringList IntermediateModel::titleRows() const
 {
     QStringList rows;
-    for (int line : m_titleLines)
+    for (int line : m_list.titleLines())
         rows.append(m_store.GmTitles.at(line));
     return rows;
 }
@@ -165,10 +142,8 @@ QStringList IntermediateModel::titleRows() const
 QRect IntermediateModel::titleListRect(int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft,
                                        int panelTop, int listWidth, int titleRowHeight)
 {
-    const int h = FamilyRowHeight;
-    const int top0 = (clickY / h) * h + familyListTop + panelTop;
-    const int top = clickY < familyListHeight / 2 ? top0 : top0 - h * (titles - 1) - 5;
-    return QRect(panelLeft - listWidth, top, listWidth, titles * titleRowHeight + 4);
+    return FamilyList::titleListRect(titles, clickY, familyListTop, familyListHeight, panelLeft, panelTop, listWidth,
+                                     titleRowHeight);
 }
 
 QStringList IntermediateModel::explanation(int title) const
@@ -181,17 +156,14 @@ QStringList IntermediateModel::explanation(int title) const
 
 bool IntermediateModel::hoverTitle(int row)
 {
-    if (row < 1 || row > m_titleLines.size() || row == m_hoveredTitle)
-        return false;
-    m_hoveredTitle = row;
-    return true;
+    return m_list.hoverTitle(row);
 }
 
 bool IntermediateModel::chooseTitle(int row)
 {
-    if (row < 0 || row >= m_titleLines.size())
+    if (row < 0 || row >= m_list.titleLines().size())
         return false;
-    m_chosenTitle = m_titleLines.at(row);
+    m_chosenTitle = m_list.titleLines().at(row);
     return true;
 }
 

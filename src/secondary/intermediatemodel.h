@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/printjob.h"
+#include "secondary/familylistmodel.h"
 #include "secondary/placesmodel.h"
 
 #include <QList>
@@ -20,7 +21,7 @@ struct DataStore;
 namespace intermediate {
 
 constexpr int GroupCount = 9;
-constexpr int FamilyRowHeight = 33;    // ListPreFam
+constexpr int FamilyRowHeight = FamilyList::RowHeight;    // ListPreFam
 constexpr int DetailRowHeight = 18;    // listSelFP
 constexpr int BackRowIcon = 43;
 constexpr int LaterRowIcon = 9;
@@ -73,11 +74,11 @@ public:
     const QList<intermediate::FamilyGroup> &groups() const { return m_groups; }
 
     // --- The group and family list (ListPreFam) -----------------------------
-    bool groupListShown() const { return m_groupListShown; }
-    const QStringList &familyListRows() const { return m_rows; }
-    const QList<int> &rowIcons() const { return m_icons; }
+    bool groupListShown() const { return m_list.groupsShown(); }
+    const QStringList &familyListRows() const { return m_list.rows(); }
+    const QList<int> &rowIcons() const { return m_list.icons(); }
     // The GM family of a family row (row 0 is the back row: 0).
-    int rowFamily(int row) const { return m_rowFamilies.value(row); }
+    int rowFamily(int row) const { return m_list.rowFamily(row); }
     int chosenFamilyRow() const { return m_chosenFamilyRow; }
 
     // BotRetroFamiClick: the nine groups.
@@ -87,7 +88,7 @@ public:
     ListClick familyListClick(int row);
 
     // --- The titles of the chosen family ------------------------------------
-    const QList<int> &titleLines() const { return m_titleLines; }
+    const QList<int> &titleLines() const { return m_list.titleLines(); }
     QStringList titleRows() const;
     // Where ListTitFP goes: beside the selection panel, from the clicked row
     // downwards in the upper half of the family list, else upwards.
@@ -97,7 +98,7 @@ public:
     QStringList explanation(int title) const;
     // Hover on title row `row` (1-based); true when the explanation changes.
     bool hoverTitle(int row);
-    int hoveredTitleRow() const { return m_hoveredTitle; }
+    int hoveredTitleRow() const { return m_list.hoveredTitle(); }
 
     // ListTitFPClick: a row of the title list (0-based), or the title picked
     // in the centres grid. False when neither names a title.
@@ -125,18 +126,10 @@ public:
                                            bool mapShown);
 
 private:
-    void fillIcons();
-
     DataStore &m_store;
     PlacesEngine m_places;
     QList<intermediate::FamilyGroup> m_groups;
-
-    bool m_groupListShown = true;
-    QStringList m_rows;
-    QList<int> m_icons;
-    QList<int> m_rowFamilies;
+    FamilyList m_list;
     int m_chosenFamilyRow = -1;
-    QList<int> m_titleLines;
-    int m_hoveredTitle = 0;
     int m_chosenTitle = 0;
 };

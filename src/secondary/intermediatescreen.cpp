@@ -357,6 +357,10 @@ void TForm3::buildQuestionnaireShells()
 {
     ListGM = selectionList(QStringLiteral("ListGM"), this, QRect(112, 130, 500, 400), 12);
     ListGM2 = selectionList(QStringLiteral("ListGM2"), this, QRect(112, 130, 500, 400), 12);
+    m_plainRows = ListGM->itemDelegate();
+    m_interestRows = new IconTextDelegate(
+        [](QPainter &painter, QPoint at, int row) { menuart::icons().draw(painter, at, row); },
+        {QPoint(2, 0), QMargins(35, 2, 2, 0), 30}, ListGM);
     ListPeque = selectionList(QStringLiteral("ListPeque"), this, QRect(50, 130, 400, 200));
     LabelPeque = label(QStringLiteral("LabelPeque"), this, QRect(70, 100, 400, 24), text(395));
     BitFleGMde = button(QStringLiteral("BitFleGMde"), this, QRect(640, 560, 60, 41), QStringLiteral("→"));
@@ -1018,25 +1022,50 @@ QImage pilotFrame(int frame)
     return image;
 }
 
-QImage speechBoxImage(const helicopter::SpeechBox &box)
+// A speech box of the intro: the yellow box with its black edge and the three
+// lines at their places. The lines are the label's text, so that what
+// measures labels measures them against the box (8 pixels in from the left
+// edge, up to the right edge).
+class SpeechBoxLabel : public QLabel
 {
-    QImage image(box.rect.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::yellow);
-    p.drawRect(QRect(QPoint(0, 0), box.rect.size() - QSize(1, 1)));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(qMax(1, box.pointSize));
-    font.setBold(true);
-    p.setFont(font);
-    const QFontMetrics metrics(font);
-    for (int k = 0; k < box.lines.size(); ++k) {
-        const QPoint at = box.linePositions.at(k) - box.rect.topLeft();
-        p.drawText(at + QPoint(0, metrics.ascent()), box.lines.at(k));
+public:
+    static constexpr int TextLeft = 8;   // the lines start 26 pixels right of x, the box 34 left of it
+    static constexpr int TextTop = 3;
+    static constexpr int LineStep = 15;
+
+    explicit SpeechBoxLabel(QWidget *parent)
+        : QLabel(parent)
+    {
+        setContentsMargins(TextLeft, TextTop, 1, 1);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    return image;
-}
+
+    void setBox(const helicopter::SpeechBox &box)
+    {
+        setGeometry(box.rect);
+        setFont(arial(qMax(1, box.pointSize), true));
+        setText(box.lines.join(QLatin1Char('\n')));
+        m_lines.clear();
+        for (int k = 0; k < box.lines.size(); ++k)
+            m_lines.append({box.linePositions.value(k) - box.rect.topLeft(), box.lines.at(k)});
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(Qt::black);
+        p.setBrush(Qt::yellow);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setFont(font());
+        const int ascent = QFontMetrics(font()).ascent();
+        for (const auto &[at, line] : m_lines)
+            p.drawText(at + QPoint(0, ascent), line);
+    }
+
+private:
+    QList<std::pair<QPoint, QString>> m_lines;
+};
 
 } // namespace
 
@@ -1082,9 +1111,25 @@ void TForm3::applyIntro()
     m_overlay->clear();
     if (const auto &pilot = m_intro->pilot())
         m_overlay->draw(pilot->position, pilotFrame(pilot->frame));
-    for (const helicopter::SpeechBox &box : m_intro->speechBoxes())
-        m_overlay->draw(box.rect.topLeft(), speechBoxImage(box));
     m_overlay->raise();
+
+    // The speech boxes over everything; removing them shows what they covered.
+    const QList<helicopter::SpeechBox> &boxes = m_intro->speechBoxes();
+    while (m_speechBoxes.size() < boxes.size()) {
+        auto *box = new SpeechBoxLabel(this);
+        box->setObjectName(QStringLiteral("SpeechBox%1").arg(m_speechBoxes.size() + 1));
+        m_speechBoxes.append(box);
+    }
+    for (qsizetype k = 0; k < m_speechBoxes.size(); ++k) {
+        auto *box = static_cast<SpeechBoxLabel *>(m_speechBoxes.at(k));
+        if (k < boxes.size()) {
+            box->setBox(boxes.at(k));
+            box->show();
+            box->raise();
+        } else {
+            box->hide();
+        }
+    }
 }
 
 void TForm3::removeIntroSpeech()
@@ -1144,10 +1189,10 @@ void TForm3::showInterests()
 {
     ListGM->clear();
     ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
-    for (const QString &row : m_quiz->interestRows()) {
-        auto *item = new QListWidgetItem(row, ListGM);
-        item->setSizeHint(QSize(ListGM->width() - 4, 30));
-    }
+    // Each interest with its icon: interest n shows icon n - 1.
+    ListGM->setItemDelegate(m_interestRows);
+    for (const QString &row : m_quiz->interestRows())
+        new QListWidgetItem(row, ListGM);
     for (int row : m_quiz->pickedRows()) {
         if (QListWidgetItem *item = ListGM->item(row))
             item->setSelected(true);
@@ -1186,6 +1231,7 @@ void TForm3::BitFleGMdeClick()
         ListGM2->hide();
         ListGM->clear();
         ListGM->setSelectionMode(QAbstractItemView::SingleSelection);
+        ListGM->setItemDelegate(m_plainRows);
         ListGM->addItems(m_quiz->resultTexts());
         ListGM->show();
         BitFleGMde->hide();

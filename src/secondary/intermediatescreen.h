@@ -18,6 +18,7 @@ class CentresGrid;
 class CommunityChoicePanel;
 class GlassPanel;
 class PictureBox;
+class QAbstractItemDelegate;
 class RegionMapView;
 class QFrame;
 class QLabel;
@@ -195,5 +196,8 @@ private:
     BarcelonaAreaList *m_barcelona = nullptr;
     Blinker *m_blinker = nullptr;
     CanvasOverlay *m_overlay = nullptr;
+    QAbstractItemDelegate *m_interestRows = nullptr;   // ListGM's interests, each with its icon
+    QAbstractItemDelegate *m_plainRows = nullptr;      // ListGM's results
+    QList<QLabel *> m_speechBoxes;   // the intro's speech boxes, made when first shown
     int m_reduceStep = 0;
 };

@@ -12,6 +12,8 @@
 
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace itineraries {
 
 ExtraTexts readExtraTexts(const DataStore &store, int lineCount)
@@ -180,7 +182,23 @@ void ItinerariesModel::FormKeyDown(int, bool escape)
 
 void ItinerariesModel::questionnaireEntry()
 {
-    m_diagram.stopRunning();
+    m_questionnaireActive = true;
+    m_diagram.questionnaireOpened();
+    view.botCuestioEnabled = false;
+    view.BotItinerarios = false;
+    view.BotExplica = false;
+    view.PanelMenu2 = false;
+    view.BitAcabarLogse = false;
+}
+
+void ItinerariesModel::questionnaireClosed()
+{
+    m_questionnaireActive = false;
+    view.botCuestio = true;
+    view.botCuestioEnabled = true;
+    view.BitAcabarLogse = true;
+    view.PanelMenu2 = true;
+    view.PanelMenu = true;
 }
 
 void ItinerariesModel::BotExplicaClick()
@@ -321,8 +339,8 @@ void ItinerariesModel::pictureClick(const QString &picture)
 {
     if (m_covers.arrowClick(picture) != itinerarychart::Motion::None)
         return;
-    static const QStringList infoPictures{"Image15", "Image16", "Image17", "Image18", "Image19", "Image20",
-                                          "Image21", "Image23", "Image25", "Image31", "Image32"};
+    static const QStringList infoPictures{u"Image15"_s, u"Image16"_s, u"Image17"_s, u"Image18"_s, u"Image19"_s, u"Image20"_s,
+                                          u"Image21"_s, u"Image23"_s, u"Image25"_s, u"Image31"_s, u"Image32"_s};
     if (!infoPictures.contains(picture))
         return;
     view.PanelEx = true;

@@ -120,6 +120,8 @@ public:
         bool PanelMenu = true;
         bool PanelMenu2 = false;
         bool botCuestio = false;
+        bool botCuestioEnabled = true;
+        bool BitAcabarLogse = true;
         bool BotItinerarios = true;
         bool BotItinerariosEnabled = true;
         bool BotExplica = true;
@@ -158,8 +160,10 @@ public:
     void FormClick();
     void panelClick();
     void FormKeyDown(int key, bool escape);
-    // The questionnaire's entries: the diagram stops building.
+    // The questionnaire's entries (the diagram stops building, the menu
+    // makes room) and its close.
     void questionnaireEntry();
+    void questionnaireClosed();
 
     void nodeClick(int node);
     void BotCerrarVMouseUp() { closePopup(); }

@@ -1,5 +1,7 @@
 #include "secondary/itinerariesscreen.h"
 
+#include "secondary/esoquizscreen.h"
+
 #include "platform/picturebox.h"
 #include "platform/svgstrip.h"
 #include "platform/timerhelper.h"
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using screenkit::arialPixels;
@@ -33,10 +37,10 @@ const QColor Navy(0, 0, 128);
 // The node buttons in component order: the k-th is node k + 1.
 QStringList nodeButtonNames()
 {
-    QStringList names{"b1", "B2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7", "BitBtn2"};
+    QStringList names{u"b1"_s, u"B2"_s, u"BitBtn3"_s, u"BitBtn4"_s, u"BitBtn5"_s, u"BitBtn6"_s, u"BitBtn7"_s, u"BitBtn2"_s};
     for (int k = 8; k <= 44; ++k)
         names << QStringLiteral("BitBtn%1").arg(k);
-    names << "BitBtn48" << "BitBtn45" << "BitBtn46" << "b48" << "BitBtn51";
+    names << u"BitBtn48"_s << u"BitBtn45"_s << u"BitBtn46"_s << u"b48"_s << u"BitBtn51"_s;
     return names;
 }
 
@@ -73,22 +77,31 @@ private:
 };
 
 // List rows that start with a blank in maroon, the others in `other`.
-void fillRows(QListWidget *list, const QStringList &rows, QColor other, int rowHeight)
+void fillRows(QListWidget *list, const QStringList &rows, QColor other)
 {
     list->clear();
     for (const QString &row : rows) {
         auto *item = new QListWidgetItem(row, list);
         item->setForeground(row.startsWith(QLatin1Char(' ')) ? Maroon : other);
-        item->setSizeHint(QSize(0, rowHeight));
     }
+}
+
+// The data's rows are wider than the popups: a long row goes on in a second
+// line rather than losing its end.
+void wrapRows(QListWidget *list)
+{
+    list->setWordWrap(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 } // namespace
 
 TForm2::TForm2(ScreenContext &context, PrintService *print, NavigationState *flags, ScreenRequests *requests,
-               QWidget *parent)
+               FileDialogs *files, QWidget *parent)
     : PrintingScreen(context, print, flags, parent)
     , m_requests(requests)
+    , m_files(files)
 {
     FormCreate();
 }
@@ -224,14 +237,13 @@ void TForm2::buildWidgets()
     PanelMenu2 = flatPanel(QStringLiteral("PanelMenu2"), PanelItiner,
                            QRect(PanelMenu->x() + PanelMenu->width() - 20 - SideWidth, 4, 400, 160));
     const int entries[][2] = {{76, 3}, {77, 4}, {91, 75}};
+    void (TForm2::*const entrySlots[])() = {&TForm2::BotCuestio1Click, &TForm2::BotCuestio2Click,
+                                            &TForm2::BotCuestio3Click};
     for (int i = 0; i < 3; ++i) {
         QPushButton *entry = button(QStringLiteral("BotCuestio%1").arg(i + 1), PanelMenu2,
                                     QRect(10, 10 + 50 * i, 376, 40), text(entries[i][0]));
         entry->setToolTip(text(entries[i][1]));
-        connect(entry, &QPushButton::clicked, this, [this] {
-            m_model->questionnaireEntry();
-            after();
-        });
+        connect(entry, &QPushButton::clicked, this, entrySlots[i]);
     }
     PanelMenu2->hide();
 
@@ -274,9 +286,7 @@ void TForm2::buildWidgets()
     setColours(List_Sel, QColor(), Navy);
     List_Sel->setSelectionMode(QAbstractItemView::NoSelection);
     List_Sel->setFocusPolicy(Qt::NoFocus);
-    // Rows are wider than the popup: they scroll sideways rather than lose their ends.
-    List_Sel->setTextElideMode(Qt::ElideNone);
-    List_Sel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    wrapRows(List_Sel);
     List_Sel->hide();
     BotCerrarV = button(QStringLiteral("BotCerrarV"), this, QRect(0, 0, 49, 25), text(13));
     connect(BotCerrarV, &QPushButton::released, this, [this] {
@@ -347,8 +357,7 @@ void TForm2::buildChart()
     ListBoxEx->setSelectionMode(QAbstractItemView::NoSelection);
     ListBoxEx->setFocusPolicy(Qt::NoFocus);
     setColours(ListBoxEx, QColor(), Navy);
-    ListBoxEx->setTextElideMode(Qt::ElideNone);
-    ListBoxEx->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    wrapRows(ListBoxEx);
     QPushButton *close = button(QStringLiteral("BotCerrarEx"), PanelEx, QRect(135, 206, 49, 25), text(13));
     close->setFocusPolicy(Qt::NoFocus);
     connect(close, &QPushButton::clicked, this, [this] {
@@ -441,6 +450,8 @@ void TForm2::render()
     PanelMenu->setVisible(v.PanelMenu);
     PanelMenu2->setVisible(v.PanelMenu2);
     botCuestio->setVisible(v.botCuestio);
+    botCuestio->setEnabled(v.botCuestioEnabled);
+    BitAcabarLogse->setVisible(v.BitAcabarLogse);
     BotItinerarios->setVisible(v.BotItinerarios);
     BotItinerarios->setEnabled(v.BotItinerariosEnabled);
     BotExplica->setVisible(v.BotExplica);
@@ -460,7 +471,7 @@ void TForm2::render()
     LabelNota->setVisible(v.noteCaption);
     if (v.panelExLines != m_shownEx) {
         m_shownEx = v.panelExLines;
-        fillRows(ListBoxEx, m_shownEx, Navy, 16);
+        fillRows(ListBoxEx, m_shownEx, Navy);
     }
     // The information panel keeps inside the chart.
     PanelEx->move(qMin(440, PanelExplica->width() - PanelEx->width() - 4), 20);
@@ -478,7 +489,7 @@ void TForm2::render()
     }
     if (v.popupLines != m_shownPopup) {
         m_shownPopup = v.popupLines;
-        fillRows(List_Sel, m_shownPopup, Navy, 16);
+        fillRows(List_Sel, m_shownPopup, Navy);
     }
     List_Sel->setGeometry(v.popupRect);
     List_Sel->setVisible(v.popup);
@@ -599,15 +610,18 @@ void TForm2::mouseMoveEvent(QMouseEvent *event)
 void TForm2::keyPressEvent(QKeyEvent *event)
 {
     takeOpenerState();
+    // Esc closes one thing at a time: the node popup, then the questionnaire's parts.
     const bool escape = event->key() == Qt::Key_Escape;
-    if (escape && PanelCar)
-        PanelCar->hide();
+    if (escape && !m_model->view.popup && quizEscape())
+        return;
     m_model->FormKeyDown(event->key(), escape);
     after();
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_quiz && quizEvent(watched, event))
+        return true;
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress && (watched == PanelMenu || watched == payuda)) {
         takeOpenerState();

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class EsoQuiz;
+class FileDialogs;
 class PictureBox;
 class QFrame;
 class QLabel;
@@ -18,9 +20,9 @@ class ScreenRequests;
 
 // The ESO itineraries screen: the stage-by-stage diagram with its node
 // popups and route sheets, the explanation chart, and the questionnaire's
-// entry (the questionnaire itself lives in its own parts). ItinerariesModel
-// holds the logic; this widget owns the timers, paints the diagram and
-// shows the model's view.
+// ESO questionnaire (its widgets in esoquizscreen.cpp, built on its first
+// entry). ItinerariesModel and EsoQuiz hold the logic; this widget owns the
+// timers, paints the diagram and shows the models' view.
 class TForm2 : public PrintingScreen
 {
     Q_OBJECT
@@ -31,7 +33,7 @@ public:
     // `flags` and `requests` default to the print dialog, the guide's shared
     // flags and the real screens.
     explicit TForm2(ScreenContext &context, PrintService *print = nullptr, NavigationState *flags = nullptr,
-                    ScreenRequests *requests = nullptr, QWidget *parent = nullptr);
+                    ScreenRequests *requests = nullptr, FileDialogs *files = nullptr, QWidget *parent = nullptr);
     ~TForm2() override;
 
     ItinerariesModel &model() { return *m_model; }
@@ -39,12 +41,24 @@ public:
     void runTick(Timer which);
     // Node button of node 2..51.
     QPushButton *nodeButton(int node) const;
+    // The questionnaire, made on first use.
+    EsoQuiz &quiz();
 
 public slots:
     void FormActivate();
     void BotItinerariosClick();
     void BotExplicaClick();
     void BitAcabarLogseClick();
+    // The questionnaire (esoquizscreen.cpp).
+    void BotCuestio1Click();
+    void BotCuestio2Click();
+    void BotCuestio3Click();
+    void BotResCuesClick();
+    void BotContinuarClick();
+    void acabarCuesClick();
+    void ImpResulClick();
+    void grabarClick();
+    void BotImpTitMouseUp();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -63,10 +77,26 @@ private:
     // The parts the openers show and hide, read before each handler.
     void takeOpenerState();
     void after();   // render, then timers on or off as the model says
+    // The questionnaire's side (esoquizscreen.cpp).
+    struct Quiz;
+    Quiz &quizParts();
+    void buildQuestionnaire();
+    void enterQuestionnaire(bool shortMode);
+    void showGrid(int top);
+    void FillQuestionGrid(int filledTop = 0);
+    void answerRow(int row);
+    void showResultLines(const QStringList &lines, int points);
+    bool CloseQuestionnaire();
+    void showStudies(int row);
+    void hoverResults(int y);
+    bool quizEscape();
+    bool quizEvent(QObject *watched, QEvent *event);
 
     std::unique_ptr<ScreenRequests> m_ownRequests;
     ScreenRequests *m_requests = nullptr;
     std::unique_ptr<ItinerariesModel> m_model;
+    FileDialogs *m_files = nullptr;
+    std::unique_ptr<Quiz> m_quiz;
 
     QLabel *TilArr = nullptr;
     QLabel *TilIzq = nullptr;

@@ -41,6 +41,9 @@ void stageLine(Painter &p, int n)
     p.DrawDiagramLine(l[0], l[1], l[2], l[3]);
 }
 
+// Rows 4 to 13: the top band of the diagram's left margin.
+constexpr int SideCaptionRows = 10;
+
 // The texts, labels and notes of stage n. In the whole diagram the texts
 // that stage 3 repeats from stage 2 are drawn once, and stage 2's first
 // note sits at dx 0.
@@ -49,9 +52,15 @@ void stageTexts(Painter &p, int n, const std::function<QString(int)> &tl, bool w
     switch (n) {
     case 0: {
         p.DrawDiagramLabel(2, 43, -3, 0, tl(89));
-        const QString side = tl(341) + QLatin1Char(' ') + tl(514);
-        for (int i = 1; i <= side.size(); ++i)
-            p.DrawDiagramNote(3 + i, 28, 3, 0, side.mid(i - 1, 1));
+        // The top band's side caption, one letter a row: each of its two
+        // lines (at most ten letters) in a column of its own, so that it
+        // stays within the band's ten rows and off the course markers below.
+        const QString sideLines[] = {tl(341), tl(514)};
+        for (int column = 0; column < 2; ++column) {
+            const QString &line = sideLines[column];
+            for (int i = 1; i <= qMin<qsizetype>(line.size(), SideCaptionRows); ++i)
+                p.DrawDiagramNote(3 + i, 28, 3, column == 0 ? -7 : 5, line.mid(i - 1, 1));
+        }
         p.DrawDiagramLabel(19, 28, 3, -5, tl(87).left(2));
         p.DrawDiagramLabel(29, 28, -2, -5, tl(86).left(2));
         p.DrawDiagramLabel(36, 28, 3, -5, tl(188));

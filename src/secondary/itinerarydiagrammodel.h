@@ -123,6 +123,8 @@ public:
     void ResetDiagram();
     // Leaving the diagram for the chart or the questionnaire.
     void stopRunning() { m_running = false; }
+    // The questionnaire takes the screen: the diagram stops and counts as unfinished.
+    void questionnaireOpened() { m_running = false; m_complete = false; }
     void chartOpened();
 
     int stage() const { return m_stage; }

@@ -1,7 +1,9 @@
 #include "secondary/placeswidgets.h"
 
 #include "platform/textfile.h"
+#include "screenkit/regionmapview.h"
 #include "screenkit/screenkit.h"
+#include "store/datastore.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -137,3 +139,50 @@ void CommunityChoicePanel::showPicks(const QStringList &names)
     ListImp->clear();
     ListImp->addItems(names);
 }
+
+void CommunityChoicePanel::showChoice(const PlacesEngine &places)
+{
+    QStringList names;
+    for (int c : places.state().PrintCommunities)
+        names << places.communityName(c);
+    showPicks(names);
+    show();
+    raise();
+}
+
+void CommunityChoicePanel::addComponents(QHash<QString, QWidget *> &components)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{this, LabelSelCom1, LabelSelCom2, ListImp, BotAceptar})
+        components.insert(w->objectName(), w);
+}
+
+namespace placeswidgets {
+
+RegionMapView *addRegionMap(QHash<QString, QWidget *> &components, DataStore &store, const QString &name,
+                            regionmap::Map map, QWidget *parent, QPoint at, QWidget *labelHost, int labelOffset)
+{
+    auto *view = new RegionMapView(store, map, parent);
+    view->setObjectName(name);
+    view->move(at);
+    view->setLabelHost(labelHost);
+    view->setLabelOffset(labelOffset);
+    view->label()->setPalette(QPalette(store.PanelColour));
+    view->label()->setFont(screenkit::arial(8, true));
+    components.insert(name, view);
+    return view;
+}
+
+QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &store, const QString &name,
+                        QWidget *parent, const QRect &rect)
+{
+    auto *widget = screenkit::makeComponent<QLabel>(components, name, parent);
+    widget->setGeometry(rect);
+    widget->setFont(screenkit::arial(11, true));
+    widget->setFrameShape(QFrame::Panel);
+    widget->setFrameShadow(QFrame::Raised);
+    widget->setAlignment(Qt::AlignCenter);
+    screenkit::setColours(widget, store.PanelColour, store.PanelFontColour);
+    return widget;
+}
+
+} // namespace placeswidgets

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "screenkit/regionmap.h"
 #include "secondary/placesmodel.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QList>
 #include <QTableWidget>
 
+struct DataStore;
+class RegionMapView;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -60,6 +64,10 @@ public:
 
     // Shows the picked communities by name.
     void showPicks(const QStringList &names);
+    // Shows the panel over the others with the communities picked so far.
+    void showChoice(const PlacesEngine &places);
+    // The panel and its parts, by name.
+    void addComponents(QHash<QString, QWidget *> &components);
 
     QLabel *LabelSelCom1 = nullptr;
     QLabel *LabelSelCom2 = nullptr;
@@ -71,3 +79,17 @@ signals:
     void entryClicked(int row);
     void accepted();
 };
+
+// Components of the vocational screens made the same way on each, kept in
+// the screen's `components` by `name`.
+namespace placeswidgets {
+
+// A region map at `at` of `parent`; its hover label (in the panel colour,
+// Arial 8 bold) lives on `labelHost`, `labelOffset` below the pointer.
+RegionMapView *addRegionMap(QHash<QString, QWidget *> &components, DataStore &store, const QString &name,
+                            regionmap::Map map, QWidget *parent, QPoint at, QWidget *labelHost, int labelOffset);
+// A raised caption panel: Arial 11 bold, centred, on the panel colour.
+QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &store, const QString &name,
+                        QWidget *parent, const QRect &rect);
+
+} // namespace placeswidgets

@@ -11,6 +11,8 @@
 #include "secondary/cataloguescreen.h"
 #include "secondary/certificatesscreen.h"
 #include "secondary/itinerariesscreen.h"
+#include "secondary/higherfpscreen.h"
+#include "secondary/initialfpscreen.h"
 #include "secondary/intermediatescreen.h"
 #include "secondary/lomcescreen.h"
 #include "store/screenprep.h"
@@ -131,8 +133,14 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
     registry.setFactory(screens::Lomce, [](ScreenContext &context) -> QWidget * {
         return context.store ? new TFlomce(context) : nullptr;
     });
+    registry.setFactory(screens::HigherTraining, [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TForm8(context) : nullptr;
+    });
     registry.setFactory(screens::Intermediate, [](ScreenContext &context) -> QWidget * {
         return context.store ? new TForm3(context) : nullptr;
+    });
+    registry.setFactory(screens::InitialTraining, [](ScreenContext &context) -> QWidget * {
+        return context.store ? new TFIniPro(context) : nullptr;
     });
     registry.setFactory(screens::Professions, [](ScreenContext &context) -> QWidget * {
         return context.store ? new Tprofe(context) : nullptr;

@@ -1,5 +1,7 @@
 #include "store/bitmapfile.h"
 
+#include "platform/datafiles.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -83,6 +85,12 @@ bool load(const QString &path, QImage *image)
         return true;
     }
     return false;
+}
+
+bool loadNamed(const QDir &folder, const QString &name, QImage *image)
+{
+    const QString path = datafiles::resolve(folder, name);
+    return !path.isEmpty() && load(path, image);
 }
 
 } // namespace bitmapfile

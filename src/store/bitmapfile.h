@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QImage>
 #include <QString>
 
@@ -16,5 +17,10 @@ bool decodeBmp24(const uchar *bytes, qint64 size, QImage *image);
 // Reads the bitmap at `path`: the fast path above, else the image reader
 // (as BMP first, then by content). False when neither can read it.
 bool load(const QString &path, QImage *image);
+
+// Reads the bitmap `name` in `folder`, the name looked up as the data files
+// are (datafiles::resolve). False, image left alone, when it is missing or
+// unreadable.
+bool loadNamed(const QDir &folder, const QString &name, QImage *image);
 
 } // namespace bitmapfile

@@ -26,8 +26,7 @@ void nameOnStandardError(const QString &name)
 // missing-file message naming it. Either sets AbortStart.
 void loadBitmap(LoadContext &ctx, const QString &name, QImage &bitmap, BitmapKind kind)
 {
-    const QString path = datafiles::resolve(ctx.folder, name);
-    if (!path.isEmpty() && bitmapfile::load(path, &bitmap))
+    if (bitmapfile::loadNamed(ctx.folder, name, &bitmap))
         return;
     bitmap = QImage();
     if (kind == BitmapKind::Map) {

@@ -10,14 +10,6 @@ QString RepeatChar(int n, QChar ch)
     return QString(qMin(n - 1, 80), ch);
 }
 
-QString TrimRightSpaces(QStringView text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.left(end).toString();
-}
-
 bool IsBlank(QStringView text)
 {
     for (QChar ch : text) {

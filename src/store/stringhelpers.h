@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/texttrim.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -7,8 +9,6 @@
 // n - 1 copies of ch, at most 80; empty for n of 1 or less.
 QString RepeatChar(int n, QChar ch);
 
-// The text without its trailing blanks (character 32 only; a tab stays).
-QString TrimRightSpaces(QStringView text);
 
 // True for an empty text or one of blanks only.
 bool IsBlank(QStringView text);

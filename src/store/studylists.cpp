@@ -1,20 +1,9 @@
 #include "store/studylists.h"
 
+#include "platform/textfile.h"
 #include "store/datastore.h"
 
 namespace studies {
-
-namespace {
-
-QString trimRight(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
-
-} // namespace
 
 QStringList degreesOf(const DataStore &store, int itinerary)
 {
@@ -23,7 +12,7 @@ QStringList degreesOf(const DataStore &store, int itinerary)
     for (int d = 1; d <= last; ++d) {
         const DegreeRecord &record = store.DegreeTable.at(d);
         if (record.Itinerary1 == itinerary || record.Itinerary2 == itinerary)
-            names.append(trimRight(store.DegreeNames.at(d)));
+            names.append(textfile::trimmedRight(store.DegreeNames.at(d)));
     }
     return names;
 }
@@ -36,7 +25,7 @@ QStringList gsTitlesOf(const DataStore &store, int itinerary)
         const GsTitleRecord &record = store.GsTitleTable.at(t);
         for (int k = 0; k <= 3; ++k)
             if (record.value(k) == itinerary)
-                names.append(trimRight(store.GsTitles.at(t)));
+                names.append(textfile::trimmedRight(store.GsTitles.at(t)));
     }
     return names;
 }

@@ -25,6 +25,13 @@ QString from(const QString &line, int first)
     return line.mid(first - 1);
 }
 
+// A centre's name and its telephone; the shipped lists carry no telephones,
+// and a blank one is left out rather than shown as a bare "Tel.".
+QString nameAndTelephone(const PlasticCentre &centre)
+{
+    return centre.telephone.isEmpty() ? centre.name : centre.name + QStringLiteral("  -  Tel. ") + centre.telephone;
+}
+
 } // namespace
 
 QString fileName(Kind kind)
@@ -140,7 +147,7 @@ QStringList ArtsFile::communityPlaces(int community) const
     for (const PlasticCentre &centre : plasticCentres()) {
         if (centre.community != community)
             continue;
-        lines.append(QStringLiteral("-  ") + centre.name + QStringLiteral("  -  Tel. ") + centre.telephone);
+        lines.append(QStringLiteral("-  ") + nameAndTelephone(centre));
         for (const int k : centre.specialities) {
             if (k >= 0 && k < names.size())
                 lines.append(names.at(k));
@@ -161,7 +168,7 @@ QStringList ArtsFile::specialityPlaces(const DataStore &store, int speciality) c
         if (centre.community != previous)
             lines.append(QStringLiteral("- ") + communityName(store, centre.community));
         previous = centre.community;
-        lines.append(QStringLiteral("   ") + centre.name + QStringLiteral("  -  Tel. ") + centre.telephone);
+        lines.append(QStringLiteral("   ") + nameAndTelephone(centre));
         lines.append(QStringLiteral("     ") + centre.address);
         lines.append(QString());
     }
@@ -206,7 +213,9 @@ QStringList ArtsFile::dramaPlaces() const
                 if (k >= 0 && k < names.size())
                     lines.append(QStringLiteral("   ") + names.at(k));
             }
-            lines.append(QStringLiteral("Tel. ") + columns(line, 26, 34).trimmed());
+            const QString telephone = columns(line, 26, 34).trimmed();
+            if (!telephone.isEmpty())
+                lines.append(QStringLiteral("Tel. ") + telephone);
         } else if (startsWith(line, "http")) {
             lines.append(trimmedRight(line));
             lines.append(QString());
@@ -255,7 +264,7 @@ PrintJob ArtsFile::printJob(const DataStore &store) const
             if (centre.community != previous)
                 job.lines.append(QStringLiteral("- ") + communityName(store, centre.community));
             previous = centre.community;
-            job.lines.append(QStringLiteral("  ") + centre.name + QStringLiteral("  -  Tel. ") + centre.telephone);
+            job.lines.append(QStringLiteral("  ") + nameAndTelephone(centre));
             for (const int k : centre.specialities) {
                 if (k >= 0 && k < names.size())
                     job.lines.append(names.at(k));

@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
+#include "platform/texttrim.h"
 #include "print/printservice.h"
 #include "store/datastore.h"
 
@@ -14,14 +15,6 @@
 namespace counsel {
 
 namespace {
-
-QString trimRight(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
@@ -137,7 +130,7 @@ QStringList CounselModel::listRows(Mode mode) const
                              TickCapacity);
     QStringList rows;
     for (int k = 1; k <= count; ++k)
-        rows.append(trimRight(table.at(k)));
+        rows.append(TrimRightSpaces(table.at(k)));
     return rows;
 }
 
@@ -325,7 +318,7 @@ QStringList CounselModel::studyLines(int itinerary) const
     QStringList lines;
     const auto add = [&](const QString &line) { lines.append(cut(line, StudyLineWidth)); };
     const auto text = [&](int n) { return m_text ? m_text(n) : QString(); };
-    add(trimRight(itineraryName(itinerary)));
+    add(TrimRightSpaces(itineraryName(itinerary)));
     add(QString());
     add(text(327) + blanks(12));
     for (const QString &name : degreesOf(m_store, itinerary))
@@ -384,32 +377,27 @@ CounselModel::Exit CounselModel::back(bool fromAssistant)
 void CounselModel::ShowCounselHelp(int helpCase)
 {
     m_helpCase = helpCase;
-    m_helpLines = helpLines(helpCase, m_text);
+    setHelpLines(helpLines(helpCase, m_text));
     m_helpStep = 0;
     ++m_helpRequests;
     m_view.payuda = true;
 }
 
-CounselModel::HelpTick CounselModel::helpTick()
+void CounselModel::setHelpLines(const QStringList &lines)
 {
-    HelpTick tick;
-    ++m_helpStep;
-    if (m_helpStep > HelpLines) {
-        m_helpStep = 0;
-        tick.stop = true;
-        return tick;
-    }
-    tick.line = m_helpStep;
-    tick.text = m_helpLines.value(m_helpStep - 1);
-    tick.click = !tick.text.isEmpty();
-    tick.frame = m_helpStep - 1;
-    return tick;
+    m_helpLines = lines;
+    m_help = HelpSequence::lines(lines, false);
+}
+
+HelpTick CounselModel::helpTick()
+{
+    return m_help.tick(m_helpStep);
 }
 
 void CounselModel::appendStudyBlock(QStringList &lines, QSet<int> &bold, int itinerary) const
 {
     const auto text = [&](int n) { return m_text ? m_text(n) : QString(); };
-    lines.append(trimRight(itineraryName(itinerary)));
+    lines.append(TrimRightSpaces(itineraryName(itinerary)));
     bold.insert(int(lines.size()));
     lines.append(QString());
     lines.append(text(327));
@@ -526,10 +514,10 @@ CounselModel::ReportOutcome CounselModel::ImpResulClick(Dialogs &dialogs, PrintS
     ShowCounselHelp(17);
     if (!print.lastOutputFile().isEmpty()) {
         // No printer: the report is in the PDF files just saved, not in a tray.
-        m_helpLines = {QString(), QStringLiteral("Tu informe se ha guardado"),
-                       QStringLiteral("como PDF en la carpeta que"), QStringLiteral("has elegido. Imprímelo y"),
-                       QStringLiteral("coméntalo con tu familia"), QStringLiteral("y con tu tutor o tutora."),
-                       QString(), QString()};
+        setHelpLines({QString(), QStringLiteral("Tu informe se ha guardado"),
+                      QStringLiteral("como PDF en la carpeta que"), QStringLiteral("has elegido. Imprímelo y"),
+                      QStringLiteral("coméntalo con tu familia"), QStringLiteral("y con tu tutor o tutora."),
+                      QString(), QString()});
     }
     return ReportOutcome::Printed;
 }

@@ -2,6 +2,7 @@
 
 #include "print/reportfile.h"
 #include "store/studylists.h"
+#include "screenkit/helpsequence.h"
 
 #include <QList>
 #include <QSet>
@@ -92,14 +93,6 @@ public:
         QString score;   // columns 51-54
     };
 
-    struct HelpTick
-    {
-        int line = 0;        // 1..8: the label to fill; 0 when the help ends
-        QString text;
-        bool click = false;  // play the key click
-        int frame = -1;      // frame of the guide figure to show
-        bool stop = false;   // switch the timer off
-    };
 
     // The report as built: part 1 (results) and part 2 (studies of the three
     // best itineraries), numbered from 1 in each part.
@@ -175,6 +168,7 @@ public:
 
 private:
     bool askName(Dialogs &dialogs);
+    void setHelpLines(const QStringList &lines);
     void chooseList(Mode mode);
     void showRanking(const QStringList &lines, const QList<double> &scores, QStringList &sorted);
     void toggle(int row);
@@ -199,5 +193,6 @@ private:
     int m_helpCase = 0;
     int m_helpRequests = 0;
     int m_helpStep = 0;
-    QStringList m_helpLines;
+    QStringList m_helpLines;    // the lines of the help being shown
+    HelpSequence m_help = HelpSequence::lines(QStringList(counsel::HelpLines), false);
 };

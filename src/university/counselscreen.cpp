@@ -1,6 +1,7 @@
 #include "university/counselscreen.h"
 
 #include "screenkit/menuart.h"
+#include "platform/texttrim.h"
 #include "platform/dialogs.h"
 #include "platform/imagestrip.h"
 #include "platform/navigation.h"
@@ -105,10 +106,7 @@ void TFormCon::buildWidgets()
     labelCentro->setFont(centreFont);
     labelCentro->setFontColour(m_store.LabelFontColour);
     labelCentro->setShadowColour(m_store.ShadowColour);
-    QString centre = m_store.CentreName;
-    while (centre.endsWith(QLatin1Char(' ')))
-        centre.chop(1);
-    labelCentro->setText(centre + QStringLiteral(" - 2013/14"));
+    labelCentro->setText(TrimRightSpaces(m_store.CentreName) + QStringLiteral(" - 2013/14"));
     labelCentro->adjustSize();
     labelCentro->move(48, topHeight + 20);
     // The label draws on a see-through background: the highlight sits behind it.
@@ -221,13 +219,9 @@ void TFormCon::buildWidgets()
     payuda->setFrameShape(QFrame::Panel);
     payuda->setFrameShadow(QFrame::Raised);
     setColours(payuda, m_store.FormColour, Qt::black, screenkit::TextRoles::WithButtonText);
-    chica = make<PictureBox>(QStringLiteral("chica"), payuda);
-    chica->setGeometry(2, 2, 56, 168);
-    for (int i = 0; i < counsel::HelpLines; ++i) {
-        auto *label = make<QLabel>(QStringLiteral("LabelAyu%1").arg(i + 1), payuda);
-        label->setGeometry(60, 4 + 20 * i, 188, 20);
-        LabelAyu.append(label);
-    }
+    m_help = std::make_unique<HelpPanel>(
+        payuda, HelpPanel::Layout{QRect(2, 2, 56, 168), QRect(60, 4, 188, 20), 20, counsel::HelpLines},
+        &m_components);
     payuda->hide();
 
     m_ready = true;
@@ -310,7 +304,7 @@ void TFormCon::render()
     if (m.helpRequests() != m_helpSeen) {
         m_helpSeen = m.helpRequests();
         QFont font = arial(11 + m_store.FontSizeOffset);
-        for (QLabel *label : std::as_const(LabelAyu)) {
+        for (QLabel *label : m_help->lines()) {
             label->clear();
             label->setFont(font);
         }
@@ -434,17 +428,12 @@ void TFormCon::ListResulDoubleClick(int row)
 void TFormCon::TimerAyudaTimer()
 {
     ensureBuilt();
-    const CounselModel::HelpTick tick = m_model->helpTick();
+    const HelpTick tick = m_model->helpTick();
     if (tick.stop) {
         TimerAyuda->stop();
         return;
     }
-    if (tick.line >= 1 && tick.line <= LabelAyu.size())
-        LabelAyu.at(tick.line - 1)->setText(tick.text);
-    if (tick.click && m_context.sounds)
-        PlayKeyClick(*m_context.sounds, true);
-    if (tick.frame >= 0)
-        chica->setPicture(menuart::guideFrames().frame(tick.frame));
+    m_help->show(tick, m_context.sounds);
 }
 
 bool TFormCon::eventFilter(QObject *watched, QEvent *event)

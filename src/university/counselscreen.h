@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screenkit/helppanel.h"
 #include "screenkit/printingscreen.h"
 #include "screenkit/screencontext.h"
 #include "university/counselmodel.h"
@@ -91,7 +92,6 @@ private:
     QLabel *LabelAviso = nullptr;
     QLabel *degradecon = nullptr;
     QFrame *payuda = nullptr;
-    PictureBox *chica = nullptr;
-    QList<QLabel *> LabelAyu;
+    std::unique_ptr<HelpPanel> m_help;   // the guide figure and LabelAyu1..8 on payuda
     QTimer *TimerAyuda = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "university/degreeanimationpanel.h"
 
+#include "platform/arialfont.h"
 #include "platform/screenhelpers.h"
 
 #include <QLabel>
@@ -115,10 +116,8 @@ void DegreeAnimationPanel::build()
             widget = picture;
         } else {
             auto *label = new QLabel(captions.value(name), PanelGrado);
-            QFont font(QStringLiteral("Arial"));
-            font.setPointSize(name == QLatin1String("LabelG0") ? 12 : 9);
-            font.setBold(name != QLatin1String("LabelG6") && name != QLatin1String("LabelGTexto"));
-            label->setFont(font);
+            label->setFont(arial(name == QLatin1String("LabelG0") ? 12 : 9,
+                                 name != QLatin1String("LabelG6") && name != QLatin1String("LabelGTexto")));
             if (name == QLatin1String("LabelGT")) {
                 label->setWordWrap(true);
                 label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

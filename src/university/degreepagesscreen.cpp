@@ -103,7 +103,13 @@ void TForm1::buildPagesWidgets()
 {
     auto *listComunidad = qobject_cast<QListWidget *>(m_components.value(u"ListComunidad"_s));
     listComunidad->setItemDelegate(new CommunityRowDelegate(
-        m_store, [this] { return m_model->view.DegreeChosen; }, listComunidad));
+        m_store,
+        [this] {
+            const bool plasticArts = m_model->view.ArtsMode && m_artsFile
+                                     && m_artsFile->kind() == arts::Kind::PlasticArts;
+            return m_model->view.DegreeChosen || plasticArts;
+        },
+        listComunidad));
 
     // The masters page's link to the register of degrees.
     auto *labelMaster2 = qobject_cast<QLabel *>(m_components.value(u"LabelMaster2"_s));
@@ -164,6 +170,8 @@ void TForm1::mapaClick(int community)
     mapa->hideLabel();
     if (click.locked)
         return;
+    if (plasticArtsMapClick(community))
+        return;
     if (click.none == degreepages::MapClick::None::InSelectionList) {
         m_model->setShown("ListSel", true);
         m_model->listLines = {text(292)};
@@ -180,6 +188,8 @@ void TForm1::mapaClick(int community)
 void TForm1::ListComunidadClick(int row)
 {
     ensureBuilt();
+    if (plasticArtsSpecialityClick(row))
+        return;
     auto *list = qobject_cast<QListWidget *>(m_components.value(u"ListComunidad"_s));
     if (row < 0 || row >= list->count())
         return;
@@ -196,6 +206,8 @@ void TForm1::ListComunidadClick(int row)
     m_model->setShown("BotImprimir", true);
     if (!v.OtherStudiesMode && v.DoubleDegreesMode && v.DegreeChosen)
         showDoubleDegreesOf(row, false);
+    else if (v.OtherStudiesMode)
+        otherStudyClick(row);
     render();
 }
 
@@ -383,8 +395,10 @@ void TForm1::BotImprimirNClick()
 {
     ensureBuilt();
     // The arts views print their open file.
-    if (m_model->view.ArtsMode)
+    if (m_model->view.ArtsMode) {
+        printArtsFile();
         return;
+    }
     m_model->setShown("GridNotas", false);
     if (m_store.FromUniversityGrid)
         m_model->SelectedDegree = m_store.GridPickedItem;
@@ -415,7 +429,9 @@ void TForm1::BotImprimirClick()
         return;
     if (v.DoubleDegreesMode)
         showDoubleDegreesOf(row, true);
-    else if (!v.OtherStudiesMode)
+    else if (v.OtherStudiesMode)
+        printOtherStudy();
+    else
         printUniversityGrid(row);
 }
 

@@ -146,6 +146,8 @@ struct ViewState
     bool shown(const QString &name) const { return visible.contains(name); }
 };
 
+// The pointer over ListSel: no-drop, the default arrow, or a hand over a
+// list of places.
 enum class ListCursor { Unchanged, No, Default, Hand };
 
 struct BackResult

@@ -373,9 +373,6 @@ void TForm1::buildWidgets()
         Listramas));
     Listramas->hide();
 
-    auto *panelGradosT = make<QFrame>(QStringLiteral("PanelGradosT"), this);
-    panelGradosT->hide();
-
     // Input.
     const auto onClick = [&](const char *name, void (TForm1::*slot)()) {
         connect(qobject_cast<QPushButton *>(m_components.value(QString::fromLatin1(name))), &QPushButton::clicked,
@@ -422,6 +419,7 @@ void TForm1::buildWidgets()
         TreeDblClick(item->data(0, Qt::UserRole + 1).toInt());
     });
     buildPagesWidgets();
+    connectArtsAndOtherStudies();
 
     render();
 }
@@ -691,11 +689,3 @@ void TForm1::MapaEstrellasClick(int community)
     render();
 }
 
-// ---- Views still to come --------------------------------------------------------
-
-void TForm1::botinfo1Click() { }
-void TForm1::BotArtesPlasClick() { }
-void TForm1::BotMusicaClick() { }
-void TForm1::BotDanzaClick() { }
-void TForm1::BotDramaticoClick() { }
-void TForm1::menui6Click() { }

@@ -2,12 +2,16 @@
 
 #include "screenkit/printingscreen.h"
 #include "screenkit/screencontext.h"
+#include "university/artsmodel.h"
 #include "university/degreepagesmodel.h"
 #include "university/degreesmodel.h"
+#include "university/otherstudiesmodel.h"
 
 #include <memory>
+#include <optional>
 
 class GlassPanel;
+class DegreeAnimationPanel;
 class ImageStrip;
 class QComboBox;
 class QLabel;
@@ -110,6 +114,33 @@ private:
     QList<degreepages::GridRow> m_universityGrid;
     int m_selectedUniversity = 0;
     // ---- end of the pages' block ----
+
+    // ---- Arts studies, other studies and the degree-structure diagram
+    // (artsscreen.cpp) ----
+public slots:
+    void BotArtesTitClick();
+    void BotArtesEspClick();
+    void BotArtesLugClick();
+    void ListSelDblClick(int row);
+
+private:
+    void connectArtsAndOtherStudies();
+    void openArts(arts::Kind kind);
+    void showArtsLines(const QStringList &lines, degrees::ListCursor cursor);
+    bool plasticArtsMapClick(int community);
+    bool plasticArtsSpecialityClick(int row);
+    bool ListSelHintShown() const;
+    void printArtsFile();
+    void otherStudyClick(int row);
+    void ShowOtherStudyBlock(bool print);
+    void printOtherStudy();
+    QDir programFolder() const;
+
+    std::optional<arts::ArtsFile> m_artsFile;             // the open arts file
+    int m_artsSpeciality = -1;                            // the plastic-arts speciality chosen
+    std::optional<otherstudies::OtherStudiesModel> m_otherStudies;
+    DegreeAnimationPanel *PanelGradosT = nullptr;         // built on its first opening
+    // ---- end of arts studies, other studies and the diagram ----
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,5 +1,6 @@
 #include "university/professionsmodel.h"
 
+#include "platform/texttrim.h"
 #include "store/datastore.h"
 
 #include <algorithm>
@@ -8,14 +9,6 @@ namespace {
 
 const QString Blank4 = QStringLiteral("    ");
 const QChar Bullet(0x2022); // character 149 of code page 1252
-
-QString trimRight(const QString &text)
-{
-    int end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
 
 } // namespace
 
@@ -95,7 +88,7 @@ void ProfessionsModel::ShowNextLongPhrase(bool yes)
     }
     shrinkPanel();
     if (m_position >= 0) {
-        m_panel.phrase = trimRight(m_data.LongPhraseTable.at(m_position + 1).Text);
+        m_panel.phrase = TrimRightSpaces(m_data.LongPhraseTable.at(m_position + 1).Text);
         m_panel.caption = m_store.text(626);
     } else if (m_position == -1) {
         m_panel.caption = m_store.text(631);
@@ -124,7 +117,7 @@ QStringList ProfessionsModel::longPhraseTexts() const
 {
     QStringList texts;
     for (int k = 1; k <= m_data.LongPhraseCount; ++k)
-        texts << trimRight(m_data.LongPhraseTable.at(k).Text);
+        texts << TrimRightSpaces(m_data.LongPhraseTable.at(k).Text);
     return texts;
 }
 
@@ -356,7 +349,7 @@ bool ProfessionsModel::headingTick()
 
 QString ProfessionsModel::shortText(int phrase) const
 {
-    return trimRight(m_data.ShortPhraseTable.at(phrase).Text);
+    return TrimRightSpaces(m_data.ShortPhraseTable.at(phrase).Text);
 }
 
 // --- Results --------------------------------------------------------------------
@@ -368,7 +361,7 @@ QString ProfessionsModel::activityCode(int activity) const
 
 QString ProfessionsModel::activityName(int activity) const
 {
-    return trimRight(m_store.Activities.at(activity));
+    return TrimRightSpaces(m_store.Activities.at(activity));
 }
 
 void ProfessionsModel::ScoreActivities()
@@ -412,7 +405,7 @@ void ProfessionsModel::ScoreActivities()
     const int professionCount = std::min(m_store.ProfessionCount, ProfessionsData::MaxProfessions);
     for (int p = 1; p <= professionCount; ++p) {
         const ProfessionPhrases numbers = m_data.ProfessionPhraseNumbers.at(p);
-        const QString name = trimRight(m_store.ProfessionCodeList.at(p).Name);
+        const QString name = TrimRightSpaces(m_store.ProfessionCodeList.at(p).Name);
         if ((numbers.First == number || numbers.Second == number) && !names.contains(name)) {
             names << name;
             found.append({p, name});
@@ -435,9 +428,9 @@ void ProfessionsModel::ScoreActivities()
 QString ProfessionsModel::studyName(int kind, int number) const
 {
     switch (kind) {
-    case 0: return trimRight(m_store.DegreeNames.at(number));
-    case 1: return trimRight(m_store.GsTitles.at(number));
-    default: return trimRight(m_store.GmTitles.at(number));
+    case 0: return TrimRightSpaces(m_store.DegreeNames.at(number));
+    case 1: return TrimRightSpaces(m_store.GsTitles.at(number));
+    default: return TrimRightSpaces(m_store.GmTitles.at(number));
     }
 }
 
@@ -475,7 +468,7 @@ QStringList ProfessionsModel::professionsOfActivity(int row) const
     for (int p = 1; p <= professionCount; ++p) {
         const auto &profession = m_store.ProfessionCodeList.at(p);
         if (profession.ActivityA == code || profession.ActivityB == code)
-            lines << trimRight(profession.Name);
+            lines << TrimRightSpaces(profession.Name);
     }
     return lines;
 }

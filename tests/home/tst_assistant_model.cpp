@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "home/assistantmodel.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"

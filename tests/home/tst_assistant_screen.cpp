@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "home/assistantscreen.h"
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"

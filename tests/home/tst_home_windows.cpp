@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "home/yesnodialog.h"
 #include "home/splashscreen.h"
 #include "home/balloonhint.h"

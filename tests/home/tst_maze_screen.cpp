@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "home/mazescreen.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"

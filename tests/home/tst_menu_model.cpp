@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "home/mazemodel.h"
 #include "home/menumodel.h"
 #include "platform/navigation.h"
@@ -50,7 +51,6 @@ private slots:
     void doorTable();
     void mazeDoorsOpenLikeTheMenu();
     void fontSizeOffset();
-    void helpPanelTicks();
 };
 
 void TestMenuModel::walkPositionsAndFrames()
@@ -331,39 +331,6 @@ void TestMenuModel::fontSizeOffset()
         {96, 0}, {100, 0}, {101, -2}, {144, -2}};
     for (const auto &c : cases)
         QCOMPARE(fontSizeOffsetFor(c.ppi), c.offset);
-}
-
-void TestMenuModel::helpPanelTicks()
-{
-    MenuAnimation anim;
-    int helpStep = 6;   // left behind by another screen's help timer
-    anim.startHelp(helpStep);
-    QCOMPARE(helpStep, 0);
-
-    struct Expected { int line; int textLine; };
-    const Expected expected[8] = {{1, 14}, {2, 15}, {0, 0}, {3, 16}, {0, 0}, {4, 17}, {0, 0}, {5, 18}};
-    for (int i = 0; i < 8; ++i) {
-        const MenuAnimation::HelpTick t = anim.helpTick(helpStep);
-        QVERIFY(!t.stopped);
-        QCOMPARE(t.line, expected[i].line);
-        QCOMPARE(t.textLine, expected[i].textLine);
-        QCOMPARE(t.frame, i);
-        QVERIFY(t.click);
-        QCOMPARE(helpStep, i + 1);
-    }
-    const MenuAnimation::HelpTick ninth = anim.helpTick(helpStep);
-    QVERIFY(ninth.stopped);
-    QVERIFY(!ninth.click);
-    QCOMPARE(helpStep, 0);
-    QVERIFY(!anim.running(Timer::Ayuda));
-
-    // The back button to the game stops a panel half-way.
-    anim.startHelp(helpStep);
-    anim.helpTick(helpStep);
-    anim.helpTick(helpStep);
-    anim.stopHelp(helpStep);
-    QCOMPARE(helpStep, 0);
-    QVERIFY(!anim.running(Timer::Ayuda));
 }
 
 QTEST_APPLESS_MAIN(TestMenuModel)

@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "home/menuscreen.h"
 #include "platform/canvasoverlay.h"
 #include "platform/dialogs.h"
@@ -285,9 +286,9 @@ void TestMenuScreen::gameModeHelpPanelAndBackToGame()
     QVERIFY(!menu->PanelAyuda->isHidden());
     QVERIFY(!menu->BotRetroce->isHidden());
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(menu->LabelAyu[i]->text(), QStringLiteral("t%1").arg(14 + i));
+        QCOMPARE(menu->m_help->line(i + 1)->text(), QStringLiteral("t%1").arg(14 + i));
     QCOMPARE(f.sounds.played.size(), 8);
-    QCOMPARE(menu->chica->picture(), menu->ImageList1.frame(7));
+    QCOMPARE(menu->m_help->figure()->picture(), menu->ImageList1.frame(7));
     menu->TimerAyudaTimer();
     QVERIFY(!menu->TimerAyuda.isActive());
     QCOMPARE(f.store->HelpStep, 0);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "secondary/certificatesmodel.h"
 #include "store/datastore.h"
 
 #include <QStringList>
+
+#include <memory>
 
 // A small store as the loaders leave it for the certificates and catalogue
 // screens: "certifica" padded to 60 characters with its nine family lines,
@@ -70,5 +73,19 @@ inline void fillCertificateFiles(DataStore &store)
     for (const QString &line : certificaH)
         store.CertificateDetails.set(++store.CertificateDetailCount, line);
 }
+
+// The certificates model over that store, texts "T1".."T749".
+struct CertificatesFixture
+{
+    DataStore store;
+    std::unique_ptr<CertificatesModel> model;
+
+    CertificatesFixture()
+    {
+        fillTexts(store);
+        fillCertificateFiles(store);
+        model = std::make_unique<CertificatesModel>(store, prepareCertificateTables(store));
+    }
+};
 
 } // namespace certcat

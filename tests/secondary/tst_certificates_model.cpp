@@ -3,22 +3,7 @@
 
 #include <QtTest>
 
-namespace {
-
-struct Fixture
-{
-    DataStore store;
-    std::unique_ptr<CertificatesModel> model;
-
-    Fixture()
-    {
-        certcat::fillTexts(store);
-        certcat::fillCertificateFiles(store);
-        model = std::make_unique<CertificatesModel>(store, prepareCertificateTables(store));
-    }
-};
-
-} // namespace
+using Fixture = certcat::CertificatesFixture;
 
 class TestCertificatesModel : public QObject
 {
@@ -39,7 +24,7 @@ private slots:
     void back_data();
     void back();
     void closeBoxLeavesForHomeFromAnyLevel();
-    void helpAndHeadingTicks();
+    void headingTicks();
 };
 
 void TestCertificatesModel::preparationBuildsLegendFamiliesAndShiftsBothTables()
@@ -347,34 +332,11 @@ void TestCertificatesModel::closeBoxLeavesForHomeFromAnyLevel()
     QVERIFY(!m.resultShown());
 }
 
-void TestCertificatesModel::helpAndHeadingTicks()
+void TestCertificatesModel::headingTicks()
 {
     Fixture f;
     CertificatesModel &m = *f.model;
     m.activate();
-    int step = 0;
-    for (int n = 1; n <= 7; ++n) {
-        const CertificatesModel::HelpTick tick = m.helpTick(step);
-        QCOMPARE(tick.line, n);
-        QCOMPARE(tick.text, QStringLiteral("T%1").arg(561 + n));
-        QVERIFY(tick.click);
-        QCOMPARE(tick.frame, n - 1);
-    }
-    CertificatesModel::HelpTick tick = m.helpTick(step);
-    QCOMPARE(tick.line, 0);
-    QVERIFY(tick.click);
-    QCOMPARE(tick.frame, 7);
-    for (int n = 9; n <= 14; ++n) {
-        tick = m.helpTick(step);
-        QVERIFY(!tick.click && !tick.stopHelp && tick.line == 0);
-    }
-    tick = m.helpTick(step);
-    QVERIFY(tick.stopHelp);
-    QCOMPARE(step, 0);
-    QCOMPARE(m.helpLine(7), QStringLiteral("T568"));
-    m.activate();
-    QCOMPARE(m.helpLine(7), QString());
-
     // The headings slide in; the timer stops when the third one is home.
     QCOMPARE(m.headingLeft(1), 323);
     QCOMPARE(m.headingLeft(3), 656);

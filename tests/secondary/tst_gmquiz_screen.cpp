@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "gmquizfixture.h"
 
 #include "platform/canvasoverlay.h"
@@ -111,16 +112,24 @@ void TestGmQuizScreen::introOnFirstOpeningOnly()
         s.form->pilotoTimer();
     QVERIFY(s.form->heli->isActive());
     grab(*s.form, QStringLiteral("gm-intro-box"));
-    auto *overlay = s.form->findChild<CanvasOverlay *>(QStringLiteral("IntroOverlay"));
-    QVERIFY(overlay);
+    // The speech box: yellow, where the pilot stands, its lines cut to 25.
+    auto *speech = s.form->findChild<QLabel *>(QStringLiteral("SpeechBox1"));
+    QVERIFY(speech && speech->isVisible());
     const QRect box = s.form->intro().speechBoxes().value(0).rect;
-    QCOMPARE(overlay->layer().pixelColor(box.topLeft() + QPoint(3, 3)), QColor(Qt::yellow));
+    QCOMPARE(speech->geometry(), box);
+    QCOMPARE(speech->text(), QStringLiteral("Texto 154\nTexto 155\nTexto 156"));
+    QCOMPARE(speech->grab().toImage().pixelColor(3, 3), QColor(Qt::yellow));
+    auto *overlay = s.form->findChild<CanvasOverlay *>(QStringLiteral("IntroOverlay"));
+    QVERIFY(overlay && s.form->intro().pilot());
+    const QPoint pilotHead = s.form->intro().pilot()->position + QPoint(28, 40);
+    QVERIFY(overlay->layer().pixelColor(pilotHead).alpha() > 0);
 
     // The titles button cuts the intro short and clears what it drew.
     s.form->botTit2Click();
     QVERIFY(!s.form->heli->isActive());
     QVERIFY(!s.form->piloto->isActive());
-    QCOMPARE(overlay->layer().pixelColor(box.topLeft() + QPoint(3, 3)).alpha(), 0);
+    QVERIFY(!speech->isVisible());
+    QCOMPARE(overlay->layer().pixelColor(pilotHead).alpha(), 0);
     QVERIFY(!s.form->he->isVisible());
     QCOMPARE(s.form->botLug2->pos(), QPoint(250, 240));
     QCOMPARE(s.form->botSalir->pos(), QPoint(250, 344));

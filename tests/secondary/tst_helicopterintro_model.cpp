@@ -104,6 +104,14 @@ void TestHelicopterIntroModel::wholeIntro()
     intro.removeSpeech();
     QVERIFY(intro.speechBoxes().isEmpty());
     QVERIFY(!intro.pilot());
+
+    // A new flight carries every button in again: none shows before its turn.
+    intro.reset();
+    intro.start();
+    intro.heliTick();
+    QVERIFY(intro.titlesShown());
+    QVERIFY(!intro.placesShown());
+    QVERIFY(!intro.backShown());
 }
 
 void TestHelicopterIntroModel::titlesButtonCutsItShort()

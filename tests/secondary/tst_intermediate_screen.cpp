@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "intermediatefixture.h"
 
 #include "platform/dialogs.h"

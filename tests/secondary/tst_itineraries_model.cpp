@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "itineraryfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"

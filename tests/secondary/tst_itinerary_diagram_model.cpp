@@ -16,6 +16,7 @@ private slots:
     void aRestartHidesTheNodes();
     void penCarriesFromStageToStage();
     void twoCharacterLabelsAreBlueAndLarger();
+    void marginCaptionStaysInItsBand();
     void pointsAndGrid();
     void repaintKeepsEveryBuiltStage();
     void nodeHints();
@@ -124,6 +125,33 @@ void TestItineraryDiagramModel::penCarriesFromStageToStage()
         if (p.items().at(i).kind != Item::Kind::Text)
             QCOMPARE(p.items().at(i).penWidth, 1);
     QCOMPARE(p.penWidth(), 1);
+}
+
+void TestItineraryDiagramModel::marginCaptionStaysInItsBand()
+{
+    ItineraryFixture f;
+    f.store.TextValues.set(341, QStringLiteral("Grados y"));
+    f.store.TextValues.set(514, QStringLiteral("Otras vías"));
+    diagram::Painter p(0, f.store.DiagramColour);
+    diagram::DrawDiagramStage(p, 0, f.text());
+    QString left;
+    QString right;
+    QRect marker;
+    for (const Item &item : p.items()) {
+        if (item.kind != Item::Kind::Text)
+            continue;
+        if (item.text == QStringLiteral("t8"))   // "2º": the first two characters of line 87
+            marker = item.rect;
+        if (item.text.size() != 1 || item.rect.y() >= diagram::GridToY(36))
+            continue;
+        (item.rect.x() < diagram::GridToX(28) ? left : right) += item.text;
+        // Letters of 12 px a row, the last one above the band below (row 15).
+        QVERIFY2(item.rect.y() + 15 <= diagram::GridToY(15), qPrintable(item.text));
+        QVERIFY(item.rect.x() >= diagram::GridToX(27));
+    }
+    QCOMPARE(left, QStringLiteral("Grados y"));
+    QCOMPARE(right, QStringLiteral("Otras vías"));
+    QVERIFY(marker.y() >= diagram::GridToY(15));
 }
 
 void TestItineraryDiagramModel::twoCharacterLabelsAreBlueAndLarger()

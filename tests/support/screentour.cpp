@@ -1,4 +1,5 @@
 #include "support/screentour.h"
+#include "support/fakes.h"
 
 #include "home/assistantscreen.h"
 #include "home/mazescreen.h"
@@ -14,6 +15,10 @@
 #include "screenkit/screennames.h"
 #include "secondary/cataloguescreen.h"
 #include "secondary/certificatesscreen.h"
+#include "secondary/higherfpscreen.h"
+#include "secondary/initialfpscreen.h"
+#include "secondary/intermediatescreen.h"
+#include "secondary/itinerariesscreen.h"
 #include "secondary/lomcescreen.h"
 #include "secondary/statisticsscreen.h"
 #include "startup/creationplan.h"
@@ -110,8 +115,9 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
 {
     TourWorld &w = *m_world;
     w.pdfFolder = pdfFolder.isEmpty() ? w.temp.path() : pdfFolder;
-    // Pictures of states, not of panels half rolled in: the transitions run
-    // on the clock, which settle() does not advance.
+    // Panel rolls and wipes run on the clock, which does not move during a
+    // tour: without them each stop shows its final state, not an overlay
+    // left half-way by the previous one.
     transitions::setDuration(0);
     const QDir folder(guideFolder);
     InstallationSettings settings = readInstallationSettings(guideFolder);
@@ -138,6 +144,17 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     registry.setFactory(screens::Catalogue, [&w](ScreenContext &c) -> QWidget * {
         return new TFormCat(c, w.printFor(QStringLiteral("FormCat")));
     });
+    registry.setFactory(screens::Intermediate, [&w](ScreenContext &c) -> QWidget * {
+        return new TForm3(c, w.printFor(QStringLiteral("Form3")));
+    });
+    registry.setFactory(screens::InitialTraining, [&w](ScreenContext &c) -> QWidget * {
+        return new TFIniPro(c, w.printFor(QStringLiteral("FIniPro")));
+    });
+    registry.setFactory(screens::HigherTraining, [&w](ScreenContext &c) -> QWidget * {
+        TForm8::Seams seams;
+        seams.print = w.printFor(QStringLiteral("Form8"));
+        return new TForm8(c, seams);
+    });
     registry.setFactory(screens::Professions, [&w](ScreenContext &c) -> QWidget * {
         return new Tprofe(c, w.printFor(QStringLiteral("profe")));
     });
@@ -146,6 +163,9 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     });
     registry.setFactory(screens::Degrees, [&w](ScreenContext &c) -> QWidget * {
         return new TForm1(c, nullptr, w.printFor(QStringLiteral("Form1")));
+    });
+    registry.setFactory(screens::Itineraries, [&w](ScreenContext &c) -> QWidget * {
+        return new TForm2(c, w.printFor(QStringLiteral("Form2")), nullptr, nullptr, &w.files);
     });
 
     DataStore &s = w.store;

@@ -1,11 +1,13 @@
 #include "datac/datacompiler.h"
 
 #include "platform/cp1252.h"
+#include "platform/datafiles.h"
 #include "store/datastore.h"
 #include "store/loaders.h"
 #include "store/messagesink.h"
 #include "store/regionmaps.h"
 #include "store/storeloader.h"
+#include "store/textcatalogue.h"
 
 #include <QFile>
 #include <QImage>
@@ -89,6 +91,57 @@ QStringList check(const QMap<QString, QString> &files)
     for (const Problem &p : report.errors())
         faults << p.toString();
     return faults;
+}
+
+// Every file the guide reads from a language folder, by its Spanish name.
+const QStringList wordingNames = {
+    QStringLiteral("textos"), QStringLiteral("materiasp"), QStringLiteral("carreran"), QStringLiteral("carreranb"),
+    QStringLiteral("otros"), QStringLiteral("itinerar"), QStringLiteral("fp"), QStringLiteral("fp2"),
+    QStringLiteral("reqfp"), QStringLiteral("asignafp"), QStringLiteral("asignagm"), QStringLiteral("asignaot"),
+    QStringLiteral("activida"), QStringLiteral("familias"), QStringLiteral("profesio"), QStringLiteral("materias"),
+    QStringLiteral("informa"), QStringLiteral("fps"), QStringLiteral("cuestion"), QStringLiteral("cuesgm"),
+    QStringLiteral("cualidad"), QStringLiteral("interes"), QStringLiteral("fpip"), QStringLiteral("ipmodulos"),
+    QStringLiteral("certifica"), QStringLiteral("certificaH"), QStringLiteral("grados.txt"), QStringLiteral("master.txt"),
+    QStringLiteral("artesplas"), QStringLiteral("musica"), QStringLiteral("danza"), QStringLiteral("dramatico"),
+    QStringLiteral("fracortas"), QStringLiteral("fralargas"),
+};
+
+// A catalogue whose used lines hold `word` (the captions of our own figures
+// the hedging word) and whose unused lines are empty.
+QString catalogue(const QString &word, const QString &hedge)
+{
+    QString text;
+    for (int n = 1; n <= TextLineCount; ++n) {
+        if (textMaxLength(n) > 0)
+            text += (QList<int>{228, 231, 232, 235, 244, 294, 323, 342, 695, 696}.contains(n) ? hedge : word)
+                        .left(textMaxLength(n));
+        text += u'\n';
+    }
+    return text;
+}
+
+// The baseline with "activida", "otros", "profesio" and "textos" in Spanish
+// and translated into Valencian; everything else is listed as still Spanish.
+QMap<QString, QString> withLanguages()
+{
+    QMap<QString, QString> f = baseline();
+    f[QStringLiteral("files/activida")] = QStringLiteral("ADMI Administración\n\nCOME Comercio\n");
+    f[QStringLiteral("files/otros")] = QStringLiteral("   ESTUDIOS DEPORTIVOS\n- 1 Portal\n");
+    f[QStringLiteral("files/profesio")] = QStringLiteral("ADMI      %1 1  3\n").arg(QStringLiteral("Contable"), -40);
+    f[QStringLiteral("files/textos")] = catalogue(QStringLiteral("Abrir"), QStringLiteral("ejemplo"));
+    f[QStringLiteral("files/catVal/activida")] = QStringLiteral("ADMI Administració\n\nCOME Comerç\n");
+    f[QStringLiteral("files/catVal/otros")] = QStringLiteral("   ESTUDIS ESPORTIUS\n- 1 Portal\n");
+    f[QStringLiteral("files/catVal/profesio")] = QStringLiteral("ADMI      %1 1  3\n").arg(QStringLiteral("Comptable"), -40);
+    f[QStringLiteral("files/catVal/textos")] = catalogue(QStringLiteral("Obrir"), QStringLiteral("exemple"));
+    QString list = QStringLiteral("# Wording still in Spanish\n");
+    for (const QString &language : {QStringLiteral("catVal"), QStringLiteral("galego"), QStringLiteral("euskera")}) {
+        list += QStringLiteral("\n## %1\n").arg(language);
+        for (const QString &name : wordingNames)
+            if (!f.contains(QStringLiteral("files/%1/%2").arg(language, name)))
+                list += QStringLiteral("- `%1`\n").arg(name);
+    }
+    f[QStringLiteral("lang/PENDING.md")] = list;
+    return f;
 }
 
 QString replaceLine(const QString &text, int line, const QString &with)
@@ -257,6 +310,153 @@ private slots:
         QCOMPARE(check(files),
                  (QStringList{QStringLiteral("files/lu2:30: columns 46-54 hold \"969000000\"; only a line from a source in \"sourced.tsv\" may give a telephone"),
                               QStringLiteral("files/lu2:30: centre name \"IES Los Llanos\" is also in province 22 (lu2:1); only lines from a source in \"sourced.tsv\" may share a name across provinces")}));
+    }
+
+    void languageFoldersPass()
+    {
+        QCOMPARE(check(withLanguages()), QStringList());
+    }
+
+    // Each rule of the language folders, broken in a small fixture.
+    void brokenLanguageFolderIsRejected_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("fault");
+        const QMap<QString, QString> f = withLanguages();
+        const QString list = f[QStringLiteral("lang/PENDING.md")];
+        QTest::newRow("translation missing and not listed")
+            << "lang/PENDING.md" << QString(list).remove(QStringLiteral("- `reqfp`\n"))
+            << "files/catVal/reqfp: is missing: translate \"reqfp\" or list it under catVal in lang/PENDING.md";
+        QTest::newRow("translated but still listed")
+            << "lang/PENDING.md" << QString(list).replace(QStringLiteral("## catVal\n"), QStringLiteral("## catVal\n- `otros`\n"))
+            << "lang/PENDING.md:4: \"otros\" is translated for catVal; take it off the list";
+        QTest::newRow("unknown language folder in the list")
+            << "lang/PENDING.md" << list + QStringLiteral("\n## aranes\n- `textos`\n")
+            << "lang/PENDING.md:%1: \"aranes\" is not a language folder (catVal, galego, euskera)";
+        QTest::newRow("line shifted: blank line moved")
+            << "files/catVal/activida" << QStringLiteral("ADMI Administració\nCOME Comerç\n\n")
+            << "files/catVal/activida:2: the line must be blank, as in Spanish";
+        QTest::newRow("one line more than Spanish")
+            << "files/catVal/activida" << QStringLiteral("ADMI Administració\n\nCOME Comerç\nCOME Vendes\n")
+            << "files/catVal/activida:4: the file has 4 lines; the Spanish file has 3";
+        QTest::newRow("code column changed")
+            << "files/catVal/activida" << QStringLiteral("ADMI Administració\n\nCOMR Comerç\n")
+            << "files/catVal/activida:3: the line must start with \"COME \" as the Spanish line does";
+        QTest::newRow("indentation of a heading lost")
+            << "files/catVal/otros" << QStringLiteral("ESTUDIS ESPORTIUS\n- 1 Portal\n")
+            << "files/catVal/otros:1: the line must start with \"   \" as the Spanish line does";
+        QTest::newRow("number columns after the wording moved")
+            << "files/catVal/profesio" << QStringLiteral("ADMI      %1 1  3\n").arg(QStringLiteral("Comptable"), -39)
+            << "files/catVal/profesio:1: columns 51 on must be \" 1  3\" as in Spanish";
+        QTest::newRow("catalogue line over its maximum")
+            << "files/catVal/textos" << replaceLine(f[QStringLiteral("files/catVal/textos")], 2, QStringLiteral("Secundària"))
+            << "files/catVal/textos:2: text line 2 is 10 characters long; its maximum is 6";
+        QTest::newRow("web address translated away")
+            << "files/otros" << QStringLiteral("   ESTUDIOS DEPORTIVOS\n- 1 Portal http://www.csd.gob.es\n")
+            << "files/catVal/otros:2: the web address \"http://www.csd.gob.es\" of the Spanish line is missing";
+        QTest::newRow("unused catalogue line filled")
+            << "files/catVal/textos" << replaceLine(f[QStringLiteral("files/catVal/textos")], 400, QStringLiteral("Obrir"))
+            << "files/catVal/textos:400: the line must be blank, as in Spanish";
+        QTest::newRow("character outside code page 1252")
+            << "files/catVal/otros" << QStringLiteral("   ESTUDIS ESPORTIUS\n- 1 Port\u0101l\n")
+            << "files/catVal/otros:2: column 9: character U+0101 is not in code page 1252";
+        QTest::newRow("file that no screen reads from a language folder")
+            << "files/galego/lugar" << QStringLiteral("01Universidade\n")
+            << "files/galego/lugar: is no file the guide reads from a language folder";
+    }
+
+    void brokenLanguageFolderIsRejected()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, content);
+        QFETCH(QString, fault);
+        QMap<QString, QString> files = withLanguages();
+        files[file] = content;
+        if (fault.contains(QLatin1String("%1")))
+            fault = fault.arg(content.count(u'\n') - 1);
+        const QStringList faults = check(files);
+        QVERIFY2(faults.contains(fault), qPrintable(faults.join(u'\n')));
+    }
+
+    // A file still listed as Spanish goes into the language folder as the
+    // Spanish file; a translated one as itself; both in code page 1252, CRLF.
+    void languageFoldersAreInstalled()
+    {
+        QTemporaryDir dir;
+        const QMap<QString, QString> files = withLanguages();
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            writeFile(dir.filePath(it.key()), it.value().toUtf8());
+        writeFile(dir.filePath(QStringLiteral("files/certificaH")), QStringLiteral("1Nivel 1\n").toUtf8());
+        Report report;
+        const Sources sources = readSources(dir.path(), report);
+        Output out;
+        buildTexts(sources, out);
+        QCOMPARE(out.value(QStringLiteral("catVal/activida")), cp1252::encode(QStringLiteral("ADMI Administració\r\n\r\nCOME Comerç\r\n")));
+        QCOMPARE(out.value(QStringLiteral("galego/activida")), out.value(QStringLiteral("activida")));
+        QCOMPARE(out.value(QStringLiteral("euskera/certificah")), QByteArray("1Nivel 1\r\n"));
+        QVERIFY(!out.contains(QStringLiteral("euskera/certificaH")));
+        QVERIFY(!out.contains(QStringLiteral("euskera/reqfp")));   // no Spanish file in the fixture
+    }
+
+    // Each language folder of the shipped installation starts: the store's
+    // loading in the start-up order gives no message, and the menu captions
+    // (and the degree and family names, once translated) are not Spanish.
+    void languageFoldersLoadInStartOrder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("catVal") << QStringLiteral("catVal");
+        QTest::newRow("galego") << QStringLiteral("galego");
+        QTest::newRow("euskera") << QStringLiteral("euskera");
+    }
+
+    void languageFoldersLoadInStartOrder()
+    {
+        QFETCH(QString, folder);
+        const QDir guide(qEnvironmentVariable("TRAMVEL_INSTALL_DIR"));
+        if (!guide.exists(QStringLiteral("comunida")))
+            QSKIP("the installation folder has not been compiled");
+        const auto load = [&](DataStore &store, RecordingMessageSink &sink) {
+            initialiseStore(store, sink, guide);
+            loadDegreesScreenData(store, sink, guide);
+            loadHigherTrainingScreenData(store, sink, guide);
+            loadCounselScreenData(store, sink, guide);
+            loadItinerariesScreenData(store, sink, guide);
+            loadInitialTrainingScreenData(store, sink, guide);
+            loadCertificatesScreenData(store, sink, guide);
+        };
+        DataStore spanish, store;
+        RecordingMessageSink spanishSink, sink;
+        load(spanish, spanishSink);
+        store.LanguageFolder = folder + QLatin1Char('\\');
+        store.LanguageSet = true;
+        load(store, sink);
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
+        QVERIFY(!store.AbortStart);
+        QCOMPARE(store.TextCatalogue.at(0), folder + QStringLiteral("\\textos"));
+        for (int line : {6, 21, 84, 113, 623})   // main-menu door captions
+            QVERIFY2(store.text(line) != spanish.text(line), qPrintable(store.text(line)));
+        // The files the screens read later from the folder are there too.
+        for (const char *name : {"grados.txt", "master.txt", "artesplas", "musica", "danza", "dramatico",
+                                 "fracortas", "fralargas", "profesio", "certificah"})
+            QVERIFY2(datafiles::exists(guide, folder + QLatin1Char('/') + QLatin1String(name)), name);
+        // A translated list differs from Spanish in most of its lines.
+        const auto translated = [&](const char *name) {
+            QByteArray ours, theirs;
+            return datafiles::readBytes(guide, folder + QLatin1Char('/') + QLatin1String(name), &ours)
+                   && datafiles::readBytes(guide, QLatin1String(name), &theirs) && ours != theirs;
+        };
+        const auto differing = [](const auto &a, const auto &b, int count) {
+            int n = 0;
+            for (int k = 1; k <= count; ++k)
+                n += a.at(k) != b.at(k);
+            return n;
+        };
+        QCOMPARE(store.DegreeCount, spanish.DegreeCount);
+        if (translated("carreran"))
+            QVERIFY(differing(store.DegreeNames, spanish.DegreeNames, store.DegreeCount) > store.DegreeCount / 2);
+        if (translated("familias"))
+            QVERIFY(differing(store.Families, spanish.Families, 26) > 13);
     }
 
     void missingFilesSkipTheirRules()

@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "platform/shell.h"
 #include "store/datastore.h"
 #include "university/artsmodel.h"
@@ -99,7 +100,7 @@ private slots:
             QStringLiteral("-Escuela A").leftJustified(25) + " (Arte Dramático)",
             "   Interpretación", "   Dirección", "Tel. 912345678",
             "http://www.a.es", "",
-            QStringLiteral("-Escuela B").leftJustified(25) + " (Arte Dramático)", "Tel. ",
+            QStringLiteral("-Escuela B").leftJustified(25) + " (Arte Dramático)",
         }));
     }
 
@@ -126,12 +127,12 @@ private slots:
 
         QCOMPARE(plastic.communityPlaces(1), QStringList({
             "-  EA Uno  -  Tel. 950000000", "Esp 00", "Esp 16", "Esp 03", "     Almería", "",
-            "-  EA Tres  -  Tel. ", "Esp 00", "     ", ""}));
+            "-  EA Tres", "Esp 00", "     ", ""}));
         QVERIFY(plastic.communityPlaces(5).isEmpty());
 
         QCOMPARE(plastic.specialityPlaces(store, 0), QStringList({
             "- Andalucía", "   EA Uno  -  Tel. 950000000", "     Almería", "",
-            "   EA Tres  -  Tel. ", "     ", ""}));
+            "   EA Tres", "     ", ""}));
         QCOMPARE(plastic.specialityPlaces(store, 1).first(), QStringLiteral("- Aragón"));
         QVERIFY(plastic.specialityPlaces(store, 99 + 1).isEmpty());
     }
@@ -154,7 +155,7 @@ private slots:
                                              "- Andalucía", "  EA Uno  -  Tel. 950000000", "Esp 00", "Esp 16",
                                              "Esp 03", "     Almería",
                                              "- Aragón", "  EA Dos  -  Tel. 976000000", "Esp 01", "     Zaragoza",
-                                             "- Andalucía", "  EA Tres  -  Tel. ", "Esp 00", "     "}));
+                                             "- Andalucía", "  EA Tres", "Esp 00", "     "}));
         QCOMPARE(plastic.boldLines, (QSet<int>{3, 4, 10, 14}));
 
         const PrintJob music = ArtsFile(Kind::Music, padded({"Música", "f1", "Esp", "f2", "01Andalucía"})).printJob(store);

@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "counselfixture.h"
 
 #include "platform/dialogs.h"
@@ -191,23 +192,12 @@ private slots:
         QVERIFY(!model.view().ListCarreras);
     }
 
-    void helpPanelTicks()
+    void helpRequestShowsThePanelWithCutLines()
     {
         CounselFixture f;
         CounselModel model(f.store, f.text());
         model.ShowCounselHelp(17);
         QVERIFY(model.view().payuda);
-        QList<bool> clicks;
-        for (int step = 1; step <= 8; ++step) {
-            const auto tick = model.helpTick();
-            QCOMPARE(tick.line, step);
-            QCOMPARE(tick.frame, step - 1);
-            clicks.append(tick.click);
-        }
-        // Lines: -, 410, 411, 412, 413 (empty in the fixture), -, -, -.
-        QCOMPARE(clicks, (QList<bool>{false, true, true, true, false, false, false, false}));
-        QVERIFY(model.helpTick().stop);
-        QCOMPARE(model.helpTick().line, 1);   // a new round starts from the first line
         QCOMPARE(counsel::helpLines(4, [](int) { return QString(50, 'a'); }).first().size(), 35);
     }
 

@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "counselfixture.h"
 
 #include "platform/dialogs.h"

@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "degreepages_fixture.h"
 
 #include "platform/shell.h"

@@ -1,3 +1,5 @@
+#include "support/fakes.h"
+
 #include "degreepages_fixture.h"
 
 #include "platform/cp1252.h"

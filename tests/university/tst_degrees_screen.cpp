@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "degreesfixture.h"
 
 #include "platform/dialogs.h"

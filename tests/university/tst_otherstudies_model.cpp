@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "store/datastore.h"

@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"

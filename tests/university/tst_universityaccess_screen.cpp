@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "universityaccess_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"

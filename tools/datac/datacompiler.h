@@ -90,6 +90,11 @@ public:
         return it == texts.cend() ? none : it.value();
     }
     int lineCount(const QString &name) const { return has(name) ? int(lines(name).size()) : 0; }
+
+    // Wording files not yet translated, per language folder ("catVal",
+    // "galego", "euskera"): Spanish name -> line of "lang/PENDING.md".
+    QMap<QString, QMap<QString, int>> pendingWording;
+    bool pendingListRead = false;
 };
 
 // A structure rule: the files it needs (skipped with a note when one is
@@ -118,11 +123,27 @@ QStringList utf8Lines(const QByteArray &bytes, const QString &rel, Report &repor
 // Reads data/files and data/records. Encoding faults are reported.
 Sources readSources(const QString &dataDir, Report &report);
 
+using Output = QMap<QString, QByteArray>;
+
+// The regional-language folders: "catVal", "galego", "euskera".
+const QStringList &languageFolders();
+// The name inside a language folder of a Spanish wording file ("certificaH"
+// -> "certificah"); empty when the file carries no wording.
+QString languageFileName(const QString &spanishName);
+// Reads "lang/PENDING.md" (the files still in Spanish) into `s`.
+void readPendingList(const QString &dataDir, Sources &s, Report &report);
+// True when the sources have a language folder or the list of pending files.
+bool hasLanguageSources(const Sources &s);
+// Every wording file present in every language folder (or listed as still
+// Spanish), with the lines, blank lines and codes of the Spanish file.
+void checkLanguageFolders(const Sources &s, Report &r);
+// The Spanish files installed in the folders of the languages that still lack them.
+void buildPendingCopies(const Sources &s, Output &out);
+
 // Runs the rules whose files exist; notes the skipped ones.
 void runRules(const Sources &sources, Report &report, const QList<Rule> &rules = structureRules());
 
 // Builds every installed file in memory: relative path -> contents.
-using Output = QMap<QString, QByteArray>;
 void buildTexts(const Sources &sources, Output &out);
 void buildRecords(const Sources &sources, Report &report, Output &out);
 

@@ -542,6 +542,13 @@ const QList<Rule> &structureRules()
             {QStringLiteral("telephone numbers"), {}, checkTelephones},
             {QStringLiteral("centre names"), {}, checkCentreNames},
             {QStringLiteral("orientative captions"), {}, checkIllustrativeCaptions},
+            {QStringLiteral("language folders"), {},
+             [](const Sources &s, Report &r) {
+                 if (hasLanguageSources(s))
+                     checkLanguageFolders(s, r);
+                 else
+                     r.note(QStringLiteral("skipped \"language folders\": lang/PENDING.md and the folders not there yet"));
+             }},
         };
         for (int digit = 1; digit <= 4; ++digit)
             list.append({QStringLiteral("province letters of lu%1").arg(digit), {QStringLiteral("lu%1").arg(digit)},

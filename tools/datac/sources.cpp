@@ -120,7 +120,9 @@ Sources readSources(const QString &dataDir, Report &report)
 {
     Sources s;
     s.root = dataDir;
-    const QDir files(dataDir + QStringLiteral("/files"));
+    // Absolute, so that the names of the files in subfolders come out
+    // relative to data/files whatever folder the compiler was started in.
+    const QDir files(QFileInfo(dataDir + QStringLiteral("/files")).absoluteFilePath());
     QDirIterator it(files.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -147,6 +149,7 @@ Sources readSources(const QString &dataDir, Report &report)
         s.tables.insert(name.chopped(4), readTsv(bytes, rel, report));
     }
     readSourcedLines(dataDir, s, report);
+    readPendingList(dataDir, s, report);
     return s;
 }
 
@@ -160,6 +163,7 @@ void buildTexts(const Sources &sources, Output &out)
         }
         out.insert(it.key(), bytes);
     }
+    buildPendingCopies(sources, out);
 }
 
 } // namespace datac

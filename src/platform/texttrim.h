@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// `text` without the spaces at its end (other blanks stay).
+QString TrimRightSpaces(QStringView text);

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "screenkit/printingscreen.h"
+#include "secondary/higherfpmodel.h"
+
+#include <QList>
+#include <QRect>
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+
+class BarcelonaAreaList;
+class Blinker;
+class CentresGrid;
+class CommunityChoicePanel;
+class GlassPanel;
+class RegionMapView;
+class ScreenRequests;
+class ShadowLabel;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+// The higher vocational training screen "Form8": the FP menu, the family
+// groups, the families with their icons, the titles of a family with a
+// preview of their jobs, a title's menu (where it is taught, requirements,
+// studies, access, statistics, print, another title) and the centres by
+// place. HigherFpModel and the places engine hold the logic; this widget
+// shows them and owns the timers.
+class TForm8 : public PrintingScreen
+{
+    Q_OBJECT
+public:
+    // What tests and the tour may put in place of the guide's own.
+    struct Seams
+    {
+        PrintService *print = nullptr;         // the print dialog
+        NavigationState *flags = nullptr;      // the guide's navigation flags
+        PlacesState *places = nullptr;         // the places state the vocational screens share
+        ScreenRequests *requests = nullptr;    // calls into the statistics window
+        bool tablesPrepared = false;           // the sub-maps' place tables are ready already
+    };
+
+    explicit TForm8(ScreenContext &context, QWidget *parent = nullptr);
+    TForm8(ScreenContext &context, const Seams &seams, QWidget *parent = nullptr);
+    ~TForm8() override;
+
+    HigherFpModel &model() { return *m_model; }
+    const std::array<bool, 20> &starredCommunities() const { return m_starred; }
+    Blinker *blinker() const { return m_blinker; }
+    // The painting of the selection list's rows.
+    const QList<higherfp::SelectionRow> &selectionRows() const { return m_selectionRows; }
+
+public slots:
+    // The FP menu.
+    void MenuFP1Click();
+    void MenuFP2Click();
+    void menuFP3Click();
+    // A press on row `row` of ListPreFam at list height `y`.
+    void ListPreFamMouseDown(int row, int y);
+    // The pointer over row `row` (1-based) of ListTitFP.
+    void ListTitFPMouseMove(int row);
+    void ListTitFPClick(int row);
+    // The title menu.
+    void MenuFpTit1Click();
+    void MenuFpTit2Click();
+    void MenuFpTit3Click();
+    void MenuFpTit4Click();
+    void MenuFpTit5Click();
+    void MenuFpTit6Click();
+    void MenuFPTitEstClick();
+    void ButtonEstad1Click();
+    void ButtonEstad2Click();
+    void ButtonEstad3Click();
+    // Maps and places.
+    void mapaClick(int code);
+    void mapacClick(int code);
+    void mapamClick(int code);
+    void listBarcelonaClick(int row);
+    void BotCerrarClick();
+    void ListSelLugFPClick(int row);
+    void rejaDblClick(int title);
+    void botTodaFPMouseUp();
+    void BotInternetCMouseUp();
+    void BotImprimirClick();
+    void ListImpClick(int row);
+    void BotAceptarClick();
+    void BotRetrocederFPClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildWidgets() override;
+    void buildHeadings();
+    void buildFpMenu();
+    void buildSelectionPanel();
+    void buildTitleList();
+    void buildTitleMenu();
+    void buildMaps();
+    void buildPlaceButtons();
+    void applyFonts();
+    void hideAtStart();
+
+    // Components the kit has no factory for.
+    QListWidget *selectionList(const QString &name, QWidget *parent, const QRect &rect);
+    ShadowLabel *heading(const QString &name, const QRect &rect, const QString &caption, int points);
+
+    void setShown(std::initializer_list<QWidget *> widgets, bool visible);
+    void fillFamilyList();
+    void showGroups();
+    void showTitles(int row, int y);
+    void showPreview(int title);
+    void highlightMenuButton(QPushButton *button);
+    void showInfoList(higherfp::InfoKind kind);
+    void showSelectionRows(const QStringList &lines, int bulletStart);
+    void showTitleCentres(int community);
+    void showPlaceListing(const PlaceListing &listing);
+    void cancelChoice();
+    void showStatistics(int button);
+    void stopStars();
+    void hideMapLabels();
+    void backFromTitleSide(bool starsShown);
+    void backFromPlacesMap();
+    void backToPlacesMap();
+
+    PlacesState &m_placesState;
+    ScreenRequests *m_requests = nullptr;
+    std::unique_ptr<ScreenRequests> m_ownRequests;
+    std::unique_ptr<HigherFpModel> m_model;
+    std::array<bool, 20> m_starred{};
+    QList<higherfp::SelectionRow> m_selectionRows;
+    int m_selectionListHeight = 0;
+
+public:
+    // Components, by their names.
+    QLabel *degradeini = nullptr;
+    ShadowLabel *LabelFP1 = nullptr;
+    ShadowLabel *labelCentro = nullptr;
+    QFrame *PanelFP = nullptr;
+    QPushButton *MenuFP1 = nullptr;
+    QPushButton *MenuFP2 = nullptr;
+    QPushButton *menuFP3 = nullptr;
+    GlassPanel *PanelSel = nullptr;
+    QLabel *PanelCarSel = nullptr;
+    QLabel *PanelSelTit = nullptr;
+    QListWidget *ListPreFam = nullptr;
+    QListWidget *listSelFP = nullptr;
+    CentresGrid *reja = nullptr;
+    QListWidget *ListTitFP = nullptr;
+    QListWidget *ListFPExpli = nullptr;
+    QLabel *Labeltitulo = nullptr;
+    QLabel *Labeltitulo2 = nullptr;
+    QFrame *PanelFpTit = nullptr;
+    QPushButton *MenuFpTit1 = nullptr;
+    QPushButton *MenuFpTit2 = nullptr;
+    QPushButton *MenuFpTit3 = nullptr;
+    QPushButton *MenuFpTit4 = nullptr;
+    QPushButton *MenuFPTitEst = nullptr;
+    QPushButton *MenuFpTit5 = nullptr;
+    QPushButton *MenuFpTit6 = nullptr;
+    QFrame *PanelEstadistica = nullptr;
+    QPushButton *ButtonEstad1 = nullptr;
+    QPushButton *ButtonEstad2 = nullptr;
+    QPushButton *ButtonEstad3 = nullptr;
+    QFrame *PanelEstrellas = nullptr;
+    RegionMapView *mapa = nullptr;
+    RegionMapView *mapac = nullptr;
+    RegionMapView *mapam = nullptr;
+    QLabel *PanelMapa = nullptr;   // the hover label of the map of Spain
+    QListWidget *listBarcelona = nullptr;
+    QPushButton *BotCerrar = nullptr;
+    QListWidget *ListSelLugFP = nullptr;
+    QPushButton *BotRetrocederFP = nullptr;
+    QPushButton *BotImprimir = nullptr;
+    QPushButton *botTodaFP = nullptr;
+    QPushButton *BotInternetC = nullptr;
+    CommunityChoicePanel *PanelImp = nullptr;
+    QTimer *TimerEstrellas = nullptr;
+    QTimer *TimerParpadeo = nullptr;
+
+private:
+    BarcelonaAreaList *m_barcelona = nullptr;
+    Blinker *m_blinker = nullptr;
+};

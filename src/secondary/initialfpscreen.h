@@ -1,0 +1,120 @@
+#pragma once
+
+#include "screenkit/printingscreen.h"
+#include "secondary/initialfpmodel.h"
+
+#include <QList>
+#include <QRect>
+
+#include <memory>
+
+class Blinker;
+class CentresGrid;
+class PictureBox;
+class RegionMapView;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+// The initial vocational programmes screen "FIniPro": the nine programme
+// groups with the help panel, the programmes of a group with a preview of
+// their modules, a programme's requirements, studies and jobs with its
+// centres in a community, the centres by place, and the prints.
+// InitialFpModel and the places engine hold the logic; this widget shows
+// them and owns the timers.
+class TFIniPro : public PrintingScreen
+{
+    Q_OBJECT
+public:
+    // Prepares the screen's tables of the store (run once, at start).
+    // `places` defaults to the places state the vocational screens share.
+    explicit TFIniPro(ScreenContext &context, PrintService *print = nullptr, NavigationState *flags = nullptr,
+                      PlacesState *places = nullptr, QWidget *parent = nullptr);
+    ~TFIniPro() override;
+
+    InitialFpModel &model() { return *m_model; }
+    Blinker *blinker() const { return m_blinker; }
+
+public slots:
+    void FormActivate();
+    void TimerAyudaTimer();
+    void TimerAyuTimer();
+    // The pointer over row `row` (1-based) of the groups; a click on row
+    // `row` (0-based) at list height `y`.
+    void ListSelFpMouseMove(int row);
+    void ListSelFpMouseUp(int row, int y);
+    // The pointer over row `row` (1-based) of the programmes; a click on
+    // row `row` (0-based).
+    void ListTitFPMouseMove(int row);
+    void ListTitFPMouseUp(int row);
+    void BotRequisitosClick();
+    void botAsigClick();
+    void BotTraClick();
+    void BotLugClick();
+    void BotImprimirClick();
+    void BotRetrocederFPClick();
+    // A click on community `code` of the map; on row `row` of the provinces.
+    void mapaClick(int code);
+    void ListSelLugFPClick(int row);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildWidgets() override;
+    void buildGroupWidgets();
+    void buildProgrammeWidgets();
+    void buildPlaceWidgets();
+    void buildHelpPanel();
+
+    QListWidget *trackedList(const QString &name, const QRect &rect, int itemHeight);
+    QLabel *captionPanel(const QString &name, const QRect &rect);
+    void setShown(std::initializer_list<QWidget *> widgets, bool visible);
+    void fillRows(QListWidget *list, const QStringList &rows);
+    void selectOnly(QListWidget *list, int row);
+    void showInfo(initialfp::Info info);
+    void showProgrammeCentres(int community);
+    void showPlaceListing(const PlaceListing &listing);
+    void showPreview(const PrintJob &job);
+    void leave();
+
+    PlacesState &m_placesState;
+    std::unique_ptr<InitialFpModel> m_model;
+
+public:
+    // Components, by their names.
+    QLabel *degradeMapa2 = nullptr;
+    QLabel *LabelFPIp1 = nullptr;
+    QLabel *LabelAno = nullptr;
+    QFrame *PanelSelTit0 = nullptr;
+    QLabel *LabelAyu0 = nullptr;
+    QListWidget *ListSelFp = nullptr;
+    QListWidget *ListTitFP = nullptr;
+    QListWidget *ListFPExpli = nullptr;
+    QFrame *PanelAyuda = nullptr;
+    PictureBox *chica = nullptr;
+    QList<QLabel *> LabelAyu;   // LabelAyu1..LabelAyu7
+    QPushButton *BotLug = nullptr;
+    QPushButton *BotRetrocederFP = nullptr;
+    QPushButton *BotImprimir = nullptr;
+    QPushButton *BotRequisitos = nullptr;
+    QPushButton *BotAsig = nullptr;
+    QPushButton *BotTra = nullptr;
+    QLabel *PanelCarSel = nullptr;
+    QLabel *PanelSelTit = nullptr;
+    QListWidget *Listsel = nullptr;
+    CentresGrid *reja = nullptr;
+    RegionMapView *mapa = nullptr;
+    QLabel *PanelMapa = nullptr;   // the hover label of the map
+    QListWidget *ListSelLugFP = nullptr;
+    QTimer *TimerAyuda = nullptr;
+    QTimer *TimerAyu = nullptr;
+    QTimer *TimerParpadeo = nullptr;
+
+private:
+    Blinker *m_blinker = nullptr;
+};
