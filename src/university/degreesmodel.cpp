@@ -55,8 +55,9 @@ QString gradeText(int grade)
 {
     if (grade == 10)
         return QStringLiteral("  - ");
-    const QString digits = QString::number(grade).rightJustified(3, QLatin1Char(' '));
-    return digits.left(digits.size() - 1) + QLatin1Char(',') + digits.right(1);
+    // A grade under 1 keeps its leading zero (5 -> " 0,5").
+    return QString::number(grade / 10).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(',')
+           + QString::number(grade % 10);
 }
 
 // ---- Double degrees ------------------------------------------------------

@@ -23,7 +23,7 @@ QString degreeName(const DataStore &store, int degree);
 
 // A cut-off grade byte (ten times the grade) as the grids write it: three
 // characters right-aligned with "," before the last digit (65 -> " 6,5",
-// 125 -> "12,5"); 10, meaning no published grade, gives "  - ".
+// 125 -> "12,5", 5 -> " 0,5"); 10, meaning no published grade, gives "  - ".
 QString gradeText(int grade);
 
 // One row of the two-column grid (name, grade).

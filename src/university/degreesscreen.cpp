@@ -6,6 +6,7 @@
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/paneltransitions.h"
+#include "platform/richtextbox.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
@@ -213,13 +214,11 @@ void TForm1::buildWidgets()
         ListSel));
     ListSel->hide();
 
-    auto *listSel2 = make<QTextEdit>(QStringLiteral("listSel2"), PanelSel);
+    auto *listSel2 = make<RichTextBox>(QStringLiteral("listSel2"), PanelSel);
     listSel2->setGeometry(18, 58, 458, 399);
-    listSel2->setReadOnly(true);
     listSel2->hide();
-    RichSalidas = make<QTextEdit>(QStringLiteral("RichSalidas"), PanelSel);
+    RichSalidas = make<RichTextBox>(QStringLiteral("RichSalidas"), PanelSel);
     RichSalidas->setGeometry(19, 12, 457, 405);
-    RichSalidas->setReadOnly(true);
     RichSalidas->hide();
 
     GridNotas = make<QTableWidget>(QStringLiteral("GridNotas"), PanelSel);
@@ -279,7 +278,9 @@ void TForm1::buildWidgets()
     m_components.value(QStringLiteral("BotIntUni"))->setToolTip(text(174));
 
     // The universities list, the map and the buttons under them.
-    QListWidget *listComunidad = list(QStringLiteral("ListComunidad"), this, QRect(60, 56, 320, 297));
+    // 80 px wider than the map panel above it, so the longest degree names
+    // of the double-degrees list fit; it still ends left of PanelSel.
+    QListWidget *listComunidad = list(QStringLiteral("ListComunidad"), this, QRect(60, 56, 400, 297));
     listComunidad->setCursor(Qt::PointingHandCursor);
     listComunidad->hide();
     auto *panelEstrellas = make<QFrame>(QStringLiteral("PanelEstrellas"), this);
@@ -417,6 +418,7 @@ void TForm1::buildWidgets()
     connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
         TreeDblClick(item->data(0, Qt::UserRole + 1).toInt());
     });
+    buildPagesWidgets();
     connectArtsAndOtherStudies();
 
     render();
@@ -687,44 +689,3 @@ void TForm1::MapaEstrellasClick(int community)
     render();
 }
 
-void TForm1::mapaClick(int community)
-{
-    m_store.SelectedCommunity = community;
-    mapa->hideLabel();
-    if (m_store.DegreesMapLocked)
-        return;
-    if (plasticArtsMapClick(community))
-        return;
-    // The universities of the community are listed by later work.
-}
-
-// ---- Views still to come --------------------------------------------------------
-
-void TForm1::menuCarUni3Click() { }
-void TForm1::BotDoblesClick() { }
-void TForm1::BotMasterClick() { }
-void TForm1::BotSalClick() { }
-
-void TForm1::BotImprimirNClick()
-{
-    if (m_model->view.ArtsMode)
-        printArtsFile();
-}
-
-void TForm1::BotImprimirClick()
-{
-    if (m_model->view.OtherStudiesMode)
-        printOtherStudy();
-}
-
-void TForm1::BotIntUniClick() { }
-
-void TForm1::ListComunidadClick(int row)
-{
-    if (plasticArtsSpecialityClick(row))
-        return;
-    if (m_model->view.OtherStudiesMode)
-        otherStudyClick(row);
-}
-
-void TForm1::LabelMaster2Click() { }

@@ -3,6 +3,7 @@
 #include "screenkit/printingscreen.h"
 #include "screenkit/screencontext.h"
 #include "university/artsmodel.h"
+#include "university/degreepagesmodel.h"
 #include "university/degreesmodel.h"
 #include "university/otherstudiesmodel.h"
 
@@ -20,6 +21,7 @@ class QTableWidget;
 class QTextEdit;
 class QTreeWidget;
 class RegionMapView;
+class RichTextBox;
 class ScreenRequests;
 class ShadowLabel;
 
@@ -91,6 +93,28 @@ public slots:
     void ListComunidadClick(int row);
     void LabelMaster2Click();
 
+    // ---- Universities by map, double degrees, profile and masters pages,
+    // printing (degreepagesscreen.cpp) ----
+public slots:
+    void GridNotasDblClick(int row);
+private:
+    // The list and grid rows and the link of these views (at the end of buildWidgets).
+    void buildPagesWidgets();
+    RichTextBox *listSel2() const;
+    void fillListComunidad(const degreepages::ListRows &rows);
+    void showUniversityGrid(int row);
+    void degreeRowClick(int row);
+    void showDoubleDegreesOf(int row, bool print);
+    void showProfilePage();
+    void placeRichSalidas(int top);
+    void printUniversityGrid(int row);
+    // Rows of ListComunidad with the university, block or degree each stands for.
+    degreepages::ListRows m_communityRows;
+    // The grid of the university shown, with the degree each row opens.
+    QList<degreepages::GridRow> m_universityGrid;
+    int m_selectedUniversity = 0;
+    // ---- end of the pages' block ----
+
     // ---- Arts studies, other studies and the degree-structure diagram
     // (artsscreen.cpp) ----
 public slots:
@@ -140,7 +164,7 @@ private:
     QLabel *PanelSelTit = nullptr;
     GlassPanel *PanelSel = nullptr;
     QListWidget *ListSel = nullptr;
-    QTextEdit *RichSalidas = nullptr;
+    RichTextBox *RichSalidas = nullptr;
     QTableWidget *GridNotas = nullptr;
     QLabel *LabelMaster = nullptr;
     QWidget *PanelTree = nullptr;

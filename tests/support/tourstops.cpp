@@ -64,17 +64,17 @@ void questionnaire(Tour &t, const char *entry)
 
 namespace {
 
-// Back to the degrees screen's menu from the view an earlier stop left open.
+// Back to the degrees screen's menu from the view an earlier stop left open
+// (the tree panel goes back one level at a time).
 void degreesMenu(Tour &t)
 {
     const auto shown = [&t](const char *name) {
         const QWidget *widget = t.screen()->findChild<QWidget *>(QLatin1String(name));
         return widget && widget->isVisible();
     };
-    if (shown("PanelTree"))
-        t.invoke("ButtonRetroNClick");
-    for (int k = 0; k < 3 && !shown("PanelMenu"); ++k)
-        t.invoke("BotRetrocederClick");
+    for (int k = 0; k < 4 && !shown("PanelMenu"); ++k)
+        t.invoke(shown("PanelTree") ? "ButtonRetroNClick" : "BotRetrocederClick");
+    t.invoke("botinformacionClick");
     t.settle();
 }
 
@@ -217,6 +217,19 @@ void mazeAt(Tour &t, double x, double y)
 
 } // namespace
 
+namespace {
+
+// The universities of community 1 listed from the map.
+void degreesCommunity(Tour &t)
+{
+    degreesMenu(t);
+    t.invoke("menuCarUni3Click");
+    QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+    t.settle();
+}
+
+} // namespace
+
 // Every built screen in its main states: one row per state (see screentour.h).
 QList<TourStop> tourStops()
 {
@@ -336,6 +349,33 @@ QList<TourStop> tourStops()
          }},
         {screens::Degrees, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
         {screens::Degrees, QStringLiteral("todos-los-grados"), [](Tour &t) { t.invoke("menunuevo1Click"); t.settle(); }},
+        {screens::Degrees, QStringLiteral("universidades-mapa"), [](Tour &t) {
+             degreesMenu(t); t.invoke("menuCarUni3Click"); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("universidades-comunidad"), [](Tour &t) { degreesCommunity(t); }},
+        {screens::Degrees, QStringLiteral("rejilla-universidad"), [](Tour &t) {
+             degreesCommunity(t); t.pickRow(QStringLiteral("ListComunidad"), 0); t.settle();
+             t.click(QStringLiteral("BotImprimir")); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("dobles-grados"), [](Tour &t) {
+             degreesMenu(t); t.invoke("BotDoblesClick"); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("dobles-de-un-grado"), [](Tour &t) {
+             degreesMenu(t); t.invoke("BotDoblesClick"); t.settle();
+             t.pickRow(QStringLiteral("ListComunidad"), 1); t.settle();
+             t.click(QStringLiteral("BotImprimir")); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("perfil"), [](Tour &t) {
+             degreesMenu(t); t.invoke("menunuevo1Click"); t.settle();
+             t.pickRow(QStringLiteral("Listramas"), 0); t.settle();
+             t.pickRow(QStringLiteral("listgrados"), 1); t.settle();
+             t.click(QStringLiteral("BotSal")); t.settle();
+             t.click(QStringLiteral("BotImprimirN")); t.settle();
+         }},
+        {screens::Degrees, QStringLiteral("masteres"), [](Tour &t) {
+             degreesMenu(t); t.invoke("BotMasterClick"); t.settle();
+             t.click(QStringLiteral("BotImprimir")); t.settle();
+         }},
         {screens::Degrees, QStringLiteral("artes-plasticas"), [](Tour &t) {
              degreesMenu(t); t.invoke("BotArtesPlasClick"); t.settle();
          }},

@@ -72,6 +72,7 @@ void TestDegreesModel::gradeTexts_data()
     QTest::addColumn<int>("grade");
     QTest::addColumn<QString>("text");
     QTest::newRow("none") << 10 << QStringLiteral("  - ");
+    QTest::newRow("5, under one") << 5 << QStringLiteral(" 0,5");
     QTest::newRow("50") << 50 << QStringLiteral(" 5,0");
     QTest::newRow("65") << 65 << QStringLiteral(" 6,5");
     QTest::newRow("100") << 100 << QStringLiteral("10,0");
