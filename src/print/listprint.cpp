@@ -15,14 +15,20 @@ constexpr double PortraitRight = 7.3;
 constexpr double LandscapeRight = 10.2;
 // Blank kept between a cut line and the next column, in inches.
 constexpr double ColumnMargin = 0.05;
+// Blank kept between the portrait title and the year at the right of its row,
+// in inches, and the smallest size a long title shrinks to before it wraps.
+constexpr double TitleMargin = 0.1;
+constexpr int TitleSize = 12;
+constexpr int SmallestTitleSize = 8;
 
 QString familyOf(bool fixedFont)
 {
     return QString::fromLatin1(fixedFont ? FixedPitchFamily : ProportionalFamily);
 }
 
-// The part both headers share: box, picture, text line 175, year, centre.
-void printHeaderBox(HardCopy &hc, const PrintHeaderInfo &header, double right)
+// The part both headers share: box, picture, text line 175, year. Returns
+// the x in dots where the year begins.
+int printHeaderBox(HardCopy &hc, const PrintHeaderInfo &header, double right)
 {
     const double l = HeaderLeft, t = HeaderTop;
     hc.RectangleInches(l, t, right, t + HeaderHeight);
@@ -31,7 +37,9 @@ void printHeaderBox(HardCopy &hc, const PrintHeaderInfo &header, double right)
     hc.MoveToInches(right - 0.05, t + 0.1);
     hc.PrintTextRight(header.textLine175);
     hc.MoveToInches(right - 0.05, t + 0.4);
-    hc.PrintTextRight(QString::fromLatin1(PrintSchoolYear));
+    const QString year = QString::fromLatin1(PrintSchoolYear);
+    hc.PrintTextRight(year);
+    return hc.pen().x() - hc.surface().textWidth(year);
 }
 
 void printCentreName(HardCopy &hc, const PrintHeaderInfo &header, double right)
@@ -41,17 +49,53 @@ void printCentreName(HardCopy &hc, const PrintHeaderInfo &header, double right)
     hc.PrintTextCentred(header.centreName);
 }
 
+// Number of leading characters of `text` that fit in `room` dots, in the
+// current font (at least one, so a line always moves on).
+qsizetype fittingLength(HardCopy &hc, const QString &text, int room)
+{
+    qsizetype n = text.size();
+    while (n > 1 && hc.surface().textWidth(text.left(n)) > room)
+        --n;
+    return n;
+}
+
+// The portrait title shares its row with the year, so it keeps to the room
+// left of it: a long title is set smaller, down to SmallestTitleSize, and one
+// still too long there goes on two lines, the second cut at the room.
+void printPortraitTitle(HardCopy &hc, const QString &title, int yearLeft)
+{
+    const double x = HeaderLeft + 0.5, y = HeaderTop + 0.4;
+    const QPoint at = hc.InchesToDots(x, y);
+    const int room = yearLeft - hc.InchesToDots(TitleMargin, 0).x() - at.x();
+    for (int size = TitleSize; size >= SmallestTitleSize; --size) {
+        hc.setFontSize(size, true);
+        if (hc.surface().textWidth(title) <= room) {
+            hc.MoveToInches(x, y);
+            hc.PrintText(title);
+            return;
+        }
+    }
+    // Break at the last blank that fits, or inside a word longer than the room.
+    qsizetype cut = fittingLength(hc, title, room);
+    const qsizetype blank = title.lastIndexOf(QLatin1Char(' '), cut);
+    if (blank > 0)
+        cut = blank;
+    hc.MoveToInches(x, y);
+    hc.PrintText(title.left(cut), at.x() + room);
+    // The next line a font height and a little leading lower.
+    hc.MoveToInches(x, y + SmallestTitleSize * 1.2 / 72);
+    hc.PrintText(title.mid(cut).trimmed(), at.x() + room);
+}
+
 } // namespace
 
 void PrintPortraitHeader(HardCopy &hc, const PrintHeaderInfo &header, const QString &title)
 {
     // Header texts are written with the white brush as their background.
     hc.setWhiteTextBackground(true);
-    printHeaderBox(hc, header, PortraitRight);
+    const int yearLeft = printHeaderBox(hc, header, PortraitRight);
     printCentreName(hc, header, PortraitRight);
-    hc.setFontSize(12, true);
-    hc.MoveToInches(HeaderLeft + 0.5, HeaderTop + 0.4);
-    hc.PrintText(title.trimmed());
+    printPortraitTitle(hc, title.trimmed(), yearLeft);
     hc.setWhiteTextBackground(false);
 }
 

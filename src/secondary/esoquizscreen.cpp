@@ -10,6 +10,7 @@
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -46,6 +48,27 @@ QFont courierPixels(int points)
     QFont font(u"Courier New"_s);
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(qMax(1, points * 96 / 72));
+    return font;
+}
+
+// The rows' font at the given size, set a pixel smaller at a time while the
+// widest row would run past the list's right edge (the report's dashed rule
+// is the longest row).
+QFont fittingFont(const QListWidget *list, const QStringList &lines, int points)
+{
+    const bool scrolls = lines.size() * ResultRowHeight > list->height() - 2 * list->frameWidth();
+    const int room = list->width() - 2 * list->frameWidth() - TextIndent
+                     - (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0);
+    QFont font = courierPixels(points);
+    for (int pixels = font.pixelSize(); pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        if (widest <= room)
+            break;
+    }
     return font;
 }
 
@@ -358,9 +381,9 @@ void TForm2::showResultLines(const QStringList &lines, int points)
     const Quiz &q = *m_quiz;
     const EsoQuiz &quiz = *q.model;
     esoquizscreen::ResultsList *list = q.ListresCues;
-    list->setFont(courierPixels(m_store.FontSizeOffset + points));
     list->clear();
     list->addItems(lines);
+    list->setFont(fittingFont(list, lines, m_store.FontSizeOffset + points));
     list->scrollToTop();
     if (quiz.shortMode())
         return;

@@ -220,6 +220,8 @@ void TForm3::buildWidgets()
     HeliPeque->setPicture(m_store.HeliBitmap);
     HeliPeque->setStretch(true);
     HeliPeque->setTransparent(true);
+    // The small helicopter flies at the height of the centre's name: under it.
+    HeliPeque->stackUnder(LabelFPGM);
 
     // The selection panel.
     PanelSelec = make<GlassPanel>(QStringLiteral("PanelSelec"), this);

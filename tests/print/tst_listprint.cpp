@@ -289,6 +289,55 @@ private slots:
         }
     }
 
+    void longPortraitTitleKeepsClearOfTheYear_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("fixedFont");
+        QTest::addColumn<bool>("wraps");
+        const QString sports = QStringLiteral(
+            "Centros donde se imparten: Enseñanzas Deportivas de Régimen Especial");
+        QTest::newRow("short") << QStringLiteral("Bachillerato") << true << false;
+        QTest::newRow("long, fixed pitch") << sports << true << false;
+        QTest::newRow("long, Arial") << sports << false << false;
+        QTest::newRow("beyond a print line") << (sports + QLatin1Char(' ') + sports) << true << true;
+    }
+
+    void longPortraitTitleKeepsClearOfTheYear()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, fixedFont);
+        QFETCH(bool, wraps);
+        RecordingSurface surface(PortraitPage, Dpi);
+        QVERIFY(surface.beginDocument(QStringLiteral("t"), QPageLayout::Portrait));
+        HardCopy hc(surface);
+        hc.setFont(fixedFont ? QStringLiteral("Courier New") : QStringLiteral("Arial"), 10, false);
+        hc.SetupPrinterGrid(50, 78, 1);
+        const PrintHeaderInfo info = header();
+        PrintPortraitHeader(hc, info, title);
+        QVERIFY(surface.endDocument());
+        const Page &page = surface.pages().first();
+
+        // Every header text, as far as it is drawn, lies inside the box and
+        // clear of every other one.
+        const QRect box = page.rectangles.first();
+        const QList<Text> &texts = page.texts;
+        QCOMPARE(texts.size(), wraps ? 5 : 4);
+        // A title that fits on one line is printed whole.
+        if (!wraps)
+            QVERIFY(findText(page, title));
+        auto rectOf = [](const Text &t) {
+            const int right = t.clipRight < 0 ? t.topLeft.x() + t.width
+                                              : qMin(t.topLeft.x() + t.width, t.clipRight);
+            return QRect(t.topLeft, QPoint(right, t.topLeft.y() + t.pointSize * Dpi / 72)).adjusted(0, 0, -1, -1);
+        };
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            QVERIFY2(box.contains(rectOf(texts[i])), qPrintable(texts[i].text));
+            for (qsizetype j = i + 1; j < texts.size(); ++j)
+                QVERIFY2(!rectOf(texts[i]).intersects(rectOf(texts[j])),
+                         qPrintable(texts[i].text + QStringLiteral(" / ") + texts[j].text));
+        }
+    }
+
     void boldLinesFollowTheirNumbers_data()
     {
         QTest::addColumn<int>("count");

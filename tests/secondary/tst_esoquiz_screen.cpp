@@ -10,6 +10,7 @@
 #include "secondary/itinerariesscreen.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -103,6 +104,7 @@ private slots:
     void shortFailAndTheGmEntryOpenIntermediate();
     void fullRunReportStudiesPrintAndSave();
     void escapeClosesOneThingAtATime();
+    void escapeClosesANodePopupBeforeTheQuestionnaire();
 };
 
 void TestEsoQuizScreen::shortRunPassesAndContinues()
@@ -198,6 +200,9 @@ void TestEsoQuizScreen::fullRunReportStudiesPrintAndSave()
     f.store.GsTitleCount = 1;
     // Itinerary 2 scores best: its area lists the answered questions.
     f.setList(2, {1, 2, 36});
+    // The rule above the ranking, the report's longest row.
+    f.store.ItineraryTexts.set(32, QString(54, u'-'));
+    f.store.ItineraryTexts.set(33, u"  Itinerario"_s);
     TForm2 screen(f.context, &f.print, &f.flags, &f.requests, &f.files);
     enter(screen, "BotCuestio1");
     auto *grid = part<QTableWidget>(screen, u"Gcuestio"_s);
@@ -212,6 +217,12 @@ void TestEsoQuizScreen::fullRunReportStudiesPrintAndSave()
     QCOMPARE(results->item(16)->text(), report.at(16));
     QVERIFY(results->item(16)->text().startsWith(u"Itinerary 2"_s));
     QCOMPARE(screen.model().balloon().lines().at(0), u"t213"_s);   // help 32
+    // Every row, the rule included, fits beside the scroll bar.
+    QCOMPARE(results->item(14)->text().size(), 60);
+    const QFontMetrics rowFont(results->font());
+    for (int row = 0; row < results->count(); ++row)
+        QVERIFY2(24 + rowFont.horizontalAdvance(results->item(row)->text()) <= results->viewport()->width(),
+                 qPrintable(results->item(row)->text()));
     // Icons beside the first route, the six best and the interests' best.
     for (int row : {9, 16, 21, 24})
         QVERIFY2(!results->item(row)->data(Qt::UserRole).value<QImage>().isNull(), qPrintable(QString::number(row)));
@@ -322,6 +333,35 @@ void TestEsoQuizScreen::escapeClosesOneThingAtATime()
     QCOMPARE(f.dialogs.asked.value(0).text, u"t329"_s);
     QVERIFY(f.store.PupilName.isEmpty());
     QTest::keyClick(part(screen, u"Gcuestio"_s), Qt::Key_Escape);
+    QVERIFY(!part(screen, u"PanelCuestio"_s)->isVisible());
+}
+
+void TestEsoQuizScreen::escapeClosesANodePopupBeforeTheQuestionnaire()
+{
+    Fixture f;
+    TForm2 screen(f.context, &f.print, &f.flags, &f.requests, &f.files);
+    screen.show();
+    // A node popup of the finished diagram stays open while the questionnaire
+    // opens, shows its report and a studies panel.
+    screen.BotItinerariosClick();
+    for (int i = 0; i < 8; ++i)
+        QTest::mouseClick(&screen, Qt::LeftButton, Qt::NoModifier, QPoint(700, 700));
+    QTest::mouseClick(screen.nodeButton(9), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QWidget *popup = part(screen, u"List_Sel"_s);
+    QVERIFY(popup->isVisible());
+    enter(screen, "BotCuestio1");
+    part<QPushButton>(screen, u"BotResCues"_s)->click();
+    clickRow(part<QListWidget>(screen, u"ListresCues"_s), 16);
+    QVERIFY(popup->isVisible());
+    QVERIFY(part(screen, u"PanelCar"_s)->isVisible());
+
+    escape(screen);
+    QVERIFY(!popup->isVisible());
+    QVERIFY(part(screen, u"PanelCar"_s)->isVisible());
+    escape(screen);
+    QVERIFY(!part(screen, u"PanelCar"_s)->isVisible());
+    QVERIFY(part(screen, u"PanelCuestio"_s)->isVisible());
+    escape(screen);
     QVERIFY(!part(screen, u"PanelCuestio"_s)->isVisible());
 }
 

@@ -305,6 +305,12 @@ void TestGmQuizScreen::titlesHelpStopsWhenHidden()
     s.form->TimerAyuTimer();
     QVERIFY(s.form->LabAyuGM->isVisible());
     QVERIFY(s.form->LabAyuGM->text().startsWith("Elige. "));
+    // The small helicopter flies at the height of the centre's name, so it
+    // crosses it under its letters.
+    const QWidget *centre = s.form->findChild<QWidget *>(QStringLiteral("LabelFPGM"));
+    QVERIFY(centre && s.form->HeliPeque->y() < centre->geometry().bottom());
+    const QObjectList stacking = s.form->children();
+    QVERIFY(stacking.indexOf(s.form->HeliPeque) < stacking.indexOf(centre));
 
     s.form->BotRetrocederFPClick();          // back to the start menu
     QVERIFY(!s.form->LabAyuGM->isVisible());
