@@ -4,7 +4,6 @@
 #include "platform/glasspanel.h"
 #include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
-#include "platform/paneltransitions.h"
 #include "platform/screenrequests.h"
 #include "platform/shadowlabel.h"
 #include "platform/shell.h"
@@ -174,26 +173,14 @@ QListWidget *TForm8::selectionList(const QString &name, QWidget *parent, const Q
 
 ShadowLabel *TForm8::heading(const QString &name, const QRect &rect, const QString &caption, int points)
 {
-    auto *widget = make<ShadowLabel>(name, this);
-    widget->setGeometry(rect);
-    widget->setFont(arial(points, true));
-    widget->setText(caption);
-    widget->setFontColour(m_store.LabelFontColour);
-    widget->setShadowColour(m_store.ShadowColour);
-    widget->setShadowSize(2);
-    return widget;
+    return placeswidgets::addHeading(m_components, m_store, name, this, rect, caption, points);
 }
 
 // --- Building ------------------------------------------------------------------
 
 void TForm8::buildWidgets()
 {
-    const screenkit::Frame frame = screenkit::addFloorAndFrame(
-        this, m_components, m_store,
-        {QStringLiteral("degradeini"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
-    degradeini = frame.floor;
-    degradeini->setMouseTracking(true);
-    degradeini->installEventFilter(this);
+    degradeini = placeswidgets::addFloor(this, m_components, m_store, QStringLiteral("degradeini"));
 
     buildHeadings();
     buildFpMenu();
@@ -416,8 +403,7 @@ void TForm8::fillFamilyList()
 
 void TForm8::hideMapLabels()
 {
-    for (RegionMapView *map : {mapa, mapac, mapam})
-        map->hideLabel();
+    placeswidgets::hideLabels({mapa, mapac, mapam});
 }
 
 void TForm8::stopStars()
@@ -731,29 +717,14 @@ void TForm8::showTitleCentres(int community)
 {
     const TitleListing listing = m_model->places().titleCentres(community, m_model->chosenTitle());
     PanelSelTit->setText(text(323));
-    ShowPanelWithTransition(PanelSel, 0);
-    listSelFP->hide();
-    if (listing.found())
-        reja->setRows(listing.rows);
-    else
-        reja->setRows({{text(292), QString(), 0}});
-    reja->show();
-    ShowPanelWithTransition(PanelSel, 1);
-    if (!m_flags->FromAssistant)
-        reja->setFocus();
+    const QList<PlaceRow> rows = listing.found() ? listing.rows : QList<PlaceRow>{{text(292), QString(), 0}};
+    placeswidgets::showCentreRows(PanelSel, reja, listSelFP, rows, 0, !m_flags->FromAssistant);
 }
 
 void TForm8::mapacClick(int code)
 {
-    if (code < 1 || code > 41)
-        return;
-    m_placesState.ChosenComarca = code;
-    hideMapLabels();
-    if (code == 37) {
-        m_barcelona->show();
-        return;
-    }
-    ListSelLugFPClick(-1);
+    if (placeswidgets::pickComarca(m_placesState, *m_barcelona, {mapa, mapac, mapam}, code))
+        ListSelLugFPClick(-1);
 }
 
 void TForm8::listBarcelonaClick(int row)
@@ -768,11 +739,8 @@ void TForm8::BotCerrarClick()
 
 void TForm8::mapamClick(int code)
 {
-    if (code < 1 || code > 28)
-        return;
-    hideMapLabels();
-    m_placesState.ChosenZone = code;
-    ListSelLugFPClick(-1);
+    if (placeswidgets::pickZone(m_placesState, {mapa, mapac, mapam}, code))
+        ListSelLugFPClick(-1);
 }
 
 // --- Places --------------------------------------------------------------------
@@ -787,36 +755,9 @@ void TForm8::showPlaceListing(const PlaceListing &listing)
     if (listing.titlePanelLine == 0)
         return;
     BotImprimir->show();
-    PanelSelTit->setText(text(listing.titlePanelLine));
-    botTodaFP->setText(text(listing.toggleLine));
-    switch (listing.kind) {
-    case PlaceListing::Kind::Nothing:
-        return;
-    case PlaceListing::Kind::Localities: {
-        PanelCarSel->setText(listing.placeName);
-        QStringList names;
-        for (const Locality &l : listing.localities)
-            names << trimmedRight(l.name);
-        ListSelLugFP->clear();
-        ListSelLugFP->addItems(names);
-        ListSelLugFP->show();
-        reja->clearRows();
-        return;
-    }
-    case PlaceListing::Kind::Centres:
-        break;
-    }
-    PanelCarSel->setText(listing.placeName);
-    PanelSelTit->setText(text(190) + QStringLiteral(" - ") + text(listing.titlePanelLine));
-    listSelFP->hide();
-    reja->setTitlesClickable(!m_model->places().allFpMode());
-    m_store.GridTitlesClickable = true;
-    ShowPanelWithTransition(PanelSel, 0);
-    reja->setRows(listing.rows, listing.topRow);
-    reja->show();
-    ShowPanelWithTransition(PanelSel, 1);
-    if (!m_flags->FromAssistant)
-        reja->setFocus();
+    placeswidgets::showPlaceListing(m_context, m_store,
+                                    {PanelSel, PanelCarSel, PanelSelTit, ListSelLugFP, listSelFP, reja, botTodaFP},
+                                    listing, m_model->places().allFpMode(), !m_flags->FromAssistant);
 }
 
 void TForm8::rejaDblClick(int title)
@@ -959,36 +900,18 @@ void TForm8::backToPlacesMap()
 
 void TForm8::closeEvent(QCloseEvent *event)
 {
-    event->ignore();
-    const bool yes = m_context.dialogs && m_context.dialogs->askYesNo(text(49)) == dialogresult::Yes;
-    if (!yes)
-        return;
-    if (m_context.navigator)
-        m_context.navigator->showScreen(m_context.homeScreen());
-    if (m_context.exitProgram)
-        m_context.exitProgram();
+    placeswidgets::askToLeave(m_context, event);
 }
 
 bool TForm8::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove && watched == degradeini) {
         hideMapLabels();
-    } else if (ListPreFam && watched == ListPreFam->viewport() && event->type() == QEvent::MouseButtonPress) {
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        const QModelIndex index = ListPreFam->indexAt(at);
-        ListPreFamMouseDown(index.isValid() ? index.row() : -1, at.y());
+    } else if (placeswidgets::routeListMouse(
+                   {ListPreFam, ListTitFP, [this](int row, int y) { ListPreFamMouseDown(row, y); },
+                    [this](int row) { ListTitFPMouseMove(row); }, [this](int row) { ListTitFPClick(row); }},
+                   watched, event)) {
         return true;
-    } else if (ListTitFP && watched == ListTitFP->viewport()
-               && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
-        const QModelIndex index = ListTitFP->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-        if (event->type() == QEvent::MouseMove) {
-            if (index.isValid())
-                ListTitFPMouseMove(index.row() + 1);
-        } else {
-            if (index.isValid())
-                ListTitFPClick(index.row());
-            return true;
-        }
     }
     return PrintingScreen::eventFilter(watched, event);
 }
