@@ -31,6 +31,8 @@
 using screenkit::arial;
 using screenkit::setColours;
 using textfile::trimmedRight;
+using placeswidgets::setShown;
+using placeswidgets::trimmedRows;
 using namespace higherfp;
 
 namespace {
@@ -117,14 +119,6 @@ private:
     ScreenRequests &m_requests;
     Navigator *m_navigator;
 };
-
-QStringList trimmedRows(const QStringList &rows)
-{
-    QStringList out;
-    for (const QString &r : rows)
-        out << trimmedRight(r);
-    return out;
-}
 
 } // namespace
 
@@ -308,30 +302,8 @@ void TForm8::buildTitleMenu()
 void TForm8::buildMaps()
 {
     PanelEstrellas = panel(QStringLiteral("PanelEstrellas"), this, MapPanelRect);
-    const auto regionMap = [this](const QString &name, regionmap::Map map, QWidget *parent, QPoint at, int offset) {
-        return placeswidgets::addRegionMap(m_components, m_store, name, map, parent, at, this, offset);
-    };
-    mapa = regionMap(QStringLiteral("mapa"), regionmap::Map::Communities, PanelEstrellas, QPoint(2, 2), 130);
-    mapa->setNameFunction([this](int code) { return regionmap::communityName(m_store, code, 60); });
-    mapac = regionMap(QStringLiteral("mapac"), regionmap::Map::Catalonia, this, SubMapRect.topLeft(), 110);
-    mapam = regionMap(QStringLiteral("mapam"), regionmap::Map::Madrid, this, SubMapRect.topLeft(), 110);
-    PanelMapa = mapa->label();
-    m_components.insert(QStringLiteral("PanelMapa"), PanelMapa);
-    TimerEstrellas = mapa->starTimer();
-    TimerEstrellas->setObjectName(QStringLiteral("TimerEstrellas"));
-    connect(mapa, &RegionMapView::clicked, this, &TForm8::mapaClick);
-    connect(mapac, &RegionMapView::clicked, this, &TForm8::mapacClick);
-    connect(mapam, &RegionMapView::clicked, this, &TForm8::mapamClick);
-
-    m_barcelona = new BarcelonaAreaList(m_store, this, QRect(100, 356, 281, 110), QRect(100, 470, 89, 30), text(13));
-    listBarcelona = m_barcelona->list();
-    BotCerrar = m_barcelona->closeButton();
-    m_components.insert(QStringLiteral("listBarcelona"), listBarcelona);
-    m_components.insert(QStringLiteral("BotCerrar"), BotCerrar);
-    connect(m_barcelona, &BarcelonaAreaList::areaChosen, this, [this](int code) {
-        m_placesState.ChosenComarca = code;
-        ListSelLugFPClick(-1);
-    });
+    m_barcelona = placeswidgets::addPlaceMaps(this, m_components, m_store, m_placesState, PanelEstrellas, 60,
+                                              SubMapRect.topLeft(), 110, text(13));
 
     ListSelLugFP = selectionList(QStringLiteral("ListSelLugFP"), this, ProvinceListRect);
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
@@ -387,13 +359,6 @@ void TForm8::hideAtStart()
 }
 
 // --- Helpers -------------------------------------------------------------------
-
-void TForm8::setShown(std::initializer_list<QWidget *> widgets, bool visible)
-{
-    for (QWidget *w : widgets)
-        if (w)
-            w->setVisible(visible);
-}
 
 void TForm8::fillFamilyList()
 {
@@ -835,10 +800,7 @@ void TForm8::BotRetrocederFPClick()
     switch (backStep(m_model->placesFirst(), s.LocalitiesListed, PanelEstrellas->isVisible())) {
     case BackStep::Provinces:
         s.LocalitiesListed = false;
-        reja->clearRows();
-        ListSelLugFP->clear();
-        ListSelLugFP->addItems(trimmedRows(s.ProvinceListLines));
-        PanelCarSel->setText(s.CommunityName);
+        placeswidgets::showProvinces(s, PanelCarSel, ListSelLugFP, reja);
         return;
     case BackStep::TitleMenuFromStars:
     case BackStep::FpMenuFromTitles:

@@ -30,6 +30,7 @@
 using screenkit::arial;
 using screenkit::setColours;
 using textfile::trimmedRight;
+using placeswidgets::setShown;
 
 namespace {
 
@@ -204,13 +205,6 @@ void TFIniPro::buildHelpPanel()
 }
 
 // --- Helpers -------------------------------------------------------------------
-
-void TFIniPro::setShown(std::initializer_list<QWidget *> widgets, bool visible)
-{
-    for (QWidget *w : widgets)
-        if (w)
-            w->setVisible(visible);
-}
 
 void TFIniPro::fillRows(QListWidget *list, const QStringList &rows)
 {

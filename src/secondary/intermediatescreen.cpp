@@ -30,6 +30,8 @@
 using screenkit::arial;
 using screenkit::setColours;
 using textfile::trimmedRight;
+using placeswidgets::setShown;
+using placeswidgets::trimmedRows;
 
 namespace {
 
@@ -87,14 +89,6 @@ public:
 private:
     const QList<intermediate::DetailRow> *m_rows;
 };
-
-QStringList trimmedRows(const QStringList &rows)
-{
-    QStringList out;
-    for (const QString &r : rows)
-        out << trimmedRight(r);
-    return out;
-}
 
 } // namespace
 
@@ -269,29 +263,8 @@ void TForm3::buildTitleWidgets()
 void TForm3::buildPlaceWidgets()
 {
     PanelEstrellas = panel(QStringLiteral("PanelEstrellas"), this, MapPanelRect);
-    const auto regionMap = [this](const QString &name, regionmap::Map map, QWidget *parent, QPoint at, int offset) {
-        return placeswidgets::addRegionMap(m_components, m_store, name, map, parent, at, this, offset);
-    };
-    mapa = regionMap(QStringLiteral("mapa"), regionmap::Map::Communities, PanelEstrellas, QPoint(2, 2), 130);
-    mapa->setNameFunction([this](int code) { return regionmap::communityName(m_store, code, 47); });
-    mapac = regionMap(QStringLiteral("mapac"), regionmap::Map::Catalonia, this, SubMapRect.topLeft(), 100);
-    mapam = regionMap(QStringLiteral("mapam"), regionmap::Map::Madrid, this, SubMapRect.topLeft(), 100);
-    PanelMapa = mapa->label();
-    m_components.insert(QStringLiteral("PanelMapa"), PanelMapa);
-    TimerEstrellas = mapa->starTimer();
-    connect(mapa, &RegionMapView::clicked, this, &TForm3::mapaClick);
-    connect(mapac, &RegionMapView::clicked, this, &TForm3::mapacClick);
-    connect(mapam, &RegionMapView::clicked, this, &TForm3::mapamClick);
-
-    m_barcelona = new BarcelonaAreaList(m_store, this, QRect(100, 356, 281, 110), QRect(100, 470, 89, 30), text(13));
-    listBarcelona = m_barcelona->list();
-    BotCerrar = m_barcelona->closeButton();
-    m_components.insert(QStringLiteral("listBarcelona"), listBarcelona);
-    m_components.insert(QStringLiteral("BotCerrar"), BotCerrar);
-    connect(m_barcelona, &BarcelonaAreaList::areaChosen, this, [this](int code) {
-        m_placesState.ChosenComarca = code;
-        ListSelLugFPClick(-1);
-    });
+    m_barcelona = placeswidgets::addPlaceMaps(this, m_components, m_store, m_placesState, PanelEstrellas, 47,
+                                              SubMapRect.topLeft(), 100, text(13));
 
     ListSelLugFP = selectionList(QStringLiteral("ListSelLugFP"), this, QRect(98, 130, 340, 440));
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
@@ -342,13 +315,6 @@ void TForm3::buildQuestionnaireShells()
 }
 
 // --- Helpers -------------------------------------------------------------------
-
-void TForm3::setShown(std::initializer_list<QWidget *> widgets, bool visible)
-{
-    for (QWidget *w : widgets)
-        if (w)
-            w->setVisible(visible);
-}
 
 void TForm3::showStartMenu(bool visible)
 {
@@ -783,10 +749,7 @@ void TForm3::BotRetrocederFPClick()
     switch (IntermediateModel::backStep(m_placesMode, s.LocalitiesListed, s.ProvinceCount, PanelEstrellas->isVisible())) {
     case BackStep::Provinces:
         s.LocalitiesListed = false;
-        reja->clearRows();
-        ListSelLugFP->clear();
-        ListSelLugFP->addItems(trimmedRows(s.ProvinceListLines));
-        PanelCarSel->setText(s.CommunityName);
+        placeswidgets::showProvinces(s, PanelCarSel, ListSelLugFP, reja);
         return;
     case BackStep::StartFromPlaces:
         showStartMenu(true);

@@ -107,7 +107,6 @@ private:
     // Components the kit has no factory for.
     QListWidget *selectionList(const QString &name, QWidget *parent, const QRect &rect, int points = 10);
 
-    void setShown(std::initializer_list<QWidget *> widgets, bool visible);
     void showStartMenu(bool visible);
     void fillFamilyList();
     void showDetails(const QStringList &lines, bool plain, const QString &caption);

@@ -191,6 +191,49 @@ QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &
     return widget;
 }
 
+QStringList trimmedRows(const QStringList &rows)
+{
+    QStringList out;
+    for (const QString &r : rows)
+        out << textfile::trimmedRight(r);
+    return out;
+}
+
+void setShown(std::initializer_list<QWidget *> widgets, bool visible)
+{
+    for (QWidget *w : widgets)
+        if (w)
+            w->setVisible(visible);
+}
+
+SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, PlacesState &state, QWidget *screen,
+                   QPoint at, int labelOffset, const QString &closeCaption, std::function<void()> listPlaces)
+{
+    SubMaps maps;
+    maps.catalonia = addRegionMap(components, store, QStringLiteral("mapac"), regionmap::Map::Catalonia, screen, at,
+                                  screen, labelOffset);
+    maps.madrid = addRegionMap(components, store, QStringLiteral("mapam"), regionmap::Map::Madrid, screen, at, screen,
+                               labelOffset);
+    maps.barcelona = new BarcelonaAreaList(store, screen, QRect(100, 356, 281, 110), QRect(100, 470, 89, 30),
+                                           closeCaption);
+    components.insert(QStringLiteral("listBarcelona"), maps.barcelona->list());
+    components.insert(QStringLiteral("BotCerrar"), maps.barcelona->closeButton());
+    QObject::connect(maps.barcelona, &BarcelonaAreaList::areaChosen, screen,
+                     [&state, listPlaces = std::move(listPlaces)](int code) {
+                         state.ChosenComarca = code;
+                         listPlaces();
+                     });
+    return maps;
+}
+
+void showProvinces(const PlacesState &state, QLabel *caption, QListWidget *places, CentresGrid *grid)
+{
+    grid->clearRows();
+    places->clear();
+    places->addItems(trimmedRows(state.ProvinceListLines));
+    caption->setText(state.CommunityName);
+}
+
 QLabel *addFloor(QWidget *screen, QHash<QString, QWidget *> &components, const DataStore &store,
                  const QString &floorName)
 {

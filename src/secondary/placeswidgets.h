@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screenkit/regionmap.h"
+#include "screenkit/regionmapview.h"
 #include "secondary/placesmodel.h"
 
 #include <QFrame>
@@ -99,6 +100,57 @@ RegionMapView *addRegionMap(QHash<QString, QWidget *> &components, DataStore &st
 // A raised caption panel: Arial 11 bold, centred, on the panel colour.
 QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &store, const QString &name,
                         QWidget *parent, const QRect &rect);
+
+// The rows with their trailing blanks cut.
+QStringList trimmedRows(const QStringList &rows);
+// Shows or hides every one of `widgets` (nulls are passed over).
+void setShown(std::initializer_list<QWidget *> widgets, bool visible);
+
+// The maps of Catalonia (`mapac`) and Madrid (`mapam`) at `at` of `screen`
+// with their hover labels `labelOffset` below the pointer, and the
+// Barcelona area list under them; an area picked there is kept in `state`
+// and `listPlaces` runs.
+struct SubMaps
+{
+    RegionMapView *catalonia = nullptr;
+    RegionMapView *madrid = nullptr;
+    BarcelonaAreaList *barcelona = nullptr;
+};
+SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, PlacesState &state, QWidget *screen,
+                   QPoint at, int labelOffset, const QString &closeCaption, std::function<void()> listPlaces);
+
+// The map of Spain on `mapPanel` (community names up to column
+// `nameColumn`), the sub-maps at `subMapsAt` and the Barcelona area list of
+// a vocational screen: kept in its components by name and wired to its
+// click slots. Returns the area list, which the screen owns.
+template <typename Screen>
+BarcelonaAreaList *addPlaceMaps(Screen *screen, QHash<QString, QWidget *> &components, DataStore &store,
+                                PlacesState &state, QWidget *mapPanel, int nameColumn, QPoint subMapsAt,
+                                int subLabelOffset, const QString &closeCaption)
+{
+    screen->mapa = addRegionMap(components, store, QStringLiteral("mapa"), regionmap::Map::Communities, mapPanel,
+                                QPoint(2, 2), screen, 130);
+    screen->mapa->setNameFunction(
+        [&store, nameColumn](int code) { return regionmap::communityName(store, code, nameColumn); });
+    screen->PanelMapa = screen->mapa->label();
+    components.insert(QStringLiteral("PanelMapa"), screen->PanelMapa);
+    screen->TimerEstrellas = screen->mapa->starTimer();
+    screen->TimerEstrellas->setObjectName(QStringLiteral("TimerEstrellas"));
+    const SubMaps subMaps = addSubMaps(components, store, state, screen, subMapsAt, subLabelOffset, closeCaption,
+                                       [screen] { screen->ListSelLugFPClick(-1); });
+    screen->mapac = subMaps.catalonia;
+    screen->mapam = subMaps.madrid;
+    screen->listBarcelona = subMaps.barcelona->list();
+    screen->BotCerrar = subMaps.barcelona->closeButton();
+    QObject::connect(screen->mapa, &RegionMapView::clicked, screen, &Screen::mapaClick);
+    QObject::connect(screen->mapac, &RegionMapView::clicked, screen, &Screen::mapacClick);
+    QObject::connect(screen->mapam, &RegionMapView::clicked, screen, &Screen::mapamClick);
+    return subMaps.barcelona;
+}
+
+// The provinces of the chosen community again: their names in `places`, the
+// community's name in `caption`, the grid emptied.
+void showProvinces(const PlacesState &state, QLabel *caption, QListWidget *places, CentresGrid *grid);
 
 // The floor `floorName` and the frame strips of `screen`; the pointer's
 // moves over the floor reach the screen's event filter (the maps' hover
