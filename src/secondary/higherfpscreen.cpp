@@ -327,11 +327,7 @@ void TForm8::buildPlaceButtons()
     connect(botTodaFP, &QPushButton::clicked, this, &TForm8::botTodaFPMouseUp);
     connect(BotInternetC, &QPushButton::clicked, this, &TForm8::BotInternetCMouseUp);
 
-    PanelImp = new CommunityChoicePanel(text(558) + QLatin1Char(' ') + text(559),
-                                        text(560) + QLatin1Char(' ') + text(561), text(19), this);
-    PanelImp->move(98, 340);
-    setColours(PanelImp, m_store.PanelColour, m_store.PanelFontColour);
-    PanelImp->addComponents(m_components);
+    PanelImp = placeswidgets::addChoicePanel(m_components, m_context, m_store, this, QPoint(98, 340));
     connect(PanelImp, &CommunityChoicePanel::entryClicked, this, &TForm8::ListImpClick);
     connect(PanelImp, &CommunityChoicePanel::accepted, this, &TForm8::BotAceptarClick);
 }

@@ -280,11 +280,7 @@ void TForm3::buildPlaceWidgets()
     connect(BotImprimir, &QPushButton::clicked, this, &TForm3::BotImprimirClick);
     connect(BotTelefono, &QPushButton::clicked, this, &TForm3::BotTelefonoClick);
 
-    PanelImp = new CommunityChoicePanel(text(558) + QLatin1Char(' ') + text(559),
-                                        text(560) + QLatin1Char(' ') + text(561), text(19), this);
-    PanelImp->move(98, 445);
-    setColours(PanelImp, m_store.PanelColour, m_store.PanelFontColour);
-    PanelImp->addComponents(m_components);
+    PanelImp = placeswidgets::addChoicePanel(m_components, m_context, m_store, this, QPoint(98, 445));
     connect(PanelImp, &CommunityChoicePanel::entryClicked, this, &TForm3::ListImpClick);
     connect(PanelImp, &CommunityChoicePanel::accepted, this, &TForm3::BotAceptarClick);
 }

@@ -234,6 +234,18 @@ void showProvinces(const PlacesState &state, QLabel *caption, QListWidget *place
     caption->setText(state.CommunityName);
 }
 
+CommunityChoicePanel *addChoicePanel(QHash<QString, QWidget *> &components, const ScreenContext &context,
+                                     const DataStore &store, QWidget *screen, QPoint at)
+{
+    auto *panel = new CommunityChoicePanel(context.text(558) + QLatin1Char(' ') + context.text(559),
+                                           context.text(560) + QLatin1Char(' ') + context.text(561), context.text(19),
+                                           screen);
+    panel->move(at);
+    screenkit::setColours(panel, store.PanelColour, store.PanelFontColour);
+    panel->addComponents(components);
+    return panel;
+}
+
 QLabel *addFloor(QWidget *screen, QHash<QString, QWidget *> &components, const DataStore &store,
                  const QString &floorName)
 {

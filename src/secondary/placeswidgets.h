@@ -152,6 +152,11 @@ BarcelonaAreaList *addPlaceMaps(Screen *screen, QHash<QString, QWidget *> &compo
 // community's name in `caption`, the grid emptied.
 void showProvinces(const PlacesState &state, QLabel *caption, QListWidget *places, CentresGrid *grid);
 
+// The choice of communities for a long title print at `at` of `screen`,
+// on the panel colour, kept in the components with its parts.
+CommunityChoicePanel *addChoicePanel(QHash<QString, QWidget *> &components, const ScreenContext &context,
+                                     const DataStore &store, QWidget *screen, QPoint at);
+
 // The floor `floorName` and the frame strips of `screen`; the pointer's
 // moves over the floor reach the screen's event filter (the maps' hover
 // labels go when the pointer leaves them).
