@@ -4,7 +4,6 @@
 #include "platform/glasspanel.h"
 #include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
-#include "platform/paneltransitions.h"
 #include "platform/screenrequests.h"
 #include "platform/shadowlabel.h"
 #include "platform/shell.h"
@@ -32,6 +31,8 @@
 using screenkit::arial;
 using screenkit::setColours;
 using textfile::trimmedRight;
+using placeswidgets::setShown;
+using placeswidgets::trimmedRows;
 using namespace higherfp;
 
 namespace {
@@ -119,14 +120,6 @@ private:
     Navigator *m_navigator;
 };
 
-QStringList trimmedRows(const QStringList &rows)
-{
-    QStringList out;
-    for (const QString &r : rows)
-        out << trimmedRight(r);
-    return out;
-}
-
 } // namespace
 
 TForm8::TForm8(ScreenContext &context, QWidget *parent)
@@ -174,26 +167,14 @@ QListWidget *TForm8::selectionList(const QString &name, QWidget *parent, const Q
 
 ShadowLabel *TForm8::heading(const QString &name, const QRect &rect, const QString &caption, int points)
 {
-    auto *widget = make<ShadowLabel>(name, this);
-    widget->setGeometry(rect);
-    widget->setFont(arial(points, true));
-    widget->setText(caption);
-    widget->setFontColour(m_store.LabelFontColour);
-    widget->setShadowColour(m_store.ShadowColour);
-    widget->setShadowSize(2);
-    return widget;
+    return placeswidgets::addHeading(m_components, m_store, name, this, rect, caption, points);
 }
 
 // --- Building ------------------------------------------------------------------
 
 void TForm8::buildWidgets()
 {
-    const screenkit::Frame frame = screenkit::addFloorAndFrame(
-        this, m_components, m_store,
-        {QStringLiteral("degradeini"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
-    degradeini = frame.floor;
-    degradeini->setMouseTracking(true);
-    degradeini->installEventFilter(this);
+    degradeini = placeswidgets::addFloor(this, m_components, m_store, QStringLiteral("degradeini"));
 
     buildHeadings();
     buildFpMenu();
@@ -321,30 +302,8 @@ void TForm8::buildTitleMenu()
 void TForm8::buildMaps()
 {
     PanelEstrellas = panel(QStringLiteral("PanelEstrellas"), this, MapPanelRect);
-    const auto regionMap = [this](const QString &name, regionmap::Map map, QWidget *parent, QPoint at, int offset) {
-        return placeswidgets::addRegionMap(m_components, m_store, name, map, parent, at, this, offset);
-    };
-    mapa = regionMap(QStringLiteral("mapa"), regionmap::Map::Communities, PanelEstrellas, QPoint(2, 2), 130);
-    mapa->setNameFunction([this](int code) { return regionmap::communityName(m_store, code, 60); });
-    mapac = regionMap(QStringLiteral("mapac"), regionmap::Map::Catalonia, this, SubMapRect.topLeft(), 110);
-    mapam = regionMap(QStringLiteral("mapam"), regionmap::Map::Madrid, this, SubMapRect.topLeft(), 110);
-    PanelMapa = mapa->label();
-    m_components.insert(QStringLiteral("PanelMapa"), PanelMapa);
-    TimerEstrellas = mapa->starTimer();
-    TimerEstrellas->setObjectName(QStringLiteral("TimerEstrellas"));
-    connect(mapa, &RegionMapView::clicked, this, &TForm8::mapaClick);
-    connect(mapac, &RegionMapView::clicked, this, &TForm8::mapacClick);
-    connect(mapam, &RegionMapView::clicked, this, &TForm8::mapamClick);
-
-    m_barcelona = new BarcelonaAreaList(m_store, this, QRect(100, 356, 281, 110), QRect(100, 470, 89, 30), text(13));
-    listBarcelona = m_barcelona->list();
-    BotCerrar = m_barcelona->closeButton();
-    m_components.insert(QStringLiteral("listBarcelona"), listBarcelona);
-    m_components.insert(QStringLiteral("BotCerrar"), BotCerrar);
-    connect(m_barcelona, &BarcelonaAreaList::areaChosen, this, [this](int code) {
-        m_placesState.ChosenComarca = code;
-        ListSelLugFPClick(-1);
-    });
+    m_barcelona = placeswidgets::addPlaceMaps(this, m_components, m_store, m_placesState, PanelEstrellas, 60,
+                                              SubMapRect.topLeft(), 110, text(13));
 
     ListSelLugFP = selectionList(QStringLiteral("ListSelLugFP"), this, ProvinceListRect);
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
@@ -368,11 +327,7 @@ void TForm8::buildPlaceButtons()
     connect(botTodaFP, &QPushButton::clicked, this, &TForm8::botTodaFPMouseUp);
     connect(BotInternetC, &QPushButton::clicked, this, &TForm8::BotInternetCMouseUp);
 
-    PanelImp = new CommunityChoicePanel(text(558) + QLatin1Char(' ') + text(559),
-                                        text(560) + QLatin1Char(' ') + text(561), text(19), this);
-    PanelImp->move(98, 340);
-    setColours(PanelImp, m_store.PanelColour, m_store.PanelFontColour);
-    PanelImp->addComponents(m_components);
+    PanelImp = placeswidgets::addChoicePanel(m_components, m_context, m_store, this, QPoint(98, 340));
     connect(PanelImp, &CommunityChoicePanel::entryClicked, this, &TForm8::ListImpClick);
     connect(PanelImp, &CommunityChoicePanel::accepted, this, &TForm8::BotAceptarClick);
 }
@@ -401,13 +356,6 @@ void TForm8::hideAtStart()
 
 // --- Helpers -------------------------------------------------------------------
 
-void TForm8::setShown(std::initializer_list<QWidget *> widgets, bool visible)
-{
-    for (QWidget *w : widgets)
-        if (w)
-            w->setVisible(visible);
-}
-
 void TForm8::fillFamilyList()
 {
     ListPreFam->clear();
@@ -416,8 +364,7 @@ void TForm8::fillFamilyList()
 
 void TForm8::hideMapLabels()
 {
-    for (RegionMapView *map : {mapa, mapac, mapam})
-        map->hideLabel();
+    placeswidgets::hideLabels({mapa, mapac, mapam});
 }
 
 void TForm8::stopStars()
@@ -731,29 +678,14 @@ void TForm8::showTitleCentres(int community)
 {
     const TitleListing listing = m_model->places().titleCentres(community, m_model->chosenTitle());
     PanelSelTit->setText(text(323));
-    ShowPanelWithTransition(PanelSel, 0);
-    listSelFP->hide();
-    if (listing.found())
-        reja->setRows(listing.rows);
-    else
-        reja->setRows({{text(292), QString(), 0}});
-    reja->show();
-    ShowPanelWithTransition(PanelSel, 1);
-    if (!m_flags->FromAssistant)
-        reja->setFocus();
+    const QList<PlaceRow> rows = listing.found() ? listing.rows : QList<PlaceRow>{{text(292), QString(), 0}};
+    placeswidgets::showCentreRows(PanelSel, reja, listSelFP, rows, 0, !m_flags->FromAssistant);
 }
 
 void TForm8::mapacClick(int code)
 {
-    if (code < 1 || code > 41)
-        return;
-    m_placesState.ChosenComarca = code;
-    hideMapLabels();
-    if (code == 37) {
-        m_barcelona->show();
-        return;
-    }
-    ListSelLugFPClick(-1);
+    if (placeswidgets::pickComarca(m_placesState, *m_barcelona, {mapa, mapac, mapam}, code))
+        ListSelLugFPClick(-1);
 }
 
 void TForm8::listBarcelonaClick(int row)
@@ -768,11 +700,8 @@ void TForm8::BotCerrarClick()
 
 void TForm8::mapamClick(int code)
 {
-    if (code < 1 || code > 28)
-        return;
-    hideMapLabels();
-    m_placesState.ChosenZone = code;
-    ListSelLugFPClick(-1);
+    if (placeswidgets::pickZone(m_placesState, {mapa, mapac, mapam}, code))
+        ListSelLugFPClick(-1);
 }
 
 // --- Places --------------------------------------------------------------------
@@ -787,36 +716,9 @@ void TForm8::showPlaceListing(const PlaceListing &listing)
     if (listing.titlePanelLine == 0)
         return;
     BotImprimir->show();
-    PanelSelTit->setText(text(listing.titlePanelLine));
-    botTodaFP->setText(text(listing.toggleLine));
-    switch (listing.kind) {
-    case PlaceListing::Kind::Nothing:
-        return;
-    case PlaceListing::Kind::Localities: {
-        PanelCarSel->setText(listing.placeName);
-        QStringList names;
-        for (const Locality &l : listing.localities)
-            names << trimmedRight(l.name);
-        ListSelLugFP->clear();
-        ListSelLugFP->addItems(names);
-        ListSelLugFP->show();
-        reja->clearRows();
-        return;
-    }
-    case PlaceListing::Kind::Centres:
-        break;
-    }
-    PanelCarSel->setText(listing.placeName);
-    PanelSelTit->setText(text(190) + QStringLiteral(" - ") + text(listing.titlePanelLine));
-    listSelFP->hide();
-    reja->setTitlesClickable(!m_model->places().allFpMode());
-    m_store.GridTitlesClickable = true;
-    ShowPanelWithTransition(PanelSel, 0);
-    reja->setRows(listing.rows, listing.topRow);
-    reja->show();
-    ShowPanelWithTransition(PanelSel, 1);
-    if (!m_flags->FromAssistant)
-        reja->setFocus();
+    placeswidgets::showPlaceListing(m_context, m_store,
+                                    {PanelSel, PanelCarSel, PanelSelTit, ListSelLugFP, listSelFP, reja, botTodaFP},
+                                    listing, m_model->places().allFpMode(), !m_flags->FromAssistant);
 }
 
 void TForm8::rejaDblClick(int title)
@@ -894,10 +796,7 @@ void TForm8::BotRetrocederFPClick()
     switch (backStep(m_model->placesFirst(), s.LocalitiesListed, PanelEstrellas->isVisible())) {
     case BackStep::Provinces:
         s.LocalitiesListed = false;
-        reja->clearRows();
-        ListSelLugFP->clear();
-        ListSelLugFP->addItems(trimmedRows(s.ProvinceListLines));
-        PanelCarSel->setText(s.CommunityName);
+        placeswidgets::showProvinces(s, PanelCarSel, ListSelLugFP, reja);
         return;
     case BackStep::TitleMenuFromStars:
     case BackStep::FpMenuFromTitles:
@@ -959,36 +858,18 @@ void TForm8::backToPlacesMap()
 
 void TForm8::closeEvent(QCloseEvent *event)
 {
-    event->ignore();
-    const bool yes = m_context.dialogs && m_context.dialogs->askYesNo(text(49)) == dialogresult::Yes;
-    if (!yes)
-        return;
-    if (m_context.navigator)
-        m_context.navigator->showScreen(m_context.homeScreen());
-    if (m_context.exitProgram)
-        m_context.exitProgram();
+    placeswidgets::askToLeave(m_context, event);
 }
 
 bool TForm8::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove && watched == degradeini) {
         hideMapLabels();
-    } else if (ListPreFam && watched == ListPreFam->viewport() && event->type() == QEvent::MouseButtonPress) {
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        const QModelIndex index = ListPreFam->indexAt(at);
-        ListPreFamMouseDown(index.isValid() ? index.row() : -1, at.y());
+    } else if (placeswidgets::routeListMouse(
+                   {ListPreFam, ListTitFP, [this](int row, int y) { ListPreFamMouseDown(row, y); },
+                    [this](int row) { ListTitFPMouseMove(row); }, [this](int row) { ListTitFPClick(row); }},
+                   watched, event)) {
         return true;
-    } else if (ListTitFP && watched == ListTitFP->viewport()
-               && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
-        const QModelIndex index = ListTitFP->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-        if (event->type() == QEvent::MouseMove) {
-            if (index.isValid())
-                ListTitFPMouseMove(index.row() + 1);
-        } else {
-            if (index.isValid())
-                ListTitFPClick(index.row());
-            return true;
-        }
     }
     return PrintingScreen::eventFilter(watched, event);
 }

@@ -110,7 +110,6 @@ private:
     QListWidget *selectionList(const QString &name, QWidget *parent, const QRect &rect);
     ShadowLabel *heading(const QString &name, const QRect &rect, const QString &caption, int points);
 
-    void setShown(std::initializer_list<QWidget *> widgets, bool visible);
     void fillFamilyList();
     void showGroups();
     void showTitles(int row, int y);

@@ -4,7 +4,6 @@
 #include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
-#include "platform/paneltransitions.h"
 #include "platform/picturebox.h"
 #include "platform/sounds.h"
 #include "platform/textfile.h"
@@ -31,6 +30,7 @@
 using screenkit::arial;
 using screenkit::setColours;
 using textfile::trimmedRight;
+using placeswidgets::setShown;
 
 namespace {
 
@@ -94,27 +94,9 @@ QListWidget *TFIniPro::trackedList(const QString &name, const QRect &rect, int i
     return widget;
 }
 
-QLabel *TFIniPro::captionPanel(const QString &name, const QRect &rect)
-{
-    auto *widget = make<QLabel>(name, this);
-    widget->setGeometry(rect);
-    widget->setFont(arial(11, true));
-    widget->setFrameShape(QFrame::Panel);
-    widget->setFrameShadow(QFrame::Raised);
-    widget->setAlignment(Qt::AlignCenter);
-    widget->setAutoFillBackground(true);
-    setColours(widget, m_store.PanelColour, m_store.PanelFontColour);
-    return widget;
-}
-
 void TFIniPro::buildWidgets()
 {
-    const screenkit::Frame frame = screenkit::addFloorAndFrame(
-        this, m_components, m_store,
-        {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
-    degradeMapa2 = frame.floor;
-    degradeMapa2->setMouseTracking(true);
-    degradeMapa2->installEventFilter(this);
+    degradeMapa2 = placeswidgets::addFloor(this, m_components, m_store, QStringLiteral("degradeMapa2"));
 
     LabelFPIp1 = label(QStringLiteral("LabelFPIp1"), this, QRect(LeftColumn, 24, 620, 40), text(1), 22);
     setColours(LabelFPIp1, QColor(), QColor(0, 0, 128));
@@ -175,8 +157,8 @@ void TFIniPro::buildProgrammeWidgets()
     connect(BotAsig, &QPushButton::clicked, this, &TFIniPro::botAsigClick);
     connect(BotTra, &QPushButton::clicked, this, &TFIniPro::BotTraClick);
 
-    PanelCarSel = captionPanel(QStringLiteral("PanelCarSel"), CaptionRect);
-    PanelSelTit = captionPanel(QStringLiteral("PanelSelTit"), TitleRect);
+    PanelCarSel = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelCarSel"), this, CaptionRect);
+    PanelSelTit = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelSelTit"), this, TitleRect);
     PanelSelTit->setFont(arial(10, true));
     Listsel = list(QStringLiteral("Listsel"), this, SelectionRect);
     Listsel->setSelectionMode(QAbstractItemView::NoSelection);
@@ -192,14 +174,9 @@ void TFIniPro::buildProgrammeWidgets()
 
 void TFIniPro::buildPlaceWidgets()
 {
-    mapa = new RegionMapView(m_store, RegionMapView::Map::Communities, this);
-    mapa->setObjectName(QStringLiteral("mapa"));
-    mapa->move(MapAt);
-    mapa->setLabelHost(this);
+    mapa = placeswidgets::addRegionMap(m_components, m_store, QStringLiteral("mapa"), regionmap::Map::Communities, this,
+                                       MapAt, this, 130);
     mapa->setNameFunction([this](int code) { return regionmap::communityName(m_store, code, 47); });
-    mapa->label()->setPalette(QPalette(m_store.PanelColour));
-    mapa->label()->setFont(arial(8, true));
-    m_components.insert(QStringLiteral("mapa"), mapa);
     PanelMapa = mapa->label();
     m_components.insert(QStringLiteral("PanelMapa"), PanelMapa);
     connect(mapa, &RegionMapView::clicked, this, &TFIniPro::mapaClick);
@@ -228,13 +205,6 @@ void TFIniPro::buildHelpPanel()
 }
 
 // --- Helpers -------------------------------------------------------------------
-
-void TFIniPro::setShown(std::initializer_list<QWidget *> widgets, bool visible)
-{
-    for (QWidget *w : widgets)
-        if (w)
-            w->setVisible(visible);
-}
 
 void TFIniPro::fillRows(QListWidget *list, const QStringList &rows)
 {
@@ -453,16 +423,8 @@ void TFIniPro::mapaClick(int code)
 void TFIniPro::showProgrammeCentres(int community)
 {
     const TitleListing listing = m_model->listCentres(community);
-    ShowPanelWithTransition(reja, 0);
-    Listsel->hide();
-    if (listing.found())
-        reja->setRows(listing.rows);
-    else
-        reja->setRows({{text(292), QString(), 0}});
-    reja->show();
-    ShowPanelWithTransition(reja, 1);
-    if (!m_flags->FromAssistant)
-        reja->setFocus();
+    const QList<PlaceRow> rows = listing.found() ? listing.rows : QList<PlaceRow>{{text(292), QString(), 0}};
+    placeswidgets::showCentreRows(reja, reja, Listsel, rows, 0, !m_flags->FromAssistant);
 }
 
 void TFIniPro::ListSelLugFPClick(int row)
@@ -478,27 +440,16 @@ void TFIniPro::showPlaceListing(const PlaceListing &listing)
     switch (listing.kind) {
     case PlaceListing::Kind::Nothing:
         return;
-    case PlaceListing::Kind::Localities: {
-        PanelCarSel->setText(listing.placeName);
-        ListSelLugFP->clear();
-        for (const Locality &l : listing.localities)
-            ListSelLugFP->addItem(trimmedRight(l.name));
-        ListSelLugFP->show();
-        reja->clearRows();
+    case PlaceListing::Kind::Localities:
+        placeswidgets::showLocalities(PanelCarSel, ListSelLugFP, reja, listing);
         return;
-    }
     case PlaceListing::Kind::Centres:
         break;
     }
     PanelCarSel->setText(listing.placeName);
     PanelSelTit->setText(text(294));
     Listsel->hide();
-    ShowPanelWithTransition(reja, 0);
-    reja->setRows(listing.rows, listing.topRow);
-    reja->show();
-    ShowPanelWithTransition(reja, 1);
-    if (!m_flags->FromAssistant)
-        reja->setFocus();
+    placeswidgets::showCentreRows(reja, reja, nullptr, listing.rows, listing.topRow, !m_flags->FromAssistant);
 }
 
 // --- Printing ------------------------------------------------------------------

@@ -72,8 +72,6 @@ private:
     void buildHelpPanel();
 
     QListWidget *trackedList(const QString &name, const QRect &rect, int itemHeight);
-    QLabel *captionPanel(const QString &name, const QRect &rect);
-    void setShown(std::initializer_list<QWidget *> widgets, bool visible);
     void fillRows(QListWidget *list, const QStringList &rows);
     void selectOnly(QListWidget *list, int row);
     void showInfo(initialfp::Info info);

@@ -5,7 +5,6 @@
 #include "platform/glasspanel.h"
 #include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
-#include "platform/paneltransitions.h"
 #include "platform/picturebox.h"
 #include "platform/shadowlabel.h"
 #include "platform/svgstrip.h"
@@ -31,6 +30,8 @@
 using screenkit::arial;
 using screenkit::setColours;
 using textfile::trimmedRight;
+using placeswidgets::setShown;
+using placeswidgets::trimmedRows;
 
 namespace {
 
@@ -89,14 +90,6 @@ private:
     const QList<intermediate::DetailRow> *m_rows;
 };
 
-QStringList trimmedRows(const QStringList &rows)
-{
-    QStringList out;
-    for (const QString &r : rows)
-        out << trimmedRight(r);
-    return out;
-}
-
 } // namespace
 
 TForm3::TForm3(ScreenContext &context, PrintService *print, NavigationState *flags, PlacesState *places,
@@ -139,18 +132,6 @@ TForm3::~TForm3() = default;
 
 // --- Factories -----------------------------------------------------------------
 
-QLabel *TForm3::captionPanel(const QString &name, QWidget *parent, const QRect &rect)
-{
-    auto *widget = make<QLabel>(name, parent);
-    widget->setGeometry(rect);
-    widget->setFont(arial(11, true));
-    widget->setFrameShape(QFrame::Panel);
-    widget->setFrameShadow(QFrame::Raised);
-    widget->setAlignment(Qt::AlignCenter);
-    setColours(widget, m_store.PanelColour, m_store.PanelFontColour);
-    return widget;
-}
-
 QListWidget *TForm3::selectionList(const QString &name, QWidget *parent, const QRect &rect, int points)
 {
     QListWidget *widget = list(name, parent, rect, points);
@@ -158,43 +139,16 @@ QListWidget *TForm3::selectionList(const QString &name, QWidget *parent, const Q
     return widget;
 }
 
-RegionMapView *TForm3::regionMap(const QString &name, int map, QWidget *parent, const QPoint &at, int labelOffset)
-{
-    auto *view = new RegionMapView(m_store, RegionMapView::Map(map), parent);
-    view->setObjectName(name);
-    view->move(at);
-    view->setLabelHost(this);
-    view->setLabelOffset(labelOffset);
-    view->label()->setPalette(QPalette(m_store.PanelColour));
-    view->label()->setFont(arial(8, true));
-    m_components.insert(name, view);
-    return view;
-}
-
-ShadowLabel *TForm3::heading(const QString &name, const QRect &rect, const QString &caption, int points)
-{
-    auto *widget = make<ShadowLabel>(name, this);
-    widget->setGeometry(rect);
-    widget->setFont(arial(points, true));
-    widget->setText(caption);
-    widget->setFontColour(m_store.LabelFontColour);
-    widget->setShadowColour(m_store.ShadowColour);
-    widget->setShadowSize(2);
-    return widget;
-}
-
 // --- Building ------------------------------------------------------------------
 
 void TForm3::buildWidgets()
 {
-    const screenkit::Frame frame = screenkit::addFloorAndFrame(
-        this, m_components, m_store,
-        {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
-    degradeMapa2 = frame.floor;
-    degradeMapa2->setMouseTracking(true);
-    degradeMapa2->installEventFilter(this);
+    degradeMapa2 = placeswidgets::addFloor(this, m_components, m_store, QStringLiteral("degradeMapa2"));
     setMouseTracking(true);
 
+    const auto heading = [this](const QString &name, const QRect &rect, const QString &caption, int points) {
+        return placeswidgets::addHeading(m_components, m_store, name, this, rect, caption, points);
+    };
     LabelFP1 = heading(QStringLiteral("LabelFP1"), QRect(112, 24, 420, 44), text(512), 26);
     LabelFPGM = heading(QStringLiteral("LabelFPGM"), QRect(112, 68, 600, 26), m_store.CentreName.trimmed(), 14);
     LabelAno = heading(QStringLiteral("LabelAno"), QRect(720, 30, 230, 30),
@@ -228,8 +182,10 @@ void TForm3::buildWidgets()
     PanelSelec->setGeometry(SelectionPanelRect);
     PanelSelec->setColour(m_store.PanelColour);
     PanelSelec->setTranslucency(170);
-    PanelCarSel = captionPanel(QStringLiteral("PanelCarSel"), PanelSelec, QRect(0, 0, SelectionPanelRect.width(), 34));
-    PanelSelTit = captionPanel(QStringLiteral("PanelSelTit"), PanelSelec, QRect(0, 34, SelectionPanelRect.width(), 26));
+    PanelCarSel = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelCarSel"), PanelSelec,
+                                                 QRect(0, 0, SelectionPanelRect.width(), 34));
+    PanelSelTit = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelSelTit"), PanelSelec,
+                                                 QRect(0, 34, SelectionPanelRect.width(), 26));
     PanelSelTit->setFont(arial(10, true));
 
     ListPreFam = selectionList(QStringLiteral("ListPreFam"), PanelSelec,
@@ -309,26 +265,8 @@ void TForm3::buildTitleWidgets()
 void TForm3::buildPlaceWidgets()
 {
     PanelEstrellas = panel(QStringLiteral("PanelEstrellas"), this, MapPanelRect);
-    mapa = regionMap(QStringLiteral("mapa"), int(RegionMapView::Map::Communities), PanelEstrellas, QPoint(2, 2), 130);
-    mapa->setNameFunction([this](int code) { return regionmap::communityName(m_store, code, 47); });
-    mapac = regionMap(QStringLiteral("mapac"), int(RegionMapView::Map::Catalonia), this, SubMapRect.topLeft(), 100);
-    mapam = regionMap(QStringLiteral("mapam"), int(RegionMapView::Map::Madrid), this, SubMapRect.topLeft(), 100);
-    PanelMapa = mapa->label();
-    m_components.insert(QStringLiteral("PanelMapa"), PanelMapa);
-    TimerEstrellas = mapa->starTimer();
-    connect(mapa, &RegionMapView::clicked, this, &TForm3::mapaClick);
-    connect(mapac, &RegionMapView::clicked, this, &TForm3::mapacClick);
-    connect(mapam, &RegionMapView::clicked, this, &TForm3::mapamClick);
-
-    m_barcelona = new BarcelonaAreaList(m_store, this, QRect(100, 356, 281, 110), QRect(100, 470, 89, 30), text(13));
-    listBarcelona = m_barcelona->list();
-    BotCerrar = m_barcelona->closeButton();
-    m_components.insert(QStringLiteral("listBarcelona"), listBarcelona);
-    m_components.insert(QStringLiteral("BotCerrar"), BotCerrar);
-    connect(m_barcelona, &BarcelonaAreaList::areaChosen, this, [this](int code) {
-        m_placesState.ChosenComarca = code;
-        ListSelLugFPClick(-1);
-    });
+    m_barcelona = placeswidgets::addPlaceMaps(this, m_components, m_store, m_placesState, PanelEstrellas, 47,
+                                              SubMapRect.topLeft(), 100, text(13));
 
     ListSelLugFP = selectionList(QStringLiteral("ListSelLugFP"), this, QRect(98, 130, 340, 440));
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
@@ -344,13 +282,7 @@ void TForm3::buildPlaceWidgets()
     connect(BotImprimir, &QPushButton::clicked, this, &TForm3::BotImprimirClick);
     connect(BotTelefono, &QPushButton::clicked, this, &TForm3::BotTelefonoClick);
 
-    PanelImp = new CommunityChoicePanel(text(558) + QLatin1Char(' ') + text(559),
-                                        text(560) + QLatin1Char(' ') + text(561), text(19), this);
-    PanelImp->move(98, 445);
-    setColours(PanelImp, m_store.PanelColour, m_store.PanelFontColour);
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelImp, PanelImp->LabelSelCom1, PanelImp->LabelSelCom2,
-                                                      PanelImp->ListImp, PanelImp->BotAceptar})
-        m_components.insert(w->objectName(), w);
+    PanelImp = placeswidgets::addChoicePanel(m_components, m_context, m_store, this, QPoint(98, 445));
     connect(PanelImp, &CommunityChoicePanel::entryClicked, this, &TForm3::ListImpClick);
     connect(PanelImp, &CommunityChoicePanel::accepted, this, &TForm3::BotAceptarClick);
 }
@@ -381,13 +313,6 @@ void TForm3::buildQuestionnaireShells()
 }
 
 // --- Helpers -------------------------------------------------------------------
-
-void TForm3::setShown(std::initializer_list<QWidget *> widgets, bool visible)
-{
-    for (QWidget *w : widgets)
-        if (w)
-            w->setVisible(visible);
-}
 
 void TForm3::showStartMenu(bool visible)
 {
@@ -425,8 +350,7 @@ void TForm3::stopMapTimers()
 
 void TForm3::hideMapLabels()
 {
-    for (RegionMapView *map : {mapa, mapac, mapam})
-        map->hideLabel();
+    placeswidgets::hideLabels({mapa, mapac, mapam});
 }
 
 void TForm3::leaveMaps()
@@ -515,14 +439,7 @@ void TForm3::botSalirClick()
 
 void TForm3::closeEvent(QCloseEvent *event)
 {
-    event->ignore();
-    const bool yes = m_context.dialogs && m_context.dialogs->askYesNo(text(49)) == dialogresult::Yes;
-    if (!yes)
-        return;
-    if (m_context.navigator)
-        m_context.navigator->showScreen(m_context.homeScreen());
-    if (m_context.exitProgram)
-        m_context.exitProgram();
+    placeswidgets::askToLeave(m_context, event);
 }
 
 bool TForm3::eventFilter(QObject *watched, QEvent *event)
@@ -530,22 +447,11 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseMove
         && (watched == degradeMapa2 || (reja && watched == reja->viewport()))) {
         hideMapLabels();
-    } else if (ListPreFam && watched == ListPreFam->viewport() && event->type() == QEvent::MouseButtonPress) {
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        const QModelIndex index = ListPreFam->indexAt(at);
-        ListPreFamMouseDown(index.isValid() ? index.row() : -1, at.y());
+    } else if (placeswidgets::routeListMouse(
+                   {ListPreFam, ListTitFP, [this](int row, int y) { ListPreFamMouseDown(row, y); },
+                    [this](int row) { ListTitFPMouseMove(row); }, [this](int row) { ListTitFPClick(row); }},
+                   watched, event)) {
         return true;
-    } else if (ListTitFP && watched == ListTitFP->viewport()) {
-        if (event->type() == QEvent::MouseMove) {
-            const QModelIndex index = ListTitFP->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-            if (index.isValid())
-                ListTitFPMouseMove(index.row() + 1);
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            const QModelIndex index = ListTitFP->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-            if (index.isValid())
-                ListTitFPClick(index.row());
-            return true;
-        }
     }
     return PrintingScreen::eventFilter(watched, event);
 }
@@ -689,7 +595,7 @@ void TForm3::mapaClick(int code)
     m_store.SelectedCommunity = code;
     if (m_placesState.PrintSelectionMode) {
         if (m_placesState.pickCommunity(code))
-            showChoice();
+            PanelImp->showChoice(m_model->places());
         return;
     }
     PlacesEngine &places = m_model->places();
@@ -722,40 +628,25 @@ void TForm3::mapaClick(int code)
 void TForm3::showTitleCentres(int community)
 {
     const TitleListing listing = m_model->places().titleCentres(community, m_model->chosenGmTitle());
-    ShowPanelWithTransition(PanelSelec, 0);
-    listSelFP->hide();
-    if (listing.found()) {
-        reja->setRows(listing.rows);
-        if (m_flags->QuestionnaireMode) {
-            // The pupil's report takes every row of the listing as shown.
-            QList<GmQuiz::CentreRow> rows;
-            for (const PlaceRow &row : listing.rows)
-                rows.append({row.column1, row.column2});
-            if (m_quiz->writeTitleSection(rows))
-                BotImprimirCuesGM->show();
-        }
-    } else {
-        reja->setRows({{text(292), QString(), 0}});
+    const QList<PlaceRow> rows = listing.found() ? listing.rows : QList<PlaceRow>{{text(292), QString(), 0}};
+    placeswidgets::showCentreRows(PanelSelec, reja, listSelFP, rows, 0, !m_flags->FromAssistant);
+    if (!listing.found()) {
         listSelFP->clear();
         listSelFP->addItem(text(292));
+    } else if (m_flags->QuestionnaireMode) {
+        // The pupil's report takes every row of the listing as shown.
+        QList<GmQuiz::CentreRow> report;
+        for (const PlaceRow &row : listing.rows)
+            report.append({row.column1, row.column2});
+        if (m_quiz->writeTitleSection(report))
+            BotImprimirCuesGM->show();
     }
-    reja->show();
-    ShowPanelWithTransition(PanelSelec, 1);
-    if (!m_flags->FromAssistant)
-        reja->setFocus();
 }
 
 void TForm3::mapacClick(int code)
 {
-    if (code < 1 || code > 41)
-        return;
-    m_placesState.ChosenComarca = code;
-    hideMapLabels();
-    if (code == 37) {
-        m_barcelona->show();
-        return;
-    }
-    ListSelLugFPClick(-1);
+    if (placeswidgets::pickComarca(m_placesState, *m_barcelona, {mapa, mapac, mapam}, code))
+        ListSelLugFPClick(-1);
 }
 
 void TForm3::listBarcelonaClick(int row)
@@ -770,11 +661,8 @@ void TForm3::BotCerrarClick()
 
 void TForm3::mapamClick(int code)
 {
-    if (code < 1 || code > 28)
-        return;
-    hideMapLabels();
-    m_placesState.ChosenZone = code;
-    ListSelLugFPClick(-1);
+    if (placeswidgets::pickZone(m_placesState, {mapa, mapac, mapam}, code))
+        ListSelLugFPClick(-1);
 }
 
 // --- Places mode ---------------------------------------------------------------
@@ -817,36 +705,9 @@ void TForm3::showPlaceListing(const PlaceListing &listing)
     if (listing.titlePanelLine == 0)
         return;
     setShown({BotImprimir, PanelSelec, PanelCarSel, PanelSelTit, BotTelefono, BotRetrocederFP}, true);
-    PanelSelTit->setText(text(listing.titlePanelLine));
-    BotTelefono->setText(text(listing.toggleLine));
-    switch (listing.kind) {
-    case PlaceListing::Kind::Nothing:
-        return;
-    case PlaceListing::Kind::Localities: {
-        PanelCarSel->setText(listing.placeName);
-        QStringList names;
-        for (const Locality &l : listing.localities)
-            names << trimmedRight(l.name);
-        ListSelLugFP->clear();
-        ListSelLugFP->addItems(names);
-        ListSelLugFP->show();
-        reja->clearRows();
-        return;
-    }
-    case PlaceListing::Kind::Centres:
-        break;
-    }
-    PanelCarSel->setText(listing.placeName);
-    PanelSelTit->setText(text(190) + QStringLiteral(" - ") + text(listing.titlePanelLine));
-    listSelFP->hide();
-    reja->setTitlesClickable(!m_model->places().allFpMode());
-    m_store.GridTitlesClickable = true;
-    ShowPanelWithTransition(PanelSelec, 0);
-    reja->setRows(listing.rows, listing.topRow);
-    reja->show();
-    ShowPanelWithTransition(PanelSelec, 1);
-    if (!m_flags->FromAssistant)
-        reja->setFocus();
+    placeswidgets::showPlaceListing(m_context, m_store,
+                                    {PanelSelec, PanelCarSel, PanelSelTit, ListSelLugFP, listSelFP, reja, BotTelefono},
+                                    listing, m_model->places().allFpMode(), !m_flags->FromAssistant);
 }
 
 void TForm3::rejaDblClick(int title)
@@ -886,10 +747,7 @@ void TForm3::BotRetrocederFPClick()
     switch (IntermediateModel::backStep(m_placesMode, s.LocalitiesListed, s.ProvinceCount, PanelEstrellas->isVisible())) {
     case BackStep::Provinces:
         s.LocalitiesListed = false;
-        reja->clearRows();
-        ListSelLugFP->clear();
-        ListSelLugFP->addItems(trimmedRows(s.ProvinceListLines));
-        PanelCarSel->setText(s.CommunityName);
+        placeswidgets::showProvinces(s, PanelCarSel, ListSelLugFP, reja);
         return;
     case BackStep::StartFromPlaces:
         showStartMenu(true);
@@ -959,7 +817,7 @@ void TForm3::BotImprimirClick()
         return;
     const std::optional<PrintJob> job = m_model->titleDossier();
     if (!job) {
-        showChoice();
+        PanelImp->showChoice(m_model->places());
         PanelEstrellas->show();
         return;
     }
@@ -976,20 +834,10 @@ void TForm3::BotImprimirClick()
     m_print->print(*job);
 }
 
-void TForm3::showChoice()
-{
-    QStringList names;
-    for (int c : m_placesState.PrintCommunities)
-        names << m_model->places().communityName(c);
-    PanelImp->showPicks(names);
-    PanelImp->show();
-    PanelImp->raise();
-}
-
 void TForm3::ListImpClick(int row)
 {
     if (m_placesState.unpickRow(row))
-        showChoice();
+        PanelImp->showChoice(m_model->places());
 }
 
 void TForm3::BotAceptarClick()

@@ -105,18 +105,13 @@ private:
     void buildQuestionnaireShells();
 
     // Components the kit has no factory for.
-    QLabel *captionPanel(const QString &name, QWidget *parent, const QRect &rect);
     QListWidget *selectionList(const QString &name, QWidget *parent, const QRect &rect, int points = 10);
-    ShadowLabel *heading(const QString &name, const QRect &rect, const QString &caption, int points);
-    RegionMapView *regionMap(const QString &name, int map, QWidget *parent, const QPoint &at, int labelOffset);
 
-    void setShown(std::initializer_list<QWidget *> widgets, bool visible);
     void showStartMenu(bool visible);
     void fillFamilyList();
     void showDetails(const QStringList &lines, bool plain, const QString &caption);
     void showPlaceListing(const PlaceListing &listing);
     void showTitleCentres(int community);
-    void showChoice();
     void cancelChoice();
     void stopMapTimers();
     void leaveMaps();

@@ -1,10 +1,16 @@
 #include "secondary/placeswidgets.h"
 
+#include "platform/dialogs.h"
+#include "platform/navigation.h"
+#include "platform/paneltransitions.h"
+#include "platform/shadowlabel.h"
 #include "platform/textfile.h"
 #include "screenkit/regionmapview.h"
+#include "screenkit/screencontext.h"
 #include "screenkit/screenkit.h"
 #include "store/datastore.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -183,6 +189,198 @@ QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &
     widget->setAlignment(Qt::AlignCenter);
     screenkit::setColours(widget, store.PanelColour, store.PanelFontColour);
     return widget;
+}
+
+QStringList trimmedRows(const QStringList &rows)
+{
+    QStringList out;
+    for (const QString &r : rows)
+        out << textfile::trimmedRight(r);
+    return out;
+}
+
+void setShown(std::initializer_list<QWidget *> widgets, bool visible)
+{
+    for (QWidget *w : widgets)
+        if (w)
+            w->setVisible(visible);
+}
+
+SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, PlacesState &state, QWidget *screen,
+                   QPoint at, int labelOffset, const QString &closeCaption, std::function<void()> listPlaces)
+{
+    SubMaps maps;
+    maps.catalonia = addRegionMap(components, store, QStringLiteral("mapac"), regionmap::Map::Catalonia, screen, at,
+                                  screen, labelOffset);
+    maps.madrid = addRegionMap(components, store, QStringLiteral("mapam"), regionmap::Map::Madrid, screen, at, screen,
+                               labelOffset);
+    maps.barcelona = new BarcelonaAreaList(store, screen, QRect(100, 356, 281, 110), QRect(100, 470, 89, 30),
+                                           closeCaption);
+    components.insert(QStringLiteral("listBarcelona"), maps.barcelona->list());
+    components.insert(QStringLiteral("BotCerrar"), maps.barcelona->closeButton());
+    QObject::connect(maps.barcelona, &BarcelonaAreaList::areaChosen, screen,
+                     [&state, listPlaces = std::move(listPlaces)](int code) {
+                         state.ChosenComarca = code;
+                         listPlaces();
+                     });
+    return maps;
+}
+
+void showProvinces(const PlacesState &state, QLabel *caption, QListWidget *places, CentresGrid *grid)
+{
+    grid->clearRows();
+    places->clear();
+    places->addItems(trimmedRows(state.ProvinceListLines));
+    caption->setText(state.CommunityName);
+}
+
+CommunityChoicePanel *addChoicePanel(QHash<QString, QWidget *> &components, const ScreenContext &context,
+                                     const DataStore &store, QWidget *screen, QPoint at)
+{
+    auto *panel = new CommunityChoicePanel(context.text(558) + QLatin1Char(' ') + context.text(559),
+                                           context.text(560) + QLatin1Char(' ') + context.text(561), context.text(19),
+                                           screen);
+    panel->move(at);
+    screenkit::setColours(panel, store.PanelColour, store.PanelFontColour);
+    panel->addComponents(components);
+    return panel;
+}
+
+QLabel *addFloor(QWidget *screen, QHash<QString, QWidget *> &components, const DataStore &store,
+                 const QString &floorName)
+{
+    const screenkit::Frame frame = screenkit::addFloorAndFrame(
+        screen, components, store, {floorName, QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
+    frame.floor->setMouseTracking(true);
+    frame.floor->installEventFilter(screen);
+    return frame.floor;
+}
+
+ShadowLabel *addHeading(QHash<QString, QWidget *> &components, const DataStore &store, const QString &name,
+                        QWidget *parent, const QRect &rect, const QString &caption, int points)
+{
+    auto *widget = screenkit::makeComponent<ShadowLabel>(components, name, parent);
+    widget->setGeometry(rect);
+    widget->setFont(screenkit::arial(points, true));
+    widget->setText(caption);
+    widget->setFontColour(store.LabelFontColour);
+    widget->setShadowColour(store.ShadowColour);
+    widget->setShadowSize(2);
+    return widget;
+}
+
+void hideLabels(std::initializer_list<RegionMapView *> maps)
+{
+    for (RegionMapView *map : maps)
+        map->hideLabel();
+}
+
+bool pickComarca(PlacesState &state, BarcelonaAreaList &barcelona, std::initializer_list<RegionMapView *> maps,
+                 int code)
+{
+    if (code < 1 || code > 41)
+        return false;
+    state.ChosenComarca = code;
+    hideLabels(maps);
+    if (code == 37) {
+        barcelona.show();
+        return false;
+    }
+    return true;
+}
+
+bool pickZone(PlacesState &state, std::initializer_list<RegionMapView *> maps, int code)
+{
+    if (code < 1 || code > 28)
+        return false;
+    hideLabels(maps);
+    state.ChosenZone = code;
+    return true;
+}
+
+void showCentreRows(QWidget *panel, CentresGrid *grid, QWidget *covered, const QList<PlaceRow> &rows, int topRow,
+                    bool takeFocus)
+{
+    ShowPanelWithTransition(panel, 0);
+    if (covered)
+        covered->hide();
+    grid->setRows(rows, topRow);
+    grid->show();
+    ShowPanelWithTransition(panel, 1);
+    if (takeFocus)
+        grid->setFocus();
+}
+
+void showLocalities(QLabel *caption, QListWidget *places, CentresGrid *grid, const PlaceListing &listing)
+{
+    caption->setText(listing.placeName);
+    QStringList names;
+    for (const Locality &l : listing.localities)
+        names << textfile::trimmedRight(l.name);
+    places->clear();
+    places->addItems(names);
+    places->show();
+    grid->clearRows();
+}
+
+void showPlaceListing(const ScreenContext &context, DataStore &store, const PlaceListingView &view,
+                      const PlaceListing &listing, bool allTitles, bool takeFocus)
+{
+    view.title->setText(context.text(listing.titlePanelLine));
+    view.toggle->setText(context.text(listing.toggleLine));
+    switch (listing.kind) {
+    case PlaceListing::Kind::Nothing:
+        return;
+    case PlaceListing::Kind::Localities:
+        showLocalities(view.caption, view.places, view.grid, listing);
+        return;
+    case PlaceListing::Kind::Centres:
+        break;
+    }
+    view.caption->setText(listing.placeName);
+    view.title->setText(context.text(190) + QStringLiteral(" - ") + context.text(listing.titlePanelLine));
+    view.selection->hide();
+    view.grid->setTitlesClickable(!allTitles);
+    store.GridTitlesClickable = true;
+    showCentreRows(view.panel, view.grid, nullptr, listing.rows, listing.topRow, takeFocus);
+}
+
+bool routeListMouse(const TitleListsMouse &lists, QObject *watched, QEvent *event)
+{
+    const auto position = [event] { return static_cast<QMouseEvent *>(event)->position().toPoint(); };
+    if (lists.families && watched == lists.families->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = position();
+        const QModelIndex index = lists.families->indexAt(at);
+        lists.familyPress(index.isValid() ? index.row() : -1, at.y());
+        return true;
+    }
+    if (!lists.titles || watched != lists.titles->viewport())
+        return false;
+    if (event->type() == QEvent::MouseMove) {
+        const QModelIndex index = lists.titles->indexAt(position());
+        if (index.isValid())
+            lists.titleHover(index.row() + 1);
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const QModelIndex index = lists.titles->indexAt(position());
+        if (index.isValid())
+            lists.titleClick(index.row());
+        return true;
+    }
+    return false;
+}
+
+void askToLeave(const ScreenContext &context, QCloseEvent *event)
+{
+    event->ignore();
+    const bool yes = context.dialogs && context.dialogs->askYesNo(context.text(49)) == dialogresult::Yes;
+    if (!yes)
+        return;
+    if (context.navigator)
+        context.navigator->showScreen(context.homeScreen());
+    if (context.exitProgram)
+        context.exitProgram();
 }
 
 } // namespace placeswidgets

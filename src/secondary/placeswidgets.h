@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screenkit/regionmap.h"
+#include "screenkit/regionmapview.h"
 #include "secondary/placesmodel.h"
 
 #include <QFrame>
@@ -8,8 +9,16 @@
 #include <QList>
 #include <QTableWidget>
 
+#include <functional>
+#include <initializer_list>
+
 struct DataStore;
+struct ScreenContext;
+class BarcelonaAreaList;
 class RegionMapView;
+class ShadowLabel;
+class QCloseEvent;
+class QEvent;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -91,5 +100,122 @@ RegionMapView *addRegionMap(QHash<QString, QWidget *> &components, DataStore &st
 // A raised caption panel: Arial 11 bold, centred, on the panel colour.
 QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &store, const QString &name,
                         QWidget *parent, const QRect &rect);
+
+// The rows with their trailing blanks cut.
+QStringList trimmedRows(const QStringList &rows);
+// Shows or hides every one of `widgets` (nulls are passed over).
+void setShown(std::initializer_list<QWidget *> widgets, bool visible);
+
+// The maps of Catalonia (`mapac`) and Madrid (`mapam`) at `at` of `screen`
+// with their hover labels `labelOffset` below the pointer, and the
+// Barcelona area list under them; an area picked there is kept in `state`
+// and `listPlaces` runs.
+struct SubMaps
+{
+    RegionMapView *catalonia = nullptr;
+    RegionMapView *madrid = nullptr;
+    BarcelonaAreaList *barcelona = nullptr;
+};
+SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, PlacesState &state, QWidget *screen,
+                   QPoint at, int labelOffset, const QString &closeCaption, std::function<void()> listPlaces);
+
+// The map of Spain on `mapPanel` (community names up to column
+// `nameColumn`), the sub-maps at `subMapsAt` and the Barcelona area list of
+// a vocational screen: kept in its components by name and wired to its
+// click slots. Returns the area list, which the screen owns.
+template <typename Screen>
+BarcelonaAreaList *addPlaceMaps(Screen *screen, QHash<QString, QWidget *> &components, DataStore &store,
+                                PlacesState &state, QWidget *mapPanel, int nameColumn, QPoint subMapsAt,
+                                int subLabelOffset, const QString &closeCaption)
+{
+    screen->mapa = addRegionMap(components, store, QStringLiteral("mapa"), regionmap::Map::Communities, mapPanel,
+                                QPoint(2, 2), screen, 130);
+    screen->mapa->setNameFunction(
+        [&store, nameColumn](int code) { return regionmap::communityName(store, code, nameColumn); });
+    screen->PanelMapa = screen->mapa->label();
+    components.insert(QStringLiteral("PanelMapa"), screen->PanelMapa);
+    screen->TimerEstrellas = screen->mapa->starTimer();
+    screen->TimerEstrellas->setObjectName(QStringLiteral("TimerEstrellas"));
+    const SubMaps subMaps = addSubMaps(components, store, state, screen, subMapsAt, subLabelOffset, closeCaption,
+                                       [screen] { screen->ListSelLugFPClick(-1); });
+    screen->mapac = subMaps.catalonia;
+    screen->mapam = subMaps.madrid;
+    screen->listBarcelona = subMaps.barcelona->list();
+    screen->BotCerrar = subMaps.barcelona->closeButton();
+    QObject::connect(screen->mapa, &RegionMapView::clicked, screen, &Screen::mapaClick);
+    QObject::connect(screen->mapac, &RegionMapView::clicked, screen, &Screen::mapacClick);
+    QObject::connect(screen->mapam, &RegionMapView::clicked, screen, &Screen::mapamClick);
+    return subMaps.barcelona;
+}
+
+// The provinces of the chosen community again: their names in `places`, the
+// community's name in `caption`, the grid emptied.
+void showProvinces(const PlacesState &state, QLabel *caption, QListWidget *places, CentresGrid *grid);
+
+// The choice of communities for a long title print at `at` of `screen`,
+// on the panel colour, kept in the components with its parts.
+CommunityChoicePanel *addChoicePanel(QHash<QString, QWidget *> &components, const ScreenContext &context,
+                                     const DataStore &store, QWidget *screen, QPoint at);
+
+// The floor `floorName` and the frame strips of `screen`; the pointer's
+// moves over the floor reach the screen's event filter (the maps' hover
+// labels go when the pointer leaves them).
+QLabel *addFloor(QWidget *screen, QHash<QString, QWidget *> &components, const DataStore &store,
+                 const QString &floorName);
+// A heading with its shadow: Arial `points` bold in the label colour.
+ShadowLabel *addHeading(QHash<QString, QWidget *> &components, const DataStore &store, const QString &name,
+                        QWidget *parent, const QRect &rect, const QString &caption, int points);
+
+// The hover labels of `maps` go.
+void hideLabels(std::initializer_list<RegionMapView *> maps);
+// A click on comarca `code` of the Catalonia map: the labels of `maps` go
+// and the comarca is kept in `state`; the Barcelona area (37) opens its
+// list of areas instead. True when the comarca's places are to be listed.
+bool pickComarca(PlacesState &state, BarcelonaAreaList &barcelona, std::initializer_list<RegionMapView *> maps,
+                 int code);
+// The same for zone `code` of the Madrid map.
+bool pickZone(PlacesState &state, std::initializer_list<RegionMapView *> maps, int code);
+
+// Centre rows in `grid`, rolled in over `panel`; `covered` (when given) is
+// hidden once the roll has kept the picture it covers. The grid takes the
+// keyboard unless the assistant opened the screen.
+void showCentreRows(QWidget *panel, CentresGrid *grid, QWidget *covered, const QList<PlaceRow> &rows, int topRow,
+                    bool takeFocus);
+// The localities of a listing: their names in `places`, the place's name in
+// `caption`, the grid emptied.
+void showLocalities(QLabel *caption, QListWidget *places, CentresGrid *grid, const PlaceListing &listing);
+
+// Where a listing of the places engine shows on the titles' vocational screens.
+struct PlaceListingView
+{
+    QWidget *panel;            // the selection panel the grid rolls in over
+    QLabel *caption;           // the place's name
+    QLabel *title;             // what is listed
+    QListWidget *places;       // provinces and localities
+    QListWidget *selection;    // the title's details, covered by the grid
+    CentresGrid *grid;
+    QPushButton *toggle;       // one level or every title
+};
+// Shows `listing` (one with a caption line) in `view`; the grid's titles can
+// be picked unless every title is listed.
+void showPlaceListing(const ScreenContext &context, DataStore &store, const PlaceListingView &view,
+                      const PlaceListing &listing, bool allTitles, bool takeFocus);
+
+// The mouse on the family list (a press at a row and height) and on the
+// title list (the pointer over a row, 1-based, and a release on a row,
+// 0-based). True when the event is used up.
+struct TitleListsMouse
+{
+    QListWidget *families;
+    QListWidget *titles;
+    std::function<void(int row, int y)> familyPress;
+    std::function<void(int row)> titleHover;
+    std::function<void(int row)> titleClick;
+};
+bool routeListMouse(const TitleListsMouse &lists, QObject *watched, QEvent *event);
+
+// The window's close button: a yes to the leaving question shows the home
+// screen and leaves the program; the window itself never closes.
+void askToLeave(const ScreenContext &context, QCloseEvent *event);
 
 } // namespace placeswidgets

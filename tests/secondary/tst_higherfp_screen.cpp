@@ -21,9 +21,12 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -99,6 +102,7 @@ private slots:
     void initTestCase() { transitions::setDuration(0); }
     void startAndLeaving();
     void groupsFamiliesAndTitles();
+    void listsAnswerTheMouse();
     void titleMenu();
     void statistics();
     void titleCentresAndGridPick();
@@ -172,6 +176,44 @@ void TestHigherFpScreen::groupsFamiliesAndTitles()
     form.ListTitFPClick(1);
     QCOMPARE(f.s.ChosenGsTitle, 3);
     QCOMPARE(s.shown(), (QStringList{"LabelFP1", "PanelSel", "listSelFP", "PanelFpTit", "BotRetrocederFP"}));
+}
+
+void TestHigherFpScreen::listsAnswerTheMouse()
+{
+    // The mouse as it reaches the lists' viewports: presses on the family
+    // list, moves and releases on the title list.
+    HigherFpFixture f;
+    Screen s(f.s);
+    TForm8 &form = *s.form;
+    const auto send = [](QListWidget *list, QEvent::Type type, QPoint at) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), button,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &event);
+    };
+    const auto rowCentre = [](QListWidget *list, int row) {
+        list->doItemsLayout();
+        return list->visualItemRect(list->item(row)).center();
+    };
+    form.MenuFP1Click();
+    send(form.ListPreFam, QEvent::MouseButtonPress, rowCentre(form.ListPreFam, 0));   // group 1
+    const QStringList families = Screen::rows(form.ListPreFam);
+    QVERIFY(families.size() > 2);
+    QCOMPARE(families.first(), u"texto 82"_s);   // the back row
+    const QPoint belowRows(5, form.ListPreFam->viewport()->height() - 2);
+    send(form.ListPreFam, QEvent::MouseButtonPress, belowRows);
+    QCOMPARE(Screen::rows(form.ListPreFam), families);
+    send(form.ListPreFam, QEvent::MouseButtonRelease, rowCentre(form.ListPreFam, 1));   // presses only
+    QVERIFY(!form.ListTitFP->isVisible());
+
+    send(form.ListPreFam, QEvent::MouseButtonPress, rowCentre(form.ListPreFam, 1));   // Familia Uno
+    QCOMPARE(Screen::rows(form.ListTitFP), (QStringList{"Titulo A", "Tecnico Superior 3"}));
+    const QPoint second = rowCentre(form.ListTitFP, 1);
+    send(form.ListTitFP, QEvent::MouseMove, second);
+    QCOMPARE(form.ListTitFP->currentRow(), 1);
+    QCOMPARE(Screen::rows(form.ListFPExpli).mid(0, 2), (QStringList{"", "Puesto 1"}));
+    send(form.ListTitFP, QEvent::MouseButtonRelease, second);
+    QCOMPARE(f.s.ChosenGsTitle, 3);
 }
 
 void TestHigherFpScreen::titleMenu()
