@@ -136,8 +136,13 @@ int Form4Dialogs::askWithName(const QString &question, QString &name)
 
 bool Form4Dialogs::confirm(const QString &caption, const QString &text)
 {
-    return QMessageBox::question(nullptr, caption, text, QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    // The buttons say yes and no in the guide's language (the catalogue's
+    // captions of the yes/no dialog), not in the toolkit's Spanish.
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.button(QMessageBox::Yes)->setText(m_form.ShadowSi->text());
+    box.button(QMessageBox::No)->setText(m_form.ShadowNo->text());
+    return box.exec() == QMessageBox::Yes;
 }
 
 void Form4Dialogs::inform(const QString &text)

@@ -71,6 +71,8 @@ public:
     }
     bool confirm(const QString &caption, const QString &text) override
     {
+        if (form4)
+            return form4->confirm(caption, text);
         return QMessageBox::question(nullptr, caption, text, QMessageBox::Yes | QMessageBox::No)
             == QMessageBox::Yes;
     }
