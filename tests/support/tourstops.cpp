@@ -322,7 +322,7 @@ QList<TourStop> tourStops()
              t.pickRow(QStringLiteral("ListCat5"), 0); t.settle();
          }},
         {screens::Catalogue, QStringLiteral("ultimas-familias"), [](Tour &t) {
-             t.settle(); t.pickRow(QStringLiteral("ListFam"), 23); t.settle();
+             t.settle(); t.pickRow(QStringLiteral("ListFam"), 25); t.settle();
          }},
         {screens::Catalogue, QStringLiteral("impreso"), [](Tour &t) {
              t.settle(); t.pickRow(QStringLiteral("ListFam"), 1); t.settle();
