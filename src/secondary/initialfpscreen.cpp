@@ -103,7 +103,7 @@ QLabel *TFIniPro::captionPanel(const QString &name, const QRect &rect)
     widget->setFrameShadow(QFrame::Raised);
     widget->setAlignment(Qt::AlignCenter);
     widget->setAutoFillBackground(true);
-    setColours(widget, m_store.PanelColour, m_store.PanelFontColour);
+    setColours(widget, colours::Panel, colours::PanelFont);
     return widget;
 }
 
@@ -120,7 +120,7 @@ void TFIniPro::buildWidgets()
     setColours(LabelFPIp1, QColor(), QColor(0, 0, 128));
     LabelAno = label(QStringLiteral("LabelAno"), this, QRect(730, 24, 240, 40),
                      text(175) + QStringLiteral("  ") + QStringLiteral("2013/14"), 22);
-    setColours(LabelAno, QColor(), m_store.LabelFontColour);
+    setColours(LabelAno, QColor(), colours::LabelFont);
 
     buildGroupWidgets();
     buildProgrammeWidgets();
@@ -182,7 +182,7 @@ void TFIniPro::buildProgrammeWidgets()
     Listsel->setSelectionMode(QAbstractItemView::NoSelection);
     reja = make<CentresGrid>(QStringLiteral("reja"), this);
     reja->setGeometry(SelectionRect);
-    setColours(reja, m_store.FormColour, QColor());
+    setColours(reja, colours::Form, QColor());
     reja->setFont(arial(9));
     reja->setColumnWidth(0, 360);
     reja->setColumnWidth(1, SelectionRect.width() - 360 - 20);
@@ -197,7 +197,7 @@ void TFIniPro::buildPlaceWidgets()
     mapa->move(MapAt);
     mapa->setLabelHost(this);
     mapa->setNameFunction([this](int code) { return regionmap::communityName(m_store, code, 47); });
-    mapa->label()->setPalette(QPalette(m_store.PanelColour));
+    mapa->label()->setPalette(QPalette(colours::Panel));
     mapa->label()->setFont(arial(8, true));
     m_components.insert(QStringLiteral("mapa"), mapa);
     PanelMapa = mapa->label();
@@ -207,7 +207,7 @@ void TFIniPro::buildPlaceWidgets()
     ListSelLugFP = list(QStringLiteral("ListSelLugFP"), this, QRect(LeftColumn, 130, 340, 440));
     ListSelLugFP->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
-    setColours(ListSelLugFP, m_store.FormColour, m_store.PanelFontColour);
+    setColours(ListSelLugFP, colours::Form, colours::PanelFont);
     connect(ListSelLugFP, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
 }
@@ -215,8 +215,8 @@ void TFIniPro::buildPlaceWidgets()
 void TFIniPro::buildHelpPanel()
 {
     PanelAyuda = panel(QStringLiteral("PanelAyuda"), this, QRect(LeftColumn, 400, GroupListRect.width(), 186),
-                       m_store.PanelFontColour);
-    setColours(PanelAyuda, m_store.FormColour, m_store.PanelFontColour);
+                       colours::PanelFont);
+    setColours(PanelAyuda, colours::Form, colours::PanelFont);
     chica = make<PictureBox>(QStringLiteral("chica"), PanelAyuda);
     chica->setGeometry(4, 8, 56, 168);
     for (int i = 0; i < 7; ++i) {

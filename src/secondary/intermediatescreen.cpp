@@ -147,7 +147,7 @@ QLabel *TForm3::captionPanel(const QString &name, QWidget *parent, const QRect &
     widget->setFrameShape(QFrame::Panel);
     widget->setFrameShadow(QFrame::Raised);
     widget->setAlignment(Qt::AlignCenter);
-    setColours(widget, m_store.PanelColour, m_store.PanelFontColour);
+    setColours(widget, colours::Panel, colours::PanelFont);
     return widget;
 }
 
@@ -165,7 +165,7 @@ RegionMapView *TForm3::regionMap(const QString &name, int map, QWidget *parent, 
     view->move(at);
     view->setLabelHost(this);
     view->setLabelOffset(labelOffset);
-    view->label()->setPalette(QPalette(m_store.PanelColour));
+    view->label()->setPalette(QPalette(colours::Panel));
     view->label()->setFont(arial(8, true));
     m_components.insert(name, view);
     return view;
@@ -177,8 +177,8 @@ ShadowLabel *TForm3::heading(const QString &name, const QRect &rect, const QStri
     widget->setGeometry(rect);
     widget->setFont(arial(points, true));
     widget->setText(caption);
-    widget->setFontColour(m_store.LabelFontColour);
-    widget->setShadowColour(m_store.ShadowColour);
+    widget->setFontColour(colours::LabelFont);
+    widget->setShadowColour(colours::Shadow);
     widget->setShadowSize(2);
     return widget;
 }
@@ -214,7 +214,7 @@ void TForm3::buildWidgets()
     he->setStretch(true);
     he->setTransparent(true);
     LabAyuGM = label(QStringLiteral("LabAyuGM"), this, QRect(700, 700, 300, 24), QString(), 12);
-    setColours(LabAyuGM, QColor(), m_store.LabelFontColour);
+    setColours(LabAyuGM, QColor(), colours::LabelFont);
     HeliPeque = make<PictureBox>(QStringLiteral("HeliPeque"), this);
     HeliPeque->setGeometry(615, 696, 60, 19);
     HeliPeque->setPicture(m_store.HeliBitmap);
@@ -224,7 +224,7 @@ void TForm3::buildWidgets()
     // The selection panel.
     PanelSelec = make<GlassPanel>(QStringLiteral("PanelSelec"), this);
     PanelSelec->setGeometry(SelectionPanelRect);
-    PanelSelec->setColour(m_store.PanelColour);
+    PanelSelec->setColour(colours::Panel);
     PanelSelec->setTranslucency(170);
     PanelCarSel = captionPanel(QStringLiteral("PanelCarSel"), PanelSelec, QRect(0, 0, SelectionPanelRect.width(), 34));
     PanelSelTit = captionPanel(QStringLiteral("PanelSelTit"), PanelSelec, QRect(0, 34, SelectionPanelRect.width(), 26));
@@ -247,7 +247,7 @@ void TForm3::buildWidgets()
 
     reja = make<CentresGrid>(QStringLiteral("reja"), PanelSelec);
     reja->setGeometry(SelectionListRect);
-    setColours(reja, m_store.FormColour, QColor());
+    setColours(reja, colours::Form, QColor());
     reja->setColumnWidth(0, 350);
     reja->setColumnWidth(1, SelectionListRect.width() - 350 - 20);
     reja->viewport()->setMouseTracking(true);
@@ -294,7 +294,7 @@ void TForm3::buildTitleWidgets()
     LabelTitulo2 = label(QStringLiteral("LabelTitulo2"), this, QRect(95, 160, 375, 24),
                          QStringLiteral("  ") + text(271), 12);
     for (QLabel *l : {Labeltitulo, LabelTitulo2})
-        setColours(l, QColor(), m_store.LabelFontColour);
+        setColours(l, QColor(), colours::LabelFont);
 
     BotRequisitos = button(QStringLiteral("BotRequisitos"), this, QRect(98, 350, 135, 41), text(29));
     BotPuesto = button(QStringLiteral("BotPuesto"), this, QRect(238, 350, 135, 41), text(191));
@@ -330,7 +330,7 @@ void TForm3::buildPlaceWidgets()
 
     ListSelLugFP = selectionList(QStringLiteral("ListSelLugFP"), this, QRect(98, 130, 340, 440));
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
-    setColours(ListSelLugFP, m_store.FormColour, m_store.PanelFontColour);
+    setColours(ListSelLugFP, colours::Form, colours::PanelFont);
     connect(ListSelLugFP, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
 
@@ -345,7 +345,7 @@ void TForm3::buildPlaceWidgets()
     PanelImp = new CommunityChoicePanel(text(558) + QLatin1Char(' ') + text(559),
                                         text(560) + QLatin1Char(' ') + text(561), text(19), this);
     PanelImp->move(98, 445);
-    setColours(PanelImp, m_store.PanelColour, m_store.PanelFontColour);
+    setColours(PanelImp, colours::Panel, colours::PanelFont);
     for (QWidget *w : std::initializer_list<QWidget *>{PanelImp, PanelImp->LabelSelCom1, PanelImp->LabelSelCom2,
                                                       PanelImp->ListImp, PanelImp->BotAceptar})
         m_components.insert(w->objectName(), w);

@@ -166,13 +166,13 @@ RegionMapView *addRegionMap(QHash<QString, QWidget *> &components, DataStore &st
     view->move(at);
     view->setLabelHost(labelHost);
     view->setLabelOffset(labelOffset);
-    view->label()->setPalette(QPalette(store.PanelColour));
+    view->label()->setPalette(QPalette(colours::Panel));
     view->label()->setFont(screenkit::arial(8, true));
     components.insert(name, view);
     return view;
 }
 
-QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &store, const QString &name,
+QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &, const QString &name,
                         QWidget *parent, const QRect &rect)
 {
     auto *widget = screenkit::makeComponent<QLabel>(components, name, parent);
@@ -181,7 +181,7 @@ QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &
     widget->setFrameShape(QFrame::Panel);
     widget->setFrameShadow(QFrame::Raised);
     widget->setAlignment(Qt::AlignCenter);
-    screenkit::setColours(widget, store.PanelColour, store.PanelFontColour);
+    screenkit::setColours(widget, colours::Panel, colours::PanelFont);
     return widget;
 }
 
