@@ -6,7 +6,7 @@
 
 #include "home/mazemodel.h"
 #include "home/mazerender.h"
-#include "platform/dxgart.h"
+#include "dxgpack/dxgart.h"
 #include "platform/dxgfile.h"
 
 #include <QElapsedTimer>

@@ -3,7 +3,9 @@
 #include "platform/dxgfile.h"
 
 #include <cfenv>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace maze;
 
@@ -129,6 +131,34 @@ const std::array<DoorInfo, DoorCount> &doorTable()
         {Door::IntermediateFp, false, 707, -1331, 5},
         {Door::InitialFp, false, 1051, -1331, 6},
     }};
+    return table;
+}
+
+const std::vector<Wall> &wallTable()
+{
+    constexpr double Open = std::numeric_limits<double>::infinity();
+    constexpr Span All{-Open, Open};
+    static const std::vector<Wall> table = {
+        {"A1", true, false, All, {{{-Open, -546}}}, Heading::Left},
+        {"A2", true, true, {-Open, -897}, {{{-13, Open}}}, Heading::Right},
+        {"A3", true, true, {-663, -200}, {{{-Open, -313}}}, Heading::Left},
+        {"A4", true, true, {-549, -200}, {{{580, Open}}}, Heading::Right},
+        {"A5 down", true, false, {-317, -200}, {{{-Open, -3}, {60, Open}}}, Heading::Down},
+        {"A5 up", true, false, {-199, -124}, {{{-Open, -3}, {60, Open}}}, Heading::Up},
+        {"A6 down", true, false, {-666, -549}, {{{-Open, -330}, {551, Open}, {-247, 468}}}, Heading::Down},
+        {"A6 up", true, false, {-548, -473}, {{{-Open, -330}, {551, Open}, {-247, 468}}}, Heading::Up},
+        {"A7 down", true, false, {-Open, -898}, {{All}}, Heading::Down},
+        {"A7 up", true, false, {-897, -822}, {{All}}, Heading::Up},
+        {"B1 left", false, false, {-313, -127}, {{{-Open, 0}}}, Heading::Left},
+        {"B1 right", false, false, {-313, -127}, {{{57, Open}}}, Heading::Right},
+        {"B2 right at -254", false, false, {-662, -499}, {{{-254, -241}}}, Heading::Right},
+        {"B2 left at 484", false, false, {-662, -499}, {{{471, 484}}}, Heading::Left},
+        {"B2 right at 548", false, false, {-662, -499}, {{{548, Open}}}, Heading::Right},
+        {"B3", false, false, {-1011, -825}, {{{-454, -441}}}, Heading::Right},
+        {"B4 left", false, false, {-200, Open}, {{{-Open, -153}}}, Heading::Left},
+        {"B4 right", false, false, {-200, Open}, {{{227, Open}}}, Heading::Right},
+        {"B5", false, false, {53, Open}, {{All}}, Heading::Down, false},
+    };
     return table;
 }
 
@@ -374,6 +404,24 @@ void MazeGame::stop(bool &flag, const char *picture)
     setPupilPicture(QString::fromLatin1(picture));
 }
 
+void MazeGame::applyWalls(bool always)
+{
+    const double exactY = m_pupil->y;
+    const auto inside = [this](const Span &s) { return s.holds(m_pupilX); };
+    for (const Wall &wall : wallTable()) {
+        if (wall.always != always || !wall.band.holds(wall.exactY ? exactY : m_pupilY)
+            || std::none_of(wall.spans.begin(), wall.spans.end(), inside))
+            continue;
+        static constexpr std::array<const char *, 4> standing = {"manup01", "mandown01", "manizq01", "mander01"};
+        bool *flags[] = {&walk.up, &walk.down, &walk.left, &walk.right};
+        const auto way = size_t(wall.blocks);
+        if (wall.turns)
+            stop(*flags[way], standing[way]);
+        else
+            *flags[way] = false;
+    }
+}
+
 void MazeGame::pupilMove(int u)
 {
     ImageSprite &p = *m_pupil;
@@ -381,15 +429,7 @@ void MazeGame::pupilMove(int u)
     m_pupilY = roundEven(p.y);
     const int px = m_pupilX, py = m_pupilY;
 
-    // Walls that always apply.
-    if (px <= -546)
-        stop(walk.left, "manizq01");
-    if (px >= -13 && p.y <= -897)
-        stop(walk.right, "mander01");
-    if (p.y >= -663 && p.y <= -200 && px <= -313)
-        stop(walk.left, "manizq01");
-    if (px >= 580 && p.y >= -549 && p.y <= -200)
-        stop(walk.right, "mander01");
+    applyWalls(true);
 
     // Exit zones and their latches.
     atCertificatesExit = px >= 740;
@@ -401,26 +441,6 @@ void MazeGame::pupilMove(int u)
     atMenuExit = p.x > 200 && p.y > -100;
     if (!atMenuExit)
         menuExitTaken = false;
-
-    // Cross walls.
-    if (py >= -317 && py <= -124 && (px <= -3 || px >= 60)) {
-        if (py <= -200)
-            stop(walk.down, "mandown01");
-        else
-            stop(walk.up, "manup01");
-    }
-    if (py >= -666 && py <= -473 && (px <= -330 || px >= 551 || (px >= -247 && px <= 468))) {
-        if (py <= -549)
-            stop(walk.down, "mandown01");
-        else
-            stop(walk.up, "manup01");
-    }
-    if (py <= -822) {
-        if (py <= -898)
-            stop(walk.down, "mandown01");
-        else
-            stop(walk.up, "manup01");
-    }
 
     // Bubble: the last zone that holds wins.
     m_bubbleLines.clear();
@@ -454,31 +474,7 @@ void MazeGame::pupilMove(int u)
             introWalk = false;
         setPupilPicture(QStringLiteral("manup01"));
     } else {
-        // Walls of normal walking.
-        if (py >= -313 && py <= -127) {
-            if (px <= 0)
-                stop(walk.left, "manizq01");
-            if (px >= 57)
-                stop(walk.right, "mander01");
-        }
-        if (py >= -662 && py <= -499) {
-            if (px >= -254 && px <= -241)
-                stop(walk.right, "mander01");
-            if (px >= 471 && px <= 484)
-                stop(walk.left, "manizq01");
-            if (px >= 548)
-                stop(walk.right, "mander01");
-        }
-        if (py >= -1011 && py <= -825 && px >= -454 && px <= -441)
-            stop(walk.right, "mander01");
-        if (py >= -200) {
-            if (px <= -153)
-                stop(walk.left, "manizq01");
-            if (px >= 227)
-                stop(walk.right, "mander01");
-        }
-        if (py >= 53)
-            walk.down = false;
+        applyWalls(false);
 
         // Arrival at the target.
         Walk &w = walk;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class PictureCollection;
 
@@ -67,6 +68,32 @@ struct DoorInfo
 };
 // In hover and opening order.
 const std::array<DoorInfo, DoorCount> &doorTable();
+
+// A wall of the maze. While the pupil stands inside the wall's y band and
+// one of its x spans (both inclusive), walking in `blocks` stops and the
+// pupil turns to that way's standing picture (`turns` false: he keeps his
+// picture). "A" walls hold at all times, "B" walls only once the pupil walks
+// by himself (not in the intro walk). Walls act in table order, so the last
+// one that stops the pupil chooses his picture. x is the pupil's x rounded to
+// even; y is rounded too unless `exactY`.
+enum class Heading { Up, Down, Left, Right };
+struct Span
+{
+    double from = 1;    // the default span is empty
+    double to = 0;
+    bool holds(double v) const { return from <= v && v <= to; }
+};
+struct Wall
+{
+    const char *name;
+    bool always;
+    bool exactY;
+    Span band;
+    std::array<Span, 3> spans;
+    Heading blocks;
+    bool turns = true;
+};
+const std::vector<Wall> &wallTable();
 
 // A text to write on a sign: the catalogue line(s), offsets from the anchor
 // and the size added to the base size.
@@ -180,6 +207,7 @@ private:
 
     ImageSprite *addSprite(const maze::LayoutEntry &entry, QString *missing);
     void stop(bool &flag, const char *picture);
+    void applyWalls(bool always);
     void setPupilPicture(const QString &name);
     void doorRules();
     void placeMinimap();

@@ -179,7 +179,7 @@ void Tform0::createComponents()
         label->setCursor(Qt::PointingHandCursor);
         label->setMouseTracking(true);
         label->installEventFilter(this);
-        setFontColour(label, m_store.LabelFontColour);
+        setFontColour(label, colours::LabelFont);
         *door.label = label;
     }
     LabelProfe->setFont(arial(9, true));
@@ -208,7 +208,7 @@ void Tform0::createComponents()
     LabelDejar->setCursor(Qt::PointingHandCursor);
     LabelDejar->setMouseTracking(true);
     LabelDejar->installEventFilter(this);
-    setFontColour(LabelDejar, m_store.LabelFontColour);
+    setFontColour(LabelDejar, colours::LabelFont);
 
     LabelCentro = new ShadowLabel(this);
     LabelCentro->setObjectName(QStringLiteral("LabelCentro"));
@@ -219,8 +219,8 @@ void Tform0::createComponents()
     LabelAno->setAlignment(Qt::AlignCenter);
     LabelAno->setFont(arial(16, true));
     for (ShadowLabel *label : {LabelCentro, LabelAno}) {
-        label->setFontColour(m_store.LabelFontColour);
-        label->setShadowColour(m_store.ShadowColour);
+        label->setFontColour(colours::LabelFont);
+        label->setShadowColour(colours::Shadow);
         label->setShadowSize(2);
     }
 
@@ -238,7 +238,7 @@ void Tform0::createComponents()
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(arial(9, true));
-        setFontColour(label, m_store.LabelFontColour);
+        setFontColour(label, colours::LabelFont);
         label->hide();
     }
 
@@ -256,13 +256,13 @@ void Tform0::createComponents()
     PanelAyuda->setLineWidth(2);
     PanelAyuda->setAutoFillBackground(true);
     QPalette panel = PanelAyuda->palette();
-    panel.setColor(QPalette::Window, m_store.PanelColour);
+    panel.setColor(QPalette::Window, colours::Panel);
     PanelAyuda->setPalette(panel);
     m_help = std::make_unique<HelpPanel>(
         PanelAyuda, HelpPanel::Layout{QRect(2, 2, menu::GuideFrameSize.width(), 146), QRect(84, 8, 200, 22), 23, 5});
     for (QLabel *line : m_help->lines()) {
         line->setFont(arial(10, true));
-        setFontColour(line, m_store.LabelFontColour);
+        setFontColour(line, colours::LabelFont);
     }
     PanelAyuda->hide();
 
@@ -617,13 +617,13 @@ bool Tform0::eventFilter(QObject *watched, QEvent *event)
         // The move ends here: passed on to the form, it would tell the
         // balloon hints that the pointer left the label.
         if (watched == mosaico) {
-            setFontColour(LabelDejar, m_store.LeaveLabelColour);
+            setFontColour(LabelDejar, colours::LeaveLabel);
             for (QLabel *label : hoverLabels())
-                setFontColour(label, m_store.LabelFontColour);
+                setFontColour(label, colours::LabelFont);
             return true;
         }
         if (watched == LabelDejar || hoverLabels().contains(qobject_cast<QLabel *>(watched))) {
-            setFontColour(static_cast<QWidget *>(watched), m_store.HighlightColour);
+            setFontColour(static_cast<QWidget *>(watched), colours::Highlight);
             return true;
         }
         break;

@@ -26,10 +26,18 @@ QColor gradientRowColour(int k, int h, const QColor &c1, const QColor &c2);
 
 // The fixed colours of the guide.
 namespace colours {
-inline const QColor Gradient{128, 0, 0};
+inline const QColor Heading{0, 169, 251};
 inline const QColor Panel{249, 209, 183};
-inline const QColor Dialog{249, 209, 183};
 inline const QColor Form{255, 239, 206};
+inline const QColor Dialog{249, 209, 183};
+inline const QColor HeaderRow{231, 90, 94};
+inline const QColor Diagram{192, 220, 206};
+inline const QColor LabelFont{0, 0, 128};
+inline const QColor PanelFont{128, 0, 0};
+inline const QColor Highlight{255, 255, 0};
+inline const QColor Shadow{255, 255, 255};
+inline const QColor Gradient{128, 0, 0};
+inline const QColor LeaveLabel{128, 0, 0};
 inline const QColor HintBackground{255, 255, 225};
 }
 

@@ -64,7 +64,7 @@ QFrame *SectionScreen::panel(const QString &name, QWidget *parent, const QRect &
     widget->setGeometry(rect);
     widget->setFrameShape(QFrame::Panel);
     widget->setFrameShadow(QFrame::Raised);
-    setColours(widget, storeOrEmpty().PanelColour, textColour);
+    setColours(widget, colours::Panel, textColour);
     return widget;
 }
 
@@ -73,7 +73,7 @@ QListWidget *SectionScreen::list(const QString &name, QWidget *parent, const QRe
     auto *widget = make<QListWidget>(name, parent);
     widget->setGeometry(rect);
     widget->setFont(arial(points));
-    setColours(widget, storeOrEmpty().FormColour, QColor());
+    setColours(widget, colours::Form, QColor());
     widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return widget;
 }
@@ -87,7 +87,7 @@ QFrame *SectionScreen::headingPanel(const QString &name, const QRect &rect, QLab
     label->setText(caption);
     label->adjustSize();
     label->move(rect.width(), (rect.height() - label->height()) / 2);
-    setColours(label, QColor(), storeOrEmpty().PanelFontColour);
+    setColours(label, QColor(), colours::PanelFont);
     label->setAutoFillBackground(false);
     return frame;
 }

@@ -85,7 +85,7 @@ void TFormCat::buildWidgets()
         auto *label = make<QLabel>(name, this);
         label->setFont(arial(11));
         label->setText(text(caption));
-        setColours(label, m_store.HeadingColour, m_store.PanelFontColour);
+        setColours(label, colours::Heading, colours::PanelFont);
         return label;
     };
 
@@ -139,7 +139,7 @@ void TFormCat::buildWidgets()
     LabelAyu0->adjustSize();
     // The help line may have slid while the screen was hidden.
     LabelAyu0->move(m_model.helpLeft(), 59);
-    setColours(LabelAyu0, QColor(), m_store.LabelFontColour);
+    setColours(LabelAyu0, QColor(), colours::LabelFont);
 
     BotImprimir = button(QStringLiteral("BotImprimir"), this, QRect(749, 600, 85, 49), text(36), 11);
     BotRetroceder = button(QStringLiteral("BotRetroceder"), this, QRect(867, 600, 85, 49), text(82), 11);

@@ -100,7 +100,7 @@ void TCertifica::buildWidgets()
         ListSelFp->addItem(name);
 
     // The result panel.
-    PanelResul = panel(QStringLiteral("PanelResul"), this, QRect(432, 464, 449, 169), m_store.PanelFontColour);
+    PanelResul = panel(QStringLiteral("PanelResul"), this, QRect(432, 464, 449, 169), colours::PanelFont);
     const auto bevel = [&](const QRect &rect) {
         auto *frame = new QFrame(PanelResul);
         frame->setGeometry(rect);
@@ -119,7 +119,7 @@ void TCertifica::buildWidgets()
         return label;
     };
     LabelTitulo = resultLabel(QStringLiteral("LabelTitulo"), QRect(8, 7, 433, 18), false);
-    setColours(LabelTitulo, QColor(), m_store.PanelFontColour);
+    setColours(LabelTitulo, QColor(), colours::PanelFont);
     LabelTitulo->setAutoFillBackground(false);
     QLabel *labelReq = resultLabel(QStringLiteral("LabelReq"), QRect(8, 33, 150, 18), false);
     labelReq->setText(text(581));
@@ -142,7 +142,7 @@ void TCertifica::buildWidgets()
     connect(BotImprimir, &QPushButton::clicked, this, &TCertifica::BotImprimirClick);
 
     // The help panel with the guide figure.
-    PanelAyuda = panel(QStringLiteral("PanelAyuda"), this, QRect(115, 417, 286, 184), m_store.PanelFontColour);
+    PanelAyuda = panel(QStringLiteral("PanelAyuda"), this, QRect(115, 417, 286, 184), colours::PanelFont);
     m_help = std::make_unique<HelpPanel>(
         PanelAyuda, HelpPanel::Layout{QRect(4, 8, 56, 168), QRect(64, 8, 218, 22), 24, 7}, &m_components);
     for (QLabel *line : m_help->lines())

@@ -200,7 +200,7 @@ void TForm2::buildQuestionnaire()
     q.Gcuestio->setTextElideMode(Qt::ElideNone);
     q.Gcuestio->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     q.Gcuestio->viewport()->setCursor(Qt::PointingHandCursor);
-    screenkit::setColours(q.Gcuestio, m_store.FormColour, QColor());
+    screenkit::setColours(q.Gcuestio, colours::Form, QColor());
     q.Gcuestio->installEventFilter(this);
     connect(q.Gcuestio, &QTableWidget::cellPressed, this, [this](int row, int) { answerRow(row); });
 
@@ -209,7 +209,7 @@ void TForm2::buildQuestionnaire()
     q.ListresCues->setObjectName(u"ListresCues"_s);
     m_components.insert(q.ListresCues->objectName(), q.ListresCues);
     q.ListresCues->setGeometry(23, 14, 525, 515);
-    screenkit::setColours(q.ListresCues, m_store.FormColour, QColor(Qt::black));
+    screenkit::setColours(q.ListresCues, colours::Form, QColor(Qt::black));
     q.ListresCues->viewport()->installEventFilter(this);
     connect(q.ListresCues, &QListWidget::clicked, this, [this](const QModelIndex &index) { showStudies(index.row()); });
     q.ListresCues->hide();

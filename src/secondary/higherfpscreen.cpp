@@ -196,7 +196,7 @@ void TForm8::buildHeadings()
 
 void TForm8::buildFpMenu()
 {
-    PanelFP = panel(QStringLiteral("PanelFP"), this, FpMenuRect, m_store.PanelFontColour);
+    PanelFP = panel(QStringLiteral("PanelFP"), this, FpMenuRect, colours::PanelFont);
     const auto item = [this](const QString &name, int row, int line) {
         return button(name, PanelFP, QRect(20, 16 + row * 66, FpMenuRect.width() - 40, 57), text(line), 14);
     };
@@ -212,7 +212,7 @@ void TForm8::buildSelectionPanel()
 {
     PanelSel = make<GlassPanel>(QStringLiteral("PanelSel"), this);
     PanelSel->setGeometry(SelectionPanelRect);
-    PanelSel->setColour(m_store.PanelColour);
+    PanelSel->setColour(colours::Panel);
     PanelSel->setTranslucency(170);
     PanelCarSel = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelCarSel"), PanelSel,
                                                  QRect(0, 0, SelectionPanelRect.width(), 34));
@@ -231,12 +231,12 @@ void TForm8::buildSelectionPanel()
     ListPreFam->setCursor(Qt::PointingHandCursor);
 
     listSelFP = selectionList(QStringLiteral("listSelFP"), PanelSel, SelectionListRect);
-    listSelFP->setItemDelegate(new SelectionRowDelegate(&m_selectionRows, m_store.DialogColour, listSelFP));
+    listSelFP->setItemDelegate(new SelectionRowDelegate(&m_selectionRows, colours::Dialog, listSelFP));
     m_selectionListHeight = listSelFP->height();
 
     reja = make<CentresGrid>(QStringLiteral("reja"), PanelSel);
     reja->setGeometry(SelectionListRect);
-    setColours(reja, m_store.PanelColour, QColor());
+    setColours(reja, colours::Panel, QColor());
     reja->setColumnWidth(0, 350);
     reja->setColumnWidth(1, SelectionListRect.width() - 350 - 20);
     connect(reja, &CentresGrid::titlePicked, this, &TForm8::rejaDblClick);
@@ -256,7 +256,7 @@ void TForm8::buildTitleList()
     Labeltitulo2 = label(QStringLiteral("Labeltitulo2"), this, QRect(95, 160, TitleListWidth, 24),
                          QStringLiteral("  ") + text(271), 12);
     for (QLabel *l : {Labeltitulo, Labeltitulo2})
-        setColours(l, QColor(), m_store.PanelFontColour);
+        setColours(l, QColor(), colours::PanelFont);
 }
 
 void TForm8::buildTitleMenu()
@@ -307,7 +307,7 @@ void TForm8::buildMaps()
 
     ListSelLugFP = selectionList(QStringLiteral("ListSelLugFP"), this, ProvinceListRect);
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
-    setColours(ListSelLugFP, m_store.FormColour, m_store.PanelFontColour);
+    setColours(ListSelLugFP, colours::Form, colours::PanelFont);
     connect(ListSelLugFP, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
 }
@@ -337,9 +337,9 @@ void TForm8::applyFonts()
     // Lists on the form colour, the grid and the panels on the panel colour;
     // the title captions in the panel's text colour.
     for (QListWidget *l : {ListPreFam, listSelFP, ListTitFP, ListFPExpli})
-        setColours(l, m_store.FormColour, QColor());
+        setColours(l, colours::Form, QColor());
     for (QLabel *l : {PanelSelTit, PanelCarSel})
-        setColours(l, m_store.PanelColour, m_store.PanelFontColour);
+        setColours(l, colours::Panel, colours::PanelFont);
     PanelImp->LabelSelCom1->setFont(arial(9));
     PanelImp->LabelSelCom2->setFont(arial(9));
 }

@@ -102,7 +102,7 @@ void TFIniPro::buildWidgets()
     setColours(LabelFPIp1, QColor(), QColor(0, 0, 128));
     LabelAno = label(QStringLiteral("LabelAno"), this, QRect(730, 24, 240, 40),
                      text(175) + QStringLiteral("  ") + QStringLiteral("2013/14"), 22);
-    setColours(LabelAno, QColor(), m_store.LabelFontColour);
+    setColours(LabelAno, QColor(), colours::LabelFont);
 
     buildGroupWidgets();
     buildProgrammeWidgets();
@@ -164,7 +164,7 @@ void TFIniPro::buildProgrammeWidgets()
     Listsel->setSelectionMode(QAbstractItemView::NoSelection);
     reja = make<CentresGrid>(QStringLiteral("reja"), this);
     reja->setGeometry(SelectionRect);
-    setColours(reja, m_store.FormColour, QColor());
+    setColours(reja, colours::Form, QColor());
     reja->setFont(arial(9));
     reja->setColumnWidth(0, 360);
     reja->setColumnWidth(1, SelectionRect.width() - 360 - 20);
@@ -184,7 +184,7 @@ void TFIniPro::buildPlaceWidgets()
     ListSelLugFP = list(QStringLiteral("ListSelLugFP"), this, QRect(LeftColumn, 130, 340, 440));
     ListSelLugFP->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
-    setColours(ListSelLugFP, m_store.FormColour, m_store.PanelFontColour);
+    setColours(ListSelLugFP, colours::Form, colours::PanelFont);
     connect(ListSelLugFP, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
 }
@@ -192,8 +192,8 @@ void TFIniPro::buildPlaceWidgets()
 void TFIniPro::buildHelpPanel()
 {
     PanelAyuda = panel(QStringLiteral("PanelAyuda"), this, QRect(LeftColumn, 400, GroupListRect.width(), 186),
-                       m_store.PanelFontColour);
-    setColours(PanelAyuda, m_store.FormColour, m_store.PanelFontColour);
+                       colours::PanelFont);
+    setColours(PanelAyuda, colours::Form, colours::PanelFont);
     chica = make<PictureBox>(QStringLiteral("chica"), PanelAyuda);
     chica->setGeometry(4, 8, 56, 168);
     for (int i = 0; i < 7; ++i) {

@@ -168,7 +168,7 @@ void TForm3::buildWidgets()
     he->setStretch(true);
     he->setTransparent(true);
     LabAyuGM = label(QStringLiteral("LabAyuGM"), this, QRect(700, 700, 300, 24), QString(), 12);
-    setColours(LabAyuGM, QColor(), m_store.LabelFontColour);
+    setColours(LabAyuGM, QColor(), colours::LabelFont);
     HeliPeque = make<PictureBox>(QStringLiteral("HeliPeque"), this);
     HeliPeque->setGeometry(615, 696, 60, 19);
     HeliPeque->setPicture(m_store.HeliBitmap);
@@ -180,7 +180,7 @@ void TForm3::buildWidgets()
     // The selection panel.
     PanelSelec = make<GlassPanel>(QStringLiteral("PanelSelec"), this);
     PanelSelec->setGeometry(SelectionPanelRect);
-    PanelSelec->setColour(m_store.PanelColour);
+    PanelSelec->setColour(colours::Panel);
     PanelSelec->setTranslucency(170);
     PanelCarSel = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelCarSel"), PanelSelec,
                                                  QRect(0, 0, SelectionPanelRect.width(), 34));
@@ -205,7 +205,7 @@ void TForm3::buildWidgets()
 
     reja = make<CentresGrid>(QStringLiteral("reja"), PanelSelec);
     reja->setGeometry(SelectionListRect);
-    setColours(reja, m_store.FormColour, QColor());
+    setColours(reja, colours::Form, QColor());
     reja->setColumnWidth(0, 350);
     reja->setColumnWidth(1, SelectionListRect.width() - 350 - 20);
     reja->viewport()->setMouseTracking(true);
@@ -252,7 +252,7 @@ void TForm3::buildTitleWidgets()
     LabelTitulo2 = label(QStringLiteral("LabelTitulo2"), this, QRect(95, 160, 375, 24),
                          QStringLiteral("  ") + text(271), 12);
     for (QLabel *l : {Labeltitulo, LabelTitulo2})
-        setColours(l, QColor(), m_store.LabelFontColour);
+        setColours(l, QColor(), colours::LabelFont);
 
     BotRequisitos = button(QStringLiteral("BotRequisitos"), this, QRect(98, 350, 135, 41), text(29));
     BotPuesto = button(QStringLiteral("BotPuesto"), this, QRect(238, 350, 135, 41), text(191));
@@ -270,7 +270,7 @@ void TForm3::buildPlaceWidgets()
 
     ListSelLugFP = selectionList(QStringLiteral("ListSelLugFP"), this, QRect(98, 130, 340, 440));
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
-    setColours(ListSelLugFP, m_store.FormColour, m_store.PanelFontColour);
+    setColours(ListSelLugFP, colours::Form, colours::PanelFont);
     connect(ListSelLugFP, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
 

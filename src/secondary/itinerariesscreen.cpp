@@ -144,8 +144,8 @@ void TForm2::FormCreate()
 
 void TForm2::buildWidgets()
 {
-    const QColor panelColour = m_store.PanelColour;
-    const QColor form = m_store.FormColour;
+    const QColor panelColour = colours::Panel;
+    const QColor form = colours::Form;
 
     // Frame strips and the panel with the background picture.
     const auto strip = [&](const char *name, const QRect &rect, const QImage &tile) {
@@ -171,7 +171,7 @@ void TForm2::buildWidgets()
     LabelAno->setFont(arialPixels(33));
     LabelAno->setText(text(175) + QLatin1Char('\n') + QStringLiteral("2013/14"));
     LabelAno->setAlignment(Qt::AlignCenter);
-    setColours(LabelAno, QColor(), m_store.LabelFontColour);
+    setColours(LabelAno, QColor(), colours::LabelFont);
     LabelAno->adjustSize();
     LabelAno->move(335, 200);
     LabelNom = make<QLabel>(QStringLiteral("LabelNom"), PanelItiner);
@@ -179,7 +179,7 @@ void TForm2::buildWidgets()
     LabelNom->setFont(arialPixels(itineraries::nameLabelPoints(m_store.CentreName)));
     LabelNom->setText(m_store.CentreName.trimmed());
     LabelNom->setAlignment(Qt::AlignCenter);
-    setColours(LabelNom, QColor(), m_store.LabelFontColour);
+    setColours(LabelNom, QColor(), colours::LabelFont);
 
     // The help balloon.
     payuda = make<QFrame>(QStringLiteral("payuda"), PanelItiner);
@@ -312,7 +312,7 @@ void TForm2::buildWidgets()
 void TForm2::buildChart()
 {
     const itinerarychart::Layout layout = itinerarychart::chartLayout([this](int line) { return text(line); });
-    PanelExplica = new ChartPanel(layout.shapes, m_store.FormColour, this);
+    PanelExplica = new ChartPanel(layout.shapes, colours::Form, this);
     PanelExplica->setObjectName(QStringLiteral("PanelExplica"));
     m_components.insert(PanelExplica->objectName(), PanelExplica);
     PanelExplica->setAttribute(Qt::WA_NoMousePropagation);
@@ -341,7 +341,7 @@ void TForm2::buildChart()
     }
     for (const itinerarychart::Cover &c : m_model->covers().covers()) {
         auto *cover = make<QFrame>(c.name, PanelExplica);
-        setColours(cover, m_store.PanelColour, QColor());
+        setColours(cover, colours::Panel, QColor());
         cover->setGeometry(c.rect);
         covers.append(cover);
     }
@@ -561,7 +561,7 @@ void TForm2::paintEvent(QPaintEvent *event)
         return;
     QPainter p(this);
     const diagram::DisplayList items = m_model->diagram().paintList(
-        m_store.FontSizeOffset, m_store.DiagramColour, [this](int line) { return text(line); });
+        m_store.FontSizeOffset, colours::Diagram, [this](int line) { return text(line); });
     for (const diagram::Item &item : items) {
         switch (item.kind) {
         case diagram::Item::Kind::Rect: {

@@ -172,13 +172,13 @@ RegionMapView *addRegionMap(QHash<QString, QWidget *> &components, DataStore &st
     view->move(at);
     view->setLabelHost(labelHost);
     view->setLabelOffset(labelOffset);
-    view->label()->setPalette(QPalette(store.PanelColour));
+    view->label()->setPalette(QPalette(colours::Panel));
     view->label()->setFont(screenkit::arial(8, true));
     components.insert(name, view);
     return view;
 }
 
-QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &store, const QString &name,
+QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &, const QString &name,
                         QWidget *parent, const QRect &rect)
 {
     auto *widget = screenkit::makeComponent<QLabel>(components, name, parent);
@@ -187,7 +187,7 @@ QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &
     widget->setFrameShape(QFrame::Panel);
     widget->setFrameShadow(QFrame::Raised);
     widget->setAlignment(Qt::AlignCenter);
-    screenkit::setColours(widget, store.PanelColour, store.PanelFontColour);
+    screenkit::setColours(widget, colours::Panel, colours::PanelFont);
     return widget;
 }
 
@@ -241,7 +241,7 @@ CommunityChoicePanel *addChoicePanel(QHash<QString, QWidget *> &components, cons
                                            context.text(560) + QLatin1Char(' ') + context.text(561), context.text(19),
                                            screen);
     panel->move(at);
-    screenkit::setColours(panel, store.PanelColour, store.PanelFontColour);
+    screenkit::setColours(panel, colours::Panel, colours::PanelFont);
     panel->addComponents(components);
     return panel;
 }
@@ -263,8 +263,8 @@ ShadowLabel *addHeading(QHash<QString, QWidget *> &components, const DataStore &
     widget->setGeometry(rect);
     widget->setFont(screenkit::arial(points, true));
     widget->setText(caption);
-    widget->setFontColour(store.LabelFontColour);
-    widget->setShadowColour(store.ShadowColour);
+    widget->setFontColour(colours::LabelFont);
+    widget->setShadowColour(colours::Shadow);
     widget->setShadowSize(2);
     return widget;
 }

@@ -161,7 +161,7 @@ void TEstadisticas::buildWidgets()
         label->setFont(arialPixels(points));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setColours(label, QColor(), store.LabelFontColour);
+        setColours(label, QColor(), colours::LabelFont);
         return label;
     };
     const auto makeChart = [&](const QString &name, QWidget *parent, const QRect &rect, QChart *&chart,
@@ -194,7 +194,7 @@ void TEstadisticas::buildWidgets()
     m_panel1->setGeometry(100, 160, 824, 500);
     m_panel1->setFrameShape(QFrame::Panel);
     m_panel1->setFrameShadow(QFrame::Raised);
-    setColours(m_panel1, store.PanelColour, QColor());
+    setColours(m_panel1, colours::Panel, QColor());
     m_title1 = makeLabel(QStringLiteral("LabelEstadTitulo1"), m_panel1, QRect(16, 10, 780, 26), 14);
     m_title2 = makeLabel(QStringLiteral("LabelEstadTitulo2"), m_panel1, QRect(16, 470, 780, 22), 10);
     m_title2->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -224,7 +224,7 @@ void TEstadisticas::buildWidgets()
     m_panel2->setGeometry(70, 90, 884, 600);
     m_panel2->setFrameShape(QFrame::Panel);
     m_panel2->setFrameShadow(QFrame::Raised);
-    setColours(m_panel2, store.PanelColour, QColor());
+    setColours(m_panel2, colours::Panel, QColor());
     makeLabel(QStringLiteral("LabelConviene"), m_panel2, QRect(16, 10, 850, 26), 14)
         ->setText(QStringLiteral("Conviene que el rojo (el trabajo) sea superior al verde"));
     auto *view1 = makeChart(QStringLiteral("Chart1"), m_panel2, QRect(10, 44, 600, 512), m_chart1, m_axisLeft1,

@@ -3,7 +3,6 @@
 #include "platform/fixedtable.h"
 #include "store/records.h"
 
-#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -12,7 +11,6 @@
 using TextTable = FixedTextTable<60, 1100>;
 using TextTable75 = FixedTextTable<75, 1100>;
 using TextTable90 = FixedTextTable<90, 250>;
-using PrintBufferTable = FixedTextTable<65, 1500>;
 // Web addresses are kept whole: a cut address is a broken link.
 using WebAddressTable = FixedTextTable<100, 1100>;
 // 170 blocks (1..170) of 25 entries (1..25).
@@ -32,8 +30,8 @@ struct StarredCommunity
 
 // Everything the guide's screens share: the tables filled from the data
 // files, the work lists, the record tables, the region grids, the text
-// catalogue with its text values, the shared bitmaps and the start-up values,
-// colours and flags. One instance lives for the whole run; it is passed by
+// catalogue with its text values, the shared bitmaps and the start-up values
+// and flags. One instance lives for the whole run; it is passed by
 // reference to whoever reads or fills it.
 struct DataStore
 {
@@ -54,12 +52,10 @@ struct DataStore
     int ListWidth = 60;
     int NameWidth = 50;
     int TableWidth = 60;
-    int WideTableWidth = 90;
     int MapLabelWidth = 115;
     int HelpStep = 0;
     int FontSizeOffset = 0;           // -2 on screens of more than 100 pixels per inch
     QString ProgramFolder;            // the folder of the program's own files
-    int HelpLineIndex = 0;
     int BlinkCount = 0;
     int MapRegion = 1;
     // Map state shared by every screen with a region map or a star timer:
@@ -98,21 +94,6 @@ struct DataStore
     QString TopFrameFile = QStringLiteral("marcoar");
     QString SignPictureFile = QStringLiteral("rotulon.bmp");
 
-    // Fixed colours.
-    QColor HeadingColour = QColor(0, 169, 251);
-    QColor PanelColour = QColor(249, 209, 183);
-    QColor FormColour = QColor(255, 239, 206);
-    QColor DialogColour = QColor(249, 209, 183);
-    QColor HeaderRowColour = QColor(231, 90, 94);
-    QColor DiagramColour = QColor(192, 220, 206);
-    QColor LabelFontColour = QColor(0, 0, 128);
-    QColor PanelFontColour = QColor(128, 0, 0);
-    QColor HighlightColour = QColor(255, 255, 0);
-    QColor ShadowColour = QColor(255, 255, 255);
-    QColor GradientColour = QColor(128, 0, 0);
-    QColor SignTextColour = QColor(255, 0, 0);
-    QColor LeaveLabelColour = QColor(128, 0, 0);
-
     // --- Text tables and their counts ---------------------------------------
     TextTable DegreeNames;            int DegreeCount = 0;          // "carreran"
     TextTable DegreeGroupNames;       int DegreeGroupCount = 0;     // "carreranb"
@@ -122,12 +103,8 @@ struct DataStore
     TitleBlocks GmTitleBlocks;        int GmTitleBlockCount = 0;    // "asignagm"
     OtherStudyBlockTable OtherStudyBlocks; int OtherStudyBlockCount = 0; // "asignaot"
     TextTable Communities;            int CommunityLineCount = 0;   // "comunida"
-    PrintBufferTable PrintBuffer;     int PrintLineCount = 0;
-    PrintBufferTable PrintBufferColumn2;
-    PrintBufferTable GmPrintBuffer;   int GmPrintLineCount = 0;
     TextTable PageLines;              int PageLineCount = 0;
     TextTable ListLines;              int ListLineCount = 0;
-    TextTable75 GmQuizActivities;     int GmQuizActivityCount = 0;
     TextTable InfoTexts;              int InfoTextCount = 0;        // "informa"
     TextTable GsRequirements;         int GsRequirementCount = 0;   // "reqfp"
     ItineraryItemLists QualityLists;                                // "datgrub" 1
@@ -157,19 +134,14 @@ struct DataStore
     DegreeSlots DegreeUniversities;                                 // "datcarn" 1
     DegreeSlots DegreeCutOffs;                                      // "datcarn" 2
     TextTable Families;               int FamilyCount = 0;          // "familias"
-    TextTable ResultLines;            int ResultLineCount = 0;
     TextTable Questions;              int QuestionCount = 0;        // "cuestion"
     TextTable Qualities;              int QualityCount = 0;         // "cualidad"
     TextTable Interests;              int InterestCount = 0;        // "interes"
-    TextTable QualityResults;         int QualityResultCount = 0;
-    TextTable InterestResults;        int InterestResultCount = 0;
     TextTable ItineraryTexts;         int ItineraryTextCount = 0;   // "itinerar"
     TextTable EsoSubjects;            int EsoSubjectCount = 0;      // "materias"
     TextTable75 GmInterests;          int GmInterestCount = 0;
     TextTable75 GmQuestionnaire;      int GmQuestionnaireCount = 0; // "cuesgm"
     TextTable FpBranchTitles;         int FpBranchTitleCount = 0;   // "fps"
-    TextTable ItineraryStudyLines;    int ItineraryStudyLineCount = 0;
-    TextTable QuestionTexts;          int QuestionTextCount = 0;
     TextTable75 TextCatalogue;                                      // "textos"
 
     // Subjects of "materiasp" (1..100, 70 characters) and professions of
@@ -232,7 +204,6 @@ struct DataStore
     FixedArray<CentreTitleBlock, 1, 4> CentreGsTitles;              // "datluggs"
     FixedArray<CentreTitleBlock, 1, 4> CentreGmTitles;              // "datluggm"
     FixedArray<CentreTitleBlock, 1, 4> CentrePcpiProgrammes;        // "datlugip"
-    FixedArray<qint32, 0, 1500> PrintBoldLines;                     // [0] = count
 
     // Places of "lugar".
     FixedArray<qint32, 1, 1100> PlaceCommunities;
@@ -285,8 +256,6 @@ struct DataStore
     QImage RightFrameBitmap;      // "marcode"
     QImage LeftFrameBitmap;       // "marcoiz"
     QImage TopFrameBitmap;        // "marcoar"
-    QImage HelpFrameBitmap;
-    QImage MenuPictureBitmap;
     QImage DoorBackground;
     QImage SavedBackground;
     QImage SpeechBoxBackground;   // made by the itineraries screen

@@ -289,7 +289,7 @@ void TForm1::botinfo1Click()
 {
     ensureBuilt();
     if (!PanelGradosT) {
-        PanelGradosT = new DegreeAnimationPanel([this](int line) { return text(line); }, m_store.GradientColour,
+        PanelGradosT = new DegreeAnimationPanel([this](int line) { return text(line); }, colours::Gradient,
                                                 this);
         m_components.insert(PanelGradosT->objectName(), PanelGradosT);
     }

@@ -94,7 +94,7 @@ void TFormCon::buildWidgets()
     // Background and frame.
     const screenkit::Frame frame = screenkit::addFloorAndFrame(
         this, m_components, m_store,
-        {QStringLiteral("degradecon"), QStringLiteral("TilIzqC"), QStringLiteral("TilDerC")}, m_store.FormColour);
+        {QStringLiteral("degradecon"), QStringLiteral("TilIzqC"), QStringLiteral("TilDerC")}, colours::Form);
     degradecon = frame.floor;
     const int topHeight = frame.topHeight;
     degradecon->setMouseTracking(true);
@@ -104,15 +104,15 @@ void TFormCon::buildWidgets()
     QFont centreFont = arial(15);
     centreFont.setBold(true);
     labelCentro->setFont(centreFont);
-    labelCentro->setFontColour(m_store.LabelFontColour);
-    labelCentro->setShadowColour(m_store.ShadowColour);
+    labelCentro->setFontColour(colours::LabelFont);
+    labelCentro->setShadowColour(colours::Shadow);
     labelCentro->setText(TrimRightSpaces(m_store.CentreName) + QStringLiteral(" - 2013/14"));
     labelCentro->adjustSize();
     labelCentro->move(48, topHeight + 20);
     // The label draws on a see-through background: the highlight sits behind it.
     auto *centreBox = new QWidget(this);
     centreBox->setGeometry(labelCentro->geometry());
-    setColours(centreBox, m_store.HighlightColour, QColor());
+    setColours(centreBox, colours::Highlight, QColor());
     centreBox->stackUnder(labelCentro);
 
     // The menu of the three lists and back.
@@ -141,7 +141,7 @@ void TFormCon::buildWidgets()
     // The working area: the tick lists, the ranking and the studies.
     PanelListCon = make<QFrame>(QStringLiteral("PanelListCon"), this);
     PanelListCon->setGeometry(300, 110, 690, 630);
-    setColours(PanelListCon, m_store.FormColour, m_store.PanelFontColour, screenkit::TextRoles::WithButtonText);
+    setColours(PanelListCon, colours::Form, colours::PanelFont, screenkit::TextRoles::WithButtonText);
     PanelListCon->setMouseTracking(true);
     PanelListCon->installEventFilter(this);
 
@@ -151,7 +151,7 @@ void TFormCon::buildWidgets()
     PanelResCon->setFrameShape(QFrame::Panel);
     PanelResCon->setFrameShadow(QFrame::Raised);
     PanelResCon->setIndent(10);
-    setColours(PanelResCon, m_store.HeadingColour, Qt::white, screenkit::TextRoles::WithButtonText);
+    setColours(PanelResCon, colours::Heading, Qt::white, screenkit::TextRoles::WithButtonText);
 
     const auto tickList = [&](const QString &name) {
         QListWidget *list = this->list(name, PanelListCon, QRect(10, 10, 670, 610), 11);
@@ -167,7 +167,7 @@ void TFormCon::buildWidgets()
     ListResul = make<QTableWidget>(QStringLiteral("ListResul"), PanelListCon);
     ListResul->setGeometry(10, 50, 440, counsel::Itineraries * GridRowHeight + 4);
     ListResul->setFont(arial(11));
-    setColours(ListResul, m_store.FormColour, QColor());
+    setColours(ListResul, colours::Form, QColor());
     ListResul->setColumnCount(2);
     ListResul->setColumnWidth(0, 360);
     ListResul->setColumnWidth(1, 60);
@@ -198,7 +198,7 @@ void TFormCon::buildWidgets()
     ListCarreras = make<QListWidget>(QStringLiteral("ListCarreras"), PanelListCon);
     ListCarreras->setGeometry(200, 50, 480, 570);
     ListCarreras->setFont(arial(11));
-    setColours(ListCarreras, m_store.DialogColour, QColor());
+    setColours(ListCarreras, colours::Dialog, QColor());
     ListCarreras->setSelectionMode(QAbstractItemView::NoSelection);
     ListCarreras->setCursor(Qt::PointingHandCursor);
     ListCarreras->viewport()->installEventFilter(this);
@@ -218,7 +218,7 @@ void TFormCon::buildWidgets()
     payuda->setGeometry(40, 588, 250, 172);
     payuda->setFrameShape(QFrame::Panel);
     payuda->setFrameShadow(QFrame::Raised);
-    setColours(payuda, m_store.FormColour, Qt::black, screenkit::TextRoles::WithButtonText);
+    setColours(payuda, colours::Form, Qt::black, screenkit::TextRoles::WithButtonText);
     m_help = std::make_unique<HelpPanel>(
         payuda, HelpPanel::Layout{QRect(2, 2, 56, 168), QRect(60, 4, 188, 20), 20, counsel::HelpLines},
         &m_components);

@@ -48,10 +48,10 @@ public:
         const QString text = index.data().toString();
         const bool heading = m_headings() && text.startsWith(u'-');
         const bool selected = option.state & QStyle::State_Selected;
-        QColor fill = m_store.FormColour;
+        QColor fill = colours::Form;
         QColor ink = Qt::black;
         if (heading) {
-            fill = m_store.HeaderRowColour;
+            fill = colours::HeaderRow;
             ink = Qt::white;
         } else if (selected) {
             fill = QColor(0, 0, 128);

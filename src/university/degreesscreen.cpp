@@ -141,13 +141,13 @@ void TForm1::buildWidgets()
     labelCentro->setGeometry(110, 600, 800, 40);
     labelCentro->setAlignment(Qt::AlignCenter);
     labelCentro->setFont(arial(15));
-    labelCentro->setFontColour(m_store.LabelFontColour);
-    labelCentro->setShadowColour(m_store.ShadowColour);
+    labelCentro->setFontColour(colours::LabelFont);
+    labelCentro->setShadowColour(colours::Shadow);
     labelCentro->setText(TrimRightSpaces(m_store.CentreName) + QStringLiteral(" - ") + QStringLiteral("2013/14"));
 
     // The menu and its two sub-menus.
     PanelMenu = make<GlassPanel>(QStringLiteral("PanelMenu"), this);
-    PanelMenu->setColour(m_store.PanelColour);
+    PanelMenu->setColour(colours::Panel);
     PanelMenu->setGeometry(90, 32, 265, 366);
     hoverWatch(PanelMenu);
     const struct { const char *name; int caption; } menuItems[] = {
@@ -189,14 +189,14 @@ void TForm1::buildWidgets()
         bar->setFrameShadow(QFrame::Raised);
         bar->setAlignment(Qt::AlignCenter);
         bar->setFont(arial(10, true));
-        setColours(bar, m_store.PanelColour, m_store.PanelFontColour);
+        setColours(bar, colours::Panel, colours::PanelFont);
         bar->hide();
         return bar;
     };
     PanelCarSel = titleBar(QStringLiteral("PanelCarSel"), QRect(467, SavedPanelTops[2], 492, 32));
     PanelSelTit = titleBar(QStringLiteral("PanelSelTit"), QRect(467, SavedPanelTops[1], 492, 29));
     PanelSel = make<GlassPanel>(QStringLiteral("PanelSel"), this);
-    PanelSel->setColour(m_store.PanelColour);
+    PanelSel->setColour(colours::Panel);
     PanelSel->setTranslucency(170);
     PanelSel->setGeometry(467, SavedPanelTops[0], 492, 505);
     PanelSel->hide();
@@ -208,7 +208,7 @@ void TForm1::buildWidgets()
         17,
         [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &) {
             const QString row = index.data().toString();
-            p.fillRect(r, m_store.FormColour);
+            p.fillRect(r, colours::Form);
             drawText(p, r, 0, row, row.startsWith(QLatin1Char('-')) ? Maroon : QColor(Qt::black));
         },
         ListSel));
@@ -235,12 +235,12 @@ void TForm1::buildWidgets()
     GridNotas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridNotas->setSelectionMode(QAbstractItemView::SingleSelection);
     GridNotas->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setColours(GridNotas, m_store.FormColour, QColor());
+    setColours(GridNotas, colours::Form, QColor());
     GridNotas->setItemDelegate(new RowDelegate(
         19,
         [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &) {
             const QString cell = index.data().toString();
-            p.fillRect(r, m_store.FormColour);
+            p.fillRect(r, colours::Form);
             if (cell.startsWith(QStringLiteral(" < "))) {
                 degreesImageList1().draw(p, QPoint(r.left() + 2, r.top() + 1), 3);
                 drawText(p, r, 20, cell.mid(3), QColor(Qt::black));
@@ -316,7 +316,7 @@ void TForm1::buildWidgets()
     Tree->setFont(arial(9));
     Tree->setMouseTracking(true);
     Tree->setIconSize(QSize(16, 16));
-    setColours(Tree, m_store.FormColour, QColor());
+    setColours(Tree, colours::Form, QColor());
     Tree->setItemDelegate(new RowDelegate(
         18,
         [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option) {
@@ -326,7 +326,7 @@ void TForm1::buildWidgets()
             if (option.state & QStyle::State_MouseOver)
                 colour = Qt::red;
             const bool focus = option.state & QStyle::State_Selected;
-            p.fillRect(r, focus ? QColor(0, 0, 128) : m_store.FormColour);
+            p.fillRect(r, focus ? QColor(0, 0, 128) : colours::Form);
             if (focus)
                 colour = Qt::white;
             const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
@@ -342,12 +342,12 @@ void TForm1::buildWidgets()
         17,
         [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option) {
             if (index.data(Qt::UserRole).toBool()) {
-                p.fillRect(r, m_store.HeaderRowColour);
+                p.fillRect(r, colours::HeaderRow);
                 drawText(p, r, 0, index.data().toString(), Qt::white);
                 return;
             }
             const bool selected = option.state & QStyle::State_Selected;
-            p.fillRect(r, selected ? QColor(0, 0, 128) : m_store.FormColour);
+            p.fillRect(r, selected ? QColor(0, 0, 128) : colours::Form);
             degreesImageList1().draw(p, QPoint(r.left() + 2, r.top()), 3);
             drawText(p, r, 20, index.data().toString(), selected ? QColor(Qt::white) : QColor(Qt::black));
         },
@@ -362,7 +362,7 @@ void TForm1::buildWidgets()
         [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option) {
             static const int icons[] = {0, 5, 1, 4, 2, 3};
             const bool selected = option.state & QStyle::State_Selected;
-            p.fillRect(r, selected ? QColor(0, 0, 128) : m_store.FormColour);
+            p.fillRect(r, selected ? QColor(0, 0, 128) : colours::Form);
             const int row = index.row();
             if (row >= 0 && row < 6)
                 degreesBranchIcons().draw(p, QPoint(r.left() + 10, r.top()), icons[row]);

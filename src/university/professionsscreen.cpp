@@ -111,7 +111,7 @@ void Tprofe::buildWidgets()
     // Background and frame.
     const screenkit::Frame frame = screenkit::addFloorAndFrame(
         this, m_components, m_store,
-        {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")}, m_store.FormColour);
+        {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")}, colours::Form);
     degradeMapa2 = frame.floor;
     degradeMapa2->setMouseTracking(true);
     degradeMapa2->installEventFilter(this);
@@ -147,7 +147,7 @@ void Tprofe::buildWidgets()
         {QPoint(0, 0), QMargins(30, 5, 2, 0), 30}, ListCues));
     PanelFrase = boldPanel(QStringLiteral("PanelFrase"), this, QRect(262, PanelFraseTop, 500, PanelFraseHeight));
     LabelFrase0 = label(QStringLiteral("LabelFrase0"), PanelFrase, QRect(16, 12, 468, 24), QString());
-    setColours(LabelFrase0, QColor(), m_store.PanelFontColour);
+    setColours(LabelFrase0, QColor(), colours::PanelFont);
     LabelFrase = label(QStringLiteral("LabelFrase"), PanelFrase, QRect(16, 48, 468, 110), QString());
     LabelFrase->setWordWrap(true);
     BotSi = button(QStringLiteral("BotSi"), PanelFrase, QRect(140, 168, 89, 33), text(141));
@@ -158,7 +158,7 @@ void Tprofe::buildWidgets()
     // Stages 2 and 3: pages of short phrases, then the final list.
     PanelSelTit0 = boldPanel(QStringLiteral("PanelSelTit0"), this, QRect(40, 60, PanelSelTit0Width, 30));
     LabelTit0 = label(QStringLiteral("LabelTit0"), PanelSelTit0, QRect(350, 5, 400, 20), QString());
-    setColours(LabelTit0, QColor(), m_store.PanelFontColour);
+    setColours(LabelTit0, QColor(), colours::PanelFont);
     ListSel = choiceList(QStringLiteral("ListSel"), this, QRect(40, 90, 430, 430));
     BotFraRet = button(QStringLiteral("BotFraRet"), this, QRect(150, 540, 89, 41), QString());
     BotFraRet->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
@@ -172,7 +172,7 @@ void Tprofe::buildWidgets()
     PanelResul->setMouseTracking(true);
     PanelResul->installEventFilter(this);
     LabelTitulo = label(QStringLiteral("LabelTitulo"), PanelResul, QRect(10, 8, 480, 20), text(648));
-    setColours(LabelTitulo, QColor(), m_store.PanelFontColour);
+    setColours(LabelTitulo, QColor(), colours::PanelFont);
     // The activities' heading is longer than the panel is wide: two lines.
     LabelActi = label(QStringLiteral("LabelActi"), PanelResul, QRect(250, 32, 470, 42),
                       text(642) + QLatin1Char(' ') + text(643));
@@ -188,7 +188,7 @@ void Tprofe::buildWidgets()
     ListTit->setReadOnly(true);
     ListTit->setFont(arial(10));
     ListTit->setFocusPolicy(Qt::NoFocus);
-    setColours(ListTit, m_store.FormColour, QColor());
+    setColours(ListTit, colours::Form, QColor());
     ListTit->viewport()->setCursor(Qt::PointingHandCursor);
     ListTit->viewport()->installEventFilter(this);
     LabelTitExpli = label(QStringLiteral("LabelTitExpli"), PanelResul, QRect(10, 528, 480, 36),

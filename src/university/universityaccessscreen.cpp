@@ -89,10 +89,9 @@ TForm6::~TForm6()
 
 void TForm6::buildWidgets()
 {
-    const DataStore &store = storeOrEmpty();
     const auto page = [&](const QString &name) {
         auto *panel = make<GlassPanel>(name, this);
-        panel->setColour(store.PanelColour);
+        panel->setColour(colours::Panel);
         panel->setGeometry(Window);
         panel->hide();
         return panel;
@@ -100,12 +99,12 @@ void TForm6::buildWidgets()
     const auto picture = [&](const QString &name, QWidget *parent) {
         auto *image = make<QLabel>(name, parent);
         image->setGeometry(Window);
-        image->setPixmap(gradientPicture(store.GradientColour));
+        image->setPixmap(gradientPicture(colours::Gradient));
         return image;
     };
     const auto caption = [&](const QString &name, QWidget *parent, const QRect &rect, const QString &text) {
         QLabel *widget = label(name, parent, rect, text, 10);
-        setColours(widget, QColor(), store.PanelFontColour);
+        setColours(widget, QColor(), colours::PanelFont);
         return widget;
     };
 
@@ -130,11 +129,11 @@ void TForm6::buildWidgets()
     LabelCorte3->setFont(arial(10, true));
     L = make<QTableWidget>(QStringLiteral("L"), PanelCorte);
     L->setGeometry(40, 162, 430, 520);
-    setUpGrid(L, store.FormColour);
+    setUpGrid(L, colours::Form);
     connect(L, &QTableWidget::cellClicked, this, [this](int row, int) { LClick(row); });
     listcalc = make<QTableWidget>(QStringLiteral("listcalc"), PanelCorte);
     listcalc->setGeometry(520, 162, 430, 520);
-    setUpGrid(listcalc, store.FormColour);
+    setUpGrid(listcalc, colours::Form);
     connect(button(QStringLiteral("BotCerrar3"), PanelCorte, QRect(870, 700, 110, 34), text(13)),
             &QPushButton::clicked, this, &TForm6::BotCerrar3Click);
 
@@ -170,7 +169,7 @@ void TForm6::buildWidgets()
     LabelAviso->setFont(arial(12));
     LabelAviso->setWordWrap(true);
     LabelAviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setColours(LabelAviso, QColor(), store.PanelFontColour);
+    setColours(LabelAviso, QColor(), colours::PanelFont);
     LabelAviso->hide();
 
     showPage();

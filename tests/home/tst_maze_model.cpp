@@ -33,6 +33,19 @@ void setFlags(MazeGame::Walk &w, const QString &s)
     w.right = s.contains(QLatin1Char('R'));
 }
 
+// One step of the pupil from (x, y) with the walking flags `before`, towards a
+// target so far that no arrival rule acts.
+void stepAt(MazeGame &g, double x, double y, const QString &before, bool intro = false)
+{
+    place(g, x, y);
+    g.introWalk = intro;
+    setFlags(g.walk, before);
+    g.targetX = before.contains(QLatin1Char('L')) ? -5000 : 5000;
+    g.targetY = before.contains(QLatin1Char('U')) ? -5000 : 5000;
+    g.pupil()->setPicture(QStringLiteral("mandoizq05"));
+    g.pupilMove(0);
+}
+
 // A mouse offset from the screen's middle whose click angle is `angle`.
 int dxForAngle(int angle, int dy)
 {
@@ -56,6 +69,8 @@ private slots:
     void clickOnMiddleRowOrOwnRow();
     void walls_data();
     void walls();
+    void wallsDuringIntro_data();
+    void wallsDuringIntro();
     void arrival_data();
     void arrival();
     void walkingCycle();
@@ -230,19 +245,42 @@ void TestMazeModel::walls()
     QFETCH(QString, picture);
     MazeFixture f;
     MazeGame &g = *f.game;
-    place(g, x, y);
-    setFlags(g.walk, before);
-    // A far target so that no arrival rule acts.
-    g.targetX = before.contains(QLatin1Char('L')) ? -5000 : 5000;
-    g.targetY = before.contains(QLatin1Char('U')) ? -5000 : 5000;
-    g.pupil()->setPicture(QStringLiteral("mandoizq05"));
-    g.pupilMove(0);
+    stepAt(g, x, y, before);
     QFETCH(QString, after);
     QCOMPARE(flags(g.walk), after);
     if (!picture.isEmpty())
         QCOMPARE(g.pupil()->pictureName(), picture);
     if (before.contains(QLatin1Char('D')) && y >= 53)
         QCOMPARE(g.pupil()->pictureName(), QStringLiteral("mandoizq05"));
+}
+
+// In the intro walk only the walls that always hold stop the pupil; the
+// others wait until he walks by himself.
+void TestMazeModel::wallsDuringIntro_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("A1 holds") << -546.0 << -900.0 << "L" << "";
+    QTest::newRow("A5 holds") << -3.0 << -200.0 << "D" << "";
+    QTest::newRow("B1 waits") << 0.0 << -300.0 << "L" << "L";
+    QTest::newRow("B2 waits") << -254.0 << -600.0 << "R" << "R";
+    QTest::newRow("B4 waits") << 227.0 << -100.0 << "R" << "R";
+    QTest::newRow("B5 waits") << 20.0 << 53.0 << "D" << "D";
+}
+
+void TestMazeModel::wallsDuringIntro()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    MazeFixture f;
+    MazeGame &g = *f.game;
+    stepAt(g, x, y, before, true);
+    QCOMPARE(flags(g.walk), after);
 }
 
 void TestMazeModel::arrival_data()

@@ -1,5 +1,5 @@
 #include "home/mazemodel.h"
-#include "platform/dxgart.h"
+#include "dxgpack/dxgart.h"
 #include "platform/dxgfile.h"
 #include "platform/sprite.h"
 

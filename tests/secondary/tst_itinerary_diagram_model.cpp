@@ -1,5 +1,6 @@
 #include "itineraryfixture.h"
 #include "secondary/itinerarydiagrammodel.h"
+#include "platform/screenhelpers.h"
 
 #include <QtTest>
 
@@ -109,7 +110,7 @@ void TestItineraryDiagramModel::aRestartHidesTheNodes()
 void TestItineraryDiagramModel::penCarriesFromStageToStage()
 {
     ItineraryFixture f;
-    diagram::Painter p(0, f.store.DiagramColour);
+    diagram::Painter p(0, colours::Diagram);
     diagram::DrawDiagramStage(p, 1, f.text());
     const qsizetype before = p.items().size();
     QCOMPARE(diagram::DrawDiagramStage(p, 2, f.text()), 13);
@@ -132,7 +133,7 @@ void TestItineraryDiagramModel::marginCaptionStaysInItsBand()
     ItineraryFixture f;
     f.store.TextValues.set(341, QStringLiteral("Grados y"));
     f.store.TextValues.set(514, QStringLiteral("Otras vías"));
-    diagram::Painter p(0, f.store.DiagramColour);
+    diagram::Painter p(0, colours::Diagram);
     diagram::DrawDiagramStage(p, 0, f.text());
     QString left;
     QString right;
@@ -158,7 +159,7 @@ void TestItineraryDiagramModel::twoCharacterLabelsAreBlueAndLarger()
 {
     ItineraryFixture f;
     f.store.TextValues.set(188, QStringLiteral("4º"));
-    diagram::Painter p(-2, f.store.DiagramColour);
+    diagram::Painter p(-2, colours::Diagram);
     diagram::DrawDiagramStage(p, 0, f.text());
     int blueLarge = 0;
     for (const Item &item : p.items()) {
@@ -173,7 +174,7 @@ void TestItineraryDiagramModel::twoCharacterLabelsAreBlueAndLarger()
             QCOMPARE(item.colour, QColor(Qt::black));
             QCOMPARE(item.points, 9);
             QCOMPARE(item.rect.topLeft(), QPoint(diagram::GridToX(43), diagram::GridToY(2) - 3));
-            QCOMPARE(item.brush, f.store.DiagramColour);
+            QCOMPARE(item.brush, colours::Diagram);
         }
     }
     QCOMPARE(blueLarge, 2);
@@ -190,7 +191,7 @@ void TestItineraryDiagramModel::pointsAndGrid()
 
     // A red box is one rectangle; a framed one has black top-left and white
     // bottom-right edges around the box colour.
-    diagram::Painter p(0, f.store.DiagramColour);
+    diagram::Painter p(0, colours::Diagram);
     p.DrawDiagramBox(1, 31, 4, 77, true);
     QCOMPARE(p.items().size(), 1);
     QCOMPARE(p.items().at(0).rect, QRect(QPoint(349, 1), QPoint(810, 45)));
@@ -198,7 +199,7 @@ void TestItineraryDiagramModel::pointsAndGrid()
     p.DrawDiagramBox(1, 31, 4, 77, false);
     QCOMPARE(p.items().size(), 6);
     QCOMPARE(p.items().at(1).brush, QColor(Qt::black));
-    QCOMPARE(p.items().at(3).brush, f.store.DiagramColour);
+    QCOMPARE(p.items().at(3).brush, colours::Diagram);
     QCOMPARE(p.items().at(5).rect, QRect(QPoint(810, 1), QPoint(813, 48)));
     QCOMPARE(p.items().at(5).brush, QColor(Qt::white));
 }
@@ -218,13 +219,13 @@ void TestItineraryDiagramModel::repaintKeepsEveryBuiltStage()
                 xs.append(item.from().x());
         return xs;
     };
-    const diagram::DisplayList mid = d.paintList(0, f.store.DiagramColour, f.text());
+    const diagram::DisplayList mid = d.paintList(0, colours::Diagram, f.text());
     QCOMPARE(lines(mid), (QList<int>{338, 373, 438, 492}));
 
     for (int i = 0; i < 5; ++i)
         d.advance(false);
     QVERIFY(d.complete() && !d.running());
-    const diagram::DisplayList whole = d.paintList(0, f.store.DiagramColour, f.text());
+    const diagram::DisplayList whole = d.paintList(0, colours::Diagram, f.text());
     QCOMPARE(lines(whole), (QList<int>{338, 373, 438, 492, 573, 633, 693, 774}));
     // The texts stages 2 and 3 share are painted once; the stage 2 note moves to dx 0.
     int repeated = 0;

@@ -3,7 +3,7 @@
 // reads <sprites folder>/segdxg1.txt and biblio.txt and writes
 // <output folder>/segdxg1.DXG and biblio.DXG.
 
-#include "platform/dxgart.h"
+#include "dxgpack/dxgart.h"
 #include "platform/dxgfile.h"
 
 #include <QCoreApplication>

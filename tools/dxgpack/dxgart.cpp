@@ -1,4 +1,4 @@
-#include "platform/dxgart.h"
+#include "dxgpack/dxgart.h"
 
 #include "platform/dxgfile.h"
 
@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -597,6 +598,33 @@ void cutOpening(QImage &image, int left, int width)
     p.fillRect(QRect(left + width, 0, 4, image.height()), QColor(0, 0, 0, 70));
 }
 
+// The kinds a list may name (besides "walker", which gives ten frames) and
+// their painters; the parameter is the list's fifth field.
+struct KindPainter
+{
+    QLatin1String name;
+    QImage (*paint)(int w, int h, const QString &param);
+};
+const KindPainter Painters[] = {
+    {QLatin1String("ring"), [](int w, int h, const QString &p) { return ring(w, h, p.toInt()); }},
+    {QLatin1String("magnifier"), [](int w, int h, const QString &p) { return magnifier(w, h, p.toInt() != 0); }},
+    {QLatin1String("dot"), [](int w, int h, const QString &p) { return dot(w, h, p.toInt() != 0); }},
+    {QLatin1String("exitdoor"), [](int w, int h, const QString &p) { return exitDoor(w, h, p.toInt() != 0); }},
+    {QLatin1String("door"), [](int w, int h, const QString &p) { return door(w, h, p); }},
+    {QLatin1String("lomce"), [](int w, int h, const QString &p) { return lomce(w, h, p.toInt()); }},
+    {QLatin1String("floor"), [](int w, int h, const QString &) { return floorTile(w, h); }},
+    {QLatin1String("wallface"), [](int w, int h, const QString &) { return wallFace(w, h); }},
+    {QLatin1String("walltop"), [](int w, int h, const QString &) { return wallTop(w, h); }},
+    {QLatin1String("wallfront"), [](int w, int h, const QString &) { return wallFront(w, h); }},
+    {QLatin1String("wallside"), [](int w, int h, const QString &) { return wallSide(w, h); }},
+    {QLatin1String("statue"), [](int w, int h, const QString &p) { return statue(w, h, p.toInt()); }},
+    {QLatin1String("sign"), [](int w, int h, const QString &p) { return sign(w, h, p.toInt()); }},
+    {QLatin1String("board"), [](int w, int h, const QString &) { return boardPicture(w, h); }},
+    {QLatin1String("bubble"), [](int w, int h, const QString &) { return bubble(w, h); }},
+    {QLatin1String("minimap"), [](int w, int h, const QString &) { return minimap(w, h); }},
+    {QLatin1String("mask"), [](int w, int h, const QString &) { return mask(w, h); }},
+};
+
 bool fail(QString *error, int line, const QString &why)
 {
     if (error)
@@ -636,50 +664,17 @@ bool paintFromText(const QString &listText, PictureCollection &collection, QStri
         const QString &name = f[0];
         const QString &kind = f[3];
         const QString param = f.value(4);
-        const int n = param.toInt();
         if (kind == QLatin1String("walker")) {
             for (int frame = 1; frame <= 10; ++frame)
                 collection.add(name + QString::number(frame).rightJustified(2, QLatin1Char('0')),
                                walker(w, h, param, frame));
             continue;
         }
-        QImage image;
-        if (kind == QLatin1String("ring"))
-            image = ring(w, h, n);
-        else if (kind == QLatin1String("magnifier"))
-            image = magnifier(w, h, n != 0);
-        else if (kind == QLatin1String("dot"))
-            image = dot(w, h, n != 0);
-        else if (kind == QLatin1String("exitdoor"))
-            image = exitDoor(w, h, n != 0);
-        else if (kind == QLatin1String("door"))
-            image = door(w, h, param);
-        else if (kind == QLatin1String("lomce"))
-            image = lomce(w, h, n);
-        else if (kind == QLatin1String("floor"))
-            image = floorTile(w, h);
-        else if (kind == QLatin1String("wallface"))
-            image = wallFace(w, h);
-        else if (kind == QLatin1String("walltop"))
-            image = wallTop(w, h);
-        else if (kind == QLatin1String("wallfront"))
-            image = wallFront(w, h);
-        else if (kind == QLatin1String("wallside"))
-            image = wallSide(w, h);
-        else if (kind == QLatin1String("statue"))
-            image = statue(w, h, n);
-        else if (kind == QLatin1String("sign"))
-            image = sign(w, h, n);
-        else if (kind == QLatin1String("board"))
-            image = boardPicture(w, h);
-        else if (kind == QLatin1String("bubble"))
-            image = bubble(w, h);
-        else if (kind == QLatin1String("minimap"))
-            image = minimap(w, h);
-        else if (kind == QLatin1String("mask"))
-            image = mask(w, h);
-        else
+        const auto painter = std::find_if(std::begin(Painters), std::end(Painters),
+                                          [&kind](const KindPainter &k) { return kind == k.name; });
+        if (painter == std::end(Painters))
             return fail(error, i + 1, QStringLiteral("unknown kind %1").arg(kind));
+        QImage image = painter->paint(w, h, param);
         // Walls may have an opening: "<kind> <left> <width>".
         if (kind.startsWith(QLatin1String("wall")) && f.size() >= 6) {
             bool okL = false, okW2 = false;
