@@ -43,6 +43,9 @@ public slots:
     void L41Click();
     void Lb1Click();
     void BotRetroAsisClick();
+    // The arrow pictures (1-based) and the option buttons, by name.
+    void arrowClick(int number);
+    void optionClick(const QString &button);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,8 +55,6 @@ private:
     void FormCreate();
     void buildWidgets() override;
     void fitCaptions();
-    void arrowClick(int number);
-    void optionClick(const QString &button);
     void showInfoList(const QString &button);
     void render();
     void renderSide(AssistantModel::Side side);
