@@ -78,6 +78,16 @@ void fillRows(QListWidget *list, const QStringList &rows)
     }
 }
 
+void trackRows(QListWidget *list, int itemHeight, QObject *filter)
+{
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setUniformItemSizes(true);
+    list->setMouseTracking(true);
+    list->viewport()->setMouseTracking(true);
+    list->viewport()->installEventFilter(filter);
+    list->setProperty("itemHeight", itemHeight);
+}
+
 void selectOnly(QListWidget *list, int row)
 {
     const QModelIndex index = list->model()->index(row, 0);

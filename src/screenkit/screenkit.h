@@ -84,6 +84,9 @@ PrintService *printServiceFor(PrintService *given, std::unique_ptr<PrintService>
 // selects row `row` alone, or nothing for a row the list does not have.
 void fillRows(QListWidget *list, const QStringList &rows);
 void selectOnly(QListWidget *list, int row);
+// Such a list following the pointer: rows of `itemHeight` scrolled whole,
+// the pointer's moves and clicks over them reaching `filter`.
+void trackRows(QListWidget *list, int itemHeight, QObject *filter);
 
 } // namespace screenkit
 

@@ -69,12 +69,7 @@ void TCertifica::buildWidgets()
     const auto trackedList = [&](const QString &name, const QRect &rect, int itemHeight) {
         QListWidget *widget = list(name, this, rect);
         widget->setSelectionMode(QAbstractItemView::NoSelection);
-        widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        widget->setUniformItemSizes(true);
-        widget->setMouseTracking(true);
-        widget->viewport()->setMouseTracking(true);
-        widget->viewport()->installEventFilter(this);
-        widget->setProperty("itemHeight", itemHeight);
+        screenkit::trackRows(widget, itemHeight, this);
         return widget;
     };
 

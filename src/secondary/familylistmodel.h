@@ -94,6 +94,10 @@ public:
     // Hover on title row `row` (1-based); true when another title's preview shows.
     bool hoverTitle(int row) { return m_list.hoverTitle(row); }
     int hoveredTitleRow() const { return m_list.hoveredTitle(); }
+    // A row of the title list (0-based), or the title picked in the centres
+    // grid. False when neither names a title.
+    virtual bool chooseTitle(int row) = 0;
+    virtual bool chooseTitleFromGrid(int title) = 0;
 
 protected:
     FamilyTitlesModel(DataStore &store, PlacesState &places, LevelConfig level, FamilyList::Icons icons)
@@ -102,6 +106,7 @@ protected:
         , m_list(icons)
     {
     }
+    ~FamilyTitlesModel() = default;
 
     DataStore &m_store;
     PlacesEngine m_places;

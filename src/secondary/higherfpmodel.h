@@ -108,8 +108,8 @@ public:
     // is empty.
     QStringList preview(int title) const;
 
-    bool chooseTitle(int row);              // 0-based row of the title list
-    bool chooseTitleFromGrid(int title);
+    bool chooseTitle(int row) override;
+    bool chooseTitleFromGrid(int title) override;
     int chosenTitle() const;
     QString chosenTitleName() const;
 

@@ -151,13 +151,6 @@ TForm8::~TForm8() = default;
 
 // --- Factories -----------------------------------------------------------------
 
-QListWidget *TForm8::selectionList(const QString &name, QWidget *parent, const QRect &rect)
-{
-    QListWidget *widget = list(name, parent, rect, 10);
-    widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    return widget;
-}
-
 ShadowLabel *TForm8::heading(const QString &name, const QRect &rect, const QString &caption, int points)
 {
     return placeswidgets::addHeading(m_components, m_store, name, this, rect, caption, points);
@@ -238,14 +231,7 @@ void TForm8::buildSelectionPanel()
 
 void TForm8::buildTitleList()
 {
-    ListTitFP = selectionList(QStringLiteral("ListTitFP"), this, QRect(95, 150, TitleListWidth, TitleRowHeight + 4));
-    ListTitFP->setUniformItemSizes(true);
-    ListTitFP->setMouseTracking(true);
-    ListTitFP->viewport()->installEventFilter(this);
-    ListTitFP->setCursor(Qt::PointingHandCursor);
-    ListFPExpli = selectionList(QStringLiteral("ListFPExpli"), this,
-                                QRect(95, 190, TitleListWidth, ExplanationRows * TitleRowHeight + 4));
-    ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
+    buildTitleLists(TitleListWidth, TitleRowHeight, ExplanationRows);
     Labeltitulo = label(QStringLiteral("Labeltitulo"), this, QRect(95, 120, TitleListWidth, 24), text(307), 12);
     Labeltitulo2 = label(QStringLiteral("Labeltitulo2"), this, QRect(95, 160, TitleListWidth, 24),
                          QStringLiteral("  ") + text(271), 12);
@@ -471,19 +457,14 @@ void TForm8::showPreview(int title)
 
 void TForm8::ListTitFPMouseMove(int row)
 {
-    if (!m_model->hoverTitle(row))
+    if (!hoverTitleRow(row))
         return;
-    ListTitFP->setCurrentRow(row - 1);
     showPreview(m_model->titleLines().value(row - 1));
 }
 
 void TForm8::ListTitFPClick(int row)
 {
-    ensureBuilt();
-    const bool chosen = m_store.TitleFromGrid ? m_model->chooseTitleFromGrid(m_store.GridPickedItem)
-                                              : m_model->chooseTitle(row);
-    m_store.TitleFromGrid = false;
-    if (!chosen)
+    if (!chooseClickedTitle(row))
         return;
     ListPreFam->hide();
     m_store.HoverFrozen = false;
@@ -656,9 +637,9 @@ void TForm8::showTitleCentres(int community)
 
 // --- Places --------------------------------------------------------------------
 
-PlacesEngine &TForm8::placesEngine()
+FamilyTitlesModel &TForm8::titlesModel()
 {
-    return m_model->places();
+    return *m_model;
 }
 
 void TForm8::showPlaceListing(const PlaceListing &listing)

@@ -82,7 +82,6 @@ private:
     void hideAtStart();
 
     // Components the kit has no factory for.
-    QListWidget *selectionList(const QString &name, QWidget *parent, const QRect &rect);
     ShadowLabel *heading(const QString &name, const QRect &rect, const QString &caption, int points);
 
     void fillFamilyList();
@@ -93,7 +92,7 @@ private:
     void showInfoList(higherfp::InfoKind kind);
     void showSelectionRows(const QStringList &lines, int bulletStart);
     void showTitleCentres(int community);
-    PlacesEngine &placesEngine() override;
+    FamilyTitlesModel &titlesModel() override;
     void showPlaceListing(const PlaceListing &listing) override;
     void showStatistics(int button);
     void stopStars();

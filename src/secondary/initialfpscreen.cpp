@@ -78,12 +78,7 @@ QListWidget *TFIniPro::trackedList(const QString &name, const QRect &rect, int i
 {
     QListWidget *widget = list(name, this, rect);
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
-    widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    widget->setUniformItemSizes(true);
-    widget->setMouseTracking(true);
-    widget->viewport()->setMouseTracking(true);
-    widget->viewport()->installEventFilter(this);
-    widget->setProperty("itemHeight", itemHeight);
+    screenkit::trackRows(widget, itemHeight, this);
     return widget;
 }
 

@@ -91,8 +91,8 @@ public:
 
     // ListTitFPClick: a row of the title list (0-based), or the title picked
     // in the centres grid. False when neither names a title.
-    bool chooseTitle(int row);
-    bool chooseTitleFromGrid(int title);
+    bool chooseTitle(int row) override;
+    bool chooseTitleFromGrid(int title) override;
     int chosenGmTitle() const { return m_chosenTitle; }
     QString chosenTitleName() const;
     std::array<bool, 20> stars() const;

@@ -123,15 +123,6 @@ TForm3::TForm3(ScreenContext &context, PrintService *print, NavigationState *fla
 
 TForm3::~TForm3() = default;
 
-// --- Factories -----------------------------------------------------------------
-
-QListWidget *TForm3::selectionList(const QString &name, QWidget *parent, const QRect &rect, int points)
-{
-    QListWidget *widget = list(name, parent, rect, points);
-    widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    return widget;
-}
-
 // --- Building ------------------------------------------------------------------
 
 void TForm3::buildWidgets()
@@ -234,14 +225,7 @@ void TForm3::buildWidgets()
 
 void TForm3::buildTitleWidgets()
 {
-    ListTitFP = selectionList(QStringLiteral("ListTitFP"), this, QRect(95, 150, TitleListWidth, TitleRowHeight + 4));
-    ListTitFP->setUniformItemSizes(true);
-    ListTitFP->setMouseTracking(true);
-    ListTitFP->viewport()->installEventFilter(this);
-    ListTitFP->setCursor(Qt::PointingHandCursor);
-    ListFPExpli = selectionList(QStringLiteral("ListFPExpli"), this,
-                       QRect(95, 190, TitleListWidth, ExplanationRows * TitleRowHeight + 4));
-    ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
+    buildTitleLists(TitleListWidth, TitleRowHeight, ExplanationRows);
     Labeltitulo = label(QStringLiteral("Labeltitulo"), this, QRect(110, 120, 360, 24), text(307), 12);
     LabelTitulo2 = label(QStringLiteral("LabelTitulo2"), this, QRect(95, 160, 375, 24),
                          QStringLiteral("  ") + text(271), 12);
@@ -494,20 +478,15 @@ void TForm3::BotRetroFamiClick()
 
 void TForm3::ListTitFPMouseMove(int row)
 {
-    if (!m_model->hoverTitle(row))
+    if (!hoverTitleRow(row))
         return;
-    ListTitFP->setCurrentRow(row - 1);
     ListFPExpli->clear();
     ListFPExpli->addItems(trimmedRows(m_model->explanation(m_model->titleLines().value(row - 1))));
 }
 
 void TForm3::ListTitFPClick(int row)
 {
-    ensureBuilt();
-    const bool chosen = m_store.TitleFromGrid ? m_model->chooseTitleFromGrid(m_store.GridPickedItem)
-                                              : m_model->chooseTitle(row);
-    m_store.TitleFromGrid = false;
-    if (!chosen)
+    if (!chooseClickedTitle(row))
         return;
     setShown({ListPreFam, LabAyuGM, HeliPeque, ListTitFP, Labeltitulo, LabelTitulo2, ListFPExpli, reja}, false);
     hideHelp();
@@ -623,9 +602,9 @@ void TForm3::botLug2Click()
     m_model->places().setAllFpMode(false);
 }
 
-PlacesEngine &TForm3::placesEngine()
+FamilyTitlesModel &TForm3::titlesModel()
 {
-    return m_model->places();
+    return *m_model;
 }
 
 void TForm3::showPlaceListing(const PlaceListing &listing)

@@ -81,13 +81,11 @@ private:
     void buildPlaceWidgets();
     void buildQuestionnaireShells();
 
-    // Components the kit has no factory for.
-    QListWidget *selectionList(const QString &name, QWidget *parent, const QRect &rect, int points = 10);
 
     void showStartMenu(bool visible);
     void fillFamilyList();
     void showDetails(const QStringList &lines, bool plain, const QString &caption);
-    PlacesEngine &placesEngine() override;
+    FamilyTitlesModel &titlesModel() override;
     void showPlaceListing(const PlaceListing &listing) override;
     void showTitleCentres(int community);
     void stopMapTimers();

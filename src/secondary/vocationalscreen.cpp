@@ -46,6 +46,47 @@ void VocationalScreen::toggleAllTitles()
     showPlaceListing(placesEngine().toggleAllFp(ListSelLugFP->currentRow()));
 }
 
+PlacesEngine &FamilyTitlesScreen::placesEngine()
+{
+    return titlesModel().places();
+}
+
+QListWidget *FamilyTitlesScreen::selectionList(const QString &name, QWidget *parent, const QRect &rect, int points)
+{
+    QListWidget *widget = list(name, parent, rect, points);
+    widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    return widget;
+}
+
+void FamilyTitlesScreen::buildTitleLists(int width, int rowHeight, int previewRows)
+{
+    ListTitFP = selectionList(QStringLiteral("ListTitFP"), this, QRect(95, 150, width, rowHeight + 4));
+    ListTitFP->setUniformItemSizes(true);
+    ListTitFP->setMouseTracking(true);
+    ListTitFP->viewport()->installEventFilter(this);
+    ListTitFP->setCursor(Qt::PointingHandCursor);
+    ListFPExpli = selectionList(QStringLiteral("ListFPExpli"), this, QRect(95, 190, width, previewRows * rowHeight + 4));
+    ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
+}
+
+bool FamilyTitlesScreen::chooseClickedTitle(int row)
+{
+    ensureBuilt();
+    FamilyTitlesModel &model = titlesModel();
+    const bool chosen = m_store.TitleFromGrid ? model.chooseTitleFromGrid(m_store.GridPickedItem)
+                                              : model.chooseTitle(row);
+    m_store.TitleFromGrid = false;
+    return chosen;
+}
+
+bool FamilyTitlesScreen::hoverTitleRow(int row)
+{
+    if (!titlesModel().hoverTitle(row))
+        return false;
+    ListTitFP->setCurrentRow(row - 1);
+    return true;
+}
+
 void FamilyTitlesScreen::mapacClick(int code)
 {
     if (placeswidgets::pickComarca(m_placesState, *m_barcelona, {mapa, mapac, mapam}, code))

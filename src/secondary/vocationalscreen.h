@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screenkit/printingscreen.h"
+#include "secondary/familylistmodel.h"
 #include "secondary/placesmodel.h"
 
 #include <array>
@@ -15,6 +16,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRect;
 class QTimer;
 
 // The base of the three vocational-training screens (intermediate, higher
@@ -94,6 +96,22 @@ public slots:
 
 protected:
     using VocationalScreen::VocationalScreen;
+
+    // The screen's model and its places engine.
+    virtual FamilyTitlesModel &titlesModel() = 0;
+    PlacesEngine &placesEngine() override;
+
+    // A list of the selection panel, the titles or the places, in `points`.
+    QListWidget *selectionList(const QString &name, QWidget *parent, const QRect &rect, int points = 10);
+    // ListTitFP and ListFPExpli (`previewRows` rows), `width` wide, at their
+    // first places left of the selection panel.
+    void buildTitleLists(int width, int rowHeight, int previewRows);
+    // ListTitFPClick: the title of row `row`, or the one picked in the
+    // centres grid; false when there is none.
+    bool chooseClickedTitle(int row);
+    // The pointer over title row `row` (1-based): true when it is another
+    // title, now the current row.
+    bool hoverTitleRow(int row);
 
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
