@@ -1,5 +1,4 @@
 #include "support/screentour.h"
-#include "support/fakes.h"
 #include "support/screenfixture.h"
 
 #include "home/assistantscreen.h"

@@ -29,6 +29,7 @@ struct Fixture : ScreenFixture
         universityaccessfixture::fill(store);
         store.InfoHost = QStringLiteral("127.0.0.1:8080");
         store.ProgramFolder = folder.path();
+        // Lines the fixture leaves empty read as their number.
         for (int n = 1; n <= 749; ++n) {
             if (store.TextValues.at(n).isEmpty())
                 store.TextValues.set(n, QStringLiteral("T%1").arg(n));
