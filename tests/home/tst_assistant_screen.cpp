@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "home/assistantscreen.h"
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"
@@ -15,15 +15,8 @@
 namespace {
 
 // A screen with its fakes and a small store.
-struct Fixture
+struct Fixture : ScreenFixture
 {
-    DataStore store;
-    RecordingNavigator navigator;
-    RecordingSoundPlayer sounds;
-    RecordingScreenRequests requests;
-    NavigationState flags;
-    ScreenContext context;
-    bool animation = false;
 
     Fixture()
     {
@@ -36,12 +29,6 @@ struct Fixture
         for (const char *line : info)
             store.InfoTexts.set(++store.InfoTextCount, line);
         flags.FromAssistant = true;
-        context.store = &store;
-        context.navigator = &navigator;
-        context.sounds = &sounds;
-        context.textLine = [this](int n) { return store.text(n); };
-        context.centreName = [this] { return store.CentreName; };
-        context.animationMode = [this] { return animation; };
     }
 };
 
@@ -253,7 +240,7 @@ void AssistantScreenTest::backGoesHome()
 {
     for (const bool animation : {false, true}) {
         Fixture f;
-        f.animation = animation;
+        f.store.AnimationMode = animation;
         TForm5 form(f.context, &f.requests, &f.flags);
         form.show();
         form.L41Click();
