@@ -172,7 +172,7 @@ void TForm5::buildWidgets()
     m_intro = makeLabel(QStringLiteral("Textoinicio"), panel9, 2, 35, false);
     QFrame *panel2 = makePanel(QStringLiteral("Panel2"), m_start, QRect(89, 121, 81, 113), true);
     QFrame *panel3 = makePanel(QStringLiteral("Panel3"), m_start, QRect(264, 121, 81, 113), true);
-    const QHash<QString, QString> captions = AssistantModel::creationCaptions(text);
+    const QHash<QString, QString> captions = AssistantModel::creationCaptions(text, bitmaps.LanguageFolder);
     for (QFrame *choice : {panel2, panel3}) {
         setColour(choice, AssistantLabelColour);
         choice->setCursor(Qt::PointingHandCursor);
