@@ -165,7 +165,8 @@ struct TForm5::SideNames
 void TForm5::buildWidgets()
 {
     QLabel *fondo = buildBackground();
-    const QHash<QString, QString> captions = AssistantModel::creationCaptions([this](int line) { return text(line); });
+    const QHash<QString, QString> captions =
+        AssistantModel::creationCaptions([this](int line) { return text(line); }, storeOrEmpty().LanguageFolder);
     buildStartPanel(captions);
     buildStageButtons();
 

@@ -62,6 +62,7 @@ private slots:
     void informationListsDropDown();
     void backGoesHome();
     void helicopterLandsInsideItsPanelBesideTheButtons();
+    void doorSignsFollowTheLanguageFolder();
 };
 
 void AssistantScreenTest::creation()
@@ -251,6 +252,22 @@ void AssistantScreenTest::backGoesHome()
         for (int t = 0; t < AssistantTimerCount; ++t)
             QVERIFY(!form.timer(AssistantTimer(t))->isActive());
     }
+}
+
+// The start panel's signs are written in the language the guide started in.
+void AssistantScreenTest::doorSignsFollowTheLanguageFolder()
+{
+    Fixture f;
+    f.store.LanguageFolder = QStringLiteral("euskera\\");
+    f.store.LanguageSet = true;
+    TForm5 form(f.context, &f.requests, &f.flags);
+    const auto sign = [&form](const char *name) {
+        const QList<QLabel *> captions = part(form, name)->findChildren<QLabel *>();
+        return captions.size() == 1 ? captions.front()->text() : QString();
+    };
+    QCOMPARE(sign("Panel2"), QStringLiteral("DBH"));
+    QCOMPARE(sign("Panel3"), QStringLiteral("BATXIL."));
+    QCOMPARE(part<QPushButton>(form, "BotFP2")->text(), QStringLiteral("Erdi LHtik Goi LHra"));
 }
 
 QTEST_MAIN(AssistantScreenTest)
