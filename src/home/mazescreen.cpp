@@ -105,7 +105,17 @@ Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *r
         m_ownRequests = std::make_unique<WidgetScreenRequests>();
         m_requests = m_ownRequests.get();
     }
-    DataStore *store = context.store;
+    setUpWindow();
+    buildSurface();
+    buildLomceCorner();
+    setUpTimers();
+    loadGame();
+}
+
+// Name, size, place, colours and caption of the window.
+void Tform9::setUpWindow()
+{
+    DataStore *store = m_context.store;
     setObjectName(screens::Maze);
     setAttribute(Qt::WA_QuitOnClose, false);
     if (store) {
@@ -124,23 +134,30 @@ Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *r
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     // The guide's caption, as the section screens have it.
-    setWindowTitle(text(338) + QStringLiteral("  ") + (context.centreName ? context.centreName() : QString()));
+    setWindowTitle(text(338) + QStringLiteral("  ") + (m_context.centreName ? m_context.centreName() : QString()));
 
-    if (context.displayMode) {
+    if (m_context.displayMode) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         const QSize size = screen ? screen->size() : QSize(1024, 768);
         const int depth = screen ? screen->depth() : 32;
-        context.displayMode->OfferDisplayMode(1, size, depth, text(253) + QLatin1Char(' ') + text(254));
+        m_context.displayMode->OfferDisplayMode(1, size, depth, text(253) + QLatin1Char(' ') + text(254));
     }
+}
 
+// The drawing surface, hidden until the game starts.
+void Tform9::buildSurface()
+{
     DXDraw = new MazeSurface(this);
     DXDraw->setGeometry(0, 0, 1024, 768);
     DXDraw->hide();
     connect(DXDraw, &MazeSurface::clicked, this, &Tform9::surfaceClick);
     connect(DXDraw, &MazeSurface::doubleClicked, this, &Tform9::surfaceDoubleClick);
     connect(DXDraw, &MazeSurface::mouseMoved, this, &Tform9::wake);
+}
 
-    // The LOMCE corner.
+// The LOMCE corner: its title, its animated picture and "Clic-Clic".
+void Tform9::buildLomceCorner()
+{
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(1, 241, 120, 96);
@@ -177,7 +194,11 @@ Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *r
         w->installEventFilter(this);
         w->setMouseTracking(true);   // a move over the corner wakes a resting game
     }
+}
 
+// The frame timer, the zoom-out transition's and the LOMCE picture's.
+void Tform9::setUpTimers()
+{
     m_timer.setInterval(33);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Tform9::frameTimerEvent);
@@ -197,8 +218,12 @@ Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *r
             RxGIFAnimator1->setPixmap(picture);
         m_lomceFrame = m_lomceFrame % 8 + 1;
     });
+}
 
-    // Build the game; any failure means the animation cannot run.
+// Builds the game; any failure means the animation cannot run.
+void Tform9::loadGame()
+{
+    DataStore *store = m_context.store;
     QString failure;
     if (store && !store->MenuTileBitmap.isNull()) {
         m_transitionPicture = QImage(1024, 768, QImage::Format_RGB32);
@@ -208,13 +233,13 @@ Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *r
         m_transitionPicture = QImage(1024, 768, QImage::Format_RGB32);
         m_transitionPicture.fill(QColor(249, 209, 183));
     }
-    const QDir folder(context.guideFolder);
+    const QDir folder(m_context.guideFolder);
     const QString firstFile = store ? store->SpriteCollectionFile : QStringLiteral("segdxg1.DXG");
     const QString secondFile = store ? store->LibraryCollectionFile : QStringLiteral("biblio.DXG");
     if (!ImageList.load(folder.filePath(firstFile), &failure) || !ImageList2.load(folder.filePath(secondFile), &failure)) {
         m_playable = false;
     } else {
-        m_game = std::make_unique<MazeGame>(ImageList, ImageList2, context.textLine);
+        m_game = std::make_unique<MazeGame>(ImageList, ImageList2, m_context.textLine);
         m_game->setSpeed(maze::speedClassFor(MeasureCpuMHz()));
         m_playable = m_game->build(&failure);
     }
@@ -223,14 +248,14 @@ Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *r
     if (!m_playable) {
         std::fprintf(stderr, "tramvel13_14: %s\n", failure.toLocal8Bit().constData());
         m_game.reset();
-        if (context.dialogs)
-            context.dialogs->inform(QStringLiteral("No funcionar\u00e1 la animaci\u00f3n."));
+        if (m_context.dialogs)
+            m_context.dialogs->inform(QStringLiteral("No funcionar\u00e1 la animaci\u00f3n."));
         finaliseSurface();
         m_timer.stop();
         if (store)
             store->AbortStart = true;
-        if (context.exitProgram)
-            context.exitProgram();
+        if (m_context.exitProgram)
+            m_context.exitProgram();
     }
 }
 

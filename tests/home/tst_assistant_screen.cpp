@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "home/assistantscreen.h"
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"
@@ -15,15 +15,8 @@
 namespace {
 
 // A screen with its fakes and a small store.
-struct Fixture
+struct Fixture : ScreenFixture
 {
-    DataStore store;
-    RecordingNavigator navigator;
-    RecordingSoundPlayer sounds;
-    RecordingScreenRequests requests;
-    NavigationState flags;
-    ScreenContext context;
-    bool animation = false;
 
     Fixture()
     {
@@ -36,12 +29,6 @@ struct Fixture
         for (const char *line : info)
             store.InfoTexts.set(++store.InfoTextCount, line);
         flags.FromAssistant = true;
-        context.store = &store;
-        context.navigator = &navigator;
-        context.sounds = &sounds;
-        context.textLine = [this](int n) { return store.text(n); };
-        context.centreName = [this] { return store.CentreName; };
-        context.animationMode = [this] { return animation; };
     }
 };
 
@@ -75,6 +62,7 @@ private slots:
     void informationListsDropDown();
     void backGoesHome();
     void helicopterLandsInsideItsPanelBesideTheButtons();
+    void doorSignsFollowTheLanguageFolder();
 };
 
 void AssistantScreenTest::creation()
@@ -253,7 +241,7 @@ void AssistantScreenTest::backGoesHome()
 {
     for (const bool animation : {false, true}) {
         Fixture f;
-        f.animation = animation;
+        f.store.AnimationMode = animation;
         TForm5 form(f.context, &f.requests, &f.flags);
         form.show();
         form.L41Click();
@@ -264,6 +252,22 @@ void AssistantScreenTest::backGoesHome()
         for (int t = 0; t < AssistantTimerCount; ++t)
             QVERIFY(!form.timer(AssistantTimer(t))->isActive());
     }
+}
+
+// The start panel's signs are written in the language the guide started in.
+void AssistantScreenTest::doorSignsFollowTheLanguageFolder()
+{
+    Fixture f;
+    f.store.LanguageFolder = QStringLiteral("euskera\\");
+    f.store.LanguageSet = true;
+    TForm5 form(f.context, &f.requests, &f.flags);
+    const auto sign = [&form](const char *name) {
+        const QList<QLabel *> captions = part(form, name)->findChildren<QLabel *>();
+        return captions.size() == 1 ? captions.front()->text() : QString();
+    };
+    QCOMPARE(sign("Panel2"), QStringLiteral("DBH"));
+    QCOMPARE(sign("Panel3"), QStringLiteral("BATXIL."));
+    QCOMPARE(part<QPushButton>(form, "BotFP2")->text(), QStringLiteral("Erdi LHtik Goi LHra"));
 }
 
 QTEST_MAIN(AssistantScreenTest)

@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "home/mazerender.h"
 #include "home/mazescreen.h"
 #include "platform/dialogs.h"
@@ -28,16 +28,12 @@ public:
     }
 };
 
-struct ScreenFixture
+struct MazeScreenFixture : ScreenFixture
 {
     QTemporaryDir folder;
-    DataStore store;
     TimerWatchingDialogs dialogs;
-    RecordingNavigator navigator;
-    ScreenContext context;
-    int exits = 0;
 
-    explicit ScreenFixture(bool withCollections = true)
+    explicit MazeScreenFixture(bool withCollections = true)
     {
         if (withCollections) {
             PictureCollection first, second;
@@ -45,15 +41,12 @@ struct ScreenFixture
             first.save(folder.filePath(QStringLiteral("segdxg1.DXG")));
             second.save(folder.filePath(QStringLiteral("biblio.DXG")));
         }
+        for (int n = 1; n <= 749; ++n)
+            store.TextValues.set(n, QStringLiteral("T%1").arg(n));
+        store.CentreName = QStringLiteral("IES Prueba");
         store.AnimationMode = true;
-        context.store = &store;
         context.dialogs = &dialogs;
-        context.navigator = &navigator;
         context.guideFolder = folder.path();
-        context.textLine = [](int n) { return QStringLiteral("T%1").arg(n); };
-        context.centreName = [] { return QStringLiteral("IES Prueba"); };
-        context.animationMode = [this] { return store.AnimationMode; };
-        context.exitProgram = [this] { ++exits; };
     }
 };
 
@@ -89,7 +82,7 @@ private slots:
 
 void TestMazeScreen::framesAndTheExitQuestion()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     Tform9 form(f.context);
     f.dialogs.form = &form;
     QVERIFY(form.isPlayable());
@@ -122,7 +115,7 @@ void TestMazeScreen::framesAndTheExitQuestion()
 
 void TestMazeScreen::mouseIsReadInTheSurface()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     Tform9 form(f.context);
     form.move(100, 50);
     form.show();
@@ -140,7 +133,7 @@ void TestMazeScreen::mouseIsReadInTheSurface()
 
 void TestMazeScreen::doorOpensItsSectionAndShowingAgainRestarts()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     Tform9 form(f.context);
     form.setMouseSource([] { return QPoint(0, 0); });
     form.show();
@@ -166,7 +159,7 @@ void TestMazeScreen::doorOpensItsSectionAndShowingAgainRestarts()
 
 void TestMazeScreen::doorsUseTheSharedOpening()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     NavigationState flags;
     flags.QuestionnaireMode = true;
     flags.PlacesMode = true;
@@ -214,7 +207,7 @@ void TestMazeScreen::doorsUseTheSharedOpening()
 
 void TestMazeScreen::zoomOutAlwaysEnds()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     Tform9 form(f.context);
     form.setMouseSource([] { return QPoint(20, 740); });
     form.show();
@@ -243,7 +236,7 @@ void TestMazeScreen::zoomOutAlwaysEnds()
 
 void TestMazeScreen::wheelActsAsAClick()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     Tform9 form(f.context);
     form.setMouseSource([] { return QPoint(700, 300); });
     form.show();
@@ -264,7 +257,7 @@ void TestMazeScreen::wheelActsAsAClick()
 
 void TestMazeScreen::doubleClickComesAfterItsClicks()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     Tform9 form(f.context);
     const QPoint overCounselDoor(400, 200);
     form.setMouseSource([=] { return overCounselDoor; });
@@ -294,7 +287,7 @@ void TestMazeScreen::doubleClickComesAfterItsClicks()
 
 void TestMazeScreen::missingCollectionEndsTheProgram()
 {
-    ScreenFixture f(false);
+    MazeScreenFixture f(false);
     Tform9 form(f.context);
     QVERIFY(!form.isPlayable());
     QCOMPARE(f.dialogs.asked.size(), 1);
@@ -310,7 +303,7 @@ void TestMazeScreen::missingCollectionEndsTheProgram()
 // frames.
 void TestMazeScreen::restingFramesShowNothingNew()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     Tform9 form(f.context);
     QCOMPARE(form.windowTitle(), QStringLiteral("T338  IES Prueba"));
     form.setMouseSource([] { return QPoint(512, 384); });
@@ -388,7 +381,7 @@ void TestMazeScreen::captionsFitTheirSigns()
 // same frame as when every frame runs; a click brings back the full pace.
 void TestMazeScreen::restingGameSleepsThroughQuietFrames()
 {
-    ScreenFixture fa, fb;
+    MazeScreenFixture fa, fb;
     Tform9 everyFrame(fa.context), paced(fb.context);
     for (Tform9 *form : {&everyFrame, &paced}) {
         form->setMouseSource([] { return QPoint(512, 384); });

@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "certcat_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
@@ -20,30 +20,13 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : ScreenFixture
 {
-    DataStore store;
-    RecordingNavigator navigator;
-    RecordingSoundPlayer sounds;
-    RecordingShellOpener shell;
-    RecordingDialogs dialogs;
-    RecordingPrintService print;
-    NavigationState flags;
-    ScreenContext context;
-
     Fixture()
     {
-        context.dialogs = &dialogs;
         certcat::fillTexts(store);
         certcat::fillCertificateFiles(store);
         store.CentreName = QStringLiteral("IES Prueba");
-        context.store = &store;
-        context.navigator = &navigator;
-        context.sounds = &sounds;
-        context.shell = &shell;
-        context.textLine = [this](int n) { return store.text(n); };
-        context.centreName = [this] { return store.CentreName; };
-        context.animationMode = [] { return false; };
     }
 };
 

@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "esoquizfixture.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
@@ -26,31 +26,17 @@ namespace {
 
 // The quiz's store (40 questions: 35 yes/no, 5 five-step) with the route
 // names and report texts "itinerar" carries past its 20 counted lines.
-struct Fixture : QuizFixture
+struct Fixture : QuizFixture, ScreenFixture
 {
-    RecordingNavigator navigator;
-    RecordingDialogs dialogs;
-    RecordingSoundPlayer sounds;
-    RecordingPrintService print;
-    RecordingScreenRequests requests;
-    RecordingFileDialogs files;
-    NavigationState flags;
-    ScreenContext context;
+    using QuizFixture::store;
 
-    Fixture()
+    Fixture() : ScreenFixture(QuizFixture::store)
     {
         for (int k = 21; k <= 52; ++k)
             store.ItineraryTexts.set(k, k <= 27 ? padded(u"Route %1"_s.arg(k - 20), 35) : u"r%1"_s.arg(k));
         store.ItineraryTextCount = 52;
         // Area 14 counts the first academic questions.
         setList(14, {1, 2, 3, 4});
-        context.store = &store;
-        context.navigator = &navigator;
-        context.dialogs = &dialogs;
-        context.sounds = &sounds;
-        context.textLine = [this](int n) { return store.text(n); };
-        context.centreName = [this] { return store.CentreName; };
-        context.animationMode = [] { return false; };
     }
 };
 

@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "gmquizfixture.h"
 
 #include "platform/canvasoverlay.h"
@@ -21,15 +21,10 @@
 
 namespace {
 
-struct Screen
+struct Screen : ScreenFixture
 {
-    Screen(DataStore &store, bool intro, bool questionnaire)
+    Screen(DataStore &store, bool intro, bool questionnaire) : ScreenFixture(store)
     {
-        context.store = &store;
-        context.dialogs = &dialogs;
-        context.navigator = &navigator;
-        context.sounds = &sounds;
-        context.textLine = [&store](int line) { return store.text(line); };
         flags.HeliIntroPending = intro;
         flags.QuestionnaireMode = questionnaire;
         form = std::make_unique<TForm3>(context, &print, &flags, &places);
@@ -50,12 +45,6 @@ struct Screen
                || form->TimerReduce->isActive() || form->TimerParpadeo->isActive();
     }
 
-    ScreenContext context;
-    RecordingDialogs dialogs;
-    RecordingNavigator navigator;
-    RecordingSoundPlayer sounds;
-    RecordingPrintService print;
-    NavigationState flags;
     PlacesState places;
     std::unique_ptr<TForm3> form;
 };

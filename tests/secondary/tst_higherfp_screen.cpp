@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "higherfpfixture.h"
 
 #include "platform/dialogs.h"
@@ -36,15 +36,10 @@ const QStringList Watched = {"LabelFP1",      "PanelFP",      "PanelSel",      "
                              "mapac",         "ListSelLugFP", "BotRetrocederFP", "BotImprimir",   "botTodaFP",
                              "BotInternetC",  "PanelImp"};
 
-struct Screen
+struct Screen : ScreenFixture
 {
-    explicit Screen(DataStore &store, bool tablesPrepared = true)
+    explicit Screen(DataStore &store, bool tablesPrepared = true) : ScreenFixture(store)
     {
-        context.store = &store;
-        context.dialogs = &dialogs;
-        context.navigator = &navigator;
-        context.shell = &shell;
-        context.textLine = [&store](int line) { return store.text(line); };
         TForm8::Seams seams;
         seams.print = &print;
         seams.flags = &flags;
@@ -72,13 +67,6 @@ struct Screen
         return out;
     }
 
-    ScreenContext context;
-    RecordingDialogs dialogs;
-    RecordingNavigator navigator;
-    RecordingShellOpener shell;
-    RecordingPrintService print;
-    RecordingScreenRequests requests;
-    NavigationState flags;
     PlacesState places;
     std::unique_ptr<TForm8> form;
 };
@@ -464,19 +452,17 @@ void TestHigherFpScreen::exitQuestion()
 {
     HigherFpFixture f;
     Screen s(f.s);
-    bool exited = false;
-    s.context.exitProgram = [&exited] { exited = true; };
     s.form->MenuFP1Click();
     const QStringList before = s.shown();
     s.dialogs.answers = {dialogresult::Cancel};
     QVERIFY(!s.form->close());
     QCOMPARE(s.shown(), before);
-    QVERIFY(!exited);
+    QCOMPARE(s.exits, 0);
     QCOMPARE(s.dialogs.asked.size(), 1);
     QCOMPARE(s.dialogs.asked.at(0).text, f.s.text(49));
     s.dialogs.answers = {dialogresult::Yes};
     s.form->close();
-    QVERIFY(exited);
+    QCOMPARE(s.exits, 1);
     QCOMPARE(s.navigator.calls.last(), QStringLiteral("show:form0"));
 }
 

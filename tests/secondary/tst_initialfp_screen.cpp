@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "placesfixture.h"
 
 #include "platform/dialogs.h"
@@ -47,15 +47,10 @@ public:
     }
 };
 
-struct Screen
+struct Screen : ScreenFixture
 {
-    explicit Screen(DataStore &store)
+    explicit Screen(DataStore &store) : ScreenFixture(store)
     {
-        context.store = &store;
-        context.dialogs = &dialogs;
-        context.navigator = &navigator;
-        context.sounds = &sounds;
-        context.textLine = [&store](int line) { return store.text(line); };
         flags.TitlesMode = true;
         form = std::make_unique<TFIniPro>(context, &print, &flags, &places);
         form->show();
@@ -85,12 +80,6 @@ struct Screen
         form->ListTitFPMouseUp(3);
     }
 
-    ScreenContext context;
-    RecordingDialogs dialogs;
-    RecordingNavigator navigator;
-    RecordingSoundPlayer sounds;
-    RecordingPrintService print;
-    NavigationState flags;
     PlacesState places;
     std::unique_ptr<TFIniPro> form;
 };

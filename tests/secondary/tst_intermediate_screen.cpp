@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "intermediatefixture.h"
 
 #include "platform/dialogs.h"
@@ -32,15 +32,10 @@ const QStringList Watched = {"botTit2", "botLug2", "botSalir", "PanelSelec", "Li
                              "listSelFP", "reja", "PanelEstrellas", "ListSelLugFP", "BotImprimir",
                              "BotTelefono", "BotRetrocederFP", "PanelImp"};
 
-struct Screen
+struct Screen : ScreenFixture
 {
-    explicit Screen(DataStore &store)
+    explicit Screen(DataStore &store) : ScreenFixture(store)
     {
-        context.store = &store;
-        context.dialogs = &dialogs;
-        context.navigator = &navigator;
-        context.sounds = &sounds;
-        context.textLine = [&store](int line) { return store.text(line); };
         flags.HeliIntroPending = false;
         form = std::make_unique<TForm3>(context, &print, &flags, &places);
         form->show();
@@ -55,12 +50,6 @@ struct Screen
         return names;
     }
 
-    ScreenContext context;
-    RecordingDialogs dialogs;
-    RecordingNavigator navigator;
-    RecordingSoundPlayer sounds;
-    RecordingPrintService print;
-    NavigationState flags;
     PlacesState places;
     std::unique_ptr<TForm3> form;
 };
@@ -138,17 +127,15 @@ void TestIntermediateScreen::noToTheExitQuestionKeepsTheView()
 {
     IntermediateFixture f;
     Screen s(f.s);
-    bool exited = false;
-    s.context.exitProgram = [&exited] { exited = true; };
     s.form->botTit2Click();
     const QStringList before = s.shown();
     s.dialogs.answers = {dialogresult::Cancel};
     QVERIFY(!s.form->close());
     QCOMPARE(s.shown(), before);
-    QVERIFY(!exited);
+    QCOMPARE(s.exits, 0);
     s.dialogs.answers = {dialogresult::Yes};
     s.form->close();
-    QVERIFY(exited);
+    QCOMPARE(s.exits, 1);
     QCOMPARE(s.navigator.calls.last(), QStringLiteral("show:form0"));
 }
 

@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "itineraryfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
@@ -18,28 +18,11 @@
 
 namespace {
 
-struct Fixture : ItineraryFixture
+struct Fixture : ItineraryFixture, ScreenFixture
 {
-    RecordingNavigator navigator;
-    RecordingDialogs dialogs;
-    RecordingSoundPlayer sounds;
-    RecordingPrintService print;
-    RecordingScreenRequests requests;
-    NavigationState flags;
-    ScreenContext context;
-    bool exited = false;
+    using ItineraryFixture::store;
 
-    Fixture()
-    {
-        context.store = &store;
-        context.navigator = &navigator;
-        context.dialogs = &dialogs;
-        context.sounds = &sounds;
-        context.textLine = [this](int n) { return store.text(n); };
-        context.centreName = [this] { return store.CentreName; };
-        context.animationMode = [] { return false; };
-        context.exitProgram = [this] { exited = true; };
-    }
+    Fixture() : ScreenFixture(ItineraryFixture::store) {}
 };
 
 template <typename T = QWidget>
@@ -104,11 +87,11 @@ void TestItinerariesScreen::closeBoxAsks()
     QCloseEvent no;
     QCoreApplication::sendEvent(&screen, &no);
     QVERIFY(!no.isAccepted());
-    QVERIFY(!f.exited);
+    QCOMPARE(f.exits, 0);
     QVERIFY(screen.isVisible());
     QCloseEvent yes;
     QCoreApplication::sendEvent(&screen, &yes);
-    QVERIFY(f.exited);
+    QCOMPARE(f.exits, 1);
     QCOMPARE(f.dialogs.asked.size(), 2);
     QCOMPARE(f.dialogs.asked.first().text, QStringLiteral("t49"));
 }

@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "screenkit/screennames.h"
@@ -17,13 +17,9 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : ScreenFixture
 {
     QTemporaryDir folder;
-    DataStore store;
-    RecordingNavigator navigator;
-    RecordingDialogs dialogs;
-    ScreenContext context;
 
     Fixture()
     {
@@ -44,11 +40,7 @@ struct Fixture
         store.CentreGsTitles.slot(1)->setBytes(bytes.constData());
         store.PlaceCentreCount1 = record;
 
-        context.store = &store;
-        context.navigator = &navigator;
-        context.dialogs = &dialogs;
         context.guideFolder = folder.path();
-        context.textLine = [this](int n) { return store.text(n); };
     }
 
     void write(const QString &name, const QByteArray &contents)

@@ -1,5 +1,5 @@
 #include "support/screentour.h"
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 
 #include "home/assistantscreen.h"
 #include "home/mazescreen.h"
@@ -83,22 +83,19 @@ private:
 
 } // namespace
 
-struct TourWorld
+// The screens' store, seams and context come from the test fixture; the tour
+// answers its own questions, prints to PDF files and navigates by the registry.
+struct TourWorld : ScreenFixture
 {
     QTemporaryDir temp;
     QString pdfFolder;
     QStringList pdfs;
     QString error;
-    DataStore store;
     RecordingMessageSink sink;
     TourDialogs dialogs;
-    RecordingSoundPlayer sounds;
-    RecordingShellOpener shell;
     FixedDisplay modes;
     std::unique_ptr<DisplayModeControl> displayMode;
-    RecordingFileDialogs files;
     std::vector<std::unique_ptr<TourPrintService>> prints;
-    ScreenContext context;
     std::unique_ptr<ScreenRegistry> registry;
 
     PrintService *printFor(const QString &screen)
@@ -169,18 +166,10 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     });
 
     DataStore &s = w.store;
-    w.context.store = &s;
     w.context.dialogs = &w.dialogs;
     w.context.navigator = &registry;
-    w.context.sounds = &w.sounds;
-    w.context.shell = &w.shell;
     w.context.displayMode = w.displayMode.get();
     w.context.guideFolder = guideFolder;
-    w.context.textLine = [&s](int line) { return s.text(line); };
-    w.context.centreName = [&s] { return s.CentreName; };
-    w.context.animationMode = [] { return false; };
-    w.context.exitProgram = [] { };
-    w.context.closeSplash = [] { };
 
     for (const CreationStep &step : creationPlan(false)) {
         if (const ScreenDataLoader load = screenDataLoader(step.screen))

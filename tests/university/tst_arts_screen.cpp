@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "degreesfixture.h"
 
 #include "platform/dialogs.h"
@@ -64,17 +64,9 @@ QHash<QString, QStringList> artsFiles()
 
 // The degrees screen on the small store, the arts files and "pdf" folder in
 // a temporary guide folder, with recording fakes.
-struct Screen
+struct Screen : ScreenFixture
 {
     QTemporaryDir folder;
-    DataStore store;
-    RecordingNavigator navigator;
-    RecordingDialogs dialogs;
-    RecordingScreenRequests requests;
-    RecordingPrintService print;
-    RecordingShellOpener shell;
-    NavigationState flags;
-    ScreenContext context;
     std::unique_ptr<TForm1> form;
 
     Screen()
@@ -85,12 +77,7 @@ struct Screen
         for (auto it = files.begin(); it != files.end(); ++it)
             write(it.key(), it.value());
         fillOtherStudies();
-        context.store = &store;
-        context.navigator = &navigator;
-        context.dialogs = &dialogs;
-        context.shell = &shell;
         context.guideFolder = folder.path();
-        context.textLine = [this](int n) { return store.text(n); };
         form = std::make_unique<TForm1>(context, &requests, &print, &flags);
         form->botinformacionClick();
         form->show();

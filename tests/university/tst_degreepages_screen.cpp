@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 
 #include "degreepages_fixture.h"
 
@@ -27,21 +27,15 @@ namespace {
 
 // The degrees screen on the pages fixture, with the page files in a
 // temporary guide folder and recording fakes for printing and the shell.
-struct Screen
+// (The fixture is handed the store before `fixture` is made; it only keeps
+// the reference.)
+struct Screen : ScreenFixture
 {
     DegreePagesFixture fixture;
-    DataStore &store = fixture.store;
     QTemporaryDir folder;
-    RecordingNavigator navigator;
-    RecordingDialogs dialogs;
-    RecordingScreenRequests requests;
-    RecordingPrintService print;
-    RecordingShellOpener shell;
-    NavigationState flags;
-    ScreenContext context;
     std::unique_ptr<TForm1> form;
 
-    Screen()
+    Screen() : ScreenFixture(fixture.store)
     {
         transitions::setDuration(0);
         for (int line = 1; line <= 749; ++line) {
@@ -53,12 +47,7 @@ struct Screen
             for (int y = 1; y <= 196; ++y)
                 store.SpainHitTable.set(x, y, x <= 100 ? qMin(19, (y - 1) / 10 + 1) : 0);
         store.RegisterHost = u"registro.example.es"_s;
-        context.store = &store;
-        context.navigator = &navigator;
-        context.dialogs = &dialogs;
-        context.shell = &shell;
         context.guideFolder = folder.path();
-        context.textLine = [this](int n) { return store.text(n); };
         form = std::make_unique<TForm1>(context, &requests, &print, &flags);
         form->botinformacionClick();
         form->show();

@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
@@ -24,15 +24,9 @@ void writeFile(const QString &path, const QStringList &lines)
     file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
 }
 
-struct Fixture
+struct Fixture : ScreenFixture
 {
     QTemporaryDir folder;
-    DataStore store;
-    RecordingDialogs dialogs;
-    RecordingNavigator navigator;
-    RecordingPrintService print;
-    NavigationState flags;
-    ScreenContext context;
 
     explicit Fixture(bool withFiles = true)
     {
@@ -43,13 +37,7 @@ struct Fixture
             writeFile(folder.filePath("fralargas"), fixture::longLines());
             writeFile(folder.filePath("profesio"), fixture::professionLines());
         }
-        context.store = &store;
-        context.dialogs = &dialogs;
-        context.navigator = &navigator;
         context.guideFolder = folder.path();
-        context.textLine = [this](int n) { return store.text(n); };
-        context.centreName = [this] { return store.CentreName; };
-        context.animationMode = [] { return false; };
     }
 };
 

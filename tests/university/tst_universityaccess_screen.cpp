@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "universityaccess_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
@@ -17,13 +17,8 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : ScreenFixture
 {
-    DataStore store;
-    RecordingNavigator navigator;
-    RecordingShellOpener shell;
-    RecordingDialogs dialogs;
-    ScreenContext context;
     QTemporaryDir folder;
     RecordingWebPane *pane = nullptr;   // owned by the screen once made
     int panesMade = 0;
@@ -34,15 +29,11 @@ struct Fixture
         universityaccessfixture::fill(store);
         store.InfoHost = QStringLiteral("127.0.0.1:8080");
         store.ProgramFolder = folder.path();
-        context.store = &store;
-        context.navigator = &navigator;
-        context.shell = &shell;
-        context.dialogs = &dialogs;
-        context.textLine = [this](int n) {
-            const QString line = store.text(n);
-            return line.isEmpty() ? QStringLiteral("T%1").arg(n) : line;
-        };
-        context.centreName = [this] { return store.CentreName; };
+        // Lines the fixture leaves empty read as their number.
+        for (int n = 1; n <= 749; ++n) {
+            if (store.TextValues.at(n).isEmpty())
+                store.TextValues.set(n, QStringLiteral("T%1").arg(n));
+        }
     }
 
     TForm6::WebPaneMaker maker()
