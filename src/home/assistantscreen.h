@@ -43,6 +43,9 @@ public slots:
     void L41Click();
     void Lb1Click();
     void BotRetroAsisClick();
+    // The arrow pictures (1-based) and the option buttons, by name.
+    void arrowClick(int number);
+    void optionClick(const QString &button);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -60,8 +63,6 @@ private:
     void buildInfoLists();
     void setCaptionsAndHints(const QHash<QString, QString> &captions);
     void fitCaptions();
-    void arrowClick(int number);
-    void optionClick(const QString &button);
     void showInfoList(const QString &button);
     void render();
     void renderSide(AssistantModel::Side side);

@@ -88,6 +88,10 @@ public slots:
     void zoomStep();
     void LeaveGame();
     void RxGIFAnimator1Click();
+    // The surface's clicks and pointer moves.
+    void surfaceClick(QPoint position);
+    void surfaceDoubleClick(QPoint position);
+    void wake();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -103,8 +107,6 @@ private:
     void buildLomceCorner();
     void setUpTimers();
     void loadGame();
-    void surfaceClick(QPoint position);
-    void surfaceDoubleClick(QPoint position);
     void initialiseSurface();
     void finaliseSurface();
     void askExitQuestion();
@@ -113,7 +115,6 @@ private:
     void LabelDejarClick();
     void stopAndHide();
     void startFrames();
-    void wake();
     QPoint mousePosition() const;
     QString text(int line) const { return m_context.text(line); }
 

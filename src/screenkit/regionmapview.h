@@ -67,8 +67,11 @@ public:
     // The star timer (interval 200 ms) and one tick of it.
     QTimer *starTimer() const { return m_starTimer; }
     void setStarsRunning(bool running);
+
+public slots:
     void starTick();
 
+public:
     // The hover and the click at a point of the picture, as the mouse does.
     void hoverAt(QPoint point);
     void clickAt(QPoint point);
@@ -112,6 +115,8 @@ public:
     QListWidget *list() const { return m_list; }
     QPushButton *closeButton() const { return m_close; }
     void show();
+
+public slots:
     void hide();
     // A click on row r (from 0).
     void chooseRow(int row);
@@ -136,9 +141,11 @@ public:
 
     void start(const QString &name);
     void stop();
-    void tick();
     QTimer *timer() const { return m_timer; }
     const regionmap::BlinkModel &model() const { return m_model; }
+
+public slots:
+    void tick();
 
 private:
     regionmap::BlinkModel m_model;

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPalette>
 #include <QScreen>
 
@@ -64,6 +65,36 @@ PrintService *printServiceFor(PrintService *given, std::unique_ptr<PrintService>
         return given;
     own = std::make_unique<DialogPrintService>(screen, PrintHeaderInfo{store.GirlBitmap, heading, store.CentreName});
     return own.get();
+}
+
+void fillRows(QListWidget *list, const QStringList &rows)
+{
+    list->clear();
+    const int height = list->property("itemHeight").toInt();
+    for (const QString &row : rows) {
+        auto *item = new QListWidgetItem(row, list);
+        if (height > 0)
+            item->setSizeHint(QSize(0, height));
+    }
+}
+
+void trackRows(QListWidget *list, int itemHeight, QObject *filter)
+{
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setUniformItemSizes(true);
+    list->setMouseTracking(true);
+    list->viewport()->setMouseTracking(true);
+    list->viewport()->installEventFilter(filter);
+    list->setProperty("itemHeight", itemHeight);
+}
+
+void selectOnly(QListWidget *list, int row)
+{
+    const QModelIndex index = list->model()->index(row, 0);
+    if (index.isValid())
+        list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    else
+        list->selectionModel()->clearSelection();
 }
 
 } // namespace screenkit

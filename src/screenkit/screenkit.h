@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -19,6 +20,7 @@ struct DataStore;
 class DialogPrintService;
 class PrintService;
 class QLabel;
+class QListWidget;
 
 // Small pieces that the section screens share when they set themselves up.
 namespace screenkit {
@@ -76,6 +78,15 @@ Frame addFloorAndFrame(QWidget *screen, QHash<QString, QWidget *> &components, c
 // the girl picture, `heading` and the centre's name.
 PrintService *printServiceFor(PrintService *given, std::unique_ptr<PrintService> &own, QWidget *screen,
                               const DataStore &store, const QString &heading);
+
+// Lists whose rows the model chooses: `list` takes `rows`, each as high as
+// the list's "itemHeight" property says (when it says one); `selectOnly`
+// selects row `row` alone, or nothing for a row the list does not have.
+void fillRows(QListWidget *list, const QStringList &rows);
+void selectOnly(QListWidget *list, int row);
+// Such a list following the pointer: rows of `itemHeight` scrolled whole,
+// the pointer's moves and clicks over them reaching `filter`.
+void trackRows(QListWidget *list, int itemHeight, QObject *filter);
 
 } // namespace screenkit
 

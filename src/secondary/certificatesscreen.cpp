@@ -69,12 +69,7 @@ void TCertifica::buildWidgets()
     const auto trackedList = [&](const QString &name, const QRect &rect, int itemHeight) {
         QListWidget *widget = list(name, this, rect);
         widget->setSelectionMode(QAbstractItemView::NoSelection);
-        widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        widget->setUniformItemSizes(true);
-        widget->setMouseTracking(true);
-        widget->viewport()->setMouseTracking(true);
-        widget->viewport()->installEventFilter(this);
-        widget->setProperty("itemHeight", itemHeight);
+        screenkit::trackRows(widget, itemHeight, this);
         return widget;
     };
 
@@ -191,43 +186,24 @@ void TCertifica::FormActivate()
     render();
 }
 
-void TCertifica::fillList(QListWidget *list, const QStringList &rows)
-{
-    list->clear();
-    const int height = list->property("itemHeight").toInt();
-    for (const QString &row : rows) {
-        auto *item = new QListWidgetItem(row, list);
-        item->setSizeHint(QSize(0, height));
-    }
-}
-
-void TCertifica::selectOnly(QListWidget *list, int row)
-{
-    // The lists take no selection of their own: the model says which row is chosen.
-    const QModelIndex index = list->model()->index(row, 0);
-    if (index.isValid())
-        list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-    else
-        list->selectionModel()->clearSelection();
-}
-
 void TCertifica::render()
 {
     ensureBuilt();
     const CertificatesModel &m = *m_model;
     ListSelFp->setVisible(m.familiesShown());
     PanelSelTit0->setVisible(m.familyHeadingShown());
-    selectOnly(ListSelFp, m.selectedFamilyRow());
+    // The lists take no selection of their own: the model says which row is chosen.
+    screenkit::selectOnly(ListSelFp, m.selectedFamilyRow());
 
     // Lists are refilled only when their rows change, so a hover does not
     // scroll them back.
     if (m.areaRows() != m_shownAreas) {
         m_shownAreas = m.areaRows();
-        fillList(ListTitFP, m_shownAreas);
+        screenkit::fillRows(ListTitFP, m_shownAreas);
     }
     if (m.certificateRows() != m_shownCertificates) {
         m_shownCertificates = m.certificateRows();
-        fillList(ListFPExpli, m_shownCertificates);
+        screenkit::fillRows(ListFPExpli, m_shownCertificates);
     }
     // The lists grow with their rows, up to the bottom of the screen.
     const int bottomLimit = 768 - 20;
@@ -236,8 +212,8 @@ void TCertifica::render()
     ListFPExpli->setGeometry(ListFPExpli->x(), certificateTop, ListFPExpli->width(),
                              qMin(m.certificateListHeight(), bottomLimit - certificateTop));
     PanelSelTit2->move(PanelSelTit2->x(), certificateTop - PanelSelTit2->height() + 1);
-    selectOnly(ListTitFP, m.selectedAreaRow());
-    selectOnly(ListFPExpli, m.selectedCertificateRow());
+    screenkit::selectOnly(ListTitFP, m.selectedAreaRow());
+    screenkit::selectOnly(ListFPExpli, m.selectedCertificateRow());
 
     PanelSelTit1->setVisible(m.areasShown());
     ListTitFP->setVisible(m.areasShown());

@@ -54,8 +54,6 @@ private:
     void buildWidgets() override;
     void render();
     void leave(CertificatesModel::Exit exit);
-    void fillList(QListWidget *list, const QStringList &rows);
-    void selectOnly(QListWidget *list, int row);
 
     std::unique_ptr<CertificatesModel> m_model;
 

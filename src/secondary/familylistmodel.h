@@ -1,11 +1,16 @@
 #pragma once
 
+#include "secondary/placesmodel.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <utility>
+
+struct DataStore;
 
 // The family list (ListPreFam) of the intermediate and higher FP screens:
 // the family groups, or the families of one group behind a back row, then
@@ -66,4 +71,44 @@ private:
     QList<int> m_icons;
     QList<int> m_titleLines;
     int m_hoveredTitle = 0;
+};
+
+// What the intermediate and higher models share: the store, the places
+// engine of their level and the family list with the titles of a family.
+class FamilyTitlesModel
+{
+public:
+    PlacesEngine &places() { return m_places; }
+
+    // --- The group and family list (ListPreFam) -----------------------------
+    bool groupListShown() const { return m_list.groupsShown(); }
+    const QStringList &familyListRows() const { return m_list.rows(); }
+    const QList<int> &rowIcons() const { return m_list.icons(); }
+    // The family of a family row (row 0 is the back row: 0).
+    int rowFamily(int row) const { return m_list.rowFamily(row); }
+    // What a click on a row of the list shown does.
+    enum class ListClick { Nothing, Families, Back, Titles };
+
+    // --- The titles of the chosen family ------------------------------------
+    const QList<int> &titleLines() const { return m_list.titleLines(); }
+    // Hover on title row `row` (1-based); true when another title's preview shows.
+    bool hoverTitle(int row) { return m_list.hoverTitle(row); }
+    int hoveredTitleRow() const { return m_list.hoveredTitle(); }
+    // A row of the title list (0-based), or the title picked in the centres
+    // grid. False when neither names a title.
+    virtual bool chooseTitle(int row) = 0;
+    virtual bool chooseTitleFromGrid(int title) = 0;
+
+protected:
+    FamilyTitlesModel(DataStore &store, PlacesState &places, LevelConfig level, FamilyList::Icons icons)
+        : m_store(store)
+        , m_places(store, places, std::move(level))
+        , m_list(icons)
+    {
+    }
+    ~FamilyTitlesModel() = default;
+
+    DataStore &m_store;
+    PlacesEngine m_places;
+    FamilyList m_list;
 };

@@ -61,9 +61,7 @@ constexpr int BlockLines = 25;
 } // namespace
 
 HigherFpModel::HigherFpModel(DataStore &store, PlacesState &places)
-    : m_store(store)
-    , m_places(store, places, LevelConfig::gs())
-    , m_list({BackRowIcon, LaterRowIcon, groupIcon, familyIconIndex})
+    : FamilyTitlesModel(store, places, LevelConfig::gs(), {BackRowIcon, LaterRowIcon, groupIcon, familyIconIndex})
 {
     showGroups();
 }
@@ -146,11 +144,6 @@ QStringList HigherFpModel::preview(int title) const
     for (int line = 1; line <= JobLines; ++line)
         rows.append(m_store.GsTitleBlocks.at(title, line));
     return rows;
-}
-
-bool HigherFpModel::hoverTitle(int row)
-{
-    return m_list.hoverTitle(row);
 }
 
 bool HigherFpModel::chooseTitle(int row)
@@ -273,13 +266,7 @@ std::optional<PrintJob> HigherFpModel::titlePrint()
     job.boldLines.insert(int(lines.size()));
     add(QString());
 
-    QList<int> communities;
-    if (state.PrintSelectionMode) {
-        communities = state.PrintCommunities.mid(0, state.PrintCommunityCount);
-    } else {
-        for (int c = 1; c <= 19; ++c)
-            communities.append(c);
-    }
+    const QList<int> communities = state.printedCommunities();
     for (int c : communities) {
         state.SelectedCommunity = c;
         for (const QString &line : m_places.titlePrintLines(c, title)) {
@@ -292,9 +279,7 @@ std::optional<PrintJob> HigherFpModel::titlePrint()
     // Too long for every community, or more than the print buffer holds:
     // the pupil picks communities first.
     if ((communities.size() == 19 && lines.size() > LongTitlePrintLines) || lines.size() >= PrintJob::MaxLines) {
-        state.PrintSelectionMode = true;
-        state.PrintCommunities.clear();
-        state.PrintCommunityCount = 0;
+        state.startChoice();
         return std::nullopt;
     }
     state.cancelChoice();

@@ -81,12 +81,10 @@ public:
 
 } // namespace higherfp
 
-class HigherFpModel
+class HigherFpModel : public FamilyTitlesModel
 {
 public:
     HigherFpModel(DataStore &store, PlacesState &places);
-
-    PlacesEngine &places() { return m_places; }
 
     // --- The FP menu --------------------------------------------------------
     // MenuFP1Click / MenuFP2Click: both lock the degrees' map.
@@ -97,29 +95,21 @@ public:
     void closePlaces() { m_placesFirst = false; }
 
     // --- The group and family list (ListPreFam) -----------------------------
-    bool groupListShown() const { return m_list.groupsShown(); }
-    const QStringList &familyListRows() const { return m_list.rows(); }
-    const QList<int> &rowIcons() const { return m_list.icons(); }
-    int rowFamily(int row) const { return m_list.rowFamily(row); }
     int familyRow() const { return m_familyRow; }
 
     void showGroups();
-    enum class ListClick { Nothing, Families, Back, Titles };
     ListClick familyListClick(int row);
 
     // --- The titles of the chosen family ------------------------------------
-    const QList<int> &titleLines() const { return m_list.titleLines(); }
     QStringList titleRows() const;
     static QRect titleListRect(int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft,
                                int panelTop, int titleRowHeight);
     // An empty row and the title's jobs, or nothing when its first job line
     // is empty.
     QStringList preview(int title) const;
-    bool hoverTitle(int row);   // 1-based; true when the preview changes
-    int hoveredTitleRow() const { return m_list.hoveredTitle(); }
 
-    bool chooseTitle(int row);              // 0-based row of the title list
-    bool chooseTitleFromGrid(int title);
+    bool chooseTitle(int row) override;
+    bool chooseTitleFromGrid(int title) override;
     int chosenTitle() const;
     QString chosenTitleName() const;
 
@@ -145,9 +135,6 @@ public:
     std::optional<QUrl> communityPage() const;
 
 private:
-    DataStore &m_store;
-    PlacesEngine m_places;
-    FamilyList m_list;
     bool m_placesFirst = false;
     int m_familyRow = 0;
 };

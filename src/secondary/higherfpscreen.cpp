@@ -128,8 +128,7 @@ TForm8::TForm8(ScreenContext &context, QWidget *parent)
 }
 
 TForm8::TForm8(ScreenContext &context, const Seams &seams, QWidget *parent)
-    : PrintingScreen(context, seams.print, seams.flags, parent)
-    , m_placesState(seams.places ? *seams.places : PlacesState::shared())
+    : FamilyTitlesScreen(context, seams.print, seams.flags, seams.places, parent)
     , m_requests(seams.requests)
 {
     setUpTitledScreen(screens::HigherTraining);
@@ -145,25 +144,12 @@ TForm8::TForm8(ScreenContext &context, const Seams &seams, QWidget *parent)
     m_store.DegreesMapLocked = false;
     m_store.GridTitlesClickable = false;
 
-    // The chosen title flashes in its caption.
-    m_blinker = new Blinker(m_store, [this](const QString &name) {
-        if (PanelCarSel)
-            PanelCarSel->setText(name);
-    }, 9, this);
-    TimerParpadeo = m_blinker->timer();
     TimerParpadeo->setObjectName(QStringLiteral("TimerParpadeo"));
 }
 
 TForm8::~TForm8() = default;
 
 // --- Factories -----------------------------------------------------------------
-
-QListWidget *TForm8::selectionList(const QString &name, QWidget *parent, const QRect &rect)
-{
-    QListWidget *widget = list(name, parent, rect, 10);
-    widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    return widget;
-}
 
 ShadowLabel *TForm8::heading(const QString &name, const QRect &rect, const QString &caption, int points)
 {
@@ -175,6 +161,7 @@ ShadowLabel *TForm8::heading(const QString &name, const QRect &rect, const QStri
 void TForm8::buildWidgets()
 {
     degradeini = placeswidgets::addFloor(this, m_components, m_store, QStringLiteral("degradeini"));
+    m_floor = degradeini;
 
     buildHeadings();
     buildFpMenu();
@@ -244,14 +231,7 @@ void TForm8::buildSelectionPanel()
 
 void TForm8::buildTitleList()
 {
-    ListTitFP = selectionList(QStringLiteral("ListTitFP"), this, QRect(95, 150, TitleListWidth, TitleRowHeight + 4));
-    ListTitFP->setUniformItemSizes(true);
-    ListTitFP->setMouseTracking(true);
-    ListTitFP->viewport()->installEventFilter(this);
-    ListTitFP->setCursor(Qt::PointingHandCursor);
-    ListFPExpli = selectionList(QStringLiteral("ListFPExpli"), this,
-                                QRect(95, 190, TitleListWidth, ExplanationRows * TitleRowHeight + 4));
-    ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
+    buildTitleLists(TitleListWidth, TitleRowHeight, ExplanationRows);
     Labeltitulo = label(QStringLiteral("Labeltitulo"), this, QRect(95, 120, TitleListWidth, 24), text(307), 12);
     Labeltitulo2 = label(QStringLiteral("Labeltitulo2"), this, QRect(95, 160, TitleListWidth, 24),
                          QStringLiteral("  ") + text(271), 12);
@@ -362,22 +342,10 @@ void TForm8::fillFamilyList()
     ListPreFam->addItems(trimmedRows(m_model->familyListRows()));
 }
 
-void TForm8::hideMapLabels()
-{
-    placeswidgets::hideLabels({mapa, mapac, mapam});
-}
-
 void TForm8::stopStars()
 {
     mapa->setStarsRunning(false);
     mapa->resetPicture();
-}
-
-void TForm8::cancelChoice()
-{
-    m_placesState.cancelChoice();
-    PanelImp->showPicks({});
-    PanelImp->hide();
 }
 
 // --- The FP menu ---------------------------------------------------------------
@@ -489,19 +457,14 @@ void TForm8::showPreview(int title)
 
 void TForm8::ListTitFPMouseMove(int row)
 {
-    if (!m_model->hoverTitle(row))
+    if (!hoverTitleRow(row))
         return;
-    ListTitFP->setCurrentRow(row - 1);
     showPreview(m_model->titleLines().value(row - 1));
 }
 
 void TForm8::ListTitFPClick(int row)
 {
-    ensureBuilt();
-    const bool chosen = m_store.TitleFromGrid ? m_model->chooseTitleFromGrid(m_store.GridPickedItem)
-                                              : m_model->chooseTitle(row);
-    m_store.TitleFromGrid = false;
-    if (!chosen)
+    if (!chooseClickedTitle(row))
         return;
     ListPreFam->hide();
     m_store.HoverFrozen = false;
@@ -558,11 +521,7 @@ void TForm8::MenuFpTit1Click()
     listSelFP->clear();
     m_selectionRows.clear();
     PanelEstrellas->show();
-    m_starred = m_model->stars();
-    for (int c = 1; c <= 19; ++c)
-        m_store.StarredCommunities.slot(c)->Starred = m_starred[size_t(c)];
-    mapa->resetPicture();
-    mapa->setStarsRunning(true);
+    showStars(m_model->stars());
     showInfoList(InfoKind::Places);
 }
 
@@ -645,11 +604,8 @@ void TForm8::mapaClick(int code)
     m_store.SelectedCommunity = code;
     m_placesState.SelectedCommunity = code;
     hideMapLabels();
-    if (m_placesState.PrintSelectionMode) {
-        if (m_placesState.pickCommunity(code))
-            PanelImp->showChoice(m_model->places());
+    if (pickPrintCommunity(code))
         return;
-    }
     PlacesEngine &places = m_model->places();
     places.listProvincesOfCommunity(code);
     if (!m_model->placesFirst()) {
@@ -668,9 +624,7 @@ void TForm8::mapaClick(int code)
     } else if (m_placesState.MadridMapMode) {
         mapam->show();
     } else {
-        ListSelLugFP->clear();
-        ListSelLugFP->addItems(trimmedRows(m_placesState.ProvinceListLines));
-        ListSelLugFP->show();
+        showProvinceList();
     }
 }
 
@@ -678,37 +632,14 @@ void TForm8::showTitleCentres(int community)
 {
     const TitleListing listing = m_model->places().titleCentres(community, m_model->chosenTitle());
     PanelSelTit->setText(text(323));
-    const QList<PlaceRow> rows = listing.found() ? listing.rows : QList<PlaceRow>{{text(292), QString(), 0}};
-    placeswidgets::showCentreRows(PanelSel, reja, listSelFP, rows, 0, !m_flags->FromAssistant);
-}
-
-void TForm8::mapacClick(int code)
-{
-    if (placeswidgets::pickComarca(m_placesState, *m_barcelona, {mapa, mapac, mapam}, code))
-        ListSelLugFPClick(-1);
-}
-
-void TForm8::listBarcelonaClick(int row)
-{
-    m_barcelona->chooseRow(row);
-}
-
-void TForm8::BotCerrarClick()
-{
-    m_barcelona->hide();
-}
-
-void TForm8::mapamClick(int code)
-{
-    if (placeswidgets::pickZone(m_placesState, {mapa, mapac, mapam}, code))
-        ListSelLugFPClick(-1);
+    showTitleListing(listing, PanelSel, listSelFP);
 }
 
 // --- Places --------------------------------------------------------------------
 
-void TForm8::ListSelLugFPClick(int row)
+FamilyTitlesModel &TForm8::titlesModel()
 {
-    showPlaceListing(m_model->places().provinceListClick(row));
+    return *m_model;
 }
 
 void TForm8::showPlaceListing(const PlaceListing &listing)
@@ -744,8 +675,7 @@ void TForm8::rejaDblClick(int title)
 
 void TForm8::botTodaFPMouseUp()
 {
-    reja->clearRows();
-    showPlaceListing(m_model->places().toggleAllFp(ListSelLugFP->currentRow()));
+    toggleAllTitles();
 }
 
 void TForm8::BotInternetCMouseUp()
@@ -764,12 +694,6 @@ void TForm8::BotImprimirClick()
 }
 
 // --- The choice of communities for a long title print ------------------------------
-
-void TForm8::ListImpClick(int row)
-{
-    if (m_placesState.unpickRow(row))
-        PanelImp->showChoice(m_model->places());
-}
 
 void TForm8::BotAceptarClick()
 {
@@ -852,24 +776,4 @@ void TForm8::backToPlacesMap()
     reja->clearRows();
     m_model->places().setAllFpMode(false);
     m_placesState.CataloniaMapMode = m_placesState.MadridMapMode = false;
-}
-
-// --- Leaving -------------------------------------------------------------------
-
-void TForm8::closeEvent(QCloseEvent *event)
-{
-    placeswidgets::askToLeave(m_context, event);
-}
-
-bool TForm8::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseMove && watched == degradeini) {
-        hideMapLabels();
-    } else if (placeswidgets::routeListMouse(
-                   {ListPreFam, ListTitFP, [this](int row, int y) { ListPreFamMouseDown(row, y); },
-                    [this](int row) { ListTitFPMouseMove(row); }, [this](int row) { ListTitFPClick(row); }},
-                   watched, event)) {
-        return true;
-    }
-    return PrintingScreen::eventFilter(watched, event);
 }

@@ -1,28 +1,17 @@
 #pragma once
 
-#include "screenkit/printingscreen.h"
 #include "secondary/higherfpmodel.h"
+#include "secondary/vocationalscreen.h"
 
 #include <QList>
 #include <QRect>
 
-#include <array>
 #include <initializer_list>
 #include <memory>
 
-class BarcelonaAreaList;
-class Blinker;
-class CentresGrid;
-class CommunityChoicePanel;
 class GlassPanel;
-class RegionMapView;
 class ScreenRequests;
 class ShadowLabel;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTimer;
 
 // The higher vocational training screen "Form8": the FP menu, the family
 // groups, the families with their icons, the titles of a family with a
@@ -30,7 +19,7 @@ class QTimer;
 // studies, access, statistics, print, another title) and the centres by
 // place. HigherFpModel and the places engine hold the logic; this widget
 // shows them and owns the timers.
-class TForm8 : public PrintingScreen
+class TForm8 : public FamilyTitlesScreen
 {
     Q_OBJECT
 public:
@@ -49,8 +38,6 @@ public:
     ~TForm8() override;
 
     HigherFpModel &model() { return *m_model; }
-    const std::array<bool, 20> &starredCommunities() const { return m_starred; }
-    Blinker *blinker() const { return m_blinker; }
     // The painting of the selection list's rows.
     const QList<higherfp::SelectionRow> &selectionRows() const { return m_selectionRows; }
 
@@ -59,11 +46,9 @@ public slots:
     void MenuFP1Click();
     void MenuFP2Click();
     void menuFP3Click();
-    // A press on row `row` of ListPreFam at list height `y`.
-    void ListPreFamMouseDown(int row, int y);
-    // The pointer over row `row` (1-based) of ListTitFP.
-    void ListTitFPMouseMove(int row);
-    void ListTitFPClick(int row);
+    void ListPreFamMouseDown(int row, int y) override;
+    void ListTitFPMouseMove(int row) override;
+    void ListTitFPClick(int row) override;
     // The title menu.
     void MenuFpTit1Click();
     void MenuFpTit2Click();
@@ -77,22 +62,12 @@ public slots:
     void ButtonEstad3Click();
     // Maps and places.
     void mapaClick(int code);
-    void mapacClick(int code);
-    void mapamClick(int code);
-    void listBarcelonaClick(int row);
-    void BotCerrarClick();
-    void ListSelLugFPClick(int row);
     void rejaDblClick(int title);
     void botTodaFPMouseUp();
     void BotInternetCMouseUp();
     void BotImprimirClick();
-    void ListImpClick(int row);
     void BotAceptarClick();
     void BotRetrocederFPClick();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildWidgets() override;
@@ -107,7 +82,6 @@ private:
     void hideAtStart();
 
     // Components the kit has no factory for.
-    QListWidget *selectionList(const QString &name, QWidget *parent, const QRect &rect);
     ShadowLabel *heading(const QString &name, const QRect &rect, const QString &caption, int points);
 
     void fillFamilyList();
@@ -118,20 +92,17 @@ private:
     void showInfoList(higherfp::InfoKind kind);
     void showSelectionRows(const QStringList &lines, int bulletStart);
     void showTitleCentres(int community);
-    void showPlaceListing(const PlaceListing &listing);
-    void cancelChoice();
+    FamilyTitlesModel &titlesModel() override;
+    void showPlaceListing(const PlaceListing &listing) override;
     void showStatistics(int button);
     void stopStars();
-    void hideMapLabels();
     void backFromTitleSide(bool starsShown);
     void backFromPlacesMap();
     void backToPlacesMap();
 
-    PlacesState &m_placesState;
     ScreenRequests *m_requests = nullptr;
     std::unique_ptr<ScreenRequests> m_ownRequests;
     std::unique_ptr<HigherFpModel> m_model;
-    std::array<bool, 20> m_starred{};
     QList<higherfp::SelectionRow> m_selectionRows;
     int m_selectionListHeight = 0;
 
@@ -145,14 +116,6 @@ public:
     QPushButton *MenuFP2 = nullptr;
     QPushButton *menuFP3 = nullptr;
     GlassPanel *PanelSel = nullptr;
-    QLabel *PanelCarSel = nullptr;
-    QLabel *PanelSelTit = nullptr;
-    QListWidget *ListPreFam = nullptr;
-    QListWidget *listSelFP = nullptr;
-    CentresGrid *reja = nullptr;
-    QListWidget *ListTitFP = nullptr;
-    QListWidget *ListFPExpli = nullptr;
-    QLabel *Labeltitulo = nullptr;
     QLabel *Labeltitulo2 = nullptr;
     QFrame *PanelFpTit = nullptr;
     QPushButton *MenuFpTit1 = nullptr;
@@ -166,23 +129,8 @@ public:
     QPushButton *ButtonEstad1 = nullptr;
     QPushButton *ButtonEstad2 = nullptr;
     QPushButton *ButtonEstad3 = nullptr;
-    QFrame *PanelEstrellas = nullptr;
-    RegionMapView *mapa = nullptr;
-    RegionMapView *mapac = nullptr;
-    RegionMapView *mapam = nullptr;
-    QLabel *PanelMapa = nullptr;   // the hover label of the map of Spain
-    QListWidget *listBarcelona = nullptr;
-    QPushButton *BotCerrar = nullptr;
-    QListWidget *ListSelLugFP = nullptr;
-    QPushButton *BotRetrocederFP = nullptr;
-    QPushButton *BotImprimir = nullptr;
     QPushButton *botTodaFP = nullptr;
     QPushButton *BotInternetC = nullptr;
-    CommunityChoicePanel *PanelImp = nullptr;
-    QTimer *TimerEstrellas = nullptr;
-    QTimer *TimerParpadeo = nullptr;
 
 private:
-    BarcelonaAreaList *m_barcelona = nullptr;
-    Blinker *m_blinker = nullptr;
 };

@@ -16,26 +16,6 @@ int groupIcon(int row)
     return row >= 0 && row < GroupCount ? icons[size_t(row)] : 1;
 }
 
-HelpTick helpTick(int &helpStep)
-{
-    HelpTick tick;
-    ++helpStep;
-    if (helpStep >= HelpStopStep || helpStep < 1) {
-        helpStep = 0;
-        tick.stop = true;
-        return tick;
-    }
-    tick.step = helpStep;
-    if (helpStep <= 6)
-        tick.line = helpStep;
-    tick.clearLine7 = helpStep == 7;
-    if (helpStep <= 8) {
-        tick.click = true;
-        tick.frame = helpStep - 1;
-    }
-    return tick;
-}
-
 std::optional<int> slideTick(int left)
 {
     if (left <= HelpLabelFinalLeft)
@@ -75,6 +55,17 @@ InitialFpModel::InitialFpModel(DataStore &store, PlacesState &places)
     : m_store(store)
     , m_places(store, places, LevelConfig::pcpi())
 {
+}
+
+HelpTick InitialFpModel::helpTick(int &helpStep) const
+{
+    QList<HelpSequence::Step> steps;
+    for (int n = 1; n <= 6; ++n)
+        steps.append({n, m_store.text(568 + n), true, n - 1});
+    steps.append({7, QString(), true, 6});
+    steps.append({0, QString(), true, 7});
+    steps.resize(14);   // six quiet ticks before the stop
+    return HelpSequence(std::move(steps)).tick(helpStep);
 }
 
 QStringList InitialFpModel::groupRows() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/printjob.h"
+#include "screenkit/helpsequence.h"
 #include "secondary/placesmodel.h"
 
 #include <QList>
@@ -20,7 +21,6 @@ namespace initialfp {
 constexpr int GroupCount = 9;
 constexpr int ModuleLinesPerProgramme = 10;
 constexpr int HalfLines = 5;
-constexpr int HelpStopStep = 15;
 constexpr int HelpLabelFinalLeft = 80;
 constexpr int HelpLabelStep = 4;
 constexpr QChar Bullet = QChar(0x2022);
@@ -28,19 +28,6 @@ constexpr QChar Bullet = QChar(0x2022);
 // Icon of a group row (0-based).
 int groupIcon(int row);
 
-// One TimerAyuda tick (300 ms).
-struct HelpTick
-{
-    int step = 0;          // HelpStep after the tick
-    int line = 0;          // 1..6: LabelAyu<line> takes text line 568 + line
-    bool clearLine7 = false;
-    bool click = false;    // key click and guide frame `frame` (0..7)
-    int frame = -1;
-    bool stop = false;     // TimerAyuda stops, TimerAyu starts; HelpStep back to 0
-};
-// `helpStep` is the guide's shared counter: a value left at 15 or more by
-// another screen stops the help at once.
-HelpTick helpTick(int &helpStep);
 // One TimerAyu tick: the new left edge of LabelAyu0, or nothing when it
 // stands at its place.
 std::optional<int> slideTick(int left);
@@ -67,6 +54,13 @@ public:
     InitialFpModel(DataStore &store, PlacesState &places);
 
     PlacesEngine &places() { return m_places; }
+
+    // One TimerAyuda tick (300 ms) of the groups' help: lines 1-6 are text
+    // lines 569-574, the seventh tick empties LabelAyu7, the figure turns and
+    // clicks for eight ticks, and the tick after the fourteenth stops.
+    // `helpStep` is the guide's shared counter: a value left at 15 or more by
+    // another screen stops the help at once.
+    HelpTick helpTick(int &helpStep) const;
 
     // --- Groups -------------------------------------------------------------
     QStringList groupRows() const;

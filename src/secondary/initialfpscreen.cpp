@@ -5,9 +5,9 @@
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/picturebox.h"
-#include "platform/sounds.h"
 #include "platform/textfile.h"
 #include "platform/timerhelper.h"
+#include "screenkit/helppanel.h"
 #include "screenkit/menuart.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screenkit.h"
@@ -51,8 +51,7 @@ const QColor HeadingColour(128, 0, 0);   // maroon
 
 TFIniPro::TFIniPro(ScreenContext &context, PrintService *print, NavigationState *flags, PlacesState *places,
                    QWidget *parent)
-    : PrintingScreen(context, print, flags, parent)
-    , m_placesState(places ? *places : PlacesState::shared())
+    : VocationalScreen(context, print, flags, places, parent)
 {
     setUpTitledScreen(screens::InitialTraining);
     // The groups leave "fpip"; the screen's own "lu2" loses column 45 over Madrid.
@@ -69,12 +68,6 @@ TFIniPro::TFIniPro(ScreenContext &context, PrintService *print, NavigationState 
     };
     TimerAyuda = timer(QStringLiteral("TimerAyuda"), 300, &TFIniPro::TimerAyudaTimer);
     TimerAyu = timer(QStringLiteral("TimerAyu"), 50, &TFIniPro::TimerAyuTimer);
-    // The chosen programme flashes in its caption.
-    m_blinker = new Blinker(m_store, [this](const QString &name) {
-        if (PanelCarSel)
-            PanelCarSel->setText(name);
-    }, 9, this);
-    TimerParpadeo = m_blinker->timer();
 }
 
 TFIniPro::~TFIniPro() = default;
@@ -85,12 +78,7 @@ QListWidget *TFIniPro::trackedList(const QString &name, const QRect &rect, int i
 {
     QListWidget *widget = list(name, this, rect);
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
-    widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    widget->setUniformItemSizes(true);
-    widget->setMouseTracking(true);
-    widget->viewport()->setMouseTracking(true);
-    widget->viewport()->installEventFilter(this);
-    widget->setProperty("itemHeight", itemHeight);
+    screenkit::trackRows(widget, itemHeight, this);
     return widget;
 }
 
@@ -126,7 +114,7 @@ void TFIniPro::buildGroupWidgets()
     QStringList groups;
     for (const QString &name : m_model->groupRows())
         groups << trimmedRight(name);
-    fillRows(ListSelFp, groups);
+    screenkit::fillRows(ListSelFp, groups);
 
     BotLug = button(QStringLiteral("BotLug"), this, QRect(LeftColumn, 600, 250, 41), text(584));
     BotRetrocederFP = button(QStringLiteral("BotRetrocederFP"), this, QRect(SelectionRect.left(), 670, 130, 41),
@@ -194,36 +182,14 @@ void TFIniPro::buildHelpPanel()
     PanelAyuda = panel(QStringLiteral("PanelAyuda"), this, QRect(LeftColumn, 400, GroupListRect.width(), 186),
                        colours::PanelFont);
     setColours(PanelAyuda, colours::Form, colours::PanelFont);
-    chica = make<PictureBox>(QStringLiteral("chica"), PanelAyuda);
-    chica->setGeometry(4, 8, 56, 168);
-    for (int i = 0; i < 7; ++i) {
-        auto *line = make<QLabel>(QStringLiteral("LabelAyu%1").arg(i + 1), PanelAyuda);
-        line->setGeometry(64, 8 + 24 * i, GroupListRect.width() - 70, 22);
+    m_help = std::make_unique<HelpPanel>(
+        PanelAyuda,
+        HelpPanel::Layout{QRect(4, 8, 56, 168), QRect(64, 8, GroupListRect.width() - 70, 22), 24, 7},
+        &m_components);
+    chica = m_help->figure();
+    LabelAyu = m_help->lines();
+    for (QLabel *line : LabelAyu)
         line->setFont(arial(10));
-        LabelAyu.append(line);
-    }
-}
-
-// --- Helpers -------------------------------------------------------------------
-
-void TFIniPro::fillRows(QListWidget *list, const QStringList &rows)
-{
-    list->clear();
-    const int height = list->property("itemHeight").toInt();
-    for (const QString &row : rows) {
-        auto *item = new QListWidgetItem(row, list);
-        if (height > 0)
-            item->setSizeHint(QSize(0, height));
-    }
-}
-
-void TFIniPro::selectOnly(QListWidget *list, int row)
-{
-    const QModelIndex index = list->model()->index(row, 0);
-    if (index.isValid())
-        list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-    else
-        list->selectionModel()->clearSelection();
 }
 
 // --- Activation and the help ---------------------------------------------------
@@ -249,7 +215,7 @@ void TFIniPro::FormActivate()
 void TFIniPro::TimerAyudaTimer()
 {
     ensureBuilt();
-    const initialfp::HelpTick tick = initialfp::helpTick(m_store.HelpStep);
+    const HelpTick tick = m_model->helpTick(m_store.HelpStep);
     if (tick.stop) {
         TimerAyuda->stop();
         startIfStopped(*TimerAyu);
@@ -258,15 +224,7 @@ void TFIniPro::TimerAyudaTimer()
     // The help belongs to the groups: a programme opened meanwhile keeps it hidden.
     if (ListSelFp->isVisible())
         PanelAyuda->show();
-    if (tick.line >= 1)
-        LabelAyu.at(tick.line - 1)->setText(text(568 + tick.line));
-    if (tick.clearLine7)
-        LabelAyu.at(6)->clear();
-    if (tick.click) {
-        if (m_context.sounds)
-            PlayKeyClick(*m_context.sounds, true);
-        chica->setPicture(menuart::guideFrames().frame(tick.frame));
-    }
+    m_help->show(tick, m_context.sounds);
 }
 
 void TFIniPro::TimerAyuTimer()
@@ -288,7 +246,7 @@ void TFIniPro::TimerAyuTimer()
 void TFIniPro::ListSelFpMouseMove(int row)
 {
     if (m_model->hoverGroup(row))
-        selectOnly(ListSelFp, row - 1);
+        screenkit::selectOnly(ListSelFp, row - 1);
 }
 
 void TFIniPro::ListSelFpMouseUp(int row, int y)
@@ -297,12 +255,12 @@ void TFIniPro::ListSelFpMouseUp(int row, int y)
     const InitialFpModel::GroupClick click = m_model->groupClick(row);
     if (click == InitialFpModel::GroupClick::Nothing)
         return;
-    selectOnly(ListSelFp, row);
+    screenkit::selectOnly(ListSelFp, row);
     if (click == InitialFpModel::GroupClick::Places) {
         BotLugClick();
         return;
     }
-    fillRows(ListTitFP, m_model->programmeRows());
+    screenkit::fillRows(ListTitFP, m_model->programmeRows());
     for (int r = 0; r < ListTitFP->count(); ++r) {
         if (ListTitFP->item(r)->text().startsWith(QStringLiteral("   ")))
             ListTitFP->item(r)->setForeground(HeadingColour);
@@ -324,9 +282,9 @@ void TFIniPro::ListTitFPMouseMove(int row)
 {
     if (!m_model->hoverProgramme(row))
         return;
-    selectOnly(ListTitFP, row - 1);
+    screenkit::selectOnly(ListTitFP, row - 1);
     ListFPExpli->move(ListTitFP->x(), ListTitFP->geometry().bottom() + 2);
-    fillRows(ListFPExpli, m_model->preview());
+    screenkit::fillRows(ListFPExpli, m_model->preview());
     ListFPExpli->show();
 }
 
@@ -353,7 +311,7 @@ void TFIniPro::showInfo(initialfp::Info info)
     reja->hide();
     PanelSelTit->setText(text(m_model->infoTitleLine(info)));
     Listsel->setFont(arial(10));
-    fillRows(Listsel, m_model->infoRows(info));
+    screenkit::fillRows(Listsel, m_model->infoRows(info));
     Listsel->show();
 }
 
@@ -414,22 +372,17 @@ void TFIniPro::mapaClick(int code)
         ListSelLugFPClick(-1);
         return;
     }
-    ListSelLugFP->clear();
-    for (const QString &line : m_placesState.ProvinceListLines)
-        ListSelLugFP->addItem(trimmedRight(line));
-    ListSelLugFP->show();
+    showProvinceList();
 }
 
 void TFIniPro::showProgrammeCentres(int community)
 {
-    const TitleListing listing = m_model->listCentres(community);
-    const QList<PlaceRow> rows = listing.found() ? listing.rows : QList<PlaceRow>{{text(292), QString(), 0}};
-    placeswidgets::showCentreRows(reja, reja, Listsel, rows, 0, !m_flags->FromAssistant);
+    showTitleListing(m_model->listCentres(community), reja, Listsel);
 }
 
-void TFIniPro::ListSelLugFPClick(int row)
+PlacesEngine &TFIniPro::placesEngine()
 {
-    showPlaceListing(m_model->places().provinceListClick(row));
+    return m_model->places();
 }
 
 void TFIniPro::showPlaceListing(const PlaceListing &listing)

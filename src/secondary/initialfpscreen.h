@@ -1,22 +1,15 @@
 #pragma once
 
-#include "screenkit/printingscreen.h"
 #include "secondary/initialfpmodel.h"
+#include "secondary/vocationalscreen.h"
 
 #include <QList>
 #include <QRect>
 
 #include <memory>
 
-class Blinker;
-class CentresGrid;
+class HelpPanel;
 class PictureBox;
-class RegionMapView;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTimer;
 
 // The initial vocational programmes screen "FIniPro": the nine programme
 // groups with the help panel, the programmes of a group with a preview of
@@ -24,7 +17,7 @@ class QTimer;
 // centres in a community, the centres by place, and the prints.
 // InitialFpModel and the places engine hold the logic; this widget shows
 // them and owns the timers.
-class TFIniPro : public PrintingScreen
+class TFIniPro : public VocationalScreen
 {
     Q_OBJECT
 public:
@@ -35,7 +28,6 @@ public:
     ~TFIniPro() override;
 
     InitialFpModel &model() { return *m_model; }
-    Blinker *blinker() const { return m_blinker; }
 
 public slots:
     void FormActivate();
@@ -55,9 +47,8 @@ public slots:
     void BotLugClick();
     void BotImprimirClick();
     void BotRetrocederFPClick();
-    // A click on community `code` of the map; on row `row` of the provinces.
+    // A click on community `code` of the map.
     void mapaClick(int code);
-    void ListSelLugFPClick(int row);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -72,16 +63,15 @@ private:
     void buildHelpPanel();
 
     QListWidget *trackedList(const QString &name, const QRect &rect, int itemHeight);
-    void fillRows(QListWidget *list, const QStringList &rows);
-    void selectOnly(QListWidget *list, int row);
     void showInfo(initialfp::Info info);
     void showProgrammeCentres(int community);
-    void showPlaceListing(const PlaceListing &listing);
+    PlacesEngine &placesEngine() override;
+    void showPlaceListing(const PlaceListing &listing) override;
     void showPreview(const PrintJob &job);
     void leave();
 
-    PlacesState &m_placesState;
     std::unique_ptr<InitialFpModel> m_model;
+    std::unique_ptr<HelpPanel> m_help;   // the guide figure and LabelAyu1..7 on PanelAyuda
 
 public:
     // Components, by their names.
@@ -91,28 +81,14 @@ public:
     QFrame *PanelSelTit0 = nullptr;
     QLabel *LabelAyu0 = nullptr;
     QListWidget *ListSelFp = nullptr;
-    QListWidget *ListTitFP = nullptr;
-    QListWidget *ListFPExpli = nullptr;
     QFrame *PanelAyuda = nullptr;
     PictureBox *chica = nullptr;
     QList<QLabel *> LabelAyu;   // LabelAyu1..LabelAyu7
     QPushButton *BotLug = nullptr;
-    QPushButton *BotRetrocederFP = nullptr;
-    QPushButton *BotImprimir = nullptr;
     QPushButton *BotRequisitos = nullptr;
     QPushButton *BotAsig = nullptr;
     QPushButton *BotTra = nullptr;
-    QLabel *PanelCarSel = nullptr;
-    QLabel *PanelSelTit = nullptr;
     QListWidget *Listsel = nullptr;
-    CentresGrid *reja = nullptr;
-    RegionMapView *mapa = nullptr;
-    QLabel *PanelMapa = nullptr;   // the hover label of the map
-    QListWidget *ListSelLugFP = nullptr;
     QTimer *TimerAyuda = nullptr;
     QTimer *TimerAyu = nullptr;
-    QTimer *TimerParpadeo = nullptr;
-
-private:
-    Blinker *m_blinker = nullptr;
 };

@@ -79,10 +79,8 @@ QString sectionHeading(const QString &text, int before)
 } // namespace
 
 IntermediateModel::IntermediateModel(DataStore &store, PlacesState &places)
-    : m_store(store)
-    , m_places(store, places, LevelConfig::gm())
+    : FamilyTitlesModel(store, places, LevelConfig::gm(), {BackRowIcon, LaterRowIcon, groupIcon, familyIconIndex})
     , m_groups(familyGroups(store))
-    , m_list({BackRowIcon, LaterRowIcon, groupIcon, familyIconIndex})
 {
     showGroups();
 }
@@ -152,11 +150,6 @@ QStringList IntermediateModel::explanation(int title) const
     for (int line = 1; line <= 5; ++line)
         rows.append(m_store.GmTitleBlocks.at(title, line));
     return rows;
-}
-
-bool IntermediateModel::hoverTitle(int row)
-{
-    return m_list.hoverTitle(row);
 }
 
 bool IntermediateModel::chooseTitle(int row)
@@ -263,13 +256,7 @@ std::optional<PrintJob> IntermediateModel::titleDossier()
     add(QLatin1Char('-') + m_store.text(317).toUpper());
     add(QString());
 
-    QList<int> communities;
-    if (state.PrintSelectionMode) {
-        communities = state.PrintCommunities.mid(0, state.PrintCommunityCount);
-    } else {
-        for (int c = 1; c <= 19; ++c)
-            communities.append(c);
-    }
+    const QList<int> communities = state.printedCommunities();
     for (int c : communities) {
         const QStringList centres = m_places.titlePrintLines(c, m_chosenTitle);
         if (!centres.isEmpty())
@@ -281,9 +268,7 @@ std::optional<PrintJob> IntermediateModel::titleDossier()
     // print buffer asks as well, whatever was picked.
     const bool allCommunities = communities.size() == 19;
     if ((allCommunities && lines.size() > LongTitlePrintLines) || lines.size() > PrintJob::MaxLines) {
-        state.PrintSelectionMode = true;
-        state.PrintCommunities.clear();
-        state.PrintCommunityCount = 0;
+        state.startChoice();
         return std::nullopt;
     }
     state.cancelChoice();

@@ -65,30 +65,22 @@ enum class BackStep {
 
 } // namespace intermediate
 
-class IntermediateModel
+class IntermediateModel : public FamilyTitlesModel
 {
 public:
     IntermediateModel(DataStore &store, PlacesState &places);
 
-    PlacesEngine &places() { return m_places; }
     const QList<intermediate::FamilyGroup> &groups() const { return m_groups; }
 
     // --- The group and family list (ListPreFam) -----------------------------
-    bool groupListShown() const { return m_list.groupsShown(); }
-    const QStringList &familyListRows() const { return m_list.rows(); }
-    const QList<int> &rowIcons() const { return m_list.icons(); }
-    // The GM family of a family row (row 0 is the back row: 0).
-    int rowFamily(int row) const { return m_list.rowFamily(row); }
     int chosenFamilyRow() const { return m_chosenFamilyRow; }
 
     // BotRetroFamiClick: the nine groups.
     void showGroups();
     // A click on a row of the list shown (0-based; rows past the end do nothing).
-    enum class ListClick { Nothing, Families, Back, Titles };
     ListClick familyListClick(int row);
 
     // --- The titles of the chosen family ------------------------------------
-    const QList<int> &titleLines() const { return m_list.titleLines(); }
     QStringList titleRows() const;
     // Where ListTitFP goes: beside the selection panel, from the clicked row
     // downwards in the upper half of the family list, else upwards.
@@ -96,14 +88,11 @@ public:
                                int panelTop, int listWidth, int titleRowHeight);
     // An empty row, then the title's jobs (block lines 1-5).
     QStringList explanation(int title) const;
-    // Hover on title row `row` (1-based); true when the explanation changes.
-    bool hoverTitle(int row);
-    int hoveredTitleRow() const { return m_list.hoveredTitle(); }
 
     // ListTitFPClick: a row of the title list (0-based), or the title picked
     // in the centres grid. False when neither names a title.
-    bool chooseTitle(int row);
-    bool chooseTitleFromGrid(int title);
+    bool chooseTitle(int row) override;
+    bool chooseTitleFromGrid(int title) override;
     int chosenGmTitle() const { return m_chosenTitle; }
     QString chosenTitleName() const;
     std::array<bool, 20> stars() const;
@@ -126,10 +115,7 @@ public:
                                            bool mapShown);
 
 private:
-    DataStore &m_store;
-    PlacesEngine m_places;
     QList<intermediate::FamilyGroup> m_groups;
-    FamilyList m_list;
     int m_chosenFamilyRow = -1;
     int m_chosenTitle = 0;
 };

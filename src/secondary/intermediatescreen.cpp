@@ -94,8 +94,7 @@ private:
 
 TForm3::TForm3(ScreenContext &context, PrintService *print, NavigationState *flags, PlacesState *places,
                QWidget *parent)
-    : PrintingScreen(context, print, flags, parent)
-    , m_placesState(places ? *places : PlacesState::shared())
+    : FamilyTitlesScreen(context, print, flags, places, parent)
 {
     setUpTitledScreen(screens::Intermediate);
     m_model = std::make_unique<IntermediateModel>(m_store, m_placesState);
@@ -109,12 +108,6 @@ TForm3::TForm3(ScreenContext &context, PrintService *print, NavigationState *fla
     piloto = timer(QStringLiteral("piloto"), 200);
     TimerAyu = timer(QStringLiteral("TimerAyu"), 100);
     TimerReduce = timer(QStringLiteral("TimerReduce"), 100);
-    // The chosen title flashes in its caption.
-    m_blinker = new Blinker(m_store, [this](const QString &name) {
-        if (PanelCarSel)
-            PanelCarSel->setText(name);
-    }, 9, this);
-    TimerParpadeo = m_blinker->timer();
 
     m_intro = std::make_unique<HelicopterIntro>(m_store, QPoint(250, 136), QPoint(250, 240), QPoint(250, 344));
     m_help = std::make_unique<FlyingHelp>(m_store);
@@ -130,20 +123,12 @@ TForm3::TForm3(ScreenContext &context, PrintService *print, NavigationState *fla
 
 TForm3::~TForm3() = default;
 
-// --- Factories -----------------------------------------------------------------
-
-QListWidget *TForm3::selectionList(const QString &name, QWidget *parent, const QRect &rect, int points)
-{
-    QListWidget *widget = list(name, parent, rect, points);
-    widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    return widget;
-}
-
 // --- Building ------------------------------------------------------------------
 
 void TForm3::buildWidgets()
 {
     degradeMapa2 = placeswidgets::addFloor(this, m_components, m_store, QStringLiteral("degradeMapa2"));
+    m_floor = degradeMapa2;
     setMouseTracking(true);
 
     const auto heading = [this](const QString &name, const QRect &rect, const QString &caption, int points) {
@@ -240,14 +225,7 @@ void TForm3::buildWidgets()
 
 void TForm3::buildTitleWidgets()
 {
-    ListTitFP = selectionList(QStringLiteral("ListTitFP"), this, QRect(95, 150, TitleListWidth, TitleRowHeight + 4));
-    ListTitFP->setUniformItemSizes(true);
-    ListTitFP->setMouseTracking(true);
-    ListTitFP->viewport()->installEventFilter(this);
-    ListTitFP->setCursor(Qt::PointingHandCursor);
-    ListFPExpli = selectionList(QStringLiteral("ListFPExpli"), this,
-                       QRect(95, 190, TitleListWidth, ExplanationRows * TitleRowHeight + 4));
-    ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
+    buildTitleLists(TitleListWidth, TitleRowHeight, ExplanationRows);
     Labeltitulo = label(QStringLiteral("Labeltitulo"), this, QRect(110, 120, 360, 24), text(307), 12);
     LabelTitulo2 = label(QStringLiteral("LabelTitulo2"), this, QRect(95, 160, 375, 24),
                          QStringLiteral("  ") + text(271), 12);
@@ -348,25 +326,11 @@ void TForm3::stopMapTimers()
     mapa->resetPicture();
 }
 
-void TForm3::hideMapLabels()
-{
-    placeswidgets::hideLabels({mapa, mapac, mapam});
-}
-
 void TForm3::leaveMaps()
 {
     setShown({mapac, mapam}, false);
     m_barcelona->hide();
     hideMapLabels();
-}
-
-void TForm3::cancelChoice()
-{
-    m_placesState.cancelChoice();
-    if (PanelImp) {
-        PanelImp->showPicks({});
-        PanelImp->hide();
-    }
 }
 
 // --- Activation, leaving -------------------------------------------------------
@@ -435,25 +399,6 @@ void TForm3::botSalirClick()
         nav->hideScreen(objectName());
         nav->showScreen(m_flags->FromAssistant ? QStringLiteral("Form5") : m_context.homeScreen());
     }
-}
-
-void TForm3::closeEvent(QCloseEvent *event)
-{
-    placeswidgets::askToLeave(m_context, event);
-}
-
-bool TForm3::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseMove
-        && (watched == degradeMapa2 || (reja && watched == reja->viewport()))) {
-        hideMapLabels();
-    } else if (placeswidgets::routeListMouse(
-                   {ListPreFam, ListTitFP, [this](int row, int y) { ListPreFamMouseDown(row, y); },
-                    [this](int row) { ListTitFPMouseMove(row); }, [this](int row) { ListTitFPClick(row); }},
-                   watched, event)) {
-        return true;
-    }
-    return PrintingScreen::eventFilter(watched, event);
 }
 
 // --- Titles mode ---------------------------------------------------------------
@@ -533,20 +478,15 @@ void TForm3::BotRetroFamiClick()
 
 void TForm3::ListTitFPMouseMove(int row)
 {
-    if (!m_model->hoverTitle(row))
+    if (!hoverTitleRow(row))
         return;
-    ListTitFP->setCurrentRow(row - 1);
     ListFPExpli->clear();
     ListFPExpli->addItems(trimmedRows(m_model->explanation(m_model->titleLines().value(row - 1))));
 }
 
 void TForm3::ListTitFPClick(int row)
 {
-    ensureBuilt();
-    const bool chosen = m_store.TitleFromGrid ? m_model->chooseTitleFromGrid(m_store.GridPickedItem)
-                                              : m_model->chooseTitle(row);
-    m_store.TitleFromGrid = false;
-    if (!chosen)
+    if (!chooseClickedTitle(row))
         return;
     setShown({ListPreFam, LabAyuGM, HeliPeque, ListTitFP, Labeltitulo, LabelTitulo2, ListFPExpli, reja}, false);
     hideHelp();
@@ -557,12 +497,7 @@ void TForm3::ListTitFPClick(int row)
     setShown({PanelSelec, listSelFP, PanelSelTit, BotPuesto, BotRequisitos, botAsig, BotImprimir, PanelCarSel}, true);
     PanelCarSel->setText(m_model->chosenTitleName());
 
-    // Stars on the communities that teach it, on the plain map.
-    m_starred = m_model->stars();
-    for (int c = 1; c <= 19; ++c)
-        m_store.StarredCommunities.slot(c)->Starred = m_starred[size_t(c)];
-    mapa->resetPicture();
-    mapa->setStarsRunning(true);
+    showStars(m_model->stars());
     setShown({PanelEstrellas, BotRetrocederFP}, true);
     m_store.BlinkCount = 0;
     m_blinker->start(m_model->chosenTitleName());
@@ -593,11 +528,8 @@ void TForm3::mapaClick(int code)
     PanelSelec->show();
     hideMapLabels();
     m_store.SelectedCommunity = code;
-    if (m_placesState.PrintSelectionMode) {
-        if (m_placesState.pickCommunity(code))
-            PanelImp->showChoice(m_model->places());
+    if (pickPrintCommunity(code))
         return;
-    }
     PlacesEngine &places = m_model->places();
     m_placesState.SelectedCommunity = code;
     places.listProvincesOfCommunity(code);
@@ -619,17 +551,14 @@ void TForm3::mapaClick(int code)
     } else if (m_placesState.ProvinceCount < 2) {
         ListSelLugFPClick(-1);
     } else {
-        ListSelLugFP->clear();
-        ListSelLugFP->addItems(trimmedRows(m_placesState.ProvinceListLines));
-        ListSelLugFP->show();
+        showProvinceList();
     }
 }
 
 void TForm3::showTitleCentres(int community)
 {
     const TitleListing listing = m_model->places().titleCentres(community, m_model->chosenGmTitle());
-    const QList<PlaceRow> rows = listing.found() ? listing.rows : QList<PlaceRow>{{text(292), QString(), 0}};
-    placeswidgets::showCentreRows(PanelSelec, reja, listSelFP, rows, 0, !m_flags->FromAssistant);
+    showTitleListing(listing, PanelSelec, listSelFP);
     if (!listing.found()) {
         listSelFP->clear();
         listSelFP->addItem(text(292));
@@ -641,28 +570,6 @@ void TForm3::showTitleCentres(int community)
         if (m_quiz->writeTitleSection(report))
             BotImprimirCuesGM->show();
     }
-}
-
-void TForm3::mapacClick(int code)
-{
-    if (placeswidgets::pickComarca(m_placesState, *m_barcelona, {mapa, mapac, mapam}, code))
-        ListSelLugFPClick(-1);
-}
-
-void TForm3::listBarcelonaClick(int row)
-{
-    m_barcelona->chooseRow(row);
-}
-
-void TForm3::BotCerrarClick()
-{
-    m_barcelona->hide();
-}
-
-void TForm3::mapamClick(int code)
-{
-    if (placeswidgets::pickZone(m_placesState, {mapa, mapac, mapam}, code))
-        ListSelLugFPClick(-1);
 }
 
 // --- Places mode ---------------------------------------------------------------
@@ -695,9 +602,9 @@ void TForm3::botLug2Click()
     m_model->places().setAllFpMode(false);
 }
 
-void TForm3::ListSelLugFPClick(int row)
+FamilyTitlesModel &TForm3::titlesModel()
 {
-    showPlaceListing(m_model->places().provinceListClick(row));
+    return *m_model;
 }
 
 void TForm3::showPlaceListing(const PlaceListing &listing)
@@ -731,8 +638,7 @@ void TForm3::rejaDblClick(int title)
 
 void TForm3::BotTelefonoClick()
 {
-    reja->clearRows();
-    showPlaceListing(m_model->places().toggleAllFp(ListSelLugFP->currentRow()));
+    toggleAllTitles();
 }
 
 // --- Back one level ------------------------------------------------------------
@@ -832,12 +738,6 @@ void TForm3::BotImprimirClick()
     listSelFP->resize(listSelFP->width(), m_listSelFpHeight);
     listSelFP->show();
     m_print->print(*job);
-}
-
-void TForm3::ListImpClick(int row)
-{
-    if (m_placesState.unpickRow(row))
-        PanelImp->showChoice(m_model->places());
 }
 
 void TForm3::BotAceptarClick()

@@ -1,30 +1,19 @@
 #pragma once
 
-#include "screenkit/printingscreen.h"
 #include "secondary/gmquizmodel.h"
 #include "secondary/helicopterintromodel.h"
 #include "secondary/intermediatemodel.h"
+#include "secondary/vocationalscreen.h"
 
 #include <QList>
 #include <QRect>
 
-#include <array>
 #include <memory>
 
-class BarcelonaAreaList;
 class CanvasOverlay;
-class Blinker;
-class CentresGrid;
-class CommunityChoicePanel;
 class GlassPanel;
 class PictureBox;
 class QAbstractItemDelegate;
-class RegionMapView;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTimer;
 class ShadowLabel;
 
 // The intermediate vocational training screen "Form3": the start menu, the
@@ -33,7 +22,7 @@ class ShadowLabel;
 // places engine hold the logic; this widget shows them and owns the timers.
 // The first opening plays the helicopter intro (HelicopterIntro) on a
 // canvas overlay; the questionnaire (GmQuiz) runs in ListGM and ListGM2.
-class TForm3 : public PrintingScreen
+class TForm3 : public FamilyTitlesScreen
 {
     Q_OBJECT
 public:
@@ -48,35 +37,25 @@ public:
     GmQuiz &quiz() { return *m_quiz; }
     bool titlesMode() const { return m_titlesMode; }
     bool placesMode() const { return m_placesMode; }
-    const std::array<bool, 20> &starredCommunities() const { return m_starred; }
-    Blinker *blinker() const { return m_blinker; }
 
 public slots:
     void FormActivate();
     void botSalirClick();
     void botTit2Click();
     void botLug2Click();
-    // A press on row `row` of ListPreFam at list height `y`.
-    void ListPreFamMouseDown(int row, int y);
+    void ListPreFamMouseDown(int row, int y) override;
     void BotRetroFamiClick();
-    // The pointer over row `row` (1-based) of ListTitFP.
-    void ListTitFPMouseMove(int row);
-    void ListTitFPClick(int row);
+    void ListTitFPMouseMove(int row) override;
+    void ListTitFPClick(int row) override;
     void BotRequisitosClick();
     void BotPuestoClick();
     void botAsigClick();
-    // A click on a region of the map of Spain, Catalonia or Madrid.
+    // A click on a region of the map of Spain.
     void mapaClick(int code);
-    void mapacClick(int code);
-    void mapamClick(int code);
-    void listBarcelonaClick(int row);
-    void BotCerrarClick();
-    void ListSelLugFPClick(int row);
     void rejaDblClick(int title);
     void BotTelefonoClick();
     void BotRetrocederFPClick();
     void BotImprimirClick();
-    void ListImpClick(int row);
     void BotAceptarClick();
 
     // The intro and the flying help.
@@ -95,8 +74,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildWidgets() override;
@@ -104,18 +81,15 @@ private:
     void buildPlaceWidgets();
     void buildQuestionnaireShells();
 
-    // Components the kit has no factory for.
-    QListWidget *selectionList(const QString &name, QWidget *parent, const QRect &rect, int points = 10);
 
     void showStartMenu(bool visible);
     void fillFamilyList();
     void showDetails(const QStringList &lines, bool plain, const QString &caption);
-    void showPlaceListing(const PlaceListing &listing);
+    FamilyTitlesModel &titlesModel() override;
+    void showPlaceListing(const PlaceListing &listing) override;
     void showTitleCentres(int community);
-    void cancelChoice();
     void stopMapTimers();
     void leaveMaps();
-    void hideMapLabels();
     void applyIntro();
     void removeIntroSpeech();
     void applyHelp();
@@ -124,14 +98,12 @@ private:
     void showInterests();
     static QList<int> selectedRows(const QListWidget *list);
 
-    PlacesState &m_placesState;
     std::unique_ptr<IntermediateModel> m_model;
     std::unique_ptr<HelicopterIntro> m_intro;
     std::unique_ptr<FlyingHelp> m_help;
     std::unique_ptr<GmQuiz> m_quiz;
     bool m_titlesMode = false;
     bool m_placesMode = false;
-    std::array<bool, 20> m_starred{};
     QList<intermediate::DetailRow> m_detailRows;
     int m_listSelFpHeight = 0;
 
@@ -148,30 +120,11 @@ public:
     QLabel *LabAyuGM = nullptr;
     PictureBox *HeliPeque = nullptr;
     GlassPanel *PanelSelec = nullptr;
-    QLabel *PanelCarSel = nullptr;
-    QLabel *PanelSelTit = nullptr;
-    QListWidget *ListPreFam = nullptr;
-    QListWidget *listSelFP = nullptr;
-    CentresGrid *reja = nullptr;
-    QListWidget *ListTitFP = nullptr;
-    QListWidget *ListFPExpli = nullptr;
-    QLabel *Labeltitulo = nullptr;
     QLabel *LabelTitulo2 = nullptr;
     QPushButton *BotRequisitos = nullptr;
     QPushButton *BotPuesto = nullptr;
     QPushButton *botAsig = nullptr;
-    QFrame *PanelEstrellas = nullptr;
-    RegionMapView *mapa = nullptr;
-    RegionMapView *mapac = nullptr;
-    RegionMapView *mapam = nullptr;
-    QLabel *PanelMapa = nullptr;   // the hover label of the map of Spain
-    QListWidget *listBarcelona = nullptr;
-    QPushButton *BotCerrar = nullptr;
-    QListWidget *ListSelLugFP = nullptr;
-    QPushButton *BotRetrocederFP = nullptr;
-    QPushButton *BotImprimir = nullptr;
     QPushButton *BotTelefono = nullptr;
-    CommunityChoicePanel *PanelImp = nullptr;
     QListWidget *ListGM = nullptr;
     QListWidget *ListGM2 = nullptr;
     QListWidget *ListPeque = nullptr;
@@ -184,12 +137,8 @@ public:
     QTimer *piloto = nullptr;
     QTimer *TimerAyu = nullptr;
     QTimer *TimerReduce = nullptr;
-    QTimer *TimerEstrellas = nullptr;
-    QTimer *TimerParpadeo = nullptr;
 
 private:
-    BarcelonaAreaList *m_barcelona = nullptr;
-    Blinker *m_blinker = nullptr;
     CanvasOverlay *m_overlay = nullptr;
     QAbstractItemDelegate *m_interestRows = nullptr;   // ListGM's interests, each with its icon
     QAbstractItemDelegate *m_plainRows = nullptr;      // ListGM's results

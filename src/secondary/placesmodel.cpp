@@ -96,6 +96,23 @@ void PlacesState::acceptChoice()
     PrintCommunityCount = int(PrintCommunities.size());
 }
 
+QList<int> PlacesState::printedCommunities() const
+{
+    if (PrintSelectionMode)
+        return PrintCommunities.mid(0, PrintCommunityCount);
+    QList<int> all;
+    for (int c = 1; c <= CommunityLines; ++c)
+        all.append(c);
+    return all;
+}
+
+void PlacesState::startChoice()
+{
+    PrintSelectionMode = true;
+    PrintCommunities.clear();
+    PrintCommunityCount = 0;
+}
+
 void PlacesState::cancelChoice()
 {
     PrintSelectionMode = false;

@@ -125,6 +125,11 @@ struct PlacesState
     bool unpickRow(int row);
     // Ends the choice: accepted, the picks stay for the print that follows.
     void acceptChoice();
+    // The communities a title print covers: the picked ones once the choice
+    // is accepted, else all 19.
+    QList<int> printedCommunities() const;
+    // A title print too long to make: the pupil picks communities first.
+    void startChoice();
     // Drops the choice without printing.
     void cancelChoice();
 

@@ -3,13 +3,15 @@
 
 #include "home/menumodel.h"
 #include "secondary/certificatesmodel.h"
+#include "secondary/initialfpmodel.h"
 #include "university/counselmodel.h"
 
 #include <QtTest>
 
 #include <functional>
 
-// The help panels of the menu, the certificates and the counsel screens all
+// The help panels of the menu, the certificates, the initial training and the
+// counsel screens all
 // run on HelpSequence: each row is one screen's sequence, tick by tick, to its
 // stop.
 class TestHelpSequence : public QObject
@@ -77,6 +79,9 @@ void TestHelpSequence::screensSequences()
     CertificatesFixture certificates;
     certificates.model->activate();
 
+    PlacesState places;
+    const InitialFpModel initialTraining(certificates.store, places);
+
     CounselFixture counselFixture;
     CounselModel counsel(counselFixture.store, counselFixture.text());
     counsel.ShowCounselHelp(17);
@@ -95,6 +100,13 @@ void TestHelpSequence::screensSequences()
          [&](int &step) { return certificates.model->helpTick(step); },
          {{1, T(562), true, 0}, {2, T(563), true, 1}, {3, T(564), true, 2}, {4, T(565), true, 3},
           {5, T(566), true, 4}, {6, T(567), true, 5}, {7, T(568), true, 6}, {0, {}, true, 7},
+          {0, {}, false, -1}, {0, {}, false, -1}, {0, {}, false, -1}, {0, {}, false, -1},
+          {0, {}, false, -1}, {0, {}, false, -1}}},
+        // Six lines, the seventh emptied, two frames more, six quiet ticks.
+        {"initial training",
+         [&](int &step) { return initialTraining.helpTick(step); },
+         {{1, T(569), true, 0}, {2, T(570), true, 1}, {3, T(571), true, 2}, {4, T(572), true, 3},
+          {5, T(573), true, 4}, {6, T(574), true, 5}, {7, {}, true, 6}, {0, {}, true, 7},
           {0, {}, false, -1}, {0, {}, false, -1}, {0, {}, false, -1}, {0, {}, false, -1},
           {0, {}, false, -1}, {0, {}, false, -1}}},
         // Lines: -, 410, 411, 412, 413 (empty in the fixture), -, -, -: an

@@ -41,7 +41,7 @@ public:
         s.InfoTexts.set(++line, "38No tener titulo");
         s.InfoTextCount = line;
 
-        for (int n : {29, 67, 199, 289, 312, 323, 501, 585})
+        for (int n : {29, 67, 199, 289, 312, 323, 501, 569, 570, 571, 572, 573, 574, 585})
             s.TextValues.set(n, QStringLiteral("texto %1").arg(n));
     }
 };
@@ -231,7 +231,7 @@ void TestInitialFpModel::helpSteps_data()
 
     QTest::newRow("first") << 0 << 1 << 1 << false << 0 << false;
     QTest::newRow("sixth line") << 5 << 6 << 6 << false << 5 << false;
-    QTest::newRow("seventh clears") << 6 << 7 << 0 << true << 6 << false;
+    QTest::newRow("seventh clears") << 6 << 7 << 7 << true << 6 << false;
     QTest::newRow("last frame") << 7 << 8 << 0 << false << 7 << false;
     QTest::newRow("counting only") << 8 << 9 << 0 << false << -1 << false;
     QTest::newRow("last count") << 13 << 14 << 0 << false << -1 << false;
@@ -249,11 +249,16 @@ void TestInitialFpModel::helpSteps()
     QFETCH(int, frame);
     QFETCH(bool, stop);
 
+    InitialFpFixture f;
+    PlacesState state;
+    const InitialFpModel model(f.s, state);
     int step = before;
-    const HelpTick tick = helpTick(step);
+    const HelpTick tick = model.helpTick(step);
     QCOMPARE(step, after);
     QCOMPARE(tick.line, line);
-    QCOMPARE(tick.clearLine7, clear7);
+    // Lines 1-6 take text lines 569-574; the seventh is emptied.
+    QCOMPARE(tick.text, line >= 1 && line <= 6 ? QStringLiteral("texto %1").arg(568 + line) : QString());
+    QCOMPARE(tick.line == 7 && tick.text.isEmpty(), clear7);
     QCOMPARE(tick.frame, frame);
     QCOMPARE(tick.click, frame >= 0);
     QCOMPARE(tick.stop, stop);
