@@ -64,7 +64,32 @@ void TCertifica::buildWidgets()
     screenkit::addFloorAndFrame(
         this, m_components, m_store,
         {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
+    buildFamilyLists();
+    buildResultPanel();
 
+    // Buttons.
+    BotRetrocederFP = button(QStringLiteral("BotRetrocederFP"), this, QRect(472, 400, 89, 41), text(82));
+    BotImprimir = button(QStringLiteral("BotImprimir"), this, QRect(576, 400, 89, 41), text(36));
+    BotInternet = button(QStringLiteral("BotInternet"), this, QRect(688, 400, 145, 41),
+                         certificates::employmentServiceUrl().host());
+    BotImprimir->hide();
+    BotInternet->hide();
+    BotInternet->installEventFilter(this);
+    connect(BotRetrocederFP, &QPushButton::clicked, this, &TCertifica::BotRetrocederFPClick);
+    connect(BotImprimir, &QPushButton::clicked, this, &TCertifica::BotImprimirClick);
+
+    // The help panel with the guide figure.
+    PanelAyuda = panel(QStringLiteral("PanelAyuda"), this, QRect(115, 417, 286, 184), colours::PanelFont);
+    m_help = std::make_unique<HelpPanel>(
+        PanelAyuda, HelpPanel::Layout{QRect(4, 8, 56, 168), QRect(64, 8, 218, 22), 24, 7}, &m_components);
+    for (QLabel *line : m_help->lines())
+        line->setFont(arial(10));
+
+    render();
+}
+
+void TCertifica::buildFamilyLists()
+{
     // The lists follow the mouse: the row under it is highlighted.
     const auto trackedList = [&](const QString &name, const QRect &rect, int itemHeight) {
         QListWidget *widget = list(name, this, rect);
@@ -93,7 +118,10 @@ void TCertifica::buildWidgets()
 
     for (const QString &name : m_model->familyNames())
         ListSelFp->addItem(name);
+}
 
+void TCertifica::buildResultPanel()
+{
     // The result panel.
     PanelResul = panel(QStringLiteral("PanelResul"), this, QRect(432, 464, 449, 169), colours::PanelFont);
     const auto bevel = [&](const QRect &rect) {
@@ -124,26 +152,6 @@ void TCertifica::buildWidgets()
     LabelHoras = resultLabel(QStringLiteral("LabelHoras"), QRect(160, 93, 80, 18), false);
     LabelDes = resultLabel(QStringLiteral("LabelDes"), QRect(8, 112, 433, 50), true);
     PanelResul->hide();
-
-    // Buttons.
-    BotRetrocederFP = button(QStringLiteral("BotRetrocederFP"), this, QRect(472, 400, 89, 41), text(82));
-    BotImprimir = button(QStringLiteral("BotImprimir"), this, QRect(576, 400, 89, 41), text(36));
-    BotInternet = button(QStringLiteral("BotInternet"), this, QRect(688, 400, 145, 41),
-                         certificates::employmentServiceUrl().host());
-    BotImprimir->hide();
-    BotInternet->hide();
-    BotInternet->installEventFilter(this);
-    connect(BotRetrocederFP, &QPushButton::clicked, this, &TCertifica::BotRetrocederFPClick);
-    connect(BotImprimir, &QPushButton::clicked, this, &TCertifica::BotImprimirClick);
-
-    // The help panel with the guide figure.
-    PanelAyuda = panel(QStringLiteral("PanelAyuda"), this, QRect(115, 417, 286, 184), colours::PanelFont);
-    m_help = std::make_unique<HelpPanel>(
-        PanelAyuda, HelpPanel::Layout{QRect(4, 8, 56, 168), QRect(64, 8, 218, 22), 24, 7}, &m_components);
-    for (QLabel *line : m_help->lines())
-        line->setFont(arial(10));
-
-    render();
 }
 
 QTimer *TCertifica::timer(Timer which) const

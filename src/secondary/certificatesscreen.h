@@ -52,6 +52,8 @@ protected:
 private:
     void FormCreate();
     void buildWidgets() override;
+    void buildFamilyLists(); // the families, their titles and the titles' explanations
+    void buildResultPanel();
     void render();
     void leave(CertificatesModel::Exit exit);
 

@@ -34,6 +34,20 @@ constexpr int TopHeight = 60;
 const QColor Maroon(128, 0, 0);
 const QColor Navy(0, 0, 128);
 
+// The screen's buttons take no focus: every key reaches the form.
+QPushButton *focusless(QPushButton *button)
+{
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// The menu panels have no frame.
+QFrame *flat(QFrame *panel)
+{
+    panel->setFrameShape(QFrame::NoFrame);
+    return panel;
+}
+
 // The node buttons in component order: the k-th is node k + 1.
 QStringList nodeButtonNames()
 {
@@ -144,7 +158,19 @@ void TForm2::FormCreate()
 
 void TForm2::buildWidgets()
 {
-    const QColor panelColour = colours::Panel;
+    buildBackground();
+    buildHelpAndHint();
+    buildMenus();
+    buildQuestionnairePanels();
+    buildChart();
+    buildNodeButtons();
+    buildPopup();
+
+    render();
+}
+
+void TForm2::buildBackground()
+{
     const QColor form = colours::Form;
 
     // Frame strips and the panel with the background picture.
@@ -157,7 +183,7 @@ void TForm2::buildWidgets()
     };
     PanelItiner = make<QFrame>(QStringLiteral("PanelItiner"), this);
     PanelItiner->setAttribute(Qt::WA_NoMousePropagation);
-    setColours(PanelItiner, panelColour, QColor());
+    setColours(PanelItiner, colours::Panel, QColor());
     degradeIti = make<QLabel>(QStringLiteral("degradeIti"), PanelItiner);
     degradeIti->setPixmap(screenkit::tiledPixmap(QSize(1024, 768), m_store.FloorBitmap, form));
     degradeIti->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -180,11 +206,14 @@ void TForm2::buildWidgets()
     LabelNom->setText(m_store.CentreName.trimmed());
     LabelNom->setAlignment(Qt::AlignCenter);
     setColours(LabelNom, QColor(), colours::LabelFont);
+}
 
+void TForm2::buildHelpAndHint()
+{
     // The help balloon.
     payuda = make<QFrame>(QStringLiteral("payuda"), PanelItiner);
     payuda->setGeometry(40, 336, 217, 305);
-    setColours(payuda, form, QColor(Qt::black));
+    setColours(payuda, colours::Form, QColor(Qt::black));
     payuda->installEventFilter(this);
     static constexpr int lineTops[] = {12, 36, 60, 83, 107, 134, 161, 188};
     for (int i = 0; i < 8; ++i) {
@@ -203,50 +232,61 @@ void TForm2::buildWidgets()
     LabelAviso->setGeometry(120, 104, 222, 17);
     LabelAviso->setFont(arialPixels(10));
     LabelAviso->setText(text(283));
-    setColours(LabelAviso, panelColour, Navy);
+    setColours(LabelAviso, colours::Panel, Navy);
     LabelAviso->hide();
+}
 
-    // Buttons take no focus: every key reaches the form.
-    const auto button = [&](const QString &name, QWidget *parent, const QRect &rect, const QString &caption) {
-        QPushButton *b = SectionScreen::button(name, parent, rect, caption);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    const auto flatPanel = [&](const QString &name, QWidget *parent, const QRect &rect) {
-        QFrame *f = panel(name, parent, rect);
-        f->setFrameShape(QFrame::NoFrame);
-        return f;
-    };
-
+void TForm2::buildMenus()
+{
     // The menu and the questionnaire's three entries beside it.
-    PanelMenu = flatPanel(QStringLiteral("PanelMenu"), this, QRect(80, 64, 180, 209));
+    PanelMenu = flat(panel(QStringLiteral("PanelMenu"), this, QRect(80, 64, 180, 209)));
     PanelMenu->installEventFilter(this);
-    botCuestio = button(QStringLiteral("botCuestio"), PanelMenu, QRect(20, 9, 150, 37), text(52));
-    BotItinerarios = button(QStringLiteral("BotItinerarios"), PanelMenu, QRect(20, 54, 150, 37), text(21));
-    BotExplica = button(QStringLiteral("BotExplica"), PanelMenu, QRect(20, 99, 150, 37), text(263));
-    BitAcabarLogse = button(QStringLiteral("BitAcabarLogse"), PanelMenu, QRect(20, 157, 150, 37), text(82));
+    static const struct
+    {
+        QPushButton *TForm2::*member;
+        const char *name;
+        int top;
+        int caption;
+        void (TForm2::*click)();
+    } menu[] = {
+        {&TForm2::botCuestio, "botCuestio", 9, 52, nullptr},
+        {&TForm2::BotItinerarios, "BotItinerarios", 54, 21, &TForm2::BotItinerariosClick},
+        {&TForm2::BotExplica, "BotExplica", 99, 263, &TForm2::BotExplicaClick},
+        {&TForm2::BitAcabarLogse, "BitAcabarLogse", 157, 82, &TForm2::BitAcabarLogseClick},
+    };
+    for (const auto &item : menu) {
+        QPushButton *b =
+            focusless(button(QLatin1String(item.name), PanelMenu, QRect(20, item.top, 150, 37), text(item.caption)));
+        this->*item.member = b;
+        if (item.click)
+            connect(b, &QPushButton::clicked, this, item.click);
+    }
     botCuestio->hide();
     for (QPushButton *b : {botCuestio, BotItinerarios, BitAcabarLogse}) {
         b->setMouseTracking(true);
         b->installEventFilter(this);
     }
-    connect(BotItinerarios, &QPushButton::clicked, this, &TForm2::BotItinerariosClick);
-    connect(BotExplica, &QPushButton::clicked, this, &TForm2::BotExplicaClick);
-    connect(BitAcabarLogse, &QPushButton::clicked, this, &TForm2::BitAcabarLogseClick);
 
-    PanelMenu2 = flatPanel(QStringLiteral("PanelMenu2"), PanelItiner,
-                           QRect(PanelMenu->x() + PanelMenu->width() - 20 - SideWidth, 4, 400, 160));
-    const int entries[][2] = {{76, 3}, {77, 4}, {91, 75}};
-    void (TForm2::*const entrySlots[])() = {&TForm2::BotCuestio1Click, &TForm2::BotCuestio2Click,
-                                            &TForm2::BotCuestio3Click};
+    PanelMenu2 = flat(panel(QStringLiteral("PanelMenu2"), PanelItiner,
+        QRect(PanelMenu->x() + PanelMenu->width() - 20 - SideWidth, 4, 400, 160)));
+    static const struct
+    {
+        int caption;
+        int hint;
+        void (TForm2::*click)();
+    } entries[] = {
+        {76, 3, &TForm2::BotCuestio1Click}, {77, 4, &TForm2::BotCuestio2Click}, {91, 75, &TForm2::BotCuestio3Click}};
     for (int i = 0; i < 3; ++i) {
-        QPushButton *entry = button(QStringLiteral("BotCuestio%1").arg(i + 1), PanelMenu2,
-                                    QRect(10, 10 + 50 * i, 376, 40), text(entries[i][0]));
-        entry->setToolTip(text(entries[i][1]));
-        connect(entry, &QPushButton::clicked, this, entrySlots[i]);
+        QPushButton *entry = focusless(button(QStringLiteral("BotCuestio%1").arg(i + 1), PanelMenu2,
+            QRect(10, 10 + 50 * i, 376, 40), text(entries[i].caption)));
+        entry->setToolTip(text(entries[i].hint));
+        connect(entry, &QPushButton::clicked, this, entries[i].click);
     }
     PanelMenu2->hide();
+}
 
+void TForm2::buildQuestionnairePanels()
+{
     // The questionnaire's panels (filled by the questionnaire).
     PanelCuestio = panel(QStringLiteral("PanelCuestio"), this, QRect(325, 72, 577, 593));
     PanelCuestio->setFrameShadow(QFrame::Sunken);
@@ -255,20 +295,19 @@ void TForm2::buildWidgets()
     PanelCar = panel(QStringLiteral("PanelCar"), this, QRect(408, 112, 405, 473));
     PanelCar->setFrameShadow(QFrame::Sunken);
     list(QStringLiteral("ListCar"), PanelCar, QRect(3, 3, 400, 398), 11);
-    button(QStringLiteral("BotCerrar"), PanelCar, QRect(65, 413, 80, 36), QString());
-    button(QStringLiteral("BotImpTit"), PanelCar, QRect(193, 413, 136, 36), QString());
+    focusless(button(QStringLiteral("BotCerrar"), PanelCar, QRect(65, 413, 80, 36), QString()));
+    focusless(button(QStringLiteral("BotImpTit"), PanelCar, QRect(193, 413, 136, 36), QString()));
     PanelCar->hide();
+}
 
-    // The explanation chart.
-    buildChart();
-
-    // The node buttons.
+void TForm2::buildNodeButtons()
+{
     const QImage glyph = svgstrip::render(QStringLiteral(":/itineraries/nodo.svg"), QSize(20, 20));
     const QStringList names = nodeButtonNames();
     for (int k = 0; k < names.size(); ++k) {
         const int node = k + diagram::FirstNode;
-        QPushButton *b = button(names.at(k), this,
-                                QRect(0, 0, diagram::NodeButtonSize, diagram::NodeButtonSize), QString());
+        QPushButton *b = focusless(
+            button(names.at(k), this, QRect(0, 0, diagram::NodeButtonSize, diagram::NodeButtonSize), QString()));
         b->setIcon(QIcon(QPixmap::fromImage(glyph)));
         b->setIconSize(QSize(20, 20));
         b->setProperty("node", node);
@@ -280,7 +319,10 @@ void TForm2::buildWidgets()
         b->hide();
         m_nodes.append(b);
     }
+}
 
+void TForm2::buildPopup()
+{
     // The popup, its close button and the strip under it.
     List_Sel = list(QStringLiteral("List_Sel"), this, QRect(), m_store.FontSizeOffset + 10);
     setColours(List_Sel, QColor(), Navy);
@@ -288,7 +330,7 @@ void TForm2::buildWidgets()
     List_Sel->setFocusPolicy(Qt::NoFocus);
     wrapRows(List_Sel);
     List_Sel->hide();
-    BotCerrarV = button(QStringLiteral("BotCerrarV"), this, QRect(0, 0, 49, 25), text(13));
+    BotCerrarV = focusless(button(QStringLiteral("BotCerrarV"), this, QRect(0, 0, 49, 25), text(13)));
     connect(BotCerrarV, &QPushButton::released, this, [this] {
         m_model->BotCerrarVMouseUp();
         after();
@@ -305,8 +347,6 @@ void TForm2::buildWidgets()
     botContextual->installEventFilter(this);
     setColours(botContextual, QColor(255, 255, 0), Navy);
     botContextual->hide();
-
-    render();
 }
 
 void TForm2::buildChart()

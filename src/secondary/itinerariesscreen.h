@@ -72,7 +72,13 @@ protected:
 private:
     void FormCreate();
     void buildWidgets() override;
+    void buildBackground();
+    void buildHelpAndHint();
+    void buildMenus();
+    void buildQuestionnairePanels();
     void buildChart();
+    void buildNodeButtons();
+    void buildPopup();
     void render();
     // The parts the openers show and hide, read before each handler.
     void takeOpenerState();

@@ -75,6 +75,48 @@ private:
     TextOf m_textOf;
 };
 
+// A label of the chart panels: word-wrapped from its top left, in the
+// label colour.
+QLabel *chartLabel(
+    QHash<QString, QWidget *> &components, const QString &name, QWidget *parent, const QRect &rect, int points)
+{
+    QLabel *label = screenkit::makeComponent<QLabel>(components, name, parent);
+    label->setGeometry(rect);
+    label->setFont(arialPixels(points));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setColours(label, QColor(), colours::LabelFont);
+    return label;
+}
+
+// A horizontal bar chart without legend or animation, numbers written the
+// Spanish way, its categories on the left axis and its values at the bottom.
+ValueChartView *barChart(QHash<QString, QWidget *> &components, const QString &name, QWidget *parent, const QRect &rect,
+    QChart *&chart, QBarCategoryAxis *&left, QValueAxis *&bottom)
+{
+    chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->hide();
+    chart->setBackgroundRoundness(0);
+    chart->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    chart->setLocalizeNumbers(true);
+    chart->setMargins(QMargins(4, 4, 40, 4));
+    left = new QBarCategoryAxis(chart);
+    left->setLabelsFont(arialPixels(8));
+    bottom = new QValueAxis(chart);
+    bottom->setLabelsFont(arialPixels(8));
+    bottom->setLabelFormat(QStringLiteral("%.0f"));
+    bottom->setMin(0);
+    chart->addAxis(left, Qt::AlignLeft);
+    chart->addAxis(bottom, Qt::AlignBottom);
+    auto *view = new ValueChartView(chart, parent);
+    view->setObjectName(name);
+    view->setGeometry(rect);
+    view->setRenderHint(QPainter::Antialiasing);
+    components.insert(name, view);
+    return view;
+}
+
 // Ticks of a bottom axis from 0 to `maximum` at a round interval (1, 2 or 5
 // times a power of ten), about five of them.
 void setRoundTicks(QValueAxis *axis, double maximum, const QString &suffix)
@@ -129,77 +171,64 @@ void TEstadisticas::FormCreate()
 
 void TEstadisticas::buildWidgets()
 {
+    QFrame *whole = buildFrame();
+    buildRankingPanel(whole);
+    buildStudiesJobsPanel(whole);
+    buildStudiesJobsLegend();
+    m_panel1->hide();
+    m_panel2->hide();
+
+    QPushButton *back = make<QPushButton>(QStringLiteral("ButtonRetroEsta"), whole);
+    back->setGeometry(100, 700, 113, 33);
+    back->setFont(arialPixels(10));
+    back->setCursor(Qt::PointingHandCursor);
+    back->setText(text(82));
+    connect(back, &QPushButton::clicked, this, &TEstadisticas::ButtonRetroEstaClick);
+
+    // The wheel moves the bars wherever the pointer is.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+QFrame *TEstadisticas::buildFrame()
+{
     const DataStore &store = storeOrEmpty();
 
     // The whole window: the floor and the frame strips.
-    QFrame *panel = make<QFrame>(QStringLiteral("PanelEstadisticas"), this);
-    panel->setGeometry(rect());
-    auto *floor = new QLabel(panel);
-    floor->setGeometry(panel->rect());
-    floor->setPixmap(screenkit::tiledPixmap(panel->size(), store.FloorBitmap));
+    QFrame *whole = make<QFrame>(QStringLiteral("PanelEstadisticas"), this);
+    whole->setGeometry(rect());
+    auto *floor = new QLabel(whole);
+    floor->setGeometry(whole->rect());
+    floor->setPixmap(screenkit::tiledPixmap(whole->size(), store.FloorBitmap));
     const int leftWidth = store.LeftFrameBitmap.isNull() ? 0 : store.LeftFrameBitmap.width();
     const int rightWidth = store.RightFrameBitmap.isNull() ? 0 : store.RightFrameBitmap.width();
     if (leftWidth > 0) {
-        auto *left = make<QLabel>(QStringLiteral("TilIzq"), panel);
+        auto *left = make<QLabel>(QStringLiteral("TilIzq"), whole);
         left->setGeometry(0, 0, leftWidth, 768);
         left->setPixmap(screenkit::tiledPixmap(left->size(), store.LeftFrameBitmap));
     }
     if (rightWidth > 0) {
-        auto *right = make<QLabel>(QStringLiteral("TilDer"), panel);
+        auto *right = make<QLabel>(QStringLiteral("TilDer"), whole);
         right->setGeometry(1024 - rightWidth, 0, rightWidth, 768);
         right->setPixmap(screenkit::tiledPixmap(right->size(), store.RightFrameBitmap));
     }
     if (!store.TopFrameBitmap.isNull()) {
-        auto *top = make<QLabel>(QStringLiteral("TilArr"), panel);
+        auto *top = make<QLabel>(QStringLiteral("TilArr"), whole);
         top->setGeometry(0, 0, 1024, store.TopFrameBitmap.height());
         top->setPixmap(QPixmap::fromImage(store.TopFrameBitmap));
     }
+    return whole;
+}
 
-    const auto makeLabel = [&](const QString &name, QWidget *parent, const QRect &rect, int points) {
-        QLabel *label = make<QLabel>(name, parent);
-        label->setGeometry(rect);
-        label->setFont(arialPixels(points));
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setColours(label, QColor(), colours::LabelFont);
-        return label;
-    };
-    const auto makeChart = [&](const QString &name, QWidget *parent, const QRect &rect, QChart *&chart,
-                               QBarCategoryAxis *&left, QValueAxis *&bottom) {
-        chart = new QChart;
-        chart->setAnimationOptions(QChart::NoAnimation);
-        chart->legend()->hide();
-        chart->setBackgroundRoundness(0);
-        chart->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-        chart->setLocalizeNumbers(true);
-        chart->setMargins(QMargins(4, 4, 40, 4));
-        left = new QBarCategoryAxis(chart);
-        left->setLabelsFont(arialPixels(8));
-        bottom = new QValueAxis(chart);
-        bottom->setLabelsFont(arialPixels(8));
-        bottom->setLabelFormat(QStringLiteral("%.0f"));
-        bottom->setMin(0);
-        chart->addAxis(left, Qt::AlignLeft);
-        chart->addAxis(bottom, Qt::AlignBottom);
-        auto *view = new ValueChartView(chart, parent);
-        view->setObjectName(name);
-        view->setGeometry(rect);
-        view->setRenderHint(QPainter::Antialiasing);
-        m_components.insert(name, view);
-        return view;
-    };
-
+void TEstadisticas::buildRankingPanel(QFrame *whole)
+{
     // Charts A and B.
-    m_panel1 = make<QFrame>(QStringLiteral("PanelEst1"), panel);
-    m_panel1->setGeometry(100, 160, 824, 500);
-    m_panel1->setFrameShape(QFrame::Panel);
-    m_panel1->setFrameShadow(QFrame::Raised);
-    setColours(m_panel1, colours::Panel, QColor());
-    m_title1 = makeLabel(QStringLiteral("LabelEstadTitulo1"), m_panel1, QRect(16, 10, 780, 26), 14);
-    m_title2 = makeLabel(QStringLiteral("LabelEstadTitulo2"), m_panel1, QRect(16, 470, 780, 22), 10);
+    m_panel1 = panel(QStringLiteral("PanelEst1"), whole, QRect(100, 160, 824, 500));
+    m_title1 = chartLabel(m_components, QStringLiteral("LabelEstadTitulo1"), m_panel1, QRect(16, 10, 780, 26), 14);
+    m_title2 = chartLabel(m_components, QStringLiteral("LabelEstadTitulo2"), m_panel1, QRect(16, 470, 780, 22), 10);
     m_title2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    auto *view = makeChart(QStringLiteral("Chart"), m_panel1, QRect(10, 40, 776, 428), m_chart, m_axisLeft,
-                           m_axisBottom);
+    auto *view = barChart(
+        m_components, QStringLiteral("Chart"), m_panel1, QRect(10, 40, 776, 428), m_chart, m_axisLeft, m_axisBottom);
     m_chartView = view;
     m_series3Bars = new QHorizontalBarSeries(m_chart);
     m_series3Bars->setObjectName(QStringLiteral("Series3"));
@@ -218,17 +247,16 @@ void TEstadisticas::buildWidgets()
     m_scroll1->setGeometry(792, 40, 20, 428);
     m_scroll1->setRange(1, 1);
     connect(m_scroll1, &QScrollBar::valueChanged, this, &TEstadisticas::Scroll1Change);
+}
 
+void TEstadisticas::buildStudiesJobsPanel(QFrame *whole)
+{
     // Chart C: studies against jobs.
-    m_panel2 = make<QFrame>(QStringLiteral("PanelEst2"), panel);
-    m_panel2->setGeometry(70, 90, 884, 600);
-    m_panel2->setFrameShape(QFrame::Panel);
-    m_panel2->setFrameShadow(QFrame::Raised);
-    setColours(m_panel2, colours::Panel, QColor());
-    makeLabel(QStringLiteral("LabelConviene"), m_panel2, QRect(16, 10, 850, 26), 14)
+    m_panel2 = panel(QStringLiteral("PanelEst2"), whole, QRect(70, 90, 884, 600));
+    chartLabel(m_components, QStringLiteral("LabelConviene"), m_panel2, QRect(16, 10, 850, 26), 14)
         ->setText(QStringLiteral("Conviene que el rojo (el trabajo) sea superior al verde"));
-    auto *view1 = makeChart(QStringLiteral("Chart1"), m_panel2, QRect(10, 44, 600, 512), m_chart1, m_axisLeft1,
-                            m_axisBottom1);
+    auto *view1 = barChart(m_components, QStringLiteral("Chart1"), m_panel2, QRect(10, 44, 600, 512), m_chart1,
+        m_axisLeft1, m_axisBottom1);
     m_chartView1 = view1;
     m_chartView1->setInteractive(false);
     m_series12Bars = new QHorizontalBarSeries(m_chart1);
@@ -255,40 +283,38 @@ void TEstadisticas::buildWidgets()
     m_scroll->setGeometry(616, 44, 20, 512);
     m_scroll->setRange(1, 1);
     connect(m_scroll, &QScrollBar::valueChanged, this, &TEstadisticas::ScrollChange);
+}
 
-    const auto legendSquare = [&](const QString &name, int top, const QColor &colour) {
-        QFrame *square = make<QFrame>(name, m_panel2);
-        square->setGeometry(656, top, 16, 16);
-        square->setFrameShape(QFrame::Box);
-        setColours(square, colour, QColor());
+void TEstadisticas::buildStudiesJobsLegend()
+{
+    // The colour squares with their meaning, then how to read the chart.
+    static const struct
+    {
+        const char *square;
+        int top;
+        Qt::GlobalColor colour;
+        const char *label;
+        const char *caption;
+    } legend[] = {
+        {"ShapeVerde", 56, Qt::green, "LabelVerde", "los estudios"},
+        {"ShapeRojo", 86, Qt::red, "LabelRojo", "los puestos de trabajo"},
     };
-    legendSquare(QStringLiteral("ShapeVerde"), 56, Qt::green);
-    makeLabel(QStringLiteral("LabelVerde"), m_panel2, QRect(680, 54, 190, 22), 10)
-        ->setText(QStringLiteral("los estudios"));
-    legendSquare(QStringLiteral("ShapeRojo"), 86, Qt::red);
-    makeLabel(QStringLiteral("LabelRojo"), m_panel2, QRect(680, 84, 190, 22), 10)
-        ->setText(QStringLiteral("los puestos de trabajo"));
-    makeLabel(QStringLiteral("LabelExplica0"), m_panel2, QRect(656, 140, 214, 24), 11)->setText(text(233));
-    makeLabel(QStringLiteral("LabelExplica1"), m_panel2, QRect(656, 172, 214, 90), 10)
+    for (const auto &entry : legend) {
+        QFrame *square = make<QFrame>(QLatin1String(entry.square), m_panel2);
+        square->setGeometry(656, entry.top, 16, 16);
+        square->setFrameShape(QFrame::Box);
+        setColours(square, entry.colour, QColor());
+        chartLabel(m_components, QLatin1String(entry.label), m_panel2, QRect(680, entry.top - 2, 190, 22), 10)
+            ->setText(QLatin1String(entry.caption));
+    }
+    chartLabel(m_components, QStringLiteral("LabelExplica0"), m_panel2, QRect(656, 140, 214, 24), 11)
+        ->setText(text(233));
+    chartLabel(m_components, QStringLiteral("LabelExplica1"), m_panel2, QRect(656, 172, 214, 90), 10)
         ->setText(text(234) + QLatin1Char(' ') + text(235));
-    makeLabel(QStringLiteral("LabelExplica2"), m_panel2, QRect(656, 272, 214, 90), 10)
+    chartLabel(m_components, QStringLiteral("LabelExplica2"), m_panel2, QRect(656, 272, 214, 90), 10)
         ->setText(text(236) + QLatin1Char(' ') + text(237));
-    makeLabel(QStringLiteral("LabelFuente"), m_panel2, QRect(16, 566, 400, 22), 9)
+    chartLabel(m_components, QStringLiteral("LabelFuente"), m_panel2, QRect(16, 566, 400, 22), 9)
         ->setText(QStringLiteral("Cifras orientativas, no estadísticas oficiales"));
-
-    m_panel1->hide();
-    m_panel2->hide();
-
-    QPushButton *back = make<QPushButton>(QStringLiteral("ButtonRetroEsta"), panel);
-    back->setGeometry(100, 700, 113, 33);
-    back->setFont(arialPixels(10));
-    back->setCursor(Qt::PointingHandCursor);
-    back->setText(text(82));
-    connect(back, &QPushButton::clicked, this, &TEstadisticas::ButtonRetroEstaClick);
-
-    // The wheel moves the bars wherever the pointer is.
-    for (QWidget *child : findChildren<QWidget *>())
-        child->installEventFilter(this);
 }
 
 void TEstadisticas::setVisible(bool visible)

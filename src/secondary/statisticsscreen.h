@@ -59,6 +59,10 @@ protected:
 private:
     void FormCreate();
     void buildWidgets() override;
+    QFrame *buildFrame(); // the whole window's panel, with the floor and frame
+    void buildRankingPanel(QFrame *whole);
+    void buildStudiesJobsPanel(QFrame *whole);
+    void buildStudiesJobsLegend();
     // The first steps of opening a chart: the widgets built, the growing
     // stopped, its panel shown (the second one for studies against jobs) and
     // the other hidden.

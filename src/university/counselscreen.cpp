@@ -91,12 +91,23 @@ void TFormCon::FormCreate()
 
 void TFormCon::buildWidgets()
 {
-    // Background and frame.
+    buildFrameAndCentre();
+    buildButtons();
+    buildWorkArea();
+    buildResultGrid();
+    buildStudiesAndHint();
+    buildHelpPanel();
+
+    m_ready = true;
+    render();
+}
+
+void TFormCon::buildFrameAndCentre()
+{
     const screenkit::Frame frame = screenkit::addFloorAndFrame(
         this, m_components, m_store,
         {QStringLiteral("degradecon"), QStringLiteral("TilIzqC"), QStringLiteral("TilDerC")}, colours::Form);
     degradecon = frame.floor;
-    const int topHeight = frame.topHeight;
     degradecon->setMouseTracking(true);
     degradecon->installEventFilter(this);
 
@@ -108,37 +119,48 @@ void TFormCon::buildWidgets()
     labelCentro->setShadowColour(colours::Shadow);
     labelCentro->setText(TrimRightSpaces(m_store.CentreName) + QStringLiteral(" - 2013/14"));
     labelCentro->adjustSize();
-    labelCentro->move(48, topHeight + 20);
+    labelCentro->move(48, frame.topHeight + 20);
     // The label draws on a see-through background: the highlight sits behind it.
     auto *centreBox = new QWidget(this);
     centreBox->setGeometry(labelCentro->geometry());
     setColours(centreBox, colours::Highlight, QColor());
     centreBox->stackUnder(labelCentro);
+}
 
-    // The menu of the three lists and back.
+void TFormCon::buildButtons()
+{
+    // The menu of the three lists and back, then the buttons under it.
     PanelMenuCon = panel(QStringLiteral("PanelMenuCon"), this, QRect(40, 110, 240, 240));
-    Menucua = button(QStringLiteral("Menucua"), PanelMenuCon, QRect(20, 16, 200, 41), text(301));
-    MenuGus = button(QStringLiteral("MenuGus"), PanelMenuCon, QRect(20, 72, 200, 41), text(302));
-    MenuMedia = button(QStringLiteral("MenuMedia"), PanelMenuCon, QRect(20, 128, 200, 41), text(303));
-    MenuRetroCon = button(QStringLiteral("MenuRetroCon"), PanelMenuCon, QRect(20, 184, 200, 41), text(82));
+    static const struct
+    {
+        QPushButton *TFormCon::*member;
+        const char *name;
+        bool onMenu;
+        QRect rect;
+        int caption;
+        void (TFormCon::*click)();
+    } buttons[] = {
+        {&TFormCon::Menucua, "Menucua", true, QRect(20, 16, 200, 41), 301, &TFormCon::MenucuaClick},
+        {&TFormCon::MenuGus, "MenuGus", true, QRect(20, 72, 200, 41), 302, &TFormCon::MenuGusClick},
+        {&TFormCon::MenuMedia, "MenuMedia", true, QRect(20, 128, 200, 41), 303, &TFormCon::MenuMediaClick},
+        {&TFormCon::MenuRetroCon, "MenuRetroCon", true, QRect(20, 184, 200, 41), 82, &TFormCon::MenuRetroConClick},
+        {&TFormCon::VerResul, "VerResul", false, QRect(60, 366, 200, 36), 287, &TFormCon::VerResulClick},
+        {&TFormCon::revisa, "revisa", false, QRect(60, 410, 200, 36), 328, &TFormCon::revisaClick},
+        {&TFormCon::acabarCua, "acabarCua", false, QRect(60, 454, 200, 36), 511, &TFormCon::acabarCuaClick},
+        {&TFormCon::ImpResul, "ImpResul", false, QRect(60, 498, 200, 36), 36, &TFormCon::ImpResulClick},
+        {&TFormCon::grabar, "grabar", false, QRect(60, 542, 200, 36), 330, &TFormCon::grabarClick},
+    };
+    for (const auto &b : buttons) {
+        QPushButton *made = button(
+            QLatin1String(b.name), b.onMenu ? PanelMenuCon : static_cast<QWidget *>(this), b.rect, text(b.caption));
+        this->*b.member = made;
+        connect(made, &QPushButton::clicked, this, b.click);
+    }
+}
 
-    VerResul = button(QStringLiteral("VerResul"), this, QRect(60, 366, 200, 36), text(287));
-    revisa = button(QStringLiteral("revisa"), this, QRect(60, 410, 200, 36), text(328));
-    acabarCua = button(QStringLiteral("acabarCua"), this, QRect(60, 454, 200, 36), text(511));
-    ImpResul = button(QStringLiteral("ImpResul"), this, QRect(60, 498, 200, 36), text(36));
-    grabar = button(QStringLiteral("grabar"), this, QRect(60, 542, 200, 36), text(330));
-
-    connect(Menucua, &QPushButton::clicked, this, &TFormCon::MenucuaClick);
-    connect(MenuGus, &QPushButton::clicked, this, &TFormCon::MenuGusClick);
-    connect(MenuMedia, &QPushButton::clicked, this, &TFormCon::MenuMediaClick);
-    connect(MenuRetroCon, &QPushButton::clicked, this, &TFormCon::MenuRetroConClick);
-    connect(VerResul, &QPushButton::clicked, this, &TFormCon::VerResulClick);
-    connect(revisa, &QPushButton::clicked, this, &TFormCon::revisaClick);
-    connect(acabarCua, &QPushButton::clicked, this, &TFormCon::acabarCuaClick);
-    connect(ImpResul, &QPushButton::clicked, this, &TFormCon::ImpResulClick);
-    connect(grabar, &QPushButton::clicked, this, &TFormCon::grabarClick);
-
-    // The working area: the tick lists, the ranking and the studies.
+void TFormCon::buildWorkArea()
+{
+    // The working area: the heading and the two tick lists.
     PanelListCon = make<QFrame>(QStringLiteral("PanelListCon"), this);
     PanelListCon->setGeometry(300, 110, 690, 630);
     setColours(PanelListCon, colours::Form, colours::PanelFont, screenkit::TextRoles::WithButtonText);
@@ -163,7 +185,11 @@ void TFormCon::buildWidgets()
     };
     ListCua = tickList(QStringLiteral("ListCua"));
     Listint = tickList(QStringLiteral("Listint"));
+}
 
+void TFormCon::buildResultGrid()
+{
+    // The itineraries ranked: icon and name, then the score.
     ListResul = make<QTableWidget>(QStringLiteral("ListResul"), PanelListCon);
     ListResul->setGeometry(10, 50, 440, counsel::Itineraries * GridRowHeight + 4);
     ListResul->setFont(arial(11));
@@ -194,7 +220,11 @@ void TFormCon::buildWidgets()
     ListResul->viewport()->installEventFilter(this);
     connect(ListResul, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { ListResulDoubleClick(row); });
+}
 
+void TFormCon::buildStudiesAndHint()
+{
+    // The studies of an itinerary, and the hint shown over the ranking.
     ListCarreras = make<QListWidget>(QStringLiteral("ListCarreras"), PanelListCon);
     ListCarreras->setGeometry(200, 50, 480, 570);
     ListCarreras->setFont(arial(11));
@@ -212,7 +242,10 @@ void TFormCon::buildWidgets()
     LabelAviso->adjustSize();
     LabelAviso->move(760, 160);
     LabelAviso->hide();
+}
 
+void TFormCon::buildHelpPanel()
+{
     // The help panel with the guide figure.
     payuda = make<QFrame>(QStringLiteral("payuda"), this);
     payuda->setGeometry(40, 588, 250, 172);
@@ -223,9 +256,6 @@ void TFormCon::buildWidgets()
         payuda, HelpPanel::Layout{QRect(2, 2, 56, 168), QRect(60, 4, 188, 20), 20, counsel::HelpLines},
         &m_components);
     payuda->hide();
-
-    m_ready = true;
-    render();
 }
 
 QListWidget *TFormCon::currentList() const

@@ -62,6 +62,12 @@ protected:
 private:
     void FormCreate();
     void buildWidgets() override;
+    void buildFrameAndCentre();
+    void buildButtons();
+    void buildWorkArea();
+    void buildResultGrid();
+    void buildStudiesAndHint();
+    void buildHelpPanel();
     void render();
     QListWidget *currentList() const;
 

@@ -103,33 +103,9 @@ void DegreeAnimationPanel::build()
     }
     for (const auto &c : DegreeAnimationModel::components()) {
         const QString name = QLatin1String(c.name);
-        QWidget *widget = nullptr;
-        if (name.startsWith(QLatin1String("Shape"))) {
+        if (name.startsWith(QLatin1String("Shape")))
             continue;
-        } else if (name.startsWith(QLatin1String("Bot"))) {
-            auto *button = new QPushButton(PanelGrado);
-            button->setCursor(Qt::PointingHandCursor);
-            widget = button;
-        } else if (arrows.contains(name)) {
-            auto *picture = new QLabel(PanelGrado);
-            picture->setPixmap(arrow(arrows.value(name)));
-            widget = picture;
-        } else {
-            auto *label = new QLabel(captions.value(name), PanelGrado);
-            label->setFont(arial(name == QLatin1String("LabelG0") ? 12 : 9,
-                                 name != QLatin1String("LabelG6") && name != QLatin1String("LabelGTexto")));
-            if (name == QLatin1String("LabelGT")) {
-                label->setWordWrap(true);
-                label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            }
-            if (name == QLatin1String("LabelGTexto")) {
-                QPalette maroon = label->palette();
-                maroon.setColor(QPalette::WindowText, Maroon);
-                label->setPalette(maroon);
-                LabelGTexto = label;
-            }
-            widget = label;
-        }
+        QWidget *widget = componentWidget(name, captions.value(name), arrows.value(name));
         widget->setObjectName(name);
         if (c.geometry.width() > 0)
             widget->setGeometry(c.geometry);
@@ -146,6 +122,46 @@ void DegreeAnimationPanel::build()
     connect(BotAvanza, &QPushButton::clicked, this, &DegreeAnimationPanel::BotAvanzaClick);
     connect(end, &QPushButton::clicked, this, &DegreeAnimationPanel::BotAcabarGClick);
 
+    buildCovers(white);
+    // The hint, the sentence and the buttons stay above the covers.
+    for (const char *name : {"LabelGTexto", "LabelG6", "BotAvanza", "BotAcabarG"})
+        m_components.value(QLatin1String(name))->raise();
+}
+
+// A button, an arrow picture (`arrowKind` set) or a label holding `caption`,
+// dressed as the component `name` wants; its name and place are set by the caller.
+QWidget *DegreeAnimationPanel::componentWidget(const QString &name, const QString &caption, const QString &arrowKind)
+{
+    QWidget *widget = nullptr;
+    if (name.startsWith(QLatin1String("Bot"))) {
+        auto *button = new QPushButton(PanelGrado);
+        button->setCursor(Qt::PointingHandCursor);
+        widget = button;
+    } else if (!arrowKind.isEmpty()) {
+        auto *picture = new QLabel(PanelGrado);
+        picture->setPixmap(arrow(arrowKind));
+        widget = picture;
+    } else {
+        auto *label = new QLabel(caption, PanelGrado);
+        label->setFont(arial(name == QLatin1String("LabelG0") ? 12 : 9,
+            name != QLatin1String("LabelG6") && name != QLatin1String("LabelGTexto")));
+        if (name == QLatin1String("LabelGT")) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        }
+        if (name == QLatin1String("LabelGTexto")) {
+            QPalette maroon = label->palette();
+            maroon.setColor(QPalette::WindowText, Maroon);
+            label->setPalette(maroon);
+            LabelGTexto = label;
+        }
+        widget = label;
+    }
+    return widget;
+}
+
+void DegreeAnimationPanel::buildCovers(const QPalette &white)
+{
     for (int c = 0; c < DegreeAnimationModel::CoverCount; ++c) {
         auto *cover = new QWidget(PanelGrado);
         const QString name = DegreeAnimationModel::coverName(DegreeAnimationModel::Cover(c));
@@ -156,9 +172,6 @@ void DegreeAnimationPanel::build()
         m_covers.append(cover);
         m_components.insert(name, cover);
     }
-    // The hint, the sentence and the buttons stay above the covers.
-    for (const char *name : {"LabelGTexto", "LabelG6", "BotAvanza", "BotAcabarG"})
-        m_components.value(QLatin1String(name))->raise();
 }
 
 void DegreeAnimationPanel::sync()

@@ -35,6 +35,8 @@ protected:
 
 private:
     void build();
+    QWidget *componentWidget(const QString &name, const QString &caption, const QString &arrowKind);
+    void buildCovers(const QPalette &white); // the white covers the steps take away
     void sync();
 
     DegreeAnimationModel m_model;

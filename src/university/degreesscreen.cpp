@@ -97,6 +97,73 @@ const ImageStrip &degreesBranchIcons()
     return strip;
 }
 
+namespace {
+
+// How the rows of the screen's lists, grid and tree are drawn.
+
+void paintSelectionRow(QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &)
+{
+    const QString row = index.data().toString();
+    p.fillRect(r, colours::Form);
+    drawText(p, r, 0, row, row.startsWith(QLatin1Char('-')) ? Maroon : QColor(Qt::black));
+}
+
+void paintGridCell(QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &)
+{
+    const QString cell = index.data().toString();
+    p.fillRect(r, colours::Form);
+    if (cell.startsWith(QStringLiteral(" < "))) {
+        degreesImageList1().draw(p, QPoint(r.left() + 2, r.top() + 1), 3);
+        drawText(p, r, 20, cell.mid(3), QColor(Qt::black));
+    } else {
+        drawText(p, r, 2, cell, cell.startsWith(QLatin1Char('-')) ? Maroon : QColor(Qt::black));
+    }
+}
+
+void paintTreeRow(QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option)
+{
+    QColor colour = Navy;
+    if (index.model()->hasChildren(index) && index.parent().isValid() == false)
+        colour = Qt::blue;
+    if (option.state & QStyle::State_MouseOver)
+        colour = Qt::red;
+    const bool focus = option.state & QStyle::State_Selected;
+    p.fillRect(r, focus ? QColor(0, 0, 128) : colours::Form);
+    if (focus)
+        colour = Qt::white;
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    icon.paint(&p, QRect(r.left(), r.top() + 1, 16, 16));
+    drawText(p, r, 20, index.data().toString(), colour);
+}
+
+void paintDegreeRow(QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option)
+{
+    if (index.data(Qt::UserRole).toBool()) {
+        p.fillRect(r, colours::HeaderRow);
+        drawText(p, r, 0, index.data().toString(), Qt::white);
+        return;
+    }
+    const bool selected = option.state & QStyle::State_Selected;
+    p.fillRect(r, selected ? QColor(0, 0, 128) : colours::Form);
+    degreesImageList1().draw(p, QPoint(r.left() + 2, r.top()), 3);
+    drawText(p, r, 20, index.data().toString(), selected ? QColor(Qt::white) : QColor(Qt::black));
+}
+
+void paintBranchRow(QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option)
+{
+    static const int icons[] = {0, 5, 1, 4, 2, 3};
+    const bool selected = option.state & QStyle::State_Selected;
+    p.fillRect(r, selected ? QColor(0, 0, 128) : colours::Form);
+    const int row = index.row();
+    if (row >= 0 && row < 6)
+        degreesBranchIcons().draw(p, QPoint(r.left() + 10, r.top()), icons[row]);
+    p.setPen(selected ? QColor(Qt::white) : QColor(Qt::black));
+    p.drawText(QRect(r.left() + 65, r.top() + 10, r.width() - 65, r.height() - 10),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
+}
+
+} // namespace
+
 TForm1::TForm1(ScreenContext &context, ScreenRequests *requests, PrintService *print, NavigationState *flags,
                QWidget *parent)
     : PrintingScreen(context, print, flags, parent)
@@ -124,17 +191,39 @@ void TForm1::FormCreate()
 void TForm1::buildWidgets()
 {
     setFont(arial(10));
+    buildFloorAndCentre();
+    buildMenuPanels();
+    buildSelectionPanel();
+    buildMarksGrid();
+    buildSelectionButtons();
+    buildMapPanel();
+    buildTreePanel();
+    buildDegreeLists();
+    buildPagesWidgets();
+    connectArtsAndOtherStudies();
 
+    render();
+}
+
+void TForm1::watchHover(QWidget *widget)
+{
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+}
+
+QPushButton *TForm1::tableButton(QWidget *parent, const ButtonRow &row)
+{
+    QPushButton *made = button(QString::fromLatin1(row.name), parent, row.rect, text(row.caption));
+    if (row.click)
+        connect(made, &QPushButton::clicked, this, row.click);
+    return made;
+}
+
+void TForm1::buildFloorAndCentre()
+{
     screenkit::addFloorAndFrame(this, m_components, m_store,
                                 {QStringLiteral("degradeini"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
-    QWidget *floor = m_components.value(QStringLiteral("degradeini"));
-    floor->setMouseTracking(true);
-    floor->installEventFilter(this);
-
-    const auto hoverWatch = [&](QWidget *widget) {
-        widget->setMouseTracking(true);
-        widget->installEventFilter(this);
-    };
+    watchHover(m_components.value(QStringLiteral("degradeini")));
 
     // labelCentro: the centre's name and the school year.
     labelCentro = make<ShadowLabel>(QStringLiteral("labelCentro"), this);
@@ -144,43 +233,57 @@ void TForm1::buildWidgets()
     labelCentro->setFontColour(colours::LabelFont);
     labelCentro->setShadowColour(colours::Shadow);
     labelCentro->setText(TrimRightSpaces(m_store.CentreName) + QStringLiteral(" - ") + QStringLiteral("2013/14"));
+}
 
+void TForm1::buildMenuPanels()
+{
     // The menu and its two sub-menus.
     PanelMenu = make<GlassPanel>(QStringLiteral("PanelMenu"), this);
     PanelMenu->setColour(colours::Panel);
     PanelMenu->setGeometry(90, 32, 265, 366);
-    hoverWatch(PanelMenu);
-    const struct { const char *name; int caption; } menuItems[] = {
-        {"menunuevo1", 523}, {"menuCarUni3", 503}, {"BotDobles", 242}, {"Botinfo", 79}, {"Menui4", 524}, {"menui6", 300},
+    watchHover(PanelMenu);
+    static const ButtonRow menuItems[] = {
+        {"menunuevo1", QRect(16, 26, 240, 33), 523, &TForm1::menunuevo1Click},
+        {"menuCarUni3", QRect(16, 76, 240, 33), 503, &TForm1::menuCarUni3Click},
+        {"BotDobles", QRect(16, 126, 240, 33), 242, &TForm1::BotDoblesClick},
+        {"Botinfo", QRect(16, 176, 240, 33), 79, nullptr},
+        {"Menui4", QRect(16, 226, 240, 33), 524, nullptr},
+        {"menui6", QRect(16, 276, 240, 33), 300, &TForm1::menui6Click},
     };
-    for (int i = 0; i < 6; ++i) {
-        QPushButton *item = button(QString::fromLatin1(menuItems[i].name), PanelMenu, QRect(16, 26 + 50 * i, 240, 33),
-                                   text(menuItems[i].caption));
-        hoverWatch(item);
-    }
-    QPushButton *menui5 = button(QStringLiteral("menui5"), PanelMenu, QRect(64, 326, 153, 33), text(82));
+    for (const ButtonRow &row : menuItems)
+        watchHover(tableButton(PanelMenu, row));
+    tableButton(PanelMenu, {"menui5", QRect(64, 326, 153, 33), 82, &TForm1::menui5Click});
 
     const QRect menuRect = PanelMenu->geometry();
     const auto subMenu = [&](const QString &name, int anchorTop, int height) {
         QFrame *sub = panel(name, this,
                             QRect(menuRect.x() + menuRect.width(), menuRect.y() + anchorTop - 30, 257, height));
         sub->hide();
-        hoverWatch(sub);
+        watchHover(sub);
         return sub;
     };
     PanelMenu2 = subMenu(QStringLiteral("PanelMenu2"), 176, 166);
-    button(QStringLiteral("BotMaster"), PanelMenu2, QRect(8, 6, 241, 33), text(551));
-    button(QStringLiteral("botinfo1"), PanelMenu2, QRect(8, 46, 241, 33), text(553));
-    button(QStringLiteral("botinfo2"), PanelMenu2, QRect(8, 86, 241, 33), text(111) + QStringLiteral("  ") + text(178));
-    button(QStringLiteral("botinfo3"), PanelMenu2, QRect(8, 126, 241, 33), text(346) + QStringLiteral("  ") + text(347));
+    tableButton(PanelMenu2, {"BotMaster", QRect(8, 6, 241, 33), 551, &TForm1::BotMasterClick});
+    tableButton(PanelMenu2, {"botinfo1", QRect(8, 46, 241, 33), 553, &TForm1::botinfo1Click});
+    connect(button(QStringLiteral("botinfo2"), PanelMenu2, QRect(8, 86, 241, 33),
+                text(111) + QStringLiteral("  ") + text(178)),
+        &QPushButton::clicked, this, &TForm1::botinfo2Click);
+    connect(button(QStringLiteral("botinfo3"), PanelMenu2, QRect(8, 126, 241, 33),
+                text(346) + QStringLiteral("  ") + text(347)),
+        &QPushButton::clicked, this, &TForm1::botinfo3Click);
     PanelMenu4 = subMenu(QStringLiteral("PanelMenu4"), 226, 130);
-    const struct { const char *name; int caption; } artsItems[] = {
-        {"BotArtesPlas", 525}, {"BotMusica", 526}, {"BotDanza", 527}, {"BotDramatico", 528},
+    static const ButtonRow artsItems[] = {
+        {"BotArtesPlas", QRect(8, 8, 241, 27), 525, &TForm1::BotArtesPlasClick},
+        {"BotMusica", QRect(8, 38, 241, 27), 526, &TForm1::BotMusicaClick},
+        {"BotDanza", QRect(8, 68, 241, 27), 527, &TForm1::BotDanzaClick},
+        {"BotDramatico", QRect(8, 98, 241, 27), 528, &TForm1::BotDramaticoClick},
     };
-    for (int i = 0; i < 4; ++i)
-        button(QString::fromLatin1(artsItems[i].name), PanelMenu4, QRect(8, 8 + 30 * i, 241, 27),
-               text(artsItems[i].caption));
+    for (const ButtonRow &row : artsItems)
+        tableButton(PanelMenu4, row);
+}
 
+void TForm1::buildSelectionPanel()
+{
     // The title bars and the selection panel.
     const auto titleBar = [&](const QString &name, const QRect &rect) {
         auto *bar = make<QLabel>(name, this);
@@ -204,14 +307,7 @@ void TForm1::buildWidgets()
     ListSel = list(QStringLiteral("ListSel"), PanelSel, QRect(19, 12, 457, 399));
     ListSel->setSelectionMode(QAbstractItemView::NoSelection);
     ListSel->setToolTip(QStringLiteral("Clic~Clic - ") + text(173));
-    ListSel->setItemDelegate(new RowDelegate(
-        17,
-        [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &) {
-            const QString row = index.data().toString();
-            p.fillRect(r, colours::Form);
-            drawText(p, r, 0, row, row.startsWith(QLatin1Char('-')) ? Maroon : QColor(Qt::black));
-        },
-        ListSel));
+    ListSel->setItemDelegate(new RowDelegate(17, paintSelectionRow, ListSel));
     ListSel->hide();
 
     auto *listSel2 = make<RichTextBox>(QStringLiteral("listSel2"), PanelSel);
@@ -220,7 +316,10 @@ void TForm1::buildWidgets()
     RichSalidas = make<RichTextBox>(QStringLiteral("RichSalidas"), PanelSel);
     RichSalidas->setGeometry(19, 12, 457, 405);
     RichSalidas->hide();
+}
 
+void TForm1::buildMarksGrid()
+{
     GridNotas = make<QTableWidget>(QStringLiteral("GridNotas"), PanelSel);
     GridNotas->setGeometry(11, 10, 467, 407);
     GridNotas->setColumnCount(2);
@@ -236,19 +335,7 @@ void TForm1::buildWidgets()
     GridNotas->setSelectionMode(QAbstractItemView::SingleSelection);
     GridNotas->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setColours(GridNotas, colours::Form, QColor());
-    GridNotas->setItemDelegate(new RowDelegate(
-        19,
-        [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &) {
-            const QString cell = index.data().toString();
-            p.fillRect(r, colours::Form);
-            if (cell.startsWith(QStringLiteral(" < "))) {
-                degreesImageList1().draw(p, QPoint(r.left() + 2, r.top() + 1), 3);
-                drawText(p, r, 20, cell.mid(3), QColor(Qt::black));
-            } else {
-                drawText(p, r, 2, cell, cell.startsWith(QLatin1Char('-')) ? Maroon : QColor(Qt::black));
-            }
-        },
-        GridNotas));
+    GridNotas->setItemDelegate(new RowDelegate(19, paintGridCell, GridNotas));
     GridNotas->hide();
 
     LabelMaster = make<QLabel>(QStringLiteral("LabelMaster"), PanelSel);
@@ -264,25 +351,41 @@ void TForm1::buildWidgets()
     labelMaster2->setCursor(Qt::PointingHandCursor);
     labelMaster2->setToolTip(text(174));
     labelMaster2->hide();
+}
 
-    const struct { const char *name; QRect rect; int caption; } selButtons[] = {
-        {"BotUni", {14, 422, 140, 34}, 276},        {"BotReq", {162, 422, 150, 34}, 277},
-        {"BotSal", {322, 422, 162, 34}, 311},       {"BotIntUni", {100, 422, 200, 30}, 173},
-        {"BotDoblesCar", {5, 464, 115, 29}, 242},   {"BotCorte", {123, 464, 120, 29}, 296},
-        {"BotPonde", {250, 464, 110, 29}, 719},     {"BotImprimirN", {370, 464, 110, 29}, 36},
-        {"BotArtesTit", {20, 423, 140, 34}, 533},   {"BotArtesEsp", {170, 423, 140, 34}, 534},
-        {"BotArtesLug", {320, 423, 150, 34}, 535},
+void TForm1::buildSelectionButtons()
+{
+    static const ButtonRow selButtons[] = {
+        {"BotUni", QRect(14, 422, 140, 34), 276, &TForm1::BotUniClick},
+        {"BotReq", QRect(162, 422, 150, 34), 277, &TForm1::BotReqClick},
+        {"BotSal", QRect(322, 422, 162, 34), 311, &TForm1::BotSalClick},
+        {"BotIntUni", QRect(100, 422, 200, 30), 173, &TForm1::BotIntUniClick},
+        {"BotDoblesCar", QRect(5, 464, 115, 29), 242, nullptr},
+        {"BotCorte", QRect(123, 464, 120, 29), 296, nullptr},
+        {"BotPonde", QRect(250, 464, 110, 29), 719, nullptr},
+        {"BotImprimirN", QRect(370, 464, 110, 29), 36, &TForm1::BotImprimirNClick},
+        {"BotArtesTit", QRect(20, 423, 140, 34), 533, nullptr},
+        {"BotArtesEsp", QRect(170, 423, 140, 34), 534, nullptr},
+        {"BotArtesLug", QRect(320, 423, 150, 34), 535, nullptr},
     };
-    for (const auto &b : selButtons)
-        button(QString::fromLatin1(b.name), PanelSel, b.rect, text(b.caption))->hide();
+    for (const ButtonRow &row : selButtons)
+        tableButton(PanelSel, row)->hide();
     m_components.value(QStringLiteral("BotIntUni"))->setToolTip(text(174));
+    // The double-degrees, cut-off and weighting buttons act on any mouse button.
+    for (const char *name : {"BotDoblesCar", "BotCorte", "BotPonde"})
+        m_components.value(QString::fromLatin1(name))->installEventFilter(this);
+}
 
+void TForm1::buildMapPanel()
+{
     // The universities list, the map and the buttons under them.
     // 80 px wider than the map panel above it, so the longest degree names
     // of the double-degrees list fit; it still ends left of PanelSel.
     QListWidget *listComunidad = list(QStringLiteral("ListComunidad"), this, QRect(60, 56, 400, 297));
     listComunidad->setCursor(Qt::PointingHandCursor);
     listComunidad->hide();
+    connect(listComunidad, &QListWidget::itemClicked, this,
+        [this, listComunidad](QListWidgetItem *item) { ListComunidadClick(listComunidad->row(item)); });
     auto *panelEstrellas = make<QFrame>(QStringLiteral("PanelEstrellas"), this);
     panelEstrellas->setGeometry(72, 78, 281, 196);
     panelEstrellas->hide();
@@ -293,17 +396,20 @@ void TForm1::buildWidgets()
     mapa->setLabelHost(this);
     mapa->setLabelOffset(130);
     connect(mapa, &RegionMapView::clicked, this, &TForm1::mapaClick);
-    button(QStringLiteral("BotRetroceder"), this, QRect(80, 360, 161, 35), text(82))->hide();
-    button(QStringLiteral("BotImprimir"), this, QRect(260, 360, 105, 35), text(36))->hide();
+    tableButton(this, {"BotRetroceder", QRect(80, 360, 161, 35), 82, &TForm1::BotRetrocederClick})->hide();
+    tableButton(this, {"BotImprimir", QRect(260, 360, 105, 35), 36, &TForm1::BotImprimirClick})->hide();
+}
 
-    // The tree panel.
+void TForm1::buildTreePanel()
+{
     PanelTree = panel(QStringLiteral("PanelTree"), this, QRect(45, 30, 410, 617));
     PanelTree->hide();
-    button(QStringLiteral("ButtonRetroN"), PanelTree, QRect(6, 15, 120, 30), text(82));
+    tableButton(PanelTree, {"ButtonRetroN", QRect(6, 15, 120, 30), 82, &TForm1::ButtonRetroNClick});
     ComboAgru = make<QComboBox>(QStringLiteral("ComboAgru"), PanelTree);
     ComboAgru->setGeometry(130, 18, 273, 24);
     ComboAgru->setFont(arial(10));
     ComboAgru->setCursor(Qt::PointingHandCursor);
+    connect(ComboAgru, &QComboBox::currentIndexChanged, this, &TForm1::ComboAgruChange);
     Labelgrados = make<QLabel>(QStringLiteral("Labelgrados"), PanelTree);
     Labelgrados->setGeometry(1, 50, 404, 17);
     Labelgrados->setAlignment(Qt::AlignCenter);
@@ -317,111 +423,30 @@ void TForm1::buildWidgets()
     Tree->setMouseTracking(true);
     Tree->setIconSize(QSize(16, 16));
     setColours(Tree, colours::Form, QColor());
-    Tree->setItemDelegate(new RowDelegate(
-        18,
-        [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option) {
-            QColor colour = Navy;
-            if (index.model()->hasChildren(index) && index.parent().isValid() == false)
-                colour = Qt::blue;
-            if (option.state & QStyle::State_MouseOver)
-                colour = Qt::red;
-            const bool focus = option.state & QStyle::State_Selected;
-            p.fillRect(r, focus ? QColor(0, 0, 128) : colours::Form);
-            if (focus)
-                colour = Qt::white;
-            const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
-            icon.paint(&p, QRect(r.left(), r.top() + 1, 16, 16));
-            drawText(p, r, 20, index.data().toString(), colour);
-        },
-        Tree));
+    Tree->setItemDelegate(new RowDelegate(18, paintTreeRow, Tree));
     Tree->hide();
+    connect(Tree, &QTreeWidget::itemClicked, this,
+        [this](QTreeWidgetItem *item) { TreeClick(item->data(0, Qt::UserRole + 1).toInt()); });
+    connect(Tree, &QTreeWidget::itemDoubleClicked, this,
+        [this](QTreeWidgetItem *item) { TreeDblClick(item->data(0, Qt::UserRole + 1).toInt()); });
+}
 
+void TForm1::buildDegreeLists()
+{
     listgrados = list(QStringLiteral("listgrados"), PanelTree, QRect(1, 76, 405, 525));
     listgrados->setCursor(Qt::PointingHandCursor);
-    listgrados->setItemDelegate(new RowDelegate(
-        17,
-        [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option) {
-            if (index.data(Qt::UserRole).toBool()) {
-                p.fillRect(r, colours::HeaderRow);
-                drawText(p, r, 0, index.data().toString(), Qt::white);
-                return;
-            }
-            const bool selected = option.state & QStyle::State_Selected;
-            p.fillRect(r, selected ? QColor(0, 0, 128) : colours::Form);
-            degreesImageList1().draw(p, QPoint(r.left() + 2, r.top()), 3);
-            drawText(p, r, 20, index.data().toString(), selected ? QColor(Qt::white) : QColor(Qt::black));
-        },
-        listgrados));
+    listgrados->setItemDelegate(new RowDelegate(17, paintDegreeRow, listgrados));
     listgrados->hide();
+    connect(listgrados, &QListWidget::itemClicked, this,
+        [this](QListWidgetItem *item) { listgradosClick(listgrados->row(item)); });
 
     Listramas = list(QStringLiteral("Listramas"), PanelTree, QRect(1, 76, 405, 469));
     Listramas->setFont(arial(10, true));
     Listramas->setCursor(Qt::PointingHandCursor);
-    Listramas->setItemDelegate(new RowDelegate(
-        40,
-        [this](QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option) {
-            static const int icons[] = {0, 5, 1, 4, 2, 3};
-            const bool selected = option.state & QStyle::State_Selected;
-            p.fillRect(r, selected ? QColor(0, 0, 128) : colours::Form);
-            const int row = index.row();
-            if (row >= 0 && row < 6)
-                degreesBranchIcons().draw(p, QPoint(r.left() + 10, r.top()), icons[row]);
-            p.setPen(selected ? QColor(Qt::white) : QColor(Qt::black));
-            p.drawText(QRect(r.left() + 65, r.top() + 10, r.width() - 65, r.height() - 10),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
-        },
-        Listramas));
+    Listramas->setItemDelegate(new RowDelegate(40, paintBranchRow, Listramas));
     Listramas->hide();
-
-    // Input.
-    const auto onClick = [&](const char *name, void (TForm1::*slot)()) {
-        connect(qobject_cast<QPushButton *>(m_components.value(QString::fromLatin1(name))), &QPushButton::clicked,
-                this, slot);
-    };
-    onClick("menunuevo1", &TForm1::menunuevo1Click);
-    onClick("menuCarUni3", &TForm1::menuCarUni3Click);
-    onClick("BotDobles", &TForm1::BotDoblesClick);
-    onClick("menui6", &TForm1::menui6Click);
-    connect(menui5, &QPushButton::clicked, this, &TForm1::menui5Click);
-    onClick("BotMaster", &TForm1::BotMasterClick);
-    onClick("botinfo1", &TForm1::botinfo1Click);
-    onClick("botinfo2", &TForm1::botinfo2Click);
-    onClick("botinfo3", &TForm1::botinfo3Click);
-    onClick("BotArtesPlas", &TForm1::BotArtesPlasClick);
-    onClick("BotMusica", &TForm1::BotMusicaClick);
-    onClick("BotDanza", &TForm1::BotDanzaClick);
-    onClick("BotDramatico", &TForm1::BotDramaticoClick);
-    onClick("BotUni", &TForm1::BotUniClick);
-    onClick("BotReq", &TForm1::BotReqClick);
-    onClick("BotSal", &TForm1::BotSalClick);
-    onClick("BotIntUni", &TForm1::BotIntUniClick);
-    onClick("BotImprimirN", &TForm1::BotImprimirNClick);
-    onClick("BotImprimir", &TForm1::BotImprimirClick);
-    onClick("BotRetroceder", &TForm1::BotRetrocederClick);
-    onClick("ButtonRetroN", &TForm1::ButtonRetroNClick);
-    // The double-degrees, cut-off and weighting buttons act on any mouse button.
-    for (const char *name : {"BotDoblesCar", "BotCorte", "BotPonde"})
-        m_components.value(QString::fromLatin1(name))->installEventFilter(this);
-    connect(Listramas, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        ListramasClick(Listramas->row(item));
-    });
-    connect(listgrados, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        listgradosClick(listgrados->row(item));
-    });
-    connect(listComunidad, &QListWidget::itemClicked, this, [this, listComunidad](QListWidgetItem *item) {
-        ListComunidadClick(listComunidad->row(item));
-    });
-    connect(ComboAgru, &QComboBox::currentIndexChanged, this, &TForm1::ComboAgruChange);
-    connect(Tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
-        TreeClick(item->data(0, Qt::UserRole + 1).toInt());
-    });
-    connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
-        TreeDblClick(item->data(0, Qt::UserRole + 1).toInt());
-    });
-    buildPagesWidgets();
-    connectArtsAndOtherStudies();
-
-    render();
+    connect(Listramas, &QListWidget::itemClicked, this,
+        [this](QListWidgetItem *item) { ListramasClick(Listramas->row(item)); });
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

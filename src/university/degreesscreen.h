@@ -150,6 +150,26 @@ protected:
 private:
     void FormCreate();
     void buildWidgets() override;
+    void buildFloorAndCentre();
+    void buildMenuPanels();
+    void buildSelectionPanel();
+    void buildMarksGrid(); // GridNotas and the masters' labels on PanelSel
+    void buildSelectionButtons();
+    void buildMapPanel();
+    void buildTreePanel();
+    void buildDegreeLists();
+    // Mouse moves and entries over `widget` reach eventFilter.
+    void watchHover(QWidget *widget);
+    // A button of one of the screen's tables: named, placed, captioned from
+    // the catalogue and, when `click` is set, connected to it.
+    struct ButtonRow
+    {
+        const char *name;
+        QRect rect;
+        int caption;
+        void (TForm1::*click)();
+    };
+    QPushButton *tableButton(QWidget *parent, const ButtonRow &row);
     void render();
     void requestAccessPage(const DegreesModel::AccessRequest &request);
 

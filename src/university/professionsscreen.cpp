@@ -115,26 +115,42 @@ void Tprofe::buildWidgets()
     degradeMapa2 = frame.floor;
     degradeMapa2->setMouseTracking(true);
     degradeMapa2->installEventFilter(this);
-
-    // The panels' own text is bold.
-    const auto boldPanel = [&](const QString &name, QWidget *parent, const QRect &rect) {
-        QFrame *widget = panel(name, parent, rect);
-        widget->setFont(arial(10, true));
-        return widget;
-    };
-    // The lists select many rows and follow the mouse.
-    const auto choiceList = [&](const QString &name, QWidget *parent, const QRect &rect) {
-        QListWidget *widget = list(name, parent, rect);
-        widget->setSelectionMode(QAbstractItemView::MultiSelection);
-        widget->setFocusPolicy(Qt::NoFocus);
-        widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        widget->setMouseTracking(true);
-        widget->viewport()->setMouseTracking(true);
-        widget->viewport()->installEventFilter(this);
-        return widget;
-    };
     m_itemHeight = QFontMetrics(arial(10)).height() + 2;
 
+    buildPhrasePanel();
+    buildPhrasePages();
+    buildResultsPanel();
+
+    BotImp = button(QStringLiteral("BotImp"), this, QRect(740, 660, 100, 41), text(36));
+    BotAcabar = button(QStringLiteral("BotAcabar"), this, QRect(860, 660, 100, 41), text(54));
+    connect(BotImp, &QPushButton::clicked, this, &Tprofe::BotImpClick);
+    connect(BotAcabar, &QPushButton::clicked, this, &Tprofe::BotAcabarClick);
+
+    m_ready = true;
+    render();
+}
+
+QFrame *Tprofe::boldPanel(const QString &name, QWidget *parent, const QRect &rect)
+{
+    QFrame *widget = panel(name, parent, rect);
+    widget->setFont(arial(10, true));
+    return widget;
+}
+
+QListWidget *Tprofe::choiceList(const QString &name, QWidget *parent, const QRect &rect)
+{
+    QListWidget *widget = list(name, parent, rect);
+    widget->setSelectionMode(QAbstractItemView::MultiSelection);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    widget->setMouseTracking(true);
+    widget->viewport()->setMouseTracking(true);
+    widget->viewport()->installEventFilter(this);
+    return widget;
+}
+
+void Tprofe::buildPhrasePanel()
+{
     // Stage 1: the long phrases and the yes/no panel over them.
     ListCues = choiceList(QStringLiteral("ListCues"), this, QRect(60, 60, 904, 456));
     ListCues->setFont(arial(11));
@@ -154,7 +170,10 @@ void Tprofe::buildWidgets()
     BotNo = button(QStringLiteral("BotNo"), PanelFrase, QRect(271, 168, 89, 33), text(140));
     connect(BotSi, &QPushButton::clicked, this, &Tprofe::botSiClick);
     connect(BotNo, &QPushButton::clicked, this, &Tprofe::BotNoClick);
+}
 
+void Tprofe::buildPhrasePages()
+{
     // Stages 2 and 3: pages of short phrases, then the final list.
     PanelSelTit0 = boldPanel(QStringLiteral("PanelSelTit0"), this, QRect(40, 60, PanelSelTit0Width, 30));
     LabelTit0 = label(QStringLiteral("LabelTit0"), PanelSelTit0, QRect(350, 5, 400, 20), QString());
@@ -166,7 +185,10 @@ void Tprofe::buildWidgets()
     BotFraSig->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     connect(BotFraRet, &QPushButton::clicked, this, &Tprofe::BotFraRetClick);
     connect(BotFraSig, &QPushButton::clicked, this, &Tprofe::BotFraSigClick);
+}
 
+void Tprofe::buildResultsPanel()
+{
     // The results.
     PanelResul = boldPanel(QStringLiteral("PanelResul"), this, QRect(485, 60, PanelResulWidth, 570));
     PanelResul->setMouseTracking(true);
@@ -196,14 +218,6 @@ void Tprofe::buildWidgets()
     LabelTitExpli->setFont(arial(9));
     ListResProf = choiceList(QStringLiteral("ListResProf"), this, QRect(40, 590, 430, 150));
     ListResProf->setSelectionMode(QAbstractItemView::NoSelection);
-
-    BotImp = button(QStringLiteral("BotImp"), this, QRect(740, 660, 100, 41), text(36));
-    BotAcabar = button(QStringLiteral("BotAcabar"), this, QRect(860, 660, 100, 41), text(54));
-    connect(BotImp, &QPushButton::clicked, this, &Tprofe::BotImpClick);
-    connect(BotAcabar, &QPushButton::clicked, this, &Tprofe::BotAcabarClick);
-
-    m_ready = true;
-    render();
 }
 
 QTimer *Tprofe::timer(Timer which) const

@@ -58,6 +58,13 @@ protected:
 private:
     void FormCreate();
     void buildWidgets() override;
+    void buildPhrasePanel(); // stage 1: the long phrases and the yes/no panel
+    void buildPhrasePages(); // stages 2 and 3: pages of short phrases, the final list
+    void buildResultsPanel();
+    // A panel whose own text is bold.
+    QFrame *boldPanel(const QString &name, QWidget *parent, const QRect &rect);
+    // A list that selects many rows and follows the mouse.
+    QListWidget *choiceList(const QString &name, QWidget *parent, const QRect &rect);
     void render();
     void syncTimers();
     // The leave question; true when the screen was left.

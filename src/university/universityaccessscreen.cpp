@@ -89,43 +89,57 @@ TForm6::~TForm6()
 
 void TForm6::buildWidgets()
 {
-    const auto page = [&](const QString &name) {
-        auto *panel = make<GlassPanel>(name, this);
-        panel->setColour(colours::Panel);
-        panel->setGeometry(Window);
-        panel->hide();
-        return panel;
-    };
-    const auto picture = [&](const QString &name, QWidget *parent) {
-        auto *image = make<QLabel>(name, parent);
-        image->setGeometry(Window);
-        image->setPixmap(gradientPicture(colours::Gradient));
-        return image;
-    };
-    const auto caption = [&](const QString &name, QWidget *parent, const QRect &rect, const QString &text) {
-        QLabel *widget = label(name, parent, rect, text, 10);
-        setColours(widget, QColor(), colours::PanelFont);
-        return widget;
-    };
+    buildCutOffPage();
+    buildWeightingPage();
+    buildInfoPage();
 
+    showPage();
+}
+
+GlassPanel *TForm6::pagePanel(const QString &name)
+{
+    auto *panel = make<GlassPanel>(name, this);
+    panel->setColour(colours::Panel);
+    panel->setGeometry(Window);
+    panel->hide();
+    return panel;
+}
+
+QLabel *TForm6::pagePicture(const QString &name, QWidget *parent)
+{
+    auto *image = make<QLabel>(name, parent);
+    image->setGeometry(Window);
+    image->setPixmap(gradientPicture(colours::Gradient));
+    return image;
+}
+
+QLabel *TForm6::pageCaption(const QString &name, QWidget *parent, const QRect &rect, const QString &text)
+{
+    QLabel *widget = label(name, parent, rect, text, 10);
+    setColours(widget, QColor(), colours::PanelFont);
+    return widget;
+}
+
+void TForm6::buildCutOffPage()
+{
     // The cut-off page.
-    PanelCorte = page(QStringLiteral("PanelCorte"));
-    Imagecorte = picture(QStringLiteral("Imagecorte"), PanelCorte);
-    caption(QStringLiteral("LabelCorteSelecti"), PanelCorte, QRect(40, 28, 700, 20),
-            text(696) + QStringLiteral("  2013/14"))
+    PanelCorte = pagePanel(QStringLiteral("PanelCorte"));
+    Imagecorte = pagePicture(QStringLiteral("Imagecorte"), PanelCorte);
+    pageCaption(QStringLiteral("LabelCorteSelecti"), PanelCorte, QRect(40, 28, 700, 20),
+        text(696) + QStringLiteral("  2013/14"))
         ->setFont(arial(10, true));
-    caption(QStringLiteral("LabelCorte1"), PanelCorte, QRect(40, 60, 940, 20), text(695));
+    pageCaption(QStringLiteral("LabelCorte1"), PanelCorte, QRect(40, 60, 940, 20), text(695));
     Buttoncorte6 = button(QStringLiteral("Buttoncorte6"), PanelCorte, QRect(40, 92, 120, 30), text(690));
     Buttoncorte7 = button(QStringLiteral("Buttoncorte7"), PanelCorte, QRect(170, 92, 120, 30), text(691));
     ButtonCorte8 = button(QStringLiteral("ButtonCorte8"), PanelCorte, QRect(300, 92, 120, 30), text(692));
     connect(Buttoncorte6, &QPushButton::clicked, this, &TForm6::Buttoncorte6Click);
     connect(Buttoncorte7, &QPushButton::clicked, this, &TForm6::Buttoncorte7Click);
     connect(ButtonCorte8, &QPushButton::clicked, this, &TForm6::ButtonCorte8Click);
-    LabelMasde = caption(QStringLiteral("LabelMasde"), PanelCorte, QRect(440, 98, 200, 20), QString());
+    LabelMasde = pageCaption(QStringLiteral("LabelMasde"), PanelCorte, QRect(440, 98, 200, 20), QString());
     LabelMasde->setFont(arial(10, true));
-    caption(QStringLiteral("LabelCorte2"), PanelCorte, QRect(40, 140, 340, 20), text(694));
-    caption(QStringLiteral("LabelTotal"), PanelCorte, QRect(380, 140, 90, 20), text(693));
-    LabelCorte3 = caption(QStringLiteral("LabelCorte3"), PanelCorte, QRect(520, 140, 460, 20), QString());
+    pageCaption(QStringLiteral("LabelCorte2"), PanelCorte, QRect(40, 140, 340, 20), text(694));
+    pageCaption(QStringLiteral("LabelTotal"), PanelCorte, QRect(380, 140, 90, 20), text(693));
+    LabelCorte3 = pageCaption(QStringLiteral("LabelCorte3"), PanelCorte, QRect(520, 140, 460, 20), QString());
     LabelCorte3->setFont(arial(10, true));
     L = make<QTableWidget>(QStringLiteral("L"), PanelCorte);
     L->setGeometry(40, 162, 430, 520);
@@ -136,29 +150,35 @@ void TForm6::buildWidgets()
     setUpGrid(listcalc, colours::Form);
     connect(button(QStringLiteral("BotCerrar3"), PanelCorte, QRect(870, 700, 110, 34), text(13)),
             &QPushButton::clicked, this, &TForm6::BotCerrar3Click);
+}
 
+void TForm6::buildWeightingPage()
+{
     // The weighting page.
-    PanelPonderacion = page(QStringLiteral("PanelPonderacion"));
-    ImagePonderacion = picture(QStringLiteral("ImagePonderacion"), PanelPonderacion);
-    caption(QStringLiteral("LabelUnis"), PanelPonderacion, QRect(40, 28, 700, 20),
-            text(678) + QLatin1Char(' ') + text(239))
+    PanelPonderacion = pagePanel(QStringLiteral("PanelPonderacion"));
+    ImagePonderacion = pagePicture(QStringLiteral("ImagePonderacion"), PanelPonderacion);
+    pageCaption(
+        QStringLiteral("LabelUnis"), PanelPonderacion, QRect(40, 28, 700, 20), text(678) + QLatin1Char(' ') + text(239))
         ->setFont(arial(10, true));
-    caption(QStringLiteral("LabelPondera1"), PanelPonderacion, QRect(40, 60, 940, 20), text(689));
+    pageCaption(QStringLiteral("LabelPondera1"), PanelPonderacion, QRect(40, 60, 940, 20), text(689));
     ListUnis = list(QStringLiteral("ListUnis"), PanelPonderacion, QRect(40, 92, 520, 590));
     ListUnis->setCursor(Qt::PointingHandCursor);
     connect(ListUnis, &QListWidget::itemDoubleClicked, this, &TForm6::ListUnisDblClick);
     connect(button(QStringLiteral("Botcerrar4"), PanelPonderacion, QRect(870, 700, 110, 34), text(13)),
             &QPushButton::clicked, this, &TForm6::Botcerrar4Click);
+}
 
+void TForm6::buildInfoPage()
+{
     // The information page: the combo, the running text and the web pane below.
-    Panelinfo = page(QStringLiteral("Panelinfo"));
+    Panelinfo = pagePanel(QStringLiteral("Panelinfo"));
     ComboInfo = make<QComboBox>(QStringLiteral("ComboInfo"), Panelinfo);
     ComboInfo->setGeometry(16, 8, 320, 26);
     ComboInfo->setFont(arial(10));
     ComboInfo->setEditable(false);
     ComboInfo->setCursor(Qt::PointingHandCursor);
     connect(ComboInfo, &QComboBox::activated, this, &TForm6::ComboInfoChange);
-    Labelinfo = caption(QStringLiteral("Labelinfo"), Panelinfo, QRect(352, 12, 500, 20), m_model->marquee());
+    Labelinfo = pageCaption(QStringLiteral("Labelinfo"), Panelinfo, QRect(352, 12, 500, 20), m_model->marquee());
     Labelinfo->setFont(arial(10, true));
     connect(button(QStringLiteral("ButtonRetroN"), Panelinfo, QRect(870, 6, 130, 30), text(13)),
             &QPushButton::released, this, &TForm6::ButtonRetroNMouseUp);
@@ -171,8 +191,6 @@ void TForm6::buildWidgets()
     LabelAviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setColours(LabelAviso, QColor(), colours::PanelFont);
     LabelAviso->hide();
-
-    showPage();
 }
 
 // --- Opening the pages -------------------------------------------------------

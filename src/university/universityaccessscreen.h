@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class GlassPanel;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -61,6 +62,15 @@ protected:
 
 private:
     void buildWidgets() override;
+    void buildCutOffPage();
+    void buildWeightingPage();
+    void buildInfoPage(); // the combo, the running text and the web pane below
+    // A page of the window: a hidden glass panel over the whole window.
+    GlassPanel *pagePanel(const QString &name);
+    // The gradient picture under a page's components.
+    QLabel *pagePicture(const QString &name, QWidget *parent);
+    // A label in 10 points in the panel text colour.
+    QLabel *pageCaption(const QString &name, QWidget *parent, const QRect &rect, const QString &text);
     void chooseThreshold(int button);
     void closeWindow();
     void showPage();
