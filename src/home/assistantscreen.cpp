@@ -67,10 +67,10 @@ void setColour(QWidget *widget, const QColor &colour)
 
 } // namespace
 
-TForm5::TForm5(ScreenContext &context, ScreenRequests *requests, NavigationState *flags, QWidget *parent)
+TForm5::TForm5(ScreenContext &context, ScreenRequests *requests, QWidget *parent)
     : SectionScreen(context, parent, Qt::Window | Qt::FramelessWindowHint)
     , m_requests(requests)
-    , m_flags(flags ? flags : &NavigationState::shared())
+    , m_flags(&context.flags)
 {
     if (!m_requests) {
         m_ownRequests = std::make_unique<WidgetScreenRequests>();
@@ -147,7 +147,7 @@ void TForm5::FormCreate()
 
 void TForm5::buildWidgets()
 {
-    const DataStore &bitmaps = storeOrEmpty();
+    const DataStore &bitmaps = m_context.store;
     const auto text = [this](int line) { return this->text(line); };
 
     // The background, the panels and their colours.
@@ -390,15 +390,13 @@ void TForm5::optionClick(const QString &button)
     render();
     if (!m_context.navigator)
         return;
-    int helpStep = m_context.store ? m_context.store->HelpStep : 0;
+    int helpStep = m_flags->HelpStep;
     menu::applyOpening(assistantOption(button), *m_flags, helpStep, *m_context.navigator, *m_requests, {});
 }
 
 void TForm5::showInfoList(const QString &button)
 {
-    if (!m_context.store)
-        return;
-    DataStore &store = *m_context.store;
+    DataStore &store = m_context.store;
     QStringList lines;
     QFrame *panel = m_fpPanel;
     QListWidget *list = m_fpList;
@@ -433,8 +431,8 @@ void TForm5::BotRetroAsisClick()
     render();
     if (!m_context.navigator)
         return;
-    int helpStep = m_context.store ? m_context.store->HelpStep : 0;
-    const bool animation = m_context.animationMode && m_context.animationMode();
+    int helpStep = m_flags->HelpStep;
+    const bool animation = m_context.settings.AnimationMode;
     menu::applyOpening(assistantBack(animation), *m_flags, helpStep, *m_context.navigator, *m_requests, {});
 }
 

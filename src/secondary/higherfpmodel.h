@@ -13,6 +13,7 @@
 #include <optional>
 
 struct DataStore;
+struct NavigationState;
 
 // Higher vocational training (GS): the family groups, the families of a
 // group, the titles of a family with a preview of their jobs, the title menu
@@ -84,7 +85,7 @@ public:
 class HigherFpModel
 {
 public:
-    HigherFpModel(DataStore &store, PlacesState &places);
+    HigherFpModel(DataStore &store, NavigationState &flags, PlacesState &places);
 
     PlacesEngine &places() { return m_places; }
 
@@ -146,6 +147,7 @@ public:
 
 private:
     DataStore &m_store;
+    NavigationState &m_flags;
     PlacesEngine m_places;
     FamilyList m_list;
     bool m_placesFirst = false;

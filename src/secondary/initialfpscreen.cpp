@@ -49,16 +49,16 @@ const QColor HeadingColour(128, 0, 0);   // maroon
 
 } // namespace
 
-TFIniPro::TFIniPro(ScreenContext &context, PrintService *print, NavigationState *flags, PlacesState *places,
+TFIniPro::TFIniPro(ScreenContext &context, PrintService *print, PlacesState *places,
                    QWidget *parent)
-    : PrintingScreen(context, print, flags, parent)
+    : PrintingScreen(context, print, parent)
     , m_placesState(places ? *places : PlacesState::shared())
 {
     setUpTitledScreen(screens::InitialTraining);
     // The groups leave "fpip"; the screen's own "lu2" loses column 45 over Madrid.
     prepareInitialTrainingScreenTables(m_store);
     m_model = std::make_unique<InitialFpModel>(m_store, m_placesState);
-    m_store.BlinkCount = 0;
+    m_flags->BlinkCount = 0;
     FillProvinceCodeTable(m_store);
 
     const auto timer = [this](const QString &name, int interval, void (TFIniPro::*tick)()) {
@@ -70,7 +70,7 @@ TFIniPro::TFIniPro(ScreenContext &context, PrintService *print, NavigationState 
     TimerAyuda = timer(QStringLiteral("TimerAyuda"), 300, &TFIniPro::TimerAyudaTimer);
     TimerAyu = timer(QStringLiteral("TimerAyu"), 50, &TFIniPro::TimerAyuTimer);
     // The chosen programme flashes in its caption.
-    m_blinker = new Blinker(m_store, [this](const QString &name) {
+    m_blinker = new Blinker(*m_flags, [this](const QString &name) {
         if (PanelCarSel)
             PanelCarSel->setText(name);
     }, 9, this);
@@ -174,7 +174,7 @@ void TFIniPro::buildProgrammeWidgets()
 
 void TFIniPro::buildPlaceWidgets()
 {
-    mapa = placeswidgets::addRegionMap(m_components, m_store, QStringLiteral("mapa"), regionmap::Map::Communities, this,
+    mapa = placeswidgets::addRegionMap(m_components, m_store, *m_flags, QStringLiteral("mapa"), regionmap::Map::Communities, this,
                                        MapAt, this, 130);
     mapa->setNameFunction([this](int code) { return regionmap::communityName(m_store, code, 47); });
     PanelMapa = mapa->label();
@@ -249,7 +249,7 @@ void TFIniPro::FormActivate()
 void TFIniPro::TimerAyudaTimer()
 {
     ensureBuilt();
-    const initialfp::HelpTick tick = initialfp::helpTick(m_store.HelpStep);
+    const initialfp::HelpTick tick = initialfp::helpTick(m_flags->HelpStep);
     if (tick.stop) {
         TimerAyuda->stop();
         startIfStopped(*TimerAyu);
@@ -393,7 +393,7 @@ void TFIniPro::mapaClick(int code)
     ensureBuilt();
     if (code < 1 || code > 19)
         return;
-    m_store.SelectedCommunity = code;
+    m_flags->SelectedCommunity = code;
     mapa->hideLabel();
     PlacesEngine &places = m_model->places();
     m_placesState.SelectedCommunity = code;
@@ -536,7 +536,7 @@ void TFIniPro::leave()
         nav->hideScreen(objectName());
     else
         hide();
-    const initialfp::Exit exit = InitialFpModel::exitTarget(m_store.OpenedFromDiagram, m_flags->FromAssistant);
+    const initialfp::Exit exit = InitialFpModel::exitTarget(m_flags->OpenedFromDiagram, m_flags->FromAssistant);
     if (!nav || exit == initialfp::Exit::Diagram)
         return;
     nav->showScreen(exit == initialfp::Exit::Assistant ? QString(screens::Assistant) : m_context.homeScreen());

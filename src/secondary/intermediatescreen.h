@@ -5,6 +5,7 @@
 #include "secondary/helicopterintromodel.h"
 #include "secondary/intermediatemodel.h"
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 
@@ -38,8 +39,8 @@ class TForm3 : public PrintingScreen
     Q_OBJECT
 public:
     // `places` defaults to the places state the three vocational screens share.
-    explicit TForm3(ScreenContext &context, PrintService *print = nullptr, NavigationState *flags = nullptr,
-                    PlacesState *places = nullptr, QWidget *parent = nullptr);
+    explicit TForm3(ScreenContext &context, PrintService *print = nullptr, PlacesState *places = nullptr,
+                    QWidget *parent = nullptr);
     ~TForm3() override;
 
     IntermediateModel &model() { return *m_model; }
@@ -136,6 +137,8 @@ private:
     int m_listSelFpHeight = 0;
 
 public:
+    // The background under the intro's speech box (118 x 53).
+    QImage SpeechBoxBackground;
     // Components, by their names.
     QLabel *degradeMapa2 = nullptr;
     ShadowLabel *LabelFP1 = nullptr;

@@ -97,9 +97,8 @@ const ImageStrip &degreesBranchIcons()
     return strip;
 }
 
-TForm1::TForm1(ScreenContext &context, ScreenRequests *requests, PrintService *print, NavigationState *flags,
-               QWidget *parent)
-    : PrintingScreen(context, print, flags, parent)
+TForm1::TForm1(ScreenContext &context, ScreenRequests *requests, PrintService *print, QWidget *parent)
+    : PrintingScreen(context, print, parent)
     , m_requests(requests)
 {
     if (!m_requests) {
@@ -116,9 +115,8 @@ void TForm1::FormCreate()
     setUpTitledScreen(screens::Degrees);
     // The tables the screens created after this one read.
     prepareDegreesScreenTables(m_store);
-    m_store.DegreesMapLocked = false;
-    m_store.ShowCentreColumn2 = true;
-    m_model = std::make_unique<DegreesModel>(m_store);
+    m_flags->DegreesMapLocked = false;
+    m_model = std::make_unique<DegreesModel>(m_store, m_settings, *m_flags);
 }
 
 void TForm1::buildWidgets()
@@ -143,7 +141,7 @@ void TForm1::buildWidgets()
     labelCentro->setFont(arial(15));
     labelCentro->setFontColour(colours::LabelFont);
     labelCentro->setShadowColour(colours::Shadow);
-    labelCentro->setText(TrimRightSpaces(m_store.CentreName) + QStringLiteral(" - ") + QStringLiteral("2013/14"));
+    labelCentro->setText(TrimRightSpaces(m_settings.CentreName) + QStringLiteral(" - ") + QStringLiteral("2013/14"));
 
     // The menu and its two sub-menus.
     PanelMenu = make<GlassPanel>(QStringLiteral("PanelMenu"), this);
@@ -286,7 +284,7 @@ void TForm1::buildWidgets()
     auto *panelEstrellas = make<QFrame>(QStringLiteral("PanelEstrellas"), this);
     panelEstrellas->setGeometry(72, 78, 281, 196);
     panelEstrellas->hide();
-    mapa = new RegionMapView(m_store, RegionMapView::Map::Communities, panelEstrellas);
+    mapa = new RegionMapView(m_store, *m_flags, RegionMapView::Map::Communities, panelEstrellas);
     mapa->setObjectName(QStringLiteral("mapa"));
     m_components.insert(QStringLiteral("mapa"), mapa);
     m_components.insert(QStringLiteral("PanelMapa"), mapa->label());
@@ -536,7 +534,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::FormActivate()
 {
-    m_store.HoverFrozen = false;
+    m_flags->HoverFrozen = false;
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
