@@ -5,6 +5,8 @@
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 
+using namespace Qt::StringLiterals;
+
 int assistantTimerInterval(AssistantTimer timer)
 {
     switch (timer) {
@@ -296,8 +298,44 @@ QStringList AssistantModel::optionsOfStage(int stage)
     }
 }
 
-QHash<QString, QString> AssistantModel::creationCaptions(const std::function<QString(int)> &text)
+namespace {
+
+// The captions the catalogue does not hold, in each language: the two door
+// signs of the start panel (the stage names in capitals, abbreviated to fit
+// the sign) and the two FP options. In `higherFp` "%1" stands for the
+// catalogue's word for university.
+struct FixedCaptions
 {
+    QLatin1String folder; // the language folder without its separator; empty for Spanish
+    QString esoSign;
+    QString bachilleratoSign;
+    QString higherFp;
+    QString middleToHigherFp;
+};
+
+const FixedCaptions &fixedCaptionsFor(QStringView languageFolder)
+{
+    static const std::array<FixedCaptions, 4> table = {{
+        {QLatin1String(), u"ESO"_s, u"BACHILL."_s, u"FP superior a %1"_s, u"FP medio a FP superior"_s},
+        {QLatin1String("catVal"), u"ESO"_s, u"BATXILL."_s, u"FP superior a %1"_s, u"FP mitjà a FP superior"_s},
+        {QLatin1String("galego"), u"ESO"_s, u"BACHAR."_s, u"FP superior a %1"_s, u"FP medio a FP superior"_s},
+        {QLatin1String("euskera"), u"DBH"_s, u"BATXIL."_s, u"Goi LHtik Unibertsitatera"_s, u"Erdi LHtik Goi LHra"_s},
+    }};
+    QStringView folder = languageFolder;
+    while (folder.endsWith(u'\\') || folder.endsWith(u'/'))
+        folder.chop(1);
+    for (const FixedCaptions &captions : table)
+        if (folder.compare(captions.folder, Qt::CaseInsensitive) == 0)
+            return captions;
+    return table.front();
+}
+
+} // namespace
+
+QHash<QString, QString> AssistantModel::creationCaptions(const std::function<QString(int)> &text,
+                                                         QStringView languageFolder)
+{
+    const FixedCaptions &fixed = fixedCaptionsFor(languageFolder);
     QHash<QString, QString> c;
     c.insert(QStringLiteral("BConsejoAsis"), text(52));
     c.insert(QStringLiteral("BotCerrar"), text(13));
@@ -323,10 +361,10 @@ QHash<QString, QString> AssistantModel::creationCaptions(const std::function<QSt
     c.insert(QStringLiteral("LabelCentro"), text(493));
     c.insert(QStringLiteral("LabelCentroB"), text(493));
     // Plain words, not the guide's internal abbreviations of the two FP grades.
-    c.insert(QStringLiteral("BotFP"), QStringLiteral("FP superior a ") + text(46));
-    c.insert(QStringLiteral("BotFP2"), QStringLiteral("FP medio a FP superior"));
-    c.insert(QStringLiteral("Panel2"), QStringLiteral("ESO"));
-    c.insert(QStringLiteral("Panel3"), QStringLiteral("BACHILL."));
+    c.insert(QStringLiteral("BotFP"), QString(fixed.higherFp).replace(u"%1"_s, text(46)));
+    c.insert(QStringLiteral("BotFP2"), fixed.middleToHigherFp);
+    c.insert(QStringLiteral("Panel2"), fixed.esoSign);
+    c.insert(QStringLiteral("Panel3"), fixed.bachilleratoSign);
     return c;
 }
 

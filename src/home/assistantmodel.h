@@ -121,8 +121,11 @@ public:
     // --- Tables --------------------------------------------------------------
     // The option buttons that stage `stage` reveals; empty outside the table.
     static QStringList optionsOfStage(int stage);
-    // Captions and hints set once at creation, by component name.
-    static QHash<QString, QString> creationCaptions(const std::function<QString(int)> &text);
+    // Captions and hints set once at creation, by component name. The few
+    // captions that are not in the catalogue follow `languageFolder` ("catVal\",
+    // "galego\", "euskera\"; empty or unknown for Spanish).
+    static QHash<QString, QString> creationCaptions(const std::function<QString(int)> &text,
+                                                    QStringView languageFolder = {});
     static QHash<QString, QString> creationHints(const std::function<QString(int)> &text);
 
 private:

@@ -145,34 +145,75 @@ void TForm5::FormCreate()
     }
 }
 
+// The names of one stage's panel, its board and the pieces on it.
+struct TForm5::SideNames
+{
+    AssistantModel::Side side;
+    const char *panel;
+    const char *title;
+    QPoint titleAt;
+    const char *board;
+    const char *tile;
+    std::array<const char *, 3> captions;
+    const char *centre;
+    const char *box;
+    const char *text;
+    std::array<const char *, 3> arrows;   // "Image<n>": arrow n of the panel
+    const char *heli;
+};
+
 void TForm5::buildWidgets()
 {
-    const DataStore &bitmaps = m_context.store;
-    const auto text = [this](int line) { return this->text(line); };
+    QLabel *fondo = buildBackground();
+    const QHash<QString, QString> captions =
+        AssistantModel::creationCaptions([this](int line) { return text(line); }, m_context.settings.LanguageFolder);
+    buildStartPanel(captions);
+    buildStageButtons();
 
-    // The background, the panels and their colours.
+    static const SideNames sides[] = {
+        {AssistantModel::Eso, "PanelEso", "L41", {24, 72}, "p4", "TiledBitmap2", {"LabelT1", "LabelT2", "LabelT3"},
+         "LabelCentro", "Panel1", "texto4", {"Image4", "Image3", "Image2"}, "he"},
+        {AssistantModel::Bachi, "PanelBachi", "Lb1", {36, 67}, "Pb", "TiledBitmap1", {"LabelT5", "LabelT6", "LabelT7"},
+         "LabelCentroB", "Panel5", "TextoBa", {"Image8", "Image7", "Image6"}, "HeB"},
+    };
+    const QImage arrow = arrowPicture();
+    for (const SideNames &names : sides)
+        buildSide(names, arrow);
+
+    buildOptionButtons();
+    buildInfoLists();
+    setCaptionsAndHints(captions);
+
+    fondo->lower();
+    render();
+}
+
+// The background: the floor tiled over the form colour.
+QLabel *TForm5::buildBackground()
+{
     QLabel *fondo = make<QLabel>(QStringLiteral("Fondo"), this);
     fondo->setGeometry(rect());
-    {
-        QImage canvas(size(), QImage::Format_RGB32);
-        canvas.fill(colours::Form);
-        TileImage(canvas, bitmaps.FloorBitmap);
-        fondo->setPixmap(QPixmap::fromImage(canvas));
-    }
+    QImage canvas(size(), QImage::Format_RGB32);
+    canvas.fill(colours::Form);
+    TileImage(canvas, m_context.store.FloorBitmap);
+    fondo->setPixmap(QPixmap::fromImage(canvas));
+    return fondo;
+}
 
-    // The start panel, centred on the screen.
+// The start panel, centred on the screen, with its two stage choices.
+void TForm5::buildStartPanel(const QHash<QString, QString> &captions)
+{
     m_start = makePanel(QStringLiteral("PInicio"), this,
                         QRect((1024 - 425) / 2, (768 - 481) / 2, 425, 481), true);
     setColour(m_start, AssistantPanelColour);
     QFrame *tile8 = makePanel(QStringLiteral("TiledBitmap8Frame"), m_start, QRect(41, 33, 350, 400), false);
     m_components.remove(QStringLiteral("TiledBitmap8Frame"));
-    makeTiled(QStringLiteral("TiledBitmap8"), tile8, bitmaps.MenuTileBitmap);
+    makeTiled(QStringLiteral("TiledBitmap8"), tile8, m_context.store.MenuTileBitmap);
     QFrame *panel9 = makePanel(QStringLiteral("Panel9"), m_start, QRect(106, 251, 231, 106), false);
     setColour(panel9, AssistantLabelColour);
     m_intro = makeLabel(QStringLiteral("Textoinicio"), panel9, 2, 35, false);
     QFrame *panel2 = makePanel(QStringLiteral("Panel2"), m_start, QRect(89, 121, 81, 113), true);
     QFrame *panel3 = makePanel(QStringLiteral("Panel3"), m_start, QRect(264, 121, 81, 113), true);
-    const QHash<QString, QString> captions = AssistantModel::creationCaptions(text);
     for (QFrame *choice : {panel2, panel3}) {
         setColour(choice, AssistantLabelColour);
         choice->setCursor(Qt::PointingHandCursor);
@@ -185,73 +226,71 @@ void TForm5::buildWidgets()
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
         choice->installEventFilter(this);
     }
+}
 
-    makeButton(QStringLiteral("BotRetroAsis"), this, QRect(272, 645, 113, 33));
-    makeButton(QStringLiteral("BotEso"), this, QRect(424, 645, 113, 33));
-    makeButton(QStringLiteral("BotBachi"), this, QRect(568, 645, 121, 33));
-
-    const QImage arrow = arrowPicture();
-    const auto buildSide = [&](AssistantModel::Side side, const QString &panelName, const QString &title,
-                               QPoint titleAt, const QString &boardName, const QString &tileName,
-                               const QStringList &captionNames, const QString &centreName,
-                               const QString &boxName, const QString &textName, const QStringList &arrowNames,
-                               const QString &heliName) {
-        SideWidgets &w = m_sides[side];
-        const AssistantModel::SidePieces &p = m_model.sides[side];
-        w.panel = makePanel(panelName, this, QRect((1024 - 705) / 2, (768 - 513) / 2 - 30, 705, 513), true);
-        setColour(w.panel, AssistantPanelColour);
-        QLabel *titleLabel = makeLabel(title, w.panel, titleAt.x(), titleAt.y(), false);
-        titleLabel->setCursor(Qt::PointingHandCursor);
-        titleLabel->installEventFilter(this);
-        w.board = makePanel(boardName, w.panel,
-                            QRect(AssistantModel::BoardLeft, AssistantModel::BoardTop,
-                                  AssistantModel::BoardWidth, AssistantModel::BoardHeight), true);
-        makeTiled(tileName, w.board, bitmaps.MenuTileBitmap);
-        for (int i = 0; i < 3; ++i) {
-            QLabel *label = makeLabel(captionNames[i], w.board, p.captions[i].left, p.captions[i].top, true);
-            label->resize(161, 57);   // the size of the text box, which covers it exactly
-            setColour(label, AssistantLabelColour);
-            w.captions[i] = label;
-        }
-        QLabel *centre = makeLabel(centreName, w.board, 80, 160, true);
-        centre->setFixedWidth(140);
-        setColour(centre, AssistantLabelColour);
-        w.box = makePanel(boxName, w.board, QRect(p.box.left, p.box.top, 161, 57), false);
-        setColour(w.box, AssistantLabelColour);
-        w.text = makeLabel(textName, w.box, p.text.left, p.text.top, false);
-        for (int i = 0; i < 3; ++i) {
-            PictureBox *picture = make<PictureBox>(arrowNames[i], w.panel);
-            picture->setGeometry(p.arrows[i].left, p.arrows[i].top, 31, 31);
-            picture->setTransparent(true);
-            picture->setPicture(arrow);
-            picture->setCursor(Qt::PointingHandCursor);
-            const int number = arrowNames[i].mid(5).toInt();
-            connect(picture, &PictureBox::clicked, this, [this, number] { arrowClick(number); });
-            w.arrows[i] = picture;
-        }
-        PictureBox *heli = make<PictureBox>(heliName, w.panel);
-        heli->setTransparent(true);
-        heli->setGeometry(p.heli.left, p.heli.top, 83, 28);
-        heli->setPicture(bitmaps.HeliBitmap);
-        heli->setAttribute(Qt::WA_TransparentForMouseEvents);
-        w.heli = heli;
+// The buttons under the panels: back to the menu, and the two stages.
+void TForm5::buildStageButtons()
+{
+    static const struct { const char *name; QRect rect; void (TForm5::*click)(); } buttons[] = {
+        {"BotRetroAsis", QRect(272, 645, 113, 33), &TForm5::BotRetroAsisClick},
+        {"BotEso", QRect(424, 645, 113, 33), &TForm5::L41Click},
+        {"BotBachi", QRect(568, 645, 121, 33), &TForm5::Lb1Click},
     };
-    const auto names = [](std::initializer_list<const char *> list) {
-        QList<QString> out;
-        for (const char *name : list)
-            out.append(QString::fromLatin1(name));
-        return out;
-    };
-    buildSide(AssistantModel::Eso, QStringLiteral("PanelEso"), QStringLiteral("L41"), {24, 72}, QStringLiteral("p4"),
-              QStringLiteral("TiledBitmap2"), names({"LabelT1", "LabelT2", "LabelT3"}), QStringLiteral("LabelCentro"),
-              QStringLiteral("Panel1"), QStringLiteral("texto4"), names({"Image4", "Image3", "Image2"}),
-              QStringLiteral("he"));
-    buildSide(AssistantModel::Bachi, QStringLiteral("PanelBachi"), QStringLiteral("Lb1"), {36, 67}, QStringLiteral("Pb"),
-              QStringLiteral("TiledBitmap1"), names({"LabelT5", "LabelT6", "LabelT7"}), QStringLiteral("LabelCentroB"),
-              QStringLiteral("Panel5"), QStringLiteral("TextoBa"), names({"Image8", "Image7", "Image6"}),
-              QStringLiteral("HeB"));
+    for (const auto &row : buttons)
+        connect(makeButton(QString::fromLatin1(row.name), this, row.rect), &QPushButton::clicked, this, row.click);
+}
 
-    // The option buttons, hidden until their arrow's flight lands.
+// One stage's panel: its title, the board with the three step captions,
+// the centre name and the text box, the arrows and the helicopter.
+void TForm5::buildSide(const SideNames &names, const QImage &arrow)
+{
+    const DataStore &bitmaps = m_context.store;
+    const auto name = [](const char *n) { return QString::fromLatin1(n); };
+    SideWidgets &w = m_sides[names.side];
+    const AssistantModel::SidePieces &p = m_model.sides[names.side];
+    w.panel = makePanel(name(names.panel), this, QRect((1024 - 705) / 2, (768 - 513) / 2 - 30, 705, 513), true);
+    setColour(w.panel, AssistantPanelColour);
+    QLabel *titleLabel = makeLabel(name(names.title), w.panel, names.titleAt.x(), names.titleAt.y(), false);
+    titleLabel->setCursor(Qt::PointingHandCursor);
+    titleLabel->installEventFilter(this);
+    w.board = makePanel(name(names.board), w.panel,
+                        QRect(AssistantModel::BoardLeft, AssistantModel::BoardTop, AssistantModel::BoardWidth,
+                              AssistantModel::BoardHeight),
+                        true);
+    makeTiled(name(names.tile), w.board, bitmaps.MenuTileBitmap);
+    for (int i = 0; i < 3; ++i) {
+        QLabel *label = makeLabel(name(names.captions[i]), w.board, p.captions[i].left, p.captions[i].top, true);
+        label->resize(161, 57);   // the size of the text box, which covers it exactly
+        setColour(label, AssistantLabelColour);
+        w.captions[i] = label;
+    }
+    QLabel *centre = makeLabel(name(names.centre), w.board, 80, 160, true);
+    centre->setFixedWidth(140);
+    setColour(centre, AssistantLabelColour);
+    w.box = makePanel(name(names.box), w.board, QRect(p.box.left, p.box.top, 161, 57), false);
+    setColour(w.box, AssistantLabelColour);
+    w.text = makeLabel(name(names.text), w.box, p.text.left, p.text.top, false);
+    for (int i = 0; i < 3; ++i) {
+        PictureBox *picture = make<PictureBox>(name(names.arrows[i]), w.panel);
+        picture->setGeometry(p.arrows[i].left, p.arrows[i].top, 31, 31);
+        picture->setTransparent(true);
+        picture->setPicture(arrow);
+        picture->setCursor(Qt::PointingHandCursor);
+        const int number = name(names.arrows[i]).mid(5).toInt();
+        connect(picture, &PictureBox::clicked, this, [this, number] { arrowClick(number); });
+        w.arrows[i] = picture;
+    }
+    PictureBox *heli = make<PictureBox>(name(names.heli), w.panel);
+    heli->setTransparent(true);
+    heli->setGeometry(p.heli.left, p.heli.top, 83, 28);
+    heli->setPicture(bitmaps.HeliBitmap);
+    heli->setAttribute(Qt::WA_TransparentForMouseEvents);
+    w.heli = heli;
+}
+
+// The option buttons, hidden until their arrow's flight lands.
+void TForm5::buildOptionButtons()
+{
     QWidget *eso = m_sides[AssistantModel::Eso].panel;
     QWidget *bachi = m_sides[AssistantModel::Bachi].panel;
     // Each side's options stand in one column of one width, at their rows.
@@ -276,53 +315,61 @@ void TForm5::buildWidgets()
         else
             connect(button, &QPushButton::clicked, this, [this, name] { optionClick(name); });
     }
+}
 
-    // The drop-down information lists, over the options.
-    const auto buildList = [&](const QString &panelName, QWidget *parent, const QRect &rect, const QString &listName,
-                               const QString &closeName, const QRect &closeRect, QListWidget *&list) {
-        QFrame *panel = makePanel(panelName, parent, rect, true);
+// The drop-down information lists, over the options, each with its close
+// button.
+void TForm5::buildInfoLists()
+{
+    static const struct
+    {
+        QFrame *TForm5::*panel;
+        const char *panelName;
+        AssistantModel::Side side;
+        QRect rect;
+        QListWidget *TForm5::*list;
+        const char *listName;
+        const char *closeName;
+        QRect closeRect;
+    } lists[] = {
+        // As wide as the training list of the other side, so that its lines read whole.
+        {&TForm5::m_diversityPanel, "PanelDiversifi", AssistantModel::Eso, QRect(345, 0, 355, 20),
+         &TForm5::m_diversityList, "ListBox1", "BotCerrar", QRect(280, 105, 73, 25)},
+        {&TForm5::m_fpPanel, "PanelFP2", AssistantModel::Bachi, QRect(345, -100, 355, 193), &TForm5::m_fpList,
+         "ListFP2", "BotCerrar2", QRect(280, 165, 73, 25)},
+    };
+    for (const auto &row : lists) {
+        QFrame *panel = makePanel(QString::fromLatin1(row.panelName), m_sides[row.side].panel, row.rect, true);
         setColour(panel, AssistantPanelColour);
-        list = make<QListWidget>(listName, panel);
+        QListWidget *list = make<QListWidget>(QString::fromLatin1(row.listName), panel);
         list->setGeometry(panel->rect());
         list->setFont(arialPixels(10));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        QPushButton *close = makeButton(closeName, panel, closeRect);
+        QPushButton *close = makeButton(QString::fromLatin1(row.closeName), panel, row.closeRect);
         connect(close, &QPushButton::clicked, this, [this, panel] {
             (panel == m_diversityPanel ? m_model.PanelDiversifi : m_model.PanelFP2).visible = false;
             render();
         });
         panel->hide();
-        return panel;
-    };
-    // As wide as the training list of the other side, so that its lines read whole.
-    m_diversityPanel = buildList(QStringLiteral("PanelDiversifi"), eso, QRect(345, 0, 355, 20),
-                                 QStringLiteral("ListBox1"), QStringLiteral("BotCerrar"), QRect(280, 105, 73, 25),
-                                 m_diversityList);
-    m_fpPanel = buildList(QStringLiteral("PanelFP2"), bachi, QRect(345, -100, 355, 193), QStringLiteral("ListFP2"),
-                          QStringLiteral("BotCerrar2"), QRect(280, 165, 73, 25), m_fpList);
+        this->*row.panel = panel;
+        this->*row.list = list;
+    }
+}
 
-    // Captions, then hints.
+// The fixed captions of the buttons and labels, then their hints. The
+// titles and centre names take their text's size at the first show.
+void TForm5::setCaptionsAndHints(const QHash<QString, QString> &captions)
+{
     for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
         if (auto *button = qobject_cast<QPushButton *>(m_components.value(it.key())))
             button->setText(shown(it.value()));
         else if (auto *label = qobject_cast<QLabel *>(m_components.value(it.key())))
             label->setText(shown(it.value()));
     }
-    // The titles and centre names take their text's size at the first show.
-    const QHash<QString, QString> hints = AssistantModel::creationHints(text);
+    const QHash<QString, QString> hints = AssistantModel::creationHints([this](int line) { return text(line); });
     for (auto it = hints.cbegin(); it != hints.cend(); ++it)
         if (QWidget *widget = m_components.value(it.key()))
             widget->setToolTip(shown(it.value()));
-
-    connect(qobject_cast<QPushButton *>(m_components.value(QStringLiteral("BotEso"))), &QPushButton::clicked,
-            this, &TForm5::L41Click);
-    connect(qobject_cast<QPushButton *>(m_components.value(QStringLiteral("BotBachi"))), &QPushButton::clicked,
-            this, &TForm5::Lb1Click);
-    connect(qobject_cast<QPushButton *>(m_components.value(QStringLiteral("BotRetroAsis"))),
-            &QPushButton::clicked, this, &TForm5::BotRetroAsisClick);
-
-    fondo->lower();
-    render();
 }
 
 void TForm5::showEvent(QShowEvent *event)

@@ -48,7 +48,15 @@ protected:
 
 private:
     void FormCreate();
+    struct SideNames;
     void buildWidgets() override;
+    QLabel *buildBackground();
+    void buildStartPanel(const QHash<QString, QString> &captions);
+    void buildStageButtons();
+    void buildSide(const SideNames &names, const QImage &arrow);
+    void buildOptionButtons();
+    void buildInfoLists();
+    void setCaptionsAndHints(const QHash<QString, QString> &captions);
     void fitCaptions();
     void arrowClick(int number);
     void optionClick(const QString &button);

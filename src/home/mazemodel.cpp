@@ -424,15 +424,34 @@ void MazeGame::applyWalls(bool always)
 
 void MazeGame::pupilMove(int u)
 {
-    ImageSprite &p = *m_pupil;
-    m_pupilX = roundEven(p.x);
-    m_pupilY = roundEven(p.y);
-    const int px = m_pupilX, py = m_pupilY;
+    m_pupilX = roundEven(m_pupil->x);
+    m_pupilY = roundEven(m_pupil->y);
 
     applyWalls(true);
+    updateExits();
+    chooseBubble();
+    if (introWalk) {
+        introStep();
+    } else {
+        applyWalls(false);
+        stopAtTarget();
+        doorRules();
+        walkStep(u);
+        placeMinimap();
+        placeBubble();
+    }
 
-    // Exit zones and their latches.
-    atCertificatesExit = px >= 740;
+    // The view keeps the pupil in the middle of the screen.
+    const ImageSprite &p = *m_pupil;
+    m_engine.offset = QPointF(m_engine.size.width() / 2 - p.x - p.width / 2,
+                              m_engine.size.height() / 2 - p.y - p.height / 2);
+}
+
+// Exit zones and their latches: a latch is released when the pupil leaves its zone.
+void MazeGame::updateExits()
+{
+    const ImageSprite &p = *m_pupil;
+    atCertificatesExit = m_pupilX >= 740;
     if (!atCertificatesExit)
         certificatesExitTaken = false;
     atQuitExit = p.x < -120 && p.y > -100;
@@ -441,8 +460,12 @@ void MazeGame::pupilMove(int u)
     atMenuExit = p.x > 200 && p.y > -100;
     if (!atMenuExit)
         menuExitTaken = false;
+}
 
-    // Bubble: the last zone that holds wins.
+// The bubble's lines for where the pupil stands: the last zone that holds wins.
+void MazeGame::chooseBubble()
+{
+    const int px = m_pupilX, py = m_pupilY;
     m_bubbleLines.clear();
     m_bubble->visible = false;
     auto bubble = [this](QStringList lines) {
@@ -466,96 +489,74 @@ void MazeGame::pupilMove(int u)
     if (px > 1200)
         bubble({QStringLiteral("    Estas perdido..."), QStringLiteral("    \u00a1\u00a1\u00a1\u00a1  Vuelve  !!!!"),
                 QStringLiteral("    Es mejor seguir "), QStringLiteral("    estudiando.")});
+}
 
-    if (introWalk) {
-        placeBubble();
-        p.y -= 2;
-        if (p.y < -167)
-            introWalk = false;
-        setPupilPicture(QStringLiteral("manup01"));
-    } else {
-        applyWalls(false);
+// The intro walk: the pupil walks up by himself until he is inside the maze.
+void MazeGame::introStep()
+{
+    placeBubble();
+    m_pupil->y -= 2;
+    if (m_pupil->y < -167)
+        introWalk = false;
+    setPupilPicture(QStringLiteral("manup01"));
+}
 
-        // Arrival at the target.
-        Walk &w = walk;
-        const bool reachedX = px >= targetX - 10;
-        if (w.up && !w.right && !w.left && targetY - 30 >= py)
-            stop(w.up, "manup01");
-        if (w.down && !w.right && !w.left && py >= targetY - 30)
-            stop(w.down, "mandown01");
-        if (w.left && !w.up && !w.down && targetX - 10 >= px)
-            stop(w.left, "manizq01");
-        if (w.right && !w.up && !w.down && reachedX)
-            stop(w.right, "mander01");
-        if (w.up && w.right && reachedX && targetY - 30 >= py) {
-            w.up = w.right = false;
-            setPupilPicture(QStringLiteral("manupder01"));
-        }
-        if (w.up && w.left && reachedX && targetY - 30 >= py) {
-            w.up = w.left = false;
-            setPupilPicture(QStringLiteral("manupizq01"));
-        }
-        if (w.down && w.right && reachedX && py >= targetY - 30) {
-            w.down = w.right = false;
-            setPupilPicture(QStringLiteral("mandoder01"));
-        }
-        if (w.down && w.left && reachedX && py >= targetY - 30) {
-            w.down = w.left = false;
-            setPupilPicture(QStringLiteral("mandoizq01"));
-        }
-
-        doorRules();
-
-        // Walking: at most one case, with a new frame every third step.
-        const double d = u * m_speed.walkStep;
-        const char *stem = nullptr;
-        double dx = 0, dy = 0;
-        if (w.up && !w.right && !w.left) {
-            stem = "manup";
-            dy = -d;
-        } else if (w.up && w.right) {
-            stem = "manupder";
-            dy = -d;
-            dx = d;
-        } else if (w.up && w.left) {
-            stem = "manupizq";
-            dy = -d;
-            dx = -d;
-        } else if (w.down && !w.right && !w.left) {
-            stem = "mandown";
-            dy = d;
-        } else if (w.down && w.right) {
-            stem = "mandoder";
-            dy = d;
-            dx = d;
-        } else if (w.down && w.left) {
-            stem = "mandoizq";
-            dy = d;
-            dx = -d;
-        } else if (w.right) {
-            stem = "mander";
-            dx = d;
-        } else if (w.left) {
-            stem = "manizq";
-            dx = -d;
-        }
-        if (stem) {
-            p.x += dx;
-            p.y += dy;
-            if ((walkFrameCount - 10) % 6 == 0)
-                setPupilPicture(frameName(stem, (walkFrameCount - 10) / 6 + 1));
-            walkFrameCount += 2;
-            if (walkFrameCount > 68)
-                walkFrameCount = 10;
-        }
-
-        placeMinimap();
-        placeBubble();
+// Arrival at the target: the pupil stops walking the ways he has reached,
+// facing the way he walked.
+void MazeGame::stopAtTarget()
+{
+    const int px = m_pupilX, py = m_pupilY;
+    Walk &w = walk;
+    const bool reachedX = px >= targetX - 10;
+    if (w.up && !w.right && !w.left && targetY - 30 >= py)
+        stop(w.up, "manup01");
+    if (w.down && !w.right && !w.left && py >= targetY - 30)
+        stop(w.down, "mandown01");
+    if (w.left && !w.up && !w.down && targetX - 10 >= px)
+        stop(w.left, "manizq01");
+    if (w.right && !w.up && !w.down && reachedX)
+        stop(w.right, "mander01");
+    if (w.up && w.right && reachedX && targetY - 30 >= py) {
+        w.up = w.right = false;
+        setPupilPicture(QStringLiteral("manupder01"));
     }
+    if (w.up && w.left && reachedX && targetY - 30 >= py) {
+        w.up = w.left = false;
+        setPupilPicture(QStringLiteral("manupizq01"));
+    }
+    if (w.down && w.right && reachedX && py >= targetY - 30) {
+        w.down = w.right = false;
+        setPupilPicture(QStringLiteral("mandoder01"));
+    }
+    if (w.down && w.left && reachedX && py >= targetY - 30) {
+        w.down = w.left = false;
+        setPupilPicture(QStringLiteral("mandoizq01"));
+    }
+}
 
-    // The view keeps the pupil in the middle of the screen.
-    m_engine.offset = QPointF(m_engine.size.width() / 2 - p.x - p.width / 2,
-                              m_engine.size.height() / 2 - p.y - p.height / 2);
+// One step of the walk, u move units long, with a new picture every third
+// step. Up wins over down and right over left.
+void MazeGame::walkStep(int u)
+{
+    // The walking pictures' stems by vertical and horizontal way (-1, 0, 1).
+    static constexpr const char *stems[3][3] = {
+        {"manupizq", "manup", "manupder"},
+        {"manizq", nullptr, "mander"},
+        {"mandoizq", "mandown", "mandoder"},
+    };
+    const int vertical = walk.up ? -1 : walk.down ? 1 : 0;
+    const int horizontal = walk.right ? 1 : walk.left ? -1 : 0;
+    const char *stem = stems[vertical + 1][horizontal + 1];
+    if (!stem)
+        return;
+    const double d = u * m_speed.walkStep;
+    m_pupil->x += horizontal * d;
+    m_pupil->y += vertical * d;
+    if ((walkFrameCount - 10) % 6 == 0)
+        setPupilPicture(frameName(stem, (walkFrameCount - 10) / 6 + 1));
+    walkFrameCount += 2;
+    if (walkFrameCount > 68)
+        walkFrameCount = 10;
 }
 
 void MazeGame::doorRules()

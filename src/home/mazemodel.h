@@ -208,6 +208,11 @@ private:
     ImageSprite *addSprite(const maze::LayoutEntry &entry, QString *missing);
     void stop(bool &flag, const char *picture);
     void applyWalls(bool always);
+    void updateExits();
+    void chooseBubble();
+    void introStep();
+    void stopAtTarget();
+    void walkStep(int moveUnits);
     void setPupilPicture(const QString &name);
     void doorRules();
     void placeMinimap();

@@ -105,11 +105,20 @@ Tform9::Tform9(ScreenContext &context, ScreenRequests *requests, QWidget *parent
         m_ownRequests = std::make_unique<WidgetScreenRequests>();
         m_requests = m_ownRequests.get();
     }
-    DataStore &store = context.store;
+    setUpWindow();
+    buildSurface();
+    buildLomceCorner();
+    setUpTimers();
+    loadGame();
+}
+
+// Name, size, place, colours and caption of the window.
+void Tform9::setUpWindow()
+{
     setObjectName(screens::Maze);
     setAttribute(Qt::WA_QuitOnClose, false);
-    store.AbortStart = false;
-    context.flags.GameStarted = true;
+    m_context.store.AbortStart = false;
+    m_flags->GameStarted = true;
     setFixedSize(1024, 768);
     // Centred on the display, as every other screen.
     if (const QScreen *display = QGuiApplication::primaryScreen()) {
@@ -122,23 +131,30 @@ Tform9::Tform9(ScreenContext &context, ScreenRequests *requests, QWidget *parent
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     // The guide's caption, as the section screens have it.
-    setWindowTitle(text(338) + QStringLiteral("  ") + context.centreName());
+    setWindowTitle(text(338) + QStringLiteral("  ") + m_context.centreName());
 
-    if (context.displayMode) {
+    if (m_context.displayMode) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         const QSize size = screen ? screen->size() : QSize(1024, 768);
         const int depth = screen ? screen->depth() : 32;
-        context.displayMode->OfferDisplayMode(1, size, depth, text(253) + QLatin1Char(' ') + text(254));
+        m_context.displayMode->OfferDisplayMode(1, size, depth, text(253) + QLatin1Char(' ') + text(254));
     }
+}
 
+// The drawing surface, hidden until the game starts.
+void Tform9::buildSurface()
+{
     DXDraw = new MazeSurface(this);
     DXDraw->setGeometry(0, 0, 1024, 768);
     DXDraw->hide();
     connect(DXDraw, &MazeSurface::clicked, this, &Tform9::surfaceClick);
     connect(DXDraw, &MazeSurface::doubleClicked, this, &Tform9::surfaceDoubleClick);
     connect(DXDraw, &MazeSurface::mouseMoved, this, &Tform9::wake);
+}
 
-    // The LOMCE corner.
+// The LOMCE corner: its title, its animated picture and "Clic-Clic".
+void Tform9::buildLomceCorner()
+{
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(1, 241, 120, 96);
@@ -175,7 +191,11 @@ Tform9::Tform9(ScreenContext &context, ScreenRequests *requests, QWidget *parent
         w->installEventFilter(this);
         w->setMouseTracking(true);   // a move over the corner wakes a resting game
     }
+}
 
+// The frame timer, the zoom-out transition's and the LOMCE picture's.
+void Tform9::setUpTimers()
+{
     m_timer.setInterval(33);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Tform9::frameTimerEvent);
@@ -195,8 +215,12 @@ Tform9::Tform9(ScreenContext &context, ScreenRequests *requests, QWidget *parent
             RxGIFAnimator1->setPixmap(picture);
         m_lomceFrame = m_lomceFrame % 8 + 1;
     });
+}
 
-    // Build the game; any failure means the animation cannot run.
+// Builds the game; any failure means the animation cannot run.
+void Tform9::loadGame()
+{
+    DataStore &store = m_context.store;
     QString failure;
     if (!store.MenuTileBitmap.isNull()) {
         m_transitionPicture = QImage(1024, 768, QImage::Format_RGB32);
@@ -206,9 +230,9 @@ Tform9::Tform9(ScreenContext &context, ScreenRequests *requests, QWidget *parent
         m_transitionPicture = QImage(1024, 768, QImage::Format_RGB32);
         m_transitionPicture.fill(QColor(249, 209, 183));
     }
-    const QDir folder(context.guideFolder);
-    const QString firstFile = context.settings.SpriteCollectionFile;
-    const QString secondFile = context.settings.LibraryCollectionFile;
+    const QDir folder(m_context.guideFolder);
+    const QString firstFile = m_context.settings.SpriteCollectionFile;
+    const QString secondFile = m_context.settings.LibraryCollectionFile;
     if (!ImageList.load(folder.filePath(firstFile), &failure) || !ImageList2.load(folder.filePath(secondFile), &failure)) {
         m_playable = false;
     } else {
@@ -221,13 +245,13 @@ Tform9::Tform9(ScreenContext &context, ScreenRequests *requests, QWidget *parent
     if (!m_playable) {
         std::fprintf(stderr, "tramvel13_14: %s\n", failure.toLocal8Bit().constData());
         m_game.reset();
-        if (context.dialogs)
-            context.dialogs->inform(QStringLiteral("No funcionar\u00e1 la animaci\u00f3n."));
+        if (m_context.dialogs)
+            m_context.dialogs->inform(QStringLiteral("No funcionar\u00e1 la animaci\u00f3n."));
         finaliseSurface();
         m_timer.stop();
         store.AbortStart = true;
-        if (context.exitProgram)
-            context.exitProgram();
+        if (m_context.exitProgram)
+            m_context.exitProgram();
     }
 }
 
@@ -237,7 +261,7 @@ void Tform9::initialiseSurface()
 {
     if (!m_playable)
         return;
-    m_context.flags.GameStarted = true;
+    m_flags->GameStarted = true;
     if (m_transitionSurface.isNull()) {
         // White is transparent in the transition picture.
         m_transitionSurface = m_transitionPicture.convertToFormat(QImage::Format_ARGB32);
@@ -506,7 +530,7 @@ void Tform9::stopAndHide()
 void Tform9::LabelDejarClick()
 {
     m_timer.stop();
-    m_context.flags.HelpStep = 0;
+    m_flags->HelpStep = 0;
     stopAndHide();
     if (m_context.navigator)
         m_context.navigator->showScreen(screens::Certificates);

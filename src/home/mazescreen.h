@@ -96,6 +96,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setUpWindow();
+    void buildSurface();
+    void buildLomceCorner();
+    void setUpTimers();
+    void loadGame();
     void surfaceClick(QPoint position);
     void surfaceDoubleClick(QPoint position);
     void initialiseSurface();
@@ -123,7 +128,7 @@ private:
     QList<QPixmap> m_lomcePictures;
     int m_framesPerWake = 1;
     QElapsedTimer m_sinceWake;
-    QImage m_transitionPicture;   // DXDIB1: the tile "parte" over the whole surface
+    QImage m_transitionPicture;   // the tile "parte" over the whole surface
     QImage m_transitionSurface;   // made from it while the surface is initialised
     bool m_playable = false;
     bool m_surfaceReady = false;

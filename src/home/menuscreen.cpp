@@ -139,27 +139,47 @@ Tform0::~Tform0() = default;
 
 void Tform0::createComponents()
 {
+    // Creation order is stacking order: later components lie above earlier ones.
+    createPictures();
+    createDoorLabels();
+    createLomcePicture();
+    createLeaveSign();
+    createCentreLabels();
+    createBubbles();
+    createOverlay();
+    createHelpPanel();
+    createBackButton();
+    createTimers();
+}
+
+void Tform0::createPictures()
+{
     mosaico = new PictureBox(this);
     mosaico->setObjectName(QStringLiteral("mosaico"));
     mosaico->setGeometry(0, 0, 1024, 768);
     mosaico->setMouseTracking(true);
     mosaico->installEventFilter(this);
 
-    Imagefaraon = new PictureBox(this);
-    Imagefaraon->setObjectName(QStringLiteral("Imagefaraon"));
-    Imagefaraon->move(40, 464);
-    Imagefaraon->setAutoSize(true);
-    Imagefaraon->setTransparent(true);
-
-    Image2 = new PictureBox(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->move(816, 456);
-    Image2->setAutoSize(true);
-    Image2->setTransparent(true);
+    // The two menu pictures take their pictures' size.
+    static const struct { PictureBox *Tform0::*box; const char *name; QPoint at; } pictures[] = {
+        {&Tform0::Imagefaraon, "Imagefaraon", QPoint(40, 464)},
+        {&Tform0::Image2, "Image2", QPoint(816, 456)},
+    };
+    for (const auto &row : pictures) {
+        auto *picture = new PictureBox(this);
+        picture->setObjectName(QString::fromLatin1(row.name));
+        picture->move(row.at);
+        picture->setAutoSize(true);
+        picture->setTransparent(true);
+        this->*row.box = picture;
+    }
 
     ImageTodo = new PictureBox(this);
     ImageTodo->setObjectName(QStringLiteral("ImageTodo"));
+}
 
+void Tform0::createDoorLabels()
+{
     const struct { QLabel **label; const char *name; int x, y; } doors[] = {
         {&LabelCarreras, "LabelCarreras", 46, 84}, {&LabelCat, "LabelCat", 220, 84},
         {&LabelFpS, "LabelFpS", 394, 84},         {&LabelIti, "LabelIti", 568, 84},
@@ -183,14 +203,20 @@ void Tform0::createComponents()
         *door.label = label;
     }
     LabelProfe->setFont(arial(9, true));
+}
 
+void Tform0::createLomcePicture()
+{
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(720, 512, 105, 65);
     Image1->setStretch(true);
     Image1->setCursor(Qt::PointingHandCursor);
     connect(Image1, &PictureBox::clicked, this, &Tform0::LabelLOMCEClick);
+}
 
+void Tform0::createLeaveSign()
+{
     ImageDejar = new PictureBox(this);
     ImageDejar->setObjectName(QStringLiteral("ImageDejar"));
     ImageDejar->setGeometry(913, 288, 97, 57);
@@ -209,7 +235,10 @@ void Tform0::createComponents()
     LabelDejar->setMouseTracking(true);
     LabelDejar->installEventFilter(this);
     setFontColour(LabelDejar, colours::LabelFont);
+}
 
+void Tform0::createCentreLabels()
+{
     LabelCentro = new ShadowLabel(this);
     LabelCentro->setObjectName(QStringLiteral("LabelCentro"));
     LabelCentro->setAlignment(Qt::AlignCenter);
@@ -223,7 +252,10 @@ void Tform0::createComponents()
         label->setShadowColour(colours::Shadow);
         label->setShadowSize(2);
     }
+}
 
+void Tform0::createBubbles()
+{
     Bocadillo1 = new PictureBox(this);
     Bocadillo1->setObjectName(QStringLiteral("Bocadillo1"));
     Bocadillo1->setGeometry(236, 144, 195, 140);
@@ -241,13 +273,19 @@ void Tform0::createComponents()
         setFontColour(label, colours::LabelFont);
         label->hide();
     }
+}
 
+void Tform0::createOverlay()
+{
     // Frames drawn by the timers lie above the pictures and labels; the help
     // panel and the button stay above them.
     m_overlay = new CanvasOverlay(this);
     m_overlay->setObjectName(QStringLiteral("canvas"));
     m_overlay->raise();
+}
 
+void Tform0::createHelpPanel()
+{
     PanelAyuda = new QFrame(this);
     PanelAyuda->setObjectName(QStringLiteral("PanelAyuda"));
     PanelAyuda->setGeometry(296, 248, 289, 150);
@@ -265,7 +303,10 @@ void Tform0::createComponents()
         setFontColour(line, colours::LabelFont);
     }
     PanelAyuda->hide();
+}
 
+void Tform0::createBackButton()
+{
     BotRetroce = new QPushButton(this);
     BotRetroce->setObjectName(QStringLiteral("BotRetroce"));
     BotRetroce->setGeometry(592, 296, 129, 33);
@@ -274,7 +315,10 @@ void Tform0::createComponents()
     BotRetroce->setFocusPolicy(Qt::NoFocus);
     BotRetroce->hide();
     connect(BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
+}
 
+void Tform0::createTimers()
+{
     const struct { QTimer *timer; const char *name; Timer which; void (Tform0::*tick)(); } timers[] = {
         {&piloto, "piloto", Timer::Piloto, &Tform0::pilotoTimer},
         {&TimerTexto, "TimerTexto", Timer::Texto, &Tform0::TimerTextoTimer},

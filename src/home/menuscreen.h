@@ -105,6 +105,16 @@ protected:
 
 private:
     void createComponents();
+    void createPictures();
+    void createDoorLabels();
+    void createLomcePicture();
+    void createLeaveSign();
+    void createCentreLabels();
+    void createBubbles();
+    void createOverlay();
+    void createHelpPanel();
+    void createBackButton();
+    void createTimers();
     void takeLomcePicture();
     void setCaptions();
     void loadPictures();

@@ -20,6 +20,11 @@ class SoundPlayer;
 // the program-wide actions.
 struct ScreenContext
 {
+    ScreenContext(DataStore &store, GuideSettings &settings, NavigationState &flags)
+        : store(store), settings(settings), flags(flags)
+    {
+    }
+
     DataStore &store;
     GuideSettings &settings;
     NavigationState &flags;

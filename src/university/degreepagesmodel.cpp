@@ -92,12 +92,15 @@ QStringList profileSection(const QStringList &file, int code, bool *found)
 
 bool isSectionTitle(const QString &line)
 {
-    static const std::array<QString, 10> titles = {
+    static const std::array<QString, 14> titles = {
         QStringLiteral("Salidas Profesionales"), QStringLiteral("Qué estudiaré"),
         QStringLiteral("Plan de Estudios"),      QStringLiteral("Perfil del Alumno"),
         QStringLiteral("Perfil"),                QStringLiteral("Sortides professionals"),
         QStringLiteral("Asignaturas"),           QStringLiteral("Saídas profesionais"),
         QStringLiteral("Pla d'estudis"),         QStringLiteral("Perfil"),
+        // The Galician and Basque pages' own titles.
+        QStringLiteral("Plan de estudos"),       QStringLiteral("Profila"),
+        QStringLiteral("Irteera profesionalak"), QStringLiteral("Ikasketa-plana"),
     };
     const QString text = line.trimmed();
     for (const QString &title : titles) {

@@ -39,8 +39,8 @@ QString profileKey(int code);
 // and a note on standard error).
 QStringList profileSection(const QStringList &file, int code, bool *found = nullptr);
 
-// A line that is one of the ten section titles, ignoring case and the
-// blanks around it.
+// A line that is a section title of the profile pages in any of the four
+// languages, ignoring case and the blanks around it.
 bool isSectionTitle(const QString &line);
 
 enum class ProfileLine { Title, Heading, Bullet, Plain };

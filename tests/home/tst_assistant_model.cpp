@@ -77,6 +77,8 @@ private slots:
     void gmToGsListStopsAtLastSlot();
     void optionsOpenTheirScreens();
     void backClearsFlagAndGoesHome();
+    void fixedCaptionsFollowTheLanguage_data();
+    void fixedCaptionsFollowTheLanguage();
 };
 
 void AssistantModelTest::introLoopsUntilChoice()
@@ -419,6 +421,37 @@ void AssistantModelTest::backClearsFlagAndGoesHome()
         QVERIFY(!flags.FromAssistant);
         QCOMPARE(recorder.trace, (QStringList{"hide:Form5", animation ? "show:form9" : "show:form0"}));
     }
+}
+
+void AssistantModelTest::fixedCaptionsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("captions"); // Panel2, Panel3, BotFP, BotFP2
+    const QStringList spanish{"ESO", "BACHILL.", "FP superior a L46", "FP medio a FP superior"};
+    QTest::newRow("Spanish") << QString() << spanish;
+    QTest::newRow("Valencian") << "catVal\\" << QStringList{"ESO", "BATXILL.", "FP superior a L46",
+                                                             "FP mitjà a FP superior"};
+    QTest::newRow("Galician") << "galego\\" << QStringList{"ESO", "BACHAR.", "FP superior a L46",
+                                                            "FP medio a FP superior"};
+    QTest::newRow("Basque") << "euskera\\" << QStringList{"DBH", "BATXIL.", "Goi LHtik Unibertsitatera",
+                                                           "Erdi LHtik Goi LHra"};
+    QTest::newRow("folder without separator") << "euskera" << QStringList{"DBH", "BATXIL.",
+                                                                        "Goi LHtik Unibertsitatera",
+                                                                        "Erdi LHtik Goi LHra"};
+    QTest::newRow("unknown folder") << "klingon\\" << spanish;
+}
+
+// The door signs and the two FP options are not in the catalogue; they
+// follow the language folder, Spanish for none or one the guide does not
+// know. The catalogue's captions are the same in every case.
+void AssistantModelTest::fixedCaptionsFollowTheLanguage()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, captions);
+    const QHash<QString, QString> c = AssistantModel::creationCaptions(fakeText, folder);
+    QCOMPARE((QStringList{c.value("Panel2"), c.value("Panel3"), c.value("BotFP"), c.value("BotFP2")}), captions);
+    QCOMPARE(c.value("BotEso"), QStringLiteral("L12"));
+    QCOMPARE(c.value("BotBachi"), QStringLiteral("L33"));
 }
 
 QTEST_APPLESS_MAIN(AssistantModelTest)

@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "home/assistantscreen.h"
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"
@@ -15,33 +15,20 @@
 namespace {
 
 // A screen with its fakes and a small store.
-struct Fixture
+struct Fixture : ScreenFixture
 {
-    DataStore store;
-    RecordingNavigator navigator;
-    RecordingSoundPlayer sounds;
-    RecordingScreenRequests requests;
-    NavigationState flags;
-    ScreenContext context;
-    bool animation = false;
 
     Fixture()
     {
         for (int n = 1; n <= 749; ++n)
             store.TextValues.set(n, QStringLiteral("T%1").arg(n));
-        store.CentreName = QStringLiteral("IES Prueba");
+        settings.CentreName = QStringLiteral("IES Prueba");
         store.HeliBitmap = QImage(83, 28, QImage::Format_RGB32);
         store.HeliBitmap.fill(Qt::blue);
         const char *info[] = {"34Diversificación 1", "19Pasarela", "34Diversificación 2"};
         for (const char *line : info)
             store.InfoTexts.set(++store.InfoTextCount, line);
         flags.FromAssistant = true;
-        context.store = &store;
-        context.navigator = &navigator;
-        context.sounds = &sounds;
-        context.textLine = [this](int n) { return store.text(n); };
-        context.centreName = [this] { return store.CentreName; };
-        context.animationMode = [this] { return animation; };
     }
 };
 
@@ -75,13 +62,14 @@ private slots:
     void informationListsDropDown();
     void backGoesHome();
     void helicopterLandsInsideItsPanelBesideTheButtons();
+    void doorSignsFollowTheLanguageFolder();
 };
 
 void AssistantScreenTest::creation()
 {
     Fixture f;
     HintSettings::instance().setHintPause(30000);
-    TForm5 form(f.context, &f.requests, &f.flags);
+    TForm5 form(f.context, &f.requests);
     QCOMPARE(HintSettings::instance().hintPause(), 0);
     QCOMPARE(form.size(), QSize(1024, 768));
     QCOMPARE(form.windowTitle(), QStringLiteral("T338  IES Prueba"));
@@ -103,7 +91,7 @@ void AssistantScreenTest::firstUseBuildsTheWidgets()
     };
     for (const auto &c : cases) {
         Fixture f;
-        TForm5 form(f.context, &f.requests, &f.flags);
+        TForm5 form(f.context, &f.requests);
         const QByteArray how(c.how);
         if (how == "show")
             form.show();
@@ -125,7 +113,7 @@ void AssistantScreenTest::firstUseBuildsTheWidgets()
 void AssistantScreenTest::esoRunToOptions()
 {
     Fixture f;
-    TForm5 form(f.context, &f.requests, &f.flags);
+    TForm5 form(f.context, &f.requests);
     form.show();
     // Shown, the titles and centre names have their text's size.
     for (const char *name : {"L41", "Lb1", "LabelCentro", "LabelCentroB"}) {
@@ -178,7 +166,7 @@ void AssistantScreenTest::esoRunToOptions()
 void AssistantScreenTest::informationListsDropDown()
 {
     Fixture f;
-    TForm5 form(f.context, &f.requests, &f.flags);
+    TForm5 form(f.context, &f.requests);
     form.show();
     form.L41Click();
     QTest::mouseClick(part(form, "Image2"), Qt::LeftButton);
@@ -232,7 +220,7 @@ void AssistantScreenTest::helicopterLandsInsideItsPanelBesideTheButtons()
     };
     for (const auto &flight : flights) {
         Fixture f;
-        TForm5 form(f.context, &f.requests, &f.flags);
+        TForm5 form(f.context, &f.requests);
         form.show();
         QTest::mouseClick(part(form, flight.chooser), Qt::LeftButton);
         QTest::mouseClick(part(form, flight.arrow), Qt::LeftButton);
@@ -253,8 +241,8 @@ void AssistantScreenTest::backGoesHome()
 {
     for (const bool animation : {false, true}) {
         Fixture f;
-        f.animation = animation;
-        TForm5 form(f.context, &f.requests, &f.flags);
+        f.settings.AnimationMode = animation;
+        TForm5 form(f.context, &f.requests);
         form.show();
         form.L41Click();
         part<QPushButton>(form, "BotRetroAsis")->click();
@@ -264,6 +252,22 @@ void AssistantScreenTest::backGoesHome()
         for (int t = 0; t < AssistantTimerCount; ++t)
             QVERIFY(!form.timer(AssistantTimer(t))->isActive());
     }
+}
+
+// The start panel's signs are written in the language the guide started in.
+void AssistantScreenTest::doorSignsFollowTheLanguageFolder()
+{
+    Fixture f;
+    f.settings.LanguageFolder = QStringLiteral("euskera\\");
+    f.settings.LanguageSet = true;
+    TForm5 form(f.context, &f.requests);
+    const auto sign = [&form](const char *name) {
+        const QList<QLabel *> captions = part(form, name)->findChildren<QLabel *>();
+        return captions.size() == 1 ? captions.front()->text() : QString();
+    };
+    QCOMPARE(sign("Panel2"), QStringLiteral("DBH"));
+    QCOMPARE(sign("Panel3"), QStringLiteral("BATXIL."));
+    QCOMPARE(part<QPushButton>(form, "BotFP2")->text(), QStringLiteral("Erdi LHtik Goi LHra"));
 }
 
 QTEST_MAIN(AssistantScreenTest)

@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "home/yesnodialog.h"
 #include "home/splashscreen.h"
 #include "home/balloonhint.h"
@@ -232,12 +232,18 @@ void HomeWindowsTest::splash()
 
 void HomeWindowsTest::registryAndPlaceholders()
 {
-    ScreenContext context;
+    ScreenFixture f;
+    for (int n = 1; n <= 749; ++n)
+        f.store.TextValues.set(n, QStringLiteral("línea %1").arg(n));
+    ScreenContext &context = f.context;
     ScreenRegistry registry;
     context.navigator = &registry;
     int dialogsBound = 0;
     registerScreens(registry, [&](QWidget *form) { dialogsBound += form != nullptr; });
-    context.textLine = [](int n) { return QStringLiteral("línea %1").arg(n); };
+    // Screens whose tables this test does not load: a factory that makes
+    // nothing leaves the registry's placeholder in their place.
+    for (const QString &name : {screens::Degrees, screens::Menu})
+        registry.setFactory(name, [](ScreenContext &) -> QWidget * { return nullptr; });
 
     QWidget *degrees = registry.create(screens::Degrees, context);
     QCOMPARE(degrees->objectName(), screens::Degrees);
@@ -280,47 +286,37 @@ void HomeWindowsTest::placeholderBackGoesWhereTheSectionGoes()
         {"Form2", true, false, true, {"hide:Form2", "show:form9"}},
     };
     for (const auto &c : cases) {
-        DataStore store;
-        store.AnimationMode = c.animation;
-        store.OpenedFromDiagram = c.fromDiagram;
-        NavigationState flags;
-        flags.FromAssistant = c.fromAssistant;
-        RecordingNavigator navigator;
-        ScreenContext context;
-        context.store = &store;
-        context.navigator = &navigator;
-        context.animationMode = [&store] { return store.AnimationMode; };
-        PlaceholderScreen screen(QString::fromLatin1(c.screen), context, &flags);
+        ScreenFixture f;
+        f.settings.AnimationMode = c.animation;
+        f.flags.OpenedFromDiagram = c.fromDiagram;
+        f.flags.FromAssistant = c.fromAssistant;
+        PlaceholderScreen screen(QString::fromLatin1(c.screen), f.context);
         screen.findChild<QPushButton *>(QStringLiteral("BotRetroceder"))->click();
-        QCOMPARE(navigator.calls, c.calls);
+        QCOMPARE(f.navigator.calls, c.calls);
         // Only the assistant's own back clears FromAssistant; a diagram view's back clears its flag.
-        QCOMPARE(flags.FromAssistant, c.fromAssistant);
-        QCOMPARE(store.OpenedFromDiagram, c.fromDiagram && QByteArray(c.screen) == "Form2");
+        QCOMPARE(f.flags.FromAssistant, c.fromAssistant);
+        QCOMPARE(f.flags.OpenedFromDiagram, c.fromDiagram && QByteArray(c.screen) == "Form2");
     }
 }
 
 void HomeWindowsTest::homeEscapeAsksAndExits()
 {
-    RecordingDialogs dialogs;
-    dialogs.answers = {2, 6};
-    ScreenContext context;
-    context.dialogs = &dialogs;
-    context.textLine = [](int n) { return QStringLiteral("línea %1").arg(n); };
-    int exits = 0, splashClosed = 0;
-    context.exitProgram = [&] { ++exits; };
-    context.closeSplash = [&] { ++splashClosed; };
+    ScreenFixture f;
+    for (int n = 1; n <= 749; ++n)
+        f.store.TextValues.set(n, QStringLiteral("línea %1").arg(n));
+    f.dialogs.answers = {2, 6};
 
-    HomePlaceholder home(screens::Menu, context);
+    HomePlaceholder home(screens::Menu, f.context);
     home.show();
-    QCOMPARE(splashClosed, 1);
+    QCOMPARE(f.splashClosed, 1);
     QTest::keyClick(&home, Qt::Key_Escape);     // no: stays
-    QCOMPARE(exits, 0);
+    QCOMPARE(f.exits, 0);
     QTest::keyClick(&home, Qt::Key_Escape);     // yes: exit protocol
-    QCOMPARE(exits, 1);
-    QCOMPARE(dialogs.asked.size(), 2);
-    QCOMPARE(dialogs.asked.at(0).text, QStringLiteral("línea 49"));
+    QCOMPARE(f.exits, 1);
+    QCOMPARE(f.dialogs.asked.size(), 2);
+    QCOMPARE(f.dialogs.asked.at(0).text, QStringLiteral("línea 49"));
     home.close();                               // close box asks too (no answer left: no)
-    QCOMPARE(dialogs.asked.size(), 3);
+    QCOMPARE(f.dialogs.asked.size(), 3);
     QVERIFY(home.isVisible());
 }
 

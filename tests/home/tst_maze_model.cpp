@@ -74,6 +74,8 @@ private slots:
     void arrival_data();
     void arrival();
     void walkingCycle();
+    void walkingWays_data();
+    void walkingWays();
     void introEndsAfter89Steps();
     void bubbleZones_data();
     void bubbleZones();
@@ -355,6 +357,42 @@ void TestMazeModel::walkingCycle()
     g.pupilMove(28);
     QCOMPARE(g.pupil()->pictureName(), QStringLiteral("manup01"));
     QCOMPARE(g.walkFrameCount, count);
+}
+
+void TestMazeModel::walkingWays_data()
+{
+    QTest::addColumn<QString>("ways");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("up") << "U" << 0 << -1 << "manup01";
+    QTest::newRow("down") << "D" << 0 << 1 << "mandown01";
+    QTest::newRow("left") << "L" << -1 << 0 << "manizq01";
+    QTest::newRow("right") << "R" << 1 << 0 << "mander01";
+    QTest::newRow("up-left") << "UL" << -1 << -1 << "manupizq01";
+    QTest::newRow("up-right") << "UR" << 1 << -1 << "manupder01";
+    QTest::newRow("down-left") << "DL" << -1 << 1 << "mandoizq01";
+    QTest::newRow("down-right") << "DR" << 1 << 1 << "mandoder01";
+}
+
+// Each way moves the pupil one step along it and shows its first walking picture.
+void TestMazeModel::walkingWays()
+{
+    QFETCH(QString, ways);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QFETCH(QString, picture);
+    MazeFixture f;
+    MazeGame &g = *f.game;
+    place(g, 20, -100);
+    setFlags(g.walk, ways);
+    g.targetX = ways.contains(QLatin1Char('L')) ? -5000 : 5000;
+    g.targetY = ways.contains(QLatin1Char('U')) ? -5000 : 5000;
+    g.pupilMove(1);
+    QCOMPARE(flags(g.walk), ways);
+    QCOMPARE(g.pupil()->x, 20 + dx * 0.18);
+    QCOMPARE(g.pupil()->y, -100 + dy * 0.18);
+    QCOMPARE(g.pupil()->pictureName(), picture);
 }
 
 void TestMazeModel::introEndsAfter89Steps()

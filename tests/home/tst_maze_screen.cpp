@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "home/mazerender.h"
 #include "home/mazescreen.h"
 #include "platform/dialogs.h"
@@ -28,16 +28,12 @@ public:
     }
 };
 
-struct ScreenFixture
+struct MazeScreenFixture : ScreenFixture
 {
     QTemporaryDir folder;
-    DataStore store;
     TimerWatchingDialogs dialogs;
-    RecordingNavigator navigator;
-    ScreenContext context;
-    int exits = 0;
 
-    explicit ScreenFixture(bool withCollections = true)
+    explicit MazeScreenFixture(bool withCollections = true)
     {
         if (withCollections) {
             PictureCollection first, second;
@@ -45,15 +41,12 @@ struct ScreenFixture
             first.save(folder.filePath(QStringLiteral("segdxg1.DXG")));
             second.save(folder.filePath(QStringLiteral("biblio.DXG")));
         }
-        store.AnimationMode = true;
-        context.store = &store;
+        for (int n = 1; n <= 749; ++n)
+            store.TextValues.set(n, QStringLiteral("T%1").arg(n));
+        settings.CentreName = QStringLiteral("IES Prueba");
+        settings.AnimationMode = true;
         context.dialogs = &dialogs;
-        context.navigator = &navigator;
         context.guideFolder = folder.path();
-        context.textLine = [](int n) { return QStringLiteral("T%1").arg(n); };
-        context.centreName = [] { return QStringLiteral("IES Prueba"); };
-        context.animationMode = [this] { return store.AnimationMode; };
-        context.exitProgram = [this] { ++exits; };
     }
 };
 
@@ -89,11 +82,11 @@ private slots:
 
 void TestMazeScreen::framesAndTheExitQuestion()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     Tform9 form(f.context);
     f.dialogs.form = &form;
     QVERIFY(form.isPlayable());
-    QVERIFY(f.store.GameStarted);
+    QVERIFY(f.flags.GameStarted);
     form.setMouseSource([] { return QPoint(512, 384); });
     form.show();
     QVERIFY(form.frameTimerActive());
@@ -114,7 +107,7 @@ void TestMazeScreen::framesAndTheExitQuestion()
     // Yes leaves the game for the main menu and ends the program.
     QTest::keyClick(&form, Qt::Key_Escape);
     QVERIFY(!form.frameTimerActive());
-    QVERIFY(!f.store.AnimationMode);
+    QVERIFY(!f.settings.AnimationMode);
     QVERIFY(f.store.AbortStart);
     QCOMPARE(f.navigator.calls, (QList<QString>{"hide:form9", "show:form0"}));
     QCOMPARE(f.exits, 1);
@@ -122,7 +115,7 @@ void TestMazeScreen::framesAndTheExitQuestion()
 
 void TestMazeScreen::mouseIsReadInTheSurface()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     Tform9 form(f.context);
     form.move(100, 50);
     form.show();
@@ -140,7 +133,7 @@ void TestMazeScreen::mouseIsReadInTheSurface()
 
 void TestMazeScreen::doorOpensItsSectionAndShowingAgainRestarts()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     Tform9 form(f.context);
     form.setMouseSource([] { return QPoint(0, 0); });
     form.show();
@@ -166,17 +159,17 @@ void TestMazeScreen::doorOpensItsSectionAndShowingAgainRestarts()
 
 void TestMazeScreen::doorsUseTheSharedOpening()
 {
-    ScreenFixture f;
-    NavigationState flags;
+    MazeScreenFixture f;
+    NavigationState &flags = f.flags;
     flags.QuestionnaireMode = true;
     flags.PlacesMode = true;
     RecordingScreenRequests requests;
-    Tform9 form(f.context, &flags, &requests);
+    Tform9 form(f.context, &requests);
     form.setMouseSource([] { return QPoint(0, 0); });
     form.show();
     MazeGame &g = *form.game();
     g.introWalk = false;
-    f.store.HelpStep = 4;
+    f.flags.HelpStep = 4;
 
     // Two doors chosen: both open, middle row first, each once, with the
     // flags and requests of the menu's doors.
@@ -196,7 +189,7 @@ void TestMazeScreen::doorsUseTheSharedOpening()
     QVERIFY(flags.GmIntroMode);
     QVERIFY(flags.TitlesMode);
     QVERIFY(!flags.PlacesMode);
-    QCOMPARE(f.store.HelpStep, 0);
+    QCOMPARE(f.flags.HelpStep, 0);
 
     // The intro seen, the intermediate door stops the helicopter instead.
     form.hide();
@@ -214,7 +207,7 @@ void TestMazeScreen::doorsUseTheSharedOpening()
 
 void TestMazeScreen::zoomOutAlwaysEnds()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     Tform9 form(f.context);
     form.setMouseSource([] { return QPoint(20, 740); });
     form.show();
@@ -236,14 +229,14 @@ void TestMazeScreen::zoomOutAlwaysEnds()
         ++steps;
     }
     QCOMPARE(steps, 80);   // 79 drawn steps, then the leave
-    QVERIFY(!f.store.AnimationMode);
+    QVERIFY(!f.settings.AnimationMode);
     QCOMPARE(f.navigator.calls, (QList<QString>{"hide:form9", "show:form0"}));
     QCOMPARE(f.exits, 0);
 }
 
 void TestMazeScreen::wheelActsAsAClick()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     Tform9 form(f.context);
     form.setMouseSource([] { return QPoint(700, 300); });
     form.show();
@@ -264,7 +257,7 @@ void TestMazeScreen::wheelActsAsAClick()
 
 void TestMazeScreen::doubleClickComesAfterItsClicks()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     Tform9 form(f.context);
     const QPoint overCounselDoor(400, 200);
     form.setMouseSource([=] { return overCounselDoor; });
@@ -294,7 +287,7 @@ void TestMazeScreen::doubleClickComesAfterItsClicks()
 
 void TestMazeScreen::missingCollectionEndsTheProgram()
 {
-    ScreenFixture f(false);
+    MazeScreenFixture f(false);
     Tform9 form(f.context);
     QVERIFY(!form.isPlayable());
     QCOMPARE(f.dialogs.asked.size(), 1);
@@ -310,7 +303,7 @@ void TestMazeScreen::missingCollectionEndsTheProgram()
 // frames.
 void TestMazeScreen::restingFramesShowNothingNew()
 {
-    ScreenFixture f;
+    MazeScreenFixture f;
     Tform9 form(f.context);
     QCOMPARE(form.windowTitle(), QStringLiteral("T338  IES Prueba"));
     form.setMouseSource([] { return QPoint(512, 384); });
@@ -388,7 +381,7 @@ void TestMazeScreen::captionsFitTheirSigns()
 // same frame as when every frame runs; a click brings back the full pace.
 void TestMazeScreen::restingGameSleepsThroughQuietFrames()
 {
-    ScreenFixture fa, fb;
+    MazeScreenFixture fa, fb;
     Tform9 everyFrame(fa.context), paced(fb.context);
     for (Tform9 *form : {&everyFrame, &paced}) {
         form->setMouseSource([] { return QPoint(512, 384); });

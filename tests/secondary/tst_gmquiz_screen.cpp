@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "gmquizfixture.h"
 
 #include "platform/canvasoverlay.h"
@@ -21,18 +21,13 @@
 
 namespace {
 
-struct Screen
+struct Screen : ScreenFixture
 {
-    Screen(DataStore &store, bool intro, bool questionnaire)
+    Screen(DataStore &store, bool intro, bool questionnaire) : ScreenFixture(store)
     {
-        context.store = &store;
-        context.dialogs = &dialogs;
-        context.navigator = &navigator;
-        context.sounds = &sounds;
-        context.textLine = [&store](int line) { return store.text(line); };
         flags.HeliIntroPending = intro;
         flags.QuestionnaireMode = questionnaire;
-        form = std::make_unique<TForm3>(context, &print, &flags, &places);
+        form = std::make_unique<TForm3>(context, &print, &places);
         form->resize(1024, 768);
         form->show();
     }
@@ -50,12 +45,6 @@ struct Screen
                || form->TimerReduce->isActive() || form->TimerParpadeo->isActive();
     }
 
-    ScreenContext context;
-    RecordingDialogs dialogs;
-    RecordingNavigator navigator;
-    RecordingSoundPlayer sounds;
-    RecordingPrintService print;
-    NavigationState flags;
     PlacesState places;
     std::unique_ptr<TForm3> form;
 };
@@ -263,7 +252,7 @@ void TestGmQuizScreen::titleShrinkCentresAndPrint()
     form.BotImprimirCuesGMClick();
     QCOMPARE(s.print.offered().size(), 1);
     QCOMPARE(s.print.offered().first().title, QString(45, QLatin1Char('n')));
-    QCOMPARE(f.s.PupilName, QString(45, QLatin1Char('n')));
+    QCOMPARE(s.flags.PupilName, QString(45, QLatin1Char('n')));
     QVERIFY(form.ListPeque->isVisible());    // the view stays
     QCOMPARE(s.print.offered().first().lines, form.quiz().report());
 }

@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "placesfixture.h"
 
 #include "platform/dialogs.h"
@@ -47,17 +47,12 @@ public:
     }
 };
 
-struct Screen
+struct Screen : ScreenFixture
 {
-    explicit Screen(DataStore &store)
+    explicit Screen(DataStore &store) : ScreenFixture(store)
     {
-        context.store = &store;
-        context.dialogs = &dialogs;
-        context.navigator = &navigator;
-        context.sounds = &sounds;
-        context.textLine = [&store](int line) { return store.text(line); };
         flags.TitlesMode = true;
-        form = std::make_unique<TFIniPro>(context, &print, &flags, &places);
+        form = std::make_unique<TFIniPro>(context, &print, &places);
         form->show();
     }
 
@@ -85,12 +80,6 @@ struct Screen
         form->ListTitFPMouseUp(3);
     }
 
-    ScreenContext context;
-    RecordingDialogs dialogs;
-    RecordingNavigator navigator;
-    RecordingSoundPlayer sounds;
-    RecordingPrintService print;
-    NavigationState flags;
     PlacesState places;
     std::unique_ptr<TFIniPro> form;
 };
@@ -132,7 +121,7 @@ void TestInitialFpScreen::startAndHelp()
     QCOMPARE(sc.sounds.played.count(QStringLiteral("tecla.wav")), 8);
     QVERIFY(!sc.timer("TimerAyuda")->isActive());
     QVERIFY(sc.timer("TimerAyu")->isActive());
-    QCOMPARE(f.s.HelpStep, 0);
+    QCOMPARE(sc.flags.HelpStep, 0);
 
     // The heading slides in only while it shows; hidden, its timer stops.
     sc.form->PanelSelTit0->hide();
@@ -256,14 +245,14 @@ void TestInitialFpScreen::leaving()
     QFETCH(QStringList, calls);
     InitialFpScreenFixture f;
     Screen sc(f.s);
-    f.s.OpenedFromDiagram = fromDiagram;
+    sc.flags.OpenedFromDiagram = fromDiagram;
     sc.flags.FromAssistant = fromAssistant;
     if (closeBox)
         sc.form->close();
     else
         sc.form->BotRetrocederFPClick();
     QCOMPARE(sc.navigator.calls, calls);
-    QVERIFY(!f.s.OpenedFromDiagram);
+    QVERIFY(!sc.flags.OpenedFromDiagram);
     QVERIFY(!sc.timer("TimerAyuda")->isActive());
 }
 

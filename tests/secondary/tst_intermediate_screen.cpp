@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "intermediatefixture.h"
 
 #include "platform/dialogs.h"
@@ -32,17 +32,13 @@ const QStringList Watched = {"botTit2", "botLug2", "botSalir", "PanelSelec", "Li
                              "listSelFP", "reja", "PanelEstrellas", "ListSelLugFP", "BotImprimir",
                              "BotTelefono", "BotRetrocederFP", "PanelImp"};
 
-struct Screen
+struct Screen : ScreenFixture
 {
-    explicit Screen(DataStore &store)
+    explicit Screen(DataStore &store, const QString &centre = QString()) : ScreenFixture(store)
     {
-        context.store = &store;
-        context.dialogs = &dialogs;
-        context.navigator = &navigator;
-        context.sounds = &sounds;
-        context.textLine = [&store](int line) { return store.text(line); };
+        settings.CentreName = centre;
         flags.HeliIntroPending = false;
-        form = std::make_unique<TForm3>(context, &print, &flags, &places);
+        form = std::make_unique<TForm3>(context, &print, &places);
         form->show();
     }
 
@@ -55,12 +51,6 @@ struct Screen
         return names;
     }
 
-    ScreenContext context;
-    RecordingDialogs dialogs;
-    RecordingNavigator navigator;
-    RecordingSoundPlayer sounds;
-    RecordingPrintService print;
-    NavigationState flags;
     PlacesState places;
     std::unique_ptr<TForm3> form;
 };
@@ -99,16 +89,17 @@ void TestIntermediateScreen::startMenuAndLeaving()
     IntermediateFixture f;
     Screen s(f.s);
     QCOMPARE(s.shown(), (QStringList{"botTit2", "botLug2", "botSalir"}));
-    QCOMPARE(s.form->windowTitle().size() <= 42 + f.s.CentreName.size(), true);
+    QCOMPARE(s.form->windowTitle().size() <= 42 + s.settings.CentreName.size(), true);
+    QCOMPARE(s.form->SpeechBoxBackground.size(), QSize(118, 53));
 
     s.flags.FromAssistant = true;
     s.form->botSalirClick();
     QCOMPARE(s.navigator.calls, (QStringList{"hide:Form3", "show:Form5"}));
-    f.s.OpenedFromDiagram = true;
+    s.flags.OpenedFromDiagram = true;
     s.navigator.calls.clear();
     s.form->botSalirClick();
     QCOMPARE(s.navigator.calls, QStringList{"hide:Form3"});
-    QVERIFY(!f.s.OpenedFromDiagram);
+    QVERIFY(!s.flags.OpenedFromDiagram);
 }
 
 void TestIntermediateScreen::centresGridScrollAndDoubleClick()
@@ -138,17 +129,15 @@ void TestIntermediateScreen::noToTheExitQuestionKeepsTheView()
 {
     IntermediateFixture f;
     Screen s(f.s);
-    bool exited = false;
-    s.context.exitProgram = [&exited] { exited = true; };
     s.form->botTit2Click();
     const QStringList before = s.shown();
     s.dialogs.answers = {dialogresult::Cancel};
     QVERIFY(!s.form->close());
     QCOMPARE(s.shown(), before);
-    QVERIFY(!exited);
+    QCOMPARE(s.exits, 0);
     s.dialogs.answers = {dialogresult::Yes};
     s.form->close();
-    QVERIFY(exited);
+    QCOMPARE(s.exits, 1);
     QCOMPARE(s.navigator.calls.last(), QStringLiteral("show:form0"));
 }
 
@@ -352,7 +341,6 @@ void TestIntermediateScreen::grabStates()
     DataStore &s = *store;
     RecordingMessageSink sink;
     const QDir dir(install);
-    s.CentreName = QStringLiteral("IES Tramvel");
     initialiseStore(s, sink, dir);
     loadDegreesScreenData(s, sink, dir);
     prepareDegreesScreenTables(s);
@@ -360,7 +348,7 @@ void TestIntermediateScreen::grabStates()
     prepareHigherTrainingScreenTables(s);
     loadItinerariesScreenData(s, sink, dir);
     prepareItinerariesScreenTables(s);
-    Screen screen(s);
+    Screen screen(s, QStringLiteral("IES Tramvel"));
     TForm3 &form = *screen.form;
     const auto grab = [&](const QString &name) { form.grab().save(out + QLatin1Char('/') + name + ".png"); };
     grab("01-start");
@@ -388,7 +376,7 @@ void TestIntermediateScreen::grabStates()
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(out + "/title-print.pdf");
         PainterSurface surface(printer);
-        printJob(surface, screen.print.offered().last(), PrintHeaderInfo{s.GirlBitmap, s.text(175), s.CentreName});
+        printJob(surface, screen.print.offered().last(), PrintHeaderInfo{s.GirlBitmap, s.text(175), screen.settings.CentreName});
     }
     form.BotRetrocederFPClick();
     form.BotRetrocederFPClick();

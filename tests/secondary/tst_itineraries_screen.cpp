@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "itineraryfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
@@ -18,28 +18,12 @@
 
 namespace {
 
-struct Fixture : ItineraryFixture
+struct Fixture : ItineraryFixture, ScreenFixture
 {
-    RecordingNavigator navigator;
-    RecordingDialogs dialogs;
-    RecordingSoundPlayer sounds;
-    RecordingPrintService print;
-    RecordingScreenRequests requests;
-    NavigationState flags;
-    ScreenContext context;
-    bool exited = false;
+    using ItineraryFixture::store;
+    using ScreenFixture::settings;
 
-    Fixture()
-    {
-        context.store = &store;
-        context.navigator = &navigator;
-        context.dialogs = &dialogs;
-        context.sounds = &sounds;
-        context.textLine = [this](int n) { return store.text(n); };
-        context.centreName = [this] { return store.CentreName; };
-        context.animationMode = [] { return false; };
-        context.exitProgram = [this] { exited = true; };
-    }
+    Fixture() : ScreenFixture(ItineraryFixture::store) { settings = ItineraryFixture::settings; }
 };
 
 template <typename T = QWidget>
@@ -73,7 +57,7 @@ void TestItinerariesScreen::questionnaireFaceFromTheAssistant()
 {
     Fixture f;
     f.flags.FromAssistant = true;
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests);
+    TForm2 screen(f.context, &f.print, &f.requests);
     QCOMPARE(screen.objectName(), QStringLiteral("Form2"));
     QCOMPARE(screen.windowTitle(), QStringLiteral("t338  IES Tramvel"));
     // The assistant shows botCuestio, then the screen.
@@ -98,17 +82,17 @@ void TestItinerariesScreen::questionnaireFaceFromTheAssistant()
 void TestItinerariesScreen::closeBoxAsks()
 {
     Fixture f;
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests);
+    TForm2 screen(f.context, &f.print, &f.requests);
     screen.show();
     f.dialogs.answers = {dialogresult::Cancel, dialogresult::Yes};
     QCloseEvent no;
     QCoreApplication::sendEvent(&screen, &no);
     QVERIFY(!no.isAccepted());
-    QVERIFY(!f.exited);
+    QCOMPARE(f.exits, 0);
     QVERIFY(screen.isVisible());
     QCloseEvent yes;
     QCoreApplication::sendEvent(&screen, &yes);
-    QVERIFY(f.exited);
+    QCOMPARE(f.exits, 1);
     QCOMPARE(f.dialogs.asked.size(), 2);
     QCOMPARE(f.dialogs.asked.first().text, QStringLiteral("t49"));
 }
@@ -116,7 +100,7 @@ void TestItinerariesScreen::closeBoxAsks()
 void TestItinerariesScreen::diagramIsPaintedAndNodesAppear()
 {
     Fixture f;
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests);
+    TForm2 screen(f.context, &f.print, &f.requests);
     screen.show();
     screen.BotItinerariosClick();   // the assistant calls it by name
     click(&screen);                 // stage 1
@@ -155,7 +139,7 @@ void TestItinerariesScreen::diagramIsPaintedAndNodesAppear()
 void TestItinerariesScreen::popupWithStripOnTheForm()
 {
     Fixture f;
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests);
+    TForm2 screen(f.context, &f.print, &f.requests);
     screen.show();
     screen.BotItinerariosClick();
     for (int i = 0; i < 8; ++i)
@@ -181,14 +165,14 @@ void TestItinerariesScreen::popupWithStripOnTheForm()
     QCOMPARE(strip->text(), QString());
     QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(f.navigator.calls.last(), QStringLiteral("show:Certifica"));
-    QVERIFY(f.store.OpenedFromDiagram);
+    QVERIFY(f.flags.OpenedFromDiagram);
     QVERIFY(screen.isVisible());
 }
 
 void TestItinerariesScreen::chartRevealsItsCovers()
 {
     Fixture f;
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests);
+    TForm2 screen(f.context, &f.print, &f.requests);
     screen.show();
     click(part(screen, "BotExplica"), QPoint(5, 5));
     QWidget *chart = part(screen, "PanelExplica");

@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "lomcefixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
@@ -17,26 +17,17 @@
 namespace {
 
 // The screen on the small data folder, with recording fakes.
-struct Screen
+// (The fixture is handed the store before `data` is made; it only keeps
+// the reference.)
+struct Screen : ScreenFixture
 {
     LomceFixture data;
-    RecordingNavigator navigator;
-    RecordingDialogs dialogs;
-    ScreenContext context;
-    bool animation = false;
-    int exits = 0;
 
-    Screen()
+    Screen() : ScreenFixture(data.store)
     {
         for (int n = 1; n <= 749; ++n)
             data.store.TextValues.set(n, QStringLiteral("T%1").arg(n));
-        context.store = &data.store;
-        context.navigator = &navigator;
-        context.dialogs = &dialogs;
         context.guideFolder = data.dir.path();
-        context.textLine = [this](int n) { return data.store.text(n); };
-        context.animationMode = [this] { return animation; };
-        context.exitProgram = [this] { ++exits; };
     }
 };
 
@@ -148,7 +139,7 @@ void LomceScreenTest::backGoesHome()
 {
     for (bool animation : {false, true}) {
         Screen s;
-        s.animation = animation;
+        s.settings.AnimationMode = animation;
         TFlomce form(s.context);
         form.ensureBuilt();
         form.BitRetro->click();

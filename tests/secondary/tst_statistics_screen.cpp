@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "screenkit/screennames.h"
@@ -17,13 +17,9 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : ScreenFixture
 {
     QTemporaryDir folder;
-    DataStore store;
-    RecordingNavigator navigator;
-    RecordingDialogs dialogs;
-    ScreenContext context;
 
     Fixture()
     {
@@ -44,11 +40,7 @@ struct Fixture
         store.CentreGsTitles.slot(1)->setBytes(bytes.constData());
         store.PlaceCentreCount1 = record;
 
-        context.store = &store;
-        context.navigator = &navigator;
-        context.dialogs = &dialogs;
         context.guideFolder = folder.path();
-        context.textLine = [this](int n) { return store.text(n); };
     }
 
     void write(const QString &name, const QByteArray &contents)
@@ -132,7 +124,7 @@ void StatisticsScreenTest::creation()
 void StatisticsScreenTest::centresChartGrowsTheChosenTitle()
 {
     Fixture f;
-    f.store.ChosenGsTitle = 4;   // "Ciclo 3": 3 centres, ranked 10th of 12
+    f.flags.ChosenGsTitle = 4;   // "Ciclo 3": 3 centres, ranked 10th of 12
     TEstadisticas screen(f.context);
     screen.labelEstad1Click();
     QVERIFY(!screen.component(QStringLiteral("PanelEst1"))->isHidden());
@@ -160,7 +152,7 @@ void StatisticsScreenTest::familiesChartReportsBadDecimals()
 {
     Fixture f;
     f.writeFamilies();
-    f.store.StatisticsFamily = 4;
+    f.flags.StatisticsFamily = 4;
     TEstadisticas screen(f.context);
     screen.labelEstad3Click();
     QCOMPARE(informed(f.dialogs), QStringList({"problema decimales"}));
@@ -182,7 +174,7 @@ void StatisticsScreenTest::studiesJobsChartAndWheel()
 {
     Fixture f;
     f.writeFamilies();
-    f.store.StatisticsFamily = 7;
+    f.flags.StatisticsFamily = 7;
     TEstadisticas screen(f.context);
     screen.labelEstad4Click();
     QVERIFY(screen.component(QStringLiteral("PanelEst1"))->isHidden());

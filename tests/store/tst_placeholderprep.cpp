@@ -1,3 +1,4 @@
+#include "support/screenfixture.h"
 #include "screenkit/screennames.h"
 #include "startup/screenregistry.h"
 #include "store/datastore.h"
@@ -28,8 +29,8 @@ void PlaceholderPrepTest::placeholdersPrepareTheirTables()
     s.Activities.set(1, QStringLiteral("AG01 Agricultura"));
     s.ActivityCount = 1;
 
-    ScreenContext context;
-    context.store = &s;
+    ScreenFixture f(s);
+    ScreenContext &context = f.context;
     ScreenRegistry registry;
     // A real degrees screen is registered: its placeholder's call is not made.
     bool realDegreesScreen = false;
@@ -57,8 +58,11 @@ void PlaceholderPrepTest::placeholdersPrepareTheirTables()
     QCOMPARE(s.PcpiProgrammeCount, 1);
     QCOMPARE(s.PcpiProgrammes.at(1), padAndCut(QStringLiteral("A   Línea 10"), 60));
 
-    // Without a store a placeholder is still made.
-    ScreenContext bare;
+    // With an empty store a placeholder is still made.
+    DataStore empty;
+    GuideSettings noSettings;
+    NavigationState noFlags;
+    ScreenContext bare{empty, noSettings, noFlags};
     ScreenRegistry other;
     QVERIFY(other.create(screens::InitialTraining, bare));
 }

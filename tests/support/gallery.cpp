@@ -1,6 +1,8 @@
 // gallery: every built screen in its main states, grabbed offscreen into PNG
 // files, and every print of the tour as a PDF file, all in one folder:
-//   gallery <folder> [installation folder]
+//   gallery <folder> [installation folder] [language]
+// language: 0 Spanish (the default), 1 Valencian, 2 Galician, 3 Basque, as
+// the guide's command line chooses them.
 // Files: <screen>-<state>.png, and <screen>-print<n>.pdf for the prints
 // (scripts/gallery.sh renders those to PNG). Texts that do not fit their
 // place are listed on standard output. The states are the table in
@@ -23,17 +25,23 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        out << "usage: gallery <folder> [installation folder]\n";
+        out << "usage: gallery <folder> [installation folder] [language 0-3]\n";
         return 2;
     }
     const QString folder = QDir(args[1]).absolutePath();
     QDir().mkpath(folder);
-    const QString guide = args.size() > 2 ? args[2] : QStringLiteral(TRAMVEL_INSTALL_DIR);
+    const QString guide = args.size() > 2 && !args[2].isEmpty() ? args[2] : QStringLiteral(TRAMVEL_INSTALL_DIR);
+    bool languageOk = true;
+    const int language = args.size() > 3 ? args[3].toInt(&languageOk) : 0;
+    if (!languageOk || language < 0 || language > 3) {
+        out << "gallery: the language is 0, 1, 2 or 3, not " << args[3] << "\n";
+        return 2;
+    }
     if (!QDir::setCurrent(guide)) {
         out << "gallery: cannot enter " << guide << "\n";
         return 1;
     }
-    Tour tour(QDir::currentPath(), folder);
+    Tour tour(QDir::currentPath(), folder, language);
     if (!tour.error().isEmpty()) {
         out << "gallery: the guide did not load: " << tour.error() << "\n";
         return 1;

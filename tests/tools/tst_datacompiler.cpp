@@ -731,7 +731,7 @@ private slots:
         }
         // Each screen's files, loaded as the screen's creation loads them, once
         // all of them have been written.
-        using Load = void (*)(DataStore &, MessageSink &, const QDir &);
+        using Load = void (*)(DataStore &, MessageSink &, const QDir &, const GuideSettings &);
         const QList<std::pair<QStringList, Load>> screens = {
             {QStringList{"materiasp", "carreran", "carreranb", "otros", "itinerar", "fp", "reqfp", "asignafp",
                          "asignaot", "activida", "familias", "profesio", "lugar", "lu1", "lu2", "lu3", "lu4",
@@ -747,7 +747,7 @@ private slots:
         };
         for (const auto &[files, load] : screens) {
             if (std::all_of(files.cbegin(), files.cend(), [&](const QString &f) { return folder.exists(f); }))
-                load(store, sink, folder);
+                load(store, sink, folder, GuideSettings());
         }
         QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
         QVERIFY(!store.AbortStart);

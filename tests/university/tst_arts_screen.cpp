@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "degreesfixture.h"
 
 #include "platform/dialogs.h"
@@ -64,17 +64,9 @@ QHash<QString, QStringList> artsFiles()
 
 // The degrees screen on the small store, the arts files and "pdf" folder in
 // a temporary guide folder, with recording fakes.
-struct Screen
+struct Screen : ScreenFixture
 {
     QTemporaryDir folder;
-    DataStore store;
-    RecordingNavigator navigator;
-    RecordingDialogs dialogs;
-    RecordingScreenRequests requests;
-    RecordingPrintService print;
-    RecordingShellOpener shell;
-    NavigationState flags;
-    ScreenContext context;
     std::unique_ptr<TForm1> form;
 
     Screen()
@@ -85,13 +77,8 @@ struct Screen
         for (auto it = files.begin(); it != files.end(); ++it)
             write(it.key(), it.value());
         fillOtherStudies();
-        context.store = &store;
-        context.navigator = &navigator;
-        context.dialogs = &dialogs;
-        context.shell = &shell;
         context.guideFolder = folder.path();
-        context.textLine = [this](int n) { return store.text(n); };
-        form = std::make_unique<TForm1>(context, &requests, &print, &flags);
+        form = std::make_unique<TForm1>(context, &requests, &print);
         form->botinformacionClick();
         form->show();
     }
@@ -402,7 +389,7 @@ void TestArtsScreen::otherStudiesDocumentAndPortal()
 
     s.pick(u"ListComunidad"_s, 3);
     QCOMPARE(s.shell.opened.size(), 1);
-    s.store.PortalHost = u"portal.example.es"_s;
+    s.settings.PortalHost = u"portal.example.es"_s;
     s.pick(u"ListComunidad"_s, 3);
     QCOMPARE(s.shell.opened.last(), QUrl(u"http://portal.example.es/cursos-formacion/"_s));
     QVERIFY(!s.visible(u"BotImprimir"_s));

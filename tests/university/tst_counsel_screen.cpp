@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "counselfixture.h"
 
 #include "platform/dialogs.h"
@@ -21,27 +21,16 @@
 namespace {
 
 // The screen on the small store, with recording fakes.
-struct Screen
+// (The fixture is handed the store before `data` is made; it only keeps
+// the reference.)
+struct Screen : ScreenFixture
 {
     CounselFixture data;
-    RecordingNavigator navigator;
-    RecordingDialogs dialogs;
-    RecordingPrintService print;
-    RecordingFileDialogs files;
-    NavigationState flags;
-    ScreenContext context;
-    int exits = 0;
     std::unique_ptr<TFormCon> form;
 
-    Screen()
+    Screen() : ScreenFixture(data.store)
     {
-        context.store = &data.store;
-        context.navigator = &navigator;
-        context.dialogs = &dialogs;
-        context.textLine = [this](int n) { return data.store.text(n); };
-        context.animationMode = [] { return false; };
-        context.exitProgram = [this] { ++exits; };
-        form = std::make_unique<TFormCon>(context, &print, &files, &flags);
+        form = std::make_unique<TFormCon>(context, &print, &files);
         form->setObjectName(screens::Counsel);
     }
     bool visible(const char *name) const { return !form->component(QString::fromLatin1(name))->isHidden(); }

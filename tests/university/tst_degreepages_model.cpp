@@ -55,6 +55,53 @@ private slots:
         QVERIFY(isSectionTitle(QStringLiteral("Saídas profesionais")));
     }
 
+    void sectionTitlesOfEachLanguage_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("Spanish") << QString()
+                                 << QStringList{"Salidas Profesionales", "Plan de Estudios", "Perfil"};
+        QTest::newRow("Valencian") << "catVal\\"
+                                   << QStringList{"Sortides professionals", "Pla d'estudis", "Perfil"};
+        QTest::newRow("Galician") << "galego\\"
+                                  << QStringList{"Saídas profesionais", "Plan de estudos", "Perfil"};
+        QTest::newRow("Basque") << "euskera\\"
+                                << QStringList{"Irteera profesionalak", "Ikasketa-plana", "Profila"};
+    }
+    // Each language's page titles are headings, and on the installed pages
+    // exactly the lines that are headings in Spanish are headings in each
+    // language, so that a page looks the same in all four.
+    void sectionTitlesOfEachLanguage()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, titles);
+        for (const QString &title : titles)
+            QVERIFY2(profileLineKind(title, false) == ProfileLine::Heading, qPrintable(title));
+
+        const QDir installed(qEnvironmentVariable("TRAMVEL_INSTALL_DIR"));
+        if (qEnvironmentVariableIsEmpty("TRAMVEL_INSTALL_DIR") || !installed.exists(QStringLiteral("grados.txt")))
+            QSKIP("no installation folder built");
+        GuideSettings spanish;
+        spanish.ProgramFolder = installed.path();
+        GuideSettings language;
+        language.ProgramFolder = installed.path();
+        language.LanguageFolder = folder;
+        language.LanguageSet = !folder.isEmpty();
+        QStringList spanishLines;
+        QStringList lines;
+        QVERIFY(readProfileFile(spanish, installed, &spanishLines));
+        QVERIFY(readProfileFile(language, installed, &lines));
+        QCOMPARE(lines.size(), spanishLines.size());
+        int headings = 0;
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            const bool heading = isSectionTitle(spanishLines.at(k));
+            QVERIFY2(isSectionTitle(lines.at(k)) == heading,
+                     qPrintable(QStringLiteral("line %1: \"%2\"").arg(k + 1).arg(lines.at(k))));
+            headings += heading ? 1 : 0;
+        }
+        QVERIFY(headings > 0);
+    }
+
     void mastersLineKinds()
     {
         const RichPage page = mastersPage({"-MÁSTERES", "* Duración", "texto"});

@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "degreesfixture.h"
 
 #include "platform/dialogs.h"
@@ -29,17 +29,8 @@
 namespace {
 
 // The degrees screen and its star map on a store, with recording fakes.
-struct Screens
+struct Screens : ScreenFixture
 {
-    DataStore store;
-    RecordingNavigator navigator;
-    RecordingDialogs dialogs;
-    RecordingScreenRequests requests;
-    RecordingPrintService print;
-    NavigationState flags;
-    ScreenContext context;
-    bool animation = false;
-    int exits = 0;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm7> stars;
 
@@ -54,16 +45,10 @@ struct Screens
                 for (int y = 1; y <= 196; ++y)
                     store.SpainHitTable.set(x, y, x <= 100 ? qMin(19, (y - 1) / 10 + 1) : 0);
         }
-        context.store = &store;
-        context.navigator = &navigator;
-        context.dialogs = &dialogs;
-        context.textLine = [this](int n) { return store.text(n); };
-        context.animationMode = [this] { return animation; };
-        context.exitProgram = [this] { ++exits; };
     }
     void create()
     {
-        form = std::make_unique<TForm1>(context, &requests, &print, &flags);
+        form = std::make_unique<TForm1>(context, &requests, &print);
         stars = std::make_unique<TForm7>(context, &requests);
     }
     QWidget *get(const char *name) const { return form->component(QString::fromLatin1(name)); }
@@ -145,7 +130,7 @@ void TestDegreesScreen::menuBackGoesToTheAssistantOrHome()
         Screens s;
         s.create();
         s.flags.FromAssistant = c.fromAssistant;
-        s.animation = c.animation;
+        s.settings.AnimationMode = c.animation;
         s.form->setObjectName(QStringLiteral("Form1"));
         s.form->botinformacionClick();
         s.click("menui5");
@@ -311,7 +296,7 @@ void TestDegreesScreen::handlersAreReachedByName()
     s.form->BotDoblesCarMouseUp();
     WidgetScreenRequests requests;
     requests.callWith(QStringLiteral("Form1"), QStringLiteral("MapaEstrellasClick"), 1);
-    QCOMPARE(s.store.SelectedCommunity, 1);
+    QCOMPARE(s.flags.SelectedCommunity, 1);
     QCOMPARE(s.as<QTableWidget>("GridNotas")->item(3, 0)->text(), QStringLiteral("- Universidad A"));
     s.click("BotRetroceder");
     requests.call(QStringLiteral("Form1"), QStringLiteral("botinformacionClick"));

@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
@@ -24,32 +24,20 @@ void writeFile(const QString &path, const QStringList &lines)
     file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
 }
 
-struct Fixture
+struct Fixture : ScreenFixture
 {
     QTemporaryDir folder;
-    DataStore store;
-    RecordingDialogs dialogs;
-    RecordingNavigator navigator;
-    RecordingPrintService print;
-    NavigationState flags;
-    ScreenContext context;
 
     explicit Fixture(bool withFiles = true)
     {
         fixture::fillStore(store);
-        store.CentreName = QStringLiteral("IES Prueba");
+        settings.CentreName = QStringLiteral("IES Prueba");
         if (withFiles) {
             writeFile(folder.filePath("fracortas"), fixture::shortLines());
             writeFile(folder.filePath("fralargas"), fixture::longLines());
             writeFile(folder.filePath("profesio"), fixture::professionLines());
         }
-        context.store = &store;
-        context.dialogs = &dialogs;
-        context.navigator = &navigator;
         context.guideFolder = folder.path();
-        context.textLine = [this](int n) { return store.text(n); };
-        context.centreName = [this] { return store.CentreName; };
-        context.animationMode = [] { return false; };
     }
 };
 
@@ -113,11 +101,11 @@ private slots:
     void walksTheThreeStagesToTheResults()
     {
         Fixture f;
-        Tprofe screen(f.context, &f.print, &f.flags);
+        Tprofe screen(f.context, &f.print);
         QVERIFY(!f.store.AbortStart);
-        f.store.PupilName = QStringLiteral("antes");
+        f.flags.PupilName = QStringLiteral("antes");
         QVERIFY(QMetaObject::invokeMethod(&screen, "BotCuestioClick"));
-        QVERIFY(f.store.PupilName.isEmpty());
+        QVERIFY(f.flags.PupilName.isEmpty());
         screen.show();
         QVERIFY(part(screen, "PanelFrase")->isVisible());
         QVERIFY(!part(screen, "BotFraSig")->isEnabled());
@@ -173,12 +161,12 @@ private slots:
     void printAsksTheNameUntilGivenOrRefused()
     {
         Fixture f;
-        Tprofe screen(f.context, &f.print, &f.flags);
+        Tprofe screen(f.context, &f.print);
         walkToResults(screen);
         f.dialogs.answers = {dialogresult::Cancel};
         part<QPushButton>(screen, "BotImp")->click();
         QVERIFY(f.print.offered().isEmpty());
-        QVERIFY(f.store.PupilName.isEmpty());
+        QVERIFY(f.flags.PupilName.isEmpty());
 
         f.dialogs.answers = {dialogresult::Yes, dialogresult::Yes};
         f.dialogs.typedNames = {QString(), QStringLiteral("Ana")};
@@ -198,7 +186,7 @@ private slots:
     void leavingAsksUnlessFromTheAssistant()
     {
         Fixture f;
-        Tprofe screen(f.context, &f.print, &f.flags);
+        Tprofe screen(f.context, &f.print);
         walkToResults(screen);
 
         f.dialogs.answers = {dialogresult::Cancel};
@@ -227,7 +215,7 @@ private slots:
     void missingFilesStopTheStart()
     {
         Fixture f(false);
-        Tprofe screen(f.context, &f.print, &f.flags);
+        Tprofe screen(f.context, &f.print);
         QVERIFY(f.store.AbortStart);
         QCOMPARE(screen.model().longPhraseCount(), 0);
         // The user is told which file, as for every other missing file.

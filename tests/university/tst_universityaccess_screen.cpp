@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/screenfixture.h"
 #include "universityaccess_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
@@ -17,13 +17,8 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : ScreenFixture
 {
-    DataStore store;
-    RecordingNavigator navigator;
-    RecordingShellOpener shell;
-    RecordingDialogs dialogs;
-    ScreenContext context;
     QTemporaryDir folder;
     RecordingWebPane *pane = nullptr;   // owned by the screen once made
     int panesMade = 0;
@@ -32,17 +27,14 @@ struct Fixture
     Fixture()
     {
         universityaccessfixture::fill(store);
-        store.InfoHost = QStringLiteral("127.0.0.1:8080");
-        store.ProgramFolder = folder.path();
-        context.store = &store;
-        context.navigator = &navigator;
-        context.shell = &shell;
-        context.dialogs = &dialogs;
-        context.textLine = [this](int n) {
-            const QString line = store.text(n);
-            return line.isEmpty() ? QStringLiteral("T%1").arg(n) : line;
-        };
-        context.centreName = [this] { return store.CentreName; };
+        settings.CentreName = universityaccessfixture::centreName();
+        settings.InfoHost = QStringLiteral("127.0.0.1:8080");
+        settings.ProgramFolder = folder.path();
+        // Lines the fixture leaves empty read as their number.
+        for (int n = 1; n <= 749; ++n) {
+            if (store.TextValues.at(n).isEmpty())
+                store.TextValues.set(n, QStringLiteral("T%1").arg(n));
+        }
     }
 
     TForm6::WebPaneMaker maker()
@@ -231,7 +223,7 @@ void TestUniversityAccessScreen::informationWithoutServerOrModule()
     {
         // No server set: a notice, and the web engine is never loaded.
         Fixture f;
-        f.store.InfoHost.clear();
+        f.settings.InfoHost.clear();
         TForm6 screen(f.context, f.maker());
         screen.ShowInfoPage(0);
         QCOMPARE(f.panesMade, 0);
