@@ -36,9 +36,7 @@ struct StarredCommunity
 // screens in NavigationState.
 struct DataStore
 {
-    // Set by a loader or a screen's creation that could not read a required
-    // file; the start-up ends at its next check. It stays here because every
-    // loader reaches it through the store it fills.
+    // Start-up control, kept here because every loader sets it through the store it fills.
     bool AbortStart = false;
 
     // --- Text tables and their counts ---------------------------------------
