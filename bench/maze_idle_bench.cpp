@@ -62,9 +62,10 @@ int main(int argc, char *argv[])
     }
 
     DataStore store;
+    GuideSettings guideSettings;
     RecordingMessageSink sink;
     InstallationSettings settings = readInstallationSettings(QDir::currentPath());
-    initialiseGuide(store, settings, {}, sink, QDir::current());
+    initialiseGuide(store, guideSettings, settings, {}, sink, QDir::current());
     if (store.AbortStart) {
         out << "maze_idle_bench: the guide did not load: " << sink.messages.join(QLatin1Char(' ')) << "\n";
         return 1;
@@ -72,16 +73,13 @@ int main(int argc, char *argv[])
     RecordingDialogs dialogs;
     RecordingNavigator navigator;
     NavigationState flags;
-    ScreenContext context;
-    context.store = &store;
+    guideSettings.AnimationMode = true;
+    ScreenContext context{store, guideSettings, flags};
     context.dialogs = &dialogs;
     context.navigator = &navigator;
     context.guideFolder = QDir::currentPath();
-    context.textLine = [&store](int line) { return store.text(line); };
-    context.centreName = [&store] { return store.CentreName; };
-    context.animationMode = [] { return true; };
 
-    Tform9 game(context, &flags);
+    Tform9 game(context);
     if (!game.isPlayable()) {
         out << "maze_idle_bench: the game cannot run here\n";
         return 1;

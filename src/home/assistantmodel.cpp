@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -411,7 +412,7 @@ QStringList infoLines(const DataStore &store, QStringView key)
     for (int k = 1; k <= store.InfoTextCount; ++k) {
         const QString line = store.InfoTexts.at(k);
         if (textfile::columns(line, 1, 2) == key)
-            lines.append(textfile::columns(line, 3, store.ListWidth));
+            lines.append(textfile::columns(line, 3, GuideSettings::ListWidth));
     }
     return lines;
 }

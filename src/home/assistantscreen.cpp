@@ -67,10 +67,10 @@ void setColour(QWidget *widget, const QColor &colour)
 
 } // namespace
 
-TForm5::TForm5(ScreenContext &context, ScreenRequests *requests, NavigationState *flags, QWidget *parent)
+TForm5::TForm5(ScreenContext &context, ScreenRequests *requests, QWidget *parent)
     : SectionScreen(context, parent, Qt::Window | Qt::FramelessWindowHint)
     , m_requests(requests)
-    , m_flags(flags ? flags : &NavigationState::shared())
+    , m_flags(&context.flags)
 {
     if (!m_requests) {
         m_ownRequests = std::make_unique<WidgetScreenRequests>();
@@ -166,7 +166,7 @@ void TForm5::buildWidgets()
 {
     QLabel *fondo = buildBackground();
     const QHash<QString, QString> captions =
-        AssistantModel::creationCaptions([this](int line) { return text(line); }, storeOrEmpty().LanguageFolder);
+        AssistantModel::creationCaptions([this](int line) { return text(line); }, m_context.settings.LanguageFolder);
     buildStartPanel(captions);
     buildStageButtons();
 
@@ -195,7 +195,7 @@ QLabel *TForm5::buildBackground()
     fondo->setGeometry(rect());
     QImage canvas(size(), QImage::Format_RGB32);
     canvas.fill(colours::Form);
-    TileImage(canvas, storeOrEmpty().FloorBitmap);
+    TileImage(canvas, m_context.store.FloorBitmap);
     fondo->setPixmap(QPixmap::fromImage(canvas));
     return fondo;
 }
@@ -208,7 +208,7 @@ void TForm5::buildStartPanel(const QHash<QString, QString> &captions)
     setColour(m_start, AssistantPanelColour);
     QFrame *tile8 = makePanel(QStringLiteral("TiledBitmap8Frame"), m_start, QRect(41, 33, 350, 400), false);
     m_components.remove(QStringLiteral("TiledBitmap8Frame"));
-    makeTiled(QStringLiteral("TiledBitmap8"), tile8, storeOrEmpty().MenuTileBitmap);
+    makeTiled(QStringLiteral("TiledBitmap8"), tile8, m_context.store.MenuTileBitmap);
     QFrame *panel9 = makePanel(QStringLiteral("Panel9"), m_start, QRect(106, 251, 231, 106), false);
     setColour(panel9, AssistantLabelColour);
     m_intro = makeLabel(QStringLiteral("Textoinicio"), panel9, 2, 35, false);
@@ -244,7 +244,7 @@ void TForm5::buildStageButtons()
 // the centre name and the text box, the arrows and the helicopter.
 void TForm5::buildSide(const SideNames &names, const QImage &arrow)
 {
-    const DataStore &bitmaps = storeOrEmpty();
+    const DataStore &bitmaps = m_context.store;
     const auto name = [](const char *n) { return QString::fromLatin1(n); };
     SideWidgets &w = m_sides[names.side];
     const AssistantModel::SidePieces &p = m_model.sides[names.side];
@@ -437,15 +437,13 @@ void TForm5::optionClick(const QString &button)
     render();
     if (!m_context.navigator)
         return;
-    int helpStep = m_context.store ? m_context.store->HelpStep : 0;
+    int helpStep = m_flags->HelpStep;
     menu::applyOpening(assistantOption(button), *m_flags, helpStep, *m_context.navigator, *m_requests, {});
 }
 
 void TForm5::showInfoList(const QString &button)
 {
-    if (!m_context.store)
-        return;
-    DataStore &store = *m_context.store;
+    DataStore &store = m_context.store;
     QStringList lines;
     QFrame *panel = m_fpPanel;
     QListWidget *list = m_fpList;
@@ -480,8 +478,8 @@ void TForm5::BotRetroAsisClick()
     render();
     if (!m_context.navigator)
         return;
-    int helpStep = m_context.store ? m_context.store->HelpStep : 0;
-    const bool animation = m_context.animationMode && m_context.animationMode();
+    int helpStep = m_flags->HelpStep;
+    const bool animation = m_context.settings.AnimationMode;
     menu::applyOpening(assistantBack(animation), *m_flags, helpStep, *m_context.navigator, *m_requests, {});
 }
 

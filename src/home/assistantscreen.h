@@ -27,10 +27,8 @@ class TForm5 : public SectionScreen
 {
     Q_OBJECT
 public:
-    // `requests` and `flags` default to the live screens and the guide's
-    // shared navigation flags.
-    explicit TForm5(ScreenContext &context, ScreenRequests *requests = nullptr,
-                    NavigationState *flags = nullptr, QWidget *parent = nullptr);
+    // `requests` defaults to the live screens.
+    explicit TForm5(ScreenContext &context, ScreenRequests *requests = nullptr, QWidget *parent = nullptr);
     ~TForm5() override;
 
     AssistantModel &model() { return m_model; }

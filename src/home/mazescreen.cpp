@@ -95,10 +95,10 @@ void MazeSurface::wheelEvent(QWheelEvent *event)
     emit clicked(event->position().toPoint());
 }
 
-Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *requests, QWidget *parent)
+Tform9::Tform9(ScreenContext &context, ScreenRequests *requests, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_context(context)
-    , m_flags(flags ? flags : &NavigationState::shared())
+    , m_flags(&context.flags)
     , m_requests(requests)
 {
     if (!m_requests) {
@@ -115,13 +115,10 @@ Tform9::Tform9(ScreenContext &context, NavigationState *flags, ScreenRequests *r
 // Name, size, place, colours and caption of the window.
 void Tform9::setUpWindow()
 {
-    DataStore *store = m_context.store;
     setObjectName(screens::Maze);
     setAttribute(Qt::WA_QuitOnClose, false);
-    if (store) {
-        store->AbortStart = false;
-        store->GameStarted = true;
-    }
+    m_context.store.AbortStart = false;
+    m_flags->GameStarted = true;
     setFixedSize(1024, 768);
     // Centred on the display, as every other screen.
     if (const QScreen *display = QGuiApplication::primaryScreen()) {
@@ -134,7 +131,7 @@ void Tform9::setUpWindow()
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     // The guide's caption, as the section screens have it.
-    setWindowTitle(text(338) + QStringLiteral("  ") + (m_context.centreName ? m_context.centreName() : QString()));
+    setWindowTitle(text(338) + QStringLiteral("  ") + m_context.centreName());
 
     if (m_context.displayMode) {
         const QScreen *screen = QGuiApplication::primaryScreen();
@@ -223,23 +220,23 @@ void Tform9::setUpTimers()
 // Builds the game; any failure means the animation cannot run.
 void Tform9::loadGame()
 {
-    DataStore *store = m_context.store;
+    DataStore &store = m_context.store;
     QString failure;
-    if (store && !store->MenuTileBitmap.isNull()) {
+    if (!store.MenuTileBitmap.isNull()) {
         m_transitionPicture = QImage(1024, 768, QImage::Format_RGB32);
         QPainter p(&m_transitionPicture);
-        p.fillRect(m_transitionPicture.rect(), QBrush(store->MenuTileBitmap));
+        p.fillRect(m_transitionPicture.rect(), QBrush(store.MenuTileBitmap));
     } else {
         m_transitionPicture = QImage(1024, 768, QImage::Format_RGB32);
         m_transitionPicture.fill(QColor(249, 209, 183));
     }
     const QDir folder(m_context.guideFolder);
-    const QString firstFile = store ? store->SpriteCollectionFile : QStringLiteral("segdxg1.DXG");
-    const QString secondFile = store ? store->LibraryCollectionFile : QStringLiteral("biblio.DXG");
+    const QString firstFile = m_context.settings.SpriteCollectionFile;
+    const QString secondFile = m_context.settings.LibraryCollectionFile;
     if (!ImageList.load(folder.filePath(firstFile), &failure) || !ImageList2.load(folder.filePath(secondFile), &failure)) {
         m_playable = false;
     } else {
-        m_game = std::make_unique<MazeGame>(ImageList, ImageList2, m_context.textLine);
+        m_game = std::make_unique<MazeGame>(ImageList, ImageList2, [&store](int line) { return store.text(line); });
         m_game->setSpeed(maze::speedClassFor(MeasureCpuMHz()));
         m_playable = m_game->build(&failure);
     }
@@ -252,8 +249,7 @@ void Tform9::loadGame()
             m_context.dialogs->inform(QStringLiteral("No funcionar\u00e1 la animaci\u00f3n."));
         finaliseSurface();
         m_timer.stop();
-        if (store)
-            store->AbortStart = true;
+        store.AbortStart = true;
         if (m_context.exitProgram)
             m_context.exitProgram();
     }
@@ -265,8 +261,7 @@ void Tform9::initialiseSurface()
 {
     if (!m_playable)
         return;
-    if (m_context.store)
-        m_context.store->GameStarted = true;
+    m_flags->GameStarted = true;
     if (m_transitionSurface.isNull()) {
         // White is transparent in the transition picture.
         m_transitionSurface = m_transitionPicture.convertToFormat(QImage::Format_ARGB32);
@@ -294,7 +289,7 @@ void Tform9::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_context.closeSplash)
         m_context.closeSplash();
-    if (m_context.store && m_context.store->AbortStart) {
+    if (m_context.store.AbortStart) {
         QTimer::singleShot(0, this, &QWidget::hide);
         return;
     }
@@ -329,8 +324,8 @@ void Tform9::frame()
     game.moveSprites();
     // The model steps every frame; the canvas is drawn again only where
     // something moved or changed, and only that part is repainted.
-    const QString centre = m_context.centreName ? m_context.centreName() : QString();
-    const int fontOffset = m_context.store ? m_context.store->FontSizeOffset : 0;
+    const QString centre = m_context.centreName();
+    const int fontOffset = m_context.settings.FontSizeOffset;
     mazerender::takeScene(m_nextScene, game, centre, fontOffset);
     const QRect changed = mazerender::changedArea(m_scene, m_nextScene);
     if (changed.isEmpty()) {
@@ -383,8 +378,7 @@ void Tform9::frameTimerEvent()
     // blinks on the same frame as at full pace.
     int frames = 1;
     if (m_unshown.isEmpty() && m_game) {
-        mazerender::takeScene(m_nextScene, *m_game, m_context.centreName ? m_context.centreName() : QString(),
-                              m_context.store ? m_context.store->FontSizeOffset : 0);
+        mazerender::takeScene(m_nextScene, *m_game, m_context.centreName(), m_context.settings.FontSizeOffset);
         const int quiet = m_game->quietFrames();
         // The next frame draws nothing new, nor do the quiet ones after it.
         if (quiet >= 0 && mazerender::changedArea(m_scene, m_nextScene).isEmpty())
@@ -475,8 +469,7 @@ void Tform9::askExitQuestion()
         return;
     }
     LeaveGame();
-    if (m_context.store)
-        m_context.store->AbortStart = true;
+    m_context.store.AbortStart = true;
     // Shows home (now the main menu), puts the display mode back and ends.
     if (m_context.exitProgram)
         m_context.exitProgram();
@@ -518,8 +511,7 @@ void Tform9::LeaveGame()
         m_context.navigator->hideScreen(objectName());
     else
         hide();
-    if (m_context.store)
-        m_context.store->AnimationMode = false;
+    m_context.settings.AnimationMode = false;
     if (m_context.navigator)
         m_context.navigator->showScreen(screens::Menu);
     DXDraw->unsetCursor();
@@ -538,8 +530,7 @@ void Tform9::stopAndHide()
 void Tform9::LabelDejarClick()
 {
     m_timer.stop();
-    if (m_context.store)
-        m_context.store->HelpStep = 0;
+    m_flags->HelpStep = 0;
     stopAndHide();
     if (m_context.navigator)
         m_context.navigator->showScreen(screens::Certificates);
@@ -610,7 +601,5 @@ void Tform9::openDoor(const maze::DoorInfo &door)
         hide();
         return;
     }
-    int scratchHelpStep = 0;
-    int &helpStep = m_context.store ? m_context.store->HelpStep : scratchHelpStep;
-    menu::applyOpening(steps, *m_flags, helpStep, *m_context.navigator, requests, {});
+    menu::applyOpening(steps, *m_flags, m_flags->HelpStep, *m_context.navigator, requests, {});
 }

@@ -57,10 +57,8 @@ class Tform9 : public QWidget
 {
     Q_OBJECT
 public:
-    // `flags` and `requests` default to the guide's shared navigation flags
-    // and the live screens, as for the main menu.
-    explicit Tform9(ScreenContext &context, NavigationState *flags = nullptr,
-                    ScreenRequests *requests = nullptr, QWidget *parent = nullptr);
+    // `requests` defaults to the live screens, as for the main menu.
+    explicit Tform9(ScreenContext &context, ScreenRequests *requests = nullptr, QWidget *parent = nullptr);
     ~Tform9() override;
 
     bool isPlayable() const { return m_playable; }

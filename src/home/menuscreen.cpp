@@ -61,14 +61,14 @@ QImage loadBitmap(const QString &folder, const QString &name)
 
 } // namespace
 
-Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *requests, QWidget *parent)
+Tform0::Tform0(ScreenContext &context, ScreenRequests *requests, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , ImageList1(&menuart::guideFrames)
     , ImageListPuerta(&menuart::doorFrames)
     , ImageListIconos(&menuart::icons)
     , m_context(context)
-    , m_store(*context.store)
-    , m_flags(flags)
+    , m_store(context.store)
+    , m_flags(context.flags)
     , m_requests(requests)
 {
     if (!m_requests) {
@@ -78,17 +78,17 @@ Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *r
     m_store.AbortStart = false;
     // The program's files lie in the guide's folder, the working folder it
     // is started in.
-    m_store.ProgramFolder = m_context.guideFolder;
+    m_context.settings.ProgramFolder = m_context.guideFolder;
     setUpScreen(this, screens::Menu);
-    setWindowTitle(m_context.centreName ? m_context.centreName() : QString());
+    setWindowTitle(m_context.centreName());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 
     createComponents();
     loadPictures();
-    m_store.DoorBackground = QImage(menu::GuideFrameSize, QImage::Format_ARGB32);
-    m_store.SavedBackground = QImage();
+    DoorBackground = QImage(menu::GuideFrameSize, QImage::Format_ARGB32);
+    SavedBackground = QImage();
     m_anim.TileSize = m_store.MenuTileBitmap.size();
     if (m_store.AbortStart) {
         m_lomcePicture = std::async(std::launch::deferred, &menuart::lomcePicture);
@@ -121,10 +121,10 @@ Tform0::Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *r
     m_flags.FromItineraries = false;
     m_flags.FromAssistant = false;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        m_store.FontSizeOffset = menu::fontSizeOffsetFor(screen->logicalDotsPerInch());
+        m_context.settings.FontSizeOffset = menu::fontSizeOffsetFor(screen->logicalDotsPerInch());
     HintSettings::instance().setHintPause(30000);
 
-    m_anim.startWalk(m_store.GameStarted);
+    m_anim.startWalk(m_flags.GameStarted);
     syncTimers();
 
     // Drawing the sign's lettering loads a font size nothing else uses; the
@@ -336,12 +336,12 @@ void Tform0::createTimers()
 
 void Tform0::loadPictures()
 {
-    const QImage sign = loadBitmap(m_context.guideFolder, m_store.SignPictureFile);
-    const QImage picture = loadBitmap(m_context.guideFolder, m_store.MenuPictureFile1);
-    const QImage picture2 = loadBitmap(m_context.guideFolder, m_store.MenuPictureFile2);
+    const QImage sign = loadBitmap(m_context.guideFolder, m_context.settings.SignPictureFile);
+    const QImage picture = loadBitmap(m_context.guideFolder, m_context.settings.MenuPictureFile1);
+    const QImage picture2 = loadBitmap(m_context.guideFolder, m_context.settings.MenuPictureFile2);
     // The start ends, and the pupil is told which file to reinstall.
-    for (const auto &[image, name] : {std::pair{&sign, m_store.SignPictureFile},
-                                      std::pair{&picture, m_store.MenuPictureFile1}}) {
+    for (const auto &[image, name] : {std::pair{&sign, m_context.settings.SignPictureFile},
+                                      std::pair{&picture, m_context.settings.MenuPictureFile1}}) {
         if (!image->isNull())
             continue;
         m_store.AbortStart = true;
@@ -384,7 +384,7 @@ void Tform0::setCaptions()
     }
     ImageDejar->setToolTip(t(580));
 
-    LabelCentro->setText(m_context.centreName ? m_context.centreName() : m_store.CentreName);
+    LabelCentro->setText(m_context.centreName());
     LabelCentro->adjustSize();
     LabelCentro->move(512 - LabelCentro->width() / 2, 624);
     LabelAno->setText(Year);
@@ -395,7 +395,7 @@ void Tform0::setCaptions()
                                     t(175) + QLatin1Char(' ') + Year + QLatin1Char('.')}));
     labelBocadillo2->setText(lines({t(16), t(265), t(266), t(267)}));
 
-    const bool animation = m_context.animationMode ? m_context.animationMode() : m_store.AnimationMode;
+    const bool animation = m_context.settings.AnimationMode;
     if (animation) {
         BotRetroce->setText(t(82));
     } else {
@@ -453,16 +453,16 @@ void Tform0::carryOut(const QList<menu::CanvasOp> &ops)
     for (const CanvasOp &op : ops) {
         switch (op.kind) {
         case CanvasOp::PutBackGuide:
-            m_overlay->put(op.at, m_store.SavedBackground);
+            m_overlay->put(op.at, SavedBackground);
             break;
         case CanvasOp::PutBackDoor:
-            m_overlay->put(op.at, m_store.DoorBackground);
+            m_overlay->put(op.at, DoorBackground);
             break;
         case CanvasOp::SaveGuide:
-            m_store.SavedBackground = m_overlay->copy(QRect(op.at, menu::GuideFrameSize));
+            SavedBackground = m_overlay->copy(QRect(op.at, menu::GuideFrameSize));
             break;
         case CanvasOp::SaveDoor:
-            m_store.DoorBackground = m_overlay->copy(QRect(op.at, menu::GuideFrameSize));
+            DoorBackground = m_overlay->copy(QRect(op.at, menu::GuideFrameSize));
             break;
         case CanvasOp::DrawGuide:
             m_overlay->draw(op.at, ImageList1.frame(op.frame));
@@ -510,13 +510,13 @@ void Tform0::TimerTextoTimer()
 void Tform0::doorClick(int door)
 {
     QLabel *label = doorLabel(door);
-    if (!label || !m_anim.openDoor(door, label->x(), m_store.GameStarted))
+    if (!label || !m_anim.openDoor(door, label->x(), m_flags.GameStarted))
         return;
     if (door == 1 || door == 2) {
         setHint(LabelCarreras, true);
         setHint(LabelCat, true);
     }
-    if (!m_store.GameStarted) {
+    if (!m_flags.GameStarted) {
         Bocadillo1->hide();
         LabelBocadillo1->hide();
         labelBocadillo2->hide();
@@ -550,7 +550,7 @@ void Tform0::openTarget()
     if (!m_context.navigator)
         return;
     const QList<menu::OpeningStep> steps = menu::doorOpening(m_anim.DoorTarget, m_flags.HeliIntroPending);
-    menu::applyOpening(steps, m_flags, m_store.HelpStep, *m_context.navigator, *m_requests,
+    menu::applyOpening(steps, m_flags, m_flags.HelpStep, *m_context.navigator, *m_requests,
                        [this](const QString &name) {
                            if (auto *label = findChild<QLabel *>(name, Qt::FindDirectChildrenOnly))
                                setHint(label, true);
@@ -569,23 +569,23 @@ void Tform0::LabelDejarClick()
 {
     if (m_anim.opening() || !m_context.navigator)
         return;
-    m_store.HelpStep = 0;
+    m_flags.HelpStep = 0;
     m_context.navigator->hideScreen(screens::Menu);
     m_context.navigator->showScreen(screens::Certificates);
 }
 
 void Tform0::BotRetroceClick()
 {
-    if (!m_store.GameStarted) {
+    if (!m_flags.GameStarted) {
         close();   // asks the exit question
         return;
     }
-    m_anim.stopHelp(m_store.HelpStep);
+    m_anim.stopHelp(m_flags.HelpStep);
     syncTimers();
     PanelAyuda->hide();
     if (m_context.navigator)
         m_context.navigator->hideScreen(screens::Menu);
-    m_store.AnimationMode = true;
+    m_context.settings.AnimationMode = true;
     // Showing the game brings it to the front and starts its drawing again.
     if (m_context.navigator)
         m_context.navigator->showScreen(screens::Maze);
@@ -595,7 +595,7 @@ void Tform0::TimerAyudaTimer()
 {
     if (!m_anim.running(Timer::Ayuda))
         return;
-    const HelpTick tick = m_anim.helpTick(m_helpSequence, m_store.HelpStep);
+    const HelpTick tick = m_anim.helpTick(m_helpSequence, m_flags.HelpStep);
     PanelAyuda->show();
     BotRetroce->show();
     m_help->show(tick, m_context.sounds);
@@ -615,9 +615,9 @@ void Tform0::showEvent(QShowEvent *event)
     // The navigator brings the menu to the front.
     if (m_context.closeSplash)
         m_context.closeSplash();
-    if (m_store.GameStarted) {
+    if (m_flags.GameStarted) {
         m_helpSequence = menu::helpSequence([this](int line) { return text(line); });
-        m_anim.startHelp(m_store.HelpStep);
+        m_anim.startHelp(m_flags.HelpStep);
         syncTimers();
     }
 }
@@ -630,7 +630,7 @@ void Tform0::hideEvent(QHideEvent *event)
     // Nothing of the menu runs behind another screen: its help count in
     // particular would disturb the help panels of the other screens.
     if (m_anim.running(Timer::Ayuda))
-        m_anim.stopHelp(m_store.HelpStep);
+        m_anim.stopHelp(m_flags.HelpStep);
     showBubbles(m_anim.stopAll());
     syncTimers();
 }

@@ -6,6 +6,7 @@
 #include "screenkit/screencontext.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPushButton>
 #include <QTimer>
@@ -33,8 +34,7 @@ class Tform0 : public QWidget
 public:
     // `requests` reaches into the screens a door opens; null: the top-level
     // widgets of the application.
-    Tform0(ScreenContext &context, NavigationState &flags, ScreenRequests *requests = nullptr,
-           QWidget *parent = nullptr);
+    explicit Tform0(ScreenContext &context, ScreenRequests *requests = nullptr, QWidget *parent = nullptr);
     ~Tform0() override;
 
     const menu::MenuAnimation &animation() const { return m_anim; }
@@ -131,6 +131,10 @@ private:
     NavigationState &m_flags;
     ScreenRequests *m_requests;
     std::unique_ptr<ScreenRequests> m_ownRequests;
+    // What the guide figure and the doors cover while they are drawn over
+    // the canvas, put back when they move on.
+    QImage DoorBackground;
+    QImage SavedBackground;
     menu::MenuAnimation m_anim;
     HelpSequence m_helpSequence;
     CanvasOverlay *m_overlay = nullptr;

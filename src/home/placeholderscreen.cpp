@@ -15,14 +15,13 @@
 #include <QPushButton>
 #include <QScreen>
 
-PlaceholderScreen::PlaceholderScreen(const QString &name, ScreenContext &context, NavigationState *flags,
-                                     QWidget *parent)
+PlaceholderScreen::PlaceholderScreen(const QString &name, ScreenContext &context, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_context(context)
-    , m_flags(flags ? flags : &NavigationState::shared())
+    , m_flags(&context.flags)
 {
     setUpScreen(this, name);
-    setWindowTitle(context.centreName ? context.centreName() : QString());
+    setWindowTitle(context.centreName());
 
     auto *label = new QLabel(name, this);
     label->setGeometry(0, 300, 1024, 80);
@@ -54,11 +53,10 @@ void PlaceholderScreen::goBack()
         return;
     }
     // Opened over the itinerary diagram, which is still shown below.
-    DataStore *store = m_context.store;
     const bool diagramView = name == screens::Certificates || name == screens::InitialTraining
         || name == screens::Intermediate;
-    if (diagramView && store && store->OpenedFromDiagram) {
-        store->OpenedFromDiagram = false;
+    if (diagramView && m_flags->OpenedFromDiagram) {
+        m_flags->OpenedFromDiagram = false;
         return;
     }
     if (m_flags->FromAssistant && name != screens::Lomce) {
@@ -75,9 +73,8 @@ void PlaceholderScreen::closeEvent(QCloseEvent *event)
     goBack();
 }
 
-HomePlaceholder::HomePlaceholder(const QString &name, ScreenContext &context, NavigationState *flags,
-                                 QWidget *parent)
-    : PlaceholderScreen(name, context, flags, parent)
+HomePlaceholder::HomePlaceholder(const QString &name, ScreenContext &context, QWidget *parent)
+    : PlaceholderScreen(name, context, parent)
 {
     if (QPushButton *back = findChild<QPushButton *>(QStringLiteral("BotRetroceder")))
         back->hide();

@@ -7,14 +7,12 @@
 struct NavigationState;
 
 // A screen not built yet: a 1024 x 768 window with its name and a back button
-// that goes where the section's own back goes. `flags` defaults to the
-// guide's shared navigation flags.
+// that goes where the section's own back goes.
 class PlaceholderScreen : public QWidget
 {
     Q_OBJECT
 public:
-    PlaceholderScreen(const QString &name, ScreenContext &context, NavigationState *flags = nullptr,
-                      QWidget *parent = nullptr);
+    PlaceholderScreen(const QString &name, ScreenContext &context, QWidget *parent = nullptr);
 
 public slots:
     void goBack();
@@ -32,8 +30,7 @@ class HomePlaceholder : public PlaceholderScreen
 {
     Q_OBJECT
 public:
-    HomePlaceholder(const QString &name, ScreenContext &context, NavigationState *flags = nullptr,
-                    QWidget *parent = nullptr);
+    HomePlaceholder(const QString &name, ScreenContext &context, QWidget *parent = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -21,9 +21,3 @@ bool NavigationState::set(const char *name, bool value)
         }
     return false;
 }
-
-NavigationState &NavigationState::shared()
-{
-    static NavigationState state;
-    return state;
-}

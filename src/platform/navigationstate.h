@@ -1,7 +1,11 @@
 #pragma once
 
-// The entry flags that openers set before they show a screen, and the
-// screens read when they are shown.
+#include <QString>
+
+// The flags and values the screens hand to each other: the entry flags that
+// openers set before they show a screen, and the state that more than one
+// screen reads or writes. One instance lives for the whole run, owned by the
+// program body and passed by reference.
 struct NavigationState
 {
     bool FromAssistant = false;      // the section was opened from the assistant
@@ -12,9 +16,37 @@ struct NavigationState
     bool PlacesMode = false;         // ... or on its places
     bool FromItineraries = false;
 
+    // The help panels' step counter, shared by every screen's help timer.
+    int HelpStep = 0;
+    bool GameStarted = false;        // the maze game has been started once
+
+    // Map state shared by every screen with a region map or a star timer:
+    // the blinking name's tick count, the region under the mouse, the star
+    // radii (cycling 1 to 3), the community picked by a map click, hover
+    // lists frozen after a click, and the degrees map taking no clicks.
+    int BlinkCount = 0;
+    int MapRegion = 1;
+    int StarRadiusX = 0;
+    int StarRadiusY = 0;
+    int SelectedCommunity = 0;
+    bool HoverFrozen = false;
+    bool DegreesMapLocked = false;
+
+    // A title or degree picked in a where-to-study grid, for the screen that
+    // shows it next; whether the grid's titles take clicks.
+    bool TitleFromGrid = false;
+    bool GridTitlesClickable = false;
+    int GridPickedItem = 0;
+    // A screen was opened from the itineraries diagram (it goes back there).
+    bool OpenedFromDiagram = false;
+    // The pupil's name for printed results, shared by the questionnaires
+    // (at most 45 characters; emptied when a questionnaire starts again).
+    QString PupilName;
+    // What the higher-training screen hands to the statistics screen: the GS
+    // title (its line in "fp") and the professional family (line of "familias").
+    int ChosenGsTitle = 0;
+    int StatisticsFamily = 0;
+
     // Sets the flag called `name`; false for a name that is no flag.
     bool set(const char *name, bool value);
-
-    // The one set of flags of the running guide.
-    static NavigationState &shared();
 };

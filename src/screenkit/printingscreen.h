@@ -8,22 +8,24 @@
 
 #include <memory>
 
-// A section screen that prints its lists: the store (which it must have),
-// the navigation flags (the guide's shared ones unless given) and the print
-// service (the print dialog, with the girl and line 175 on its pages, unless
-// given).
+// A section screen that prints its lists: the store, the settings, the
+// navigation flags (all three the context's) and the print service (the
+// print dialog, with the girl and line 175 on its pages, unless given).
 class PrintingScreen : public SectionScreen
 {
 protected:
-    PrintingScreen(ScreenContext &context, PrintService *print, NavigationState *flags, QWidget *parent)
+    PrintingScreen(ScreenContext &context, PrintService *print, QWidget *parent)
         : SectionScreen(context, parent)
-        , m_store(*context.store)
-        , m_flags(flags ? flags : &NavigationState::shared())
-        , m_print(screenkit::printServiceFor(print, m_ownPrint, this, m_store, context.text(175)))
+        , m_store(context.store)
+        , m_settings(context.settings)
+        , m_flags(&context.flags)
+        , m_print(screenkit::printServiceFor(print, m_ownPrint, this, m_store, context.text(175),
+                                             context.centreName()))
     {
     }
 
     DataStore &m_store;
+    GuideSettings &m_settings;
     NavigationState *m_flags;
     std::unique_ptr<PrintService> m_ownPrint;
     PrintService *m_print;

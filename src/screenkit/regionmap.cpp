@@ -1,6 +1,7 @@
 #include "screenkit/regionmap.h"
 
 #include "platform/textfile.h"
+#include "platform/navigationstate.h"
 #include "store/datastore.h"
 #include "store/stringhelpers.h"
 
@@ -55,10 +56,10 @@ QString regionName(const DataStore &store, Map map, int code)
 
 QList<StarEllipse> StarModel::tick()
 {
-    ++m_store.StarRadiusX;
-    ++m_store.StarRadiusY;
-    const int rx = m_store.StarRadiusX;
-    const int ry = m_store.StarRadiusY;
+    ++m_flags.StarRadiusX;
+    ++m_flags.StarRadiusY;
+    const int rx = m_flags.StarRadiusX;
+    const int ry = m_flags.StarRadiusY;
     QList<StarEllipse> rings;
     for (int i = 1; i <= 19; ++i) {
         if (!m_store.StarredCommunities.at(i).Starred)
@@ -74,17 +75,17 @@ QList<StarEllipse> StarModel::tick()
         m_brush = QColor(0, 0, 128);
     else if (rx == 3)
         m_brush = QColor(128, 0, 0);
-    if (m_store.StarRadiusX >= 3)
-        m_store.StarRadiusX = 0;
-    if (m_store.StarRadiusY >= 3)
-        m_store.StarRadiusY = 0;
+    if (m_flags.StarRadiusX >= 3)
+        m_flags.StarRadiusX = 0;
+    if (m_flags.StarRadiusY >= 3)
+        m_flags.StarRadiusY = 0;
     return rings;
 }
 
 void BlinkModel::start(const QString &name)
 {
     m_name = TrimRightSpaces(name);
-    m_store.BlinkCount = 0;
+    m_flags.BlinkCount = 0;
     m_running = true;
 }
 
@@ -92,11 +93,11 @@ QString BlinkModel::tick()
 {
     if (!m_running)
         return m_name;
-    ++m_store.BlinkCount;
-    const bool shown = m_store.BlinkCount % 2 == 1;
-    if (m_store.BlinkCount >= m_lastTick) {
+    ++m_flags.BlinkCount;
+    const bool shown = m_flags.BlinkCount % 2 == 1;
+    if (m_flags.BlinkCount >= m_lastTick) {
         m_running = false;
-        m_store.BlinkCount = 0;
+        m_flags.BlinkCount = 0;
         return m_name;
     }
     return shown ? m_name : QString();

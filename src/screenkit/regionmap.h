@@ -6,6 +6,7 @@
 #include <QString>
 
 struct DataStore;
+struct NavigationState;
 
 // The logic behind the region maps (communities, Catalan comarcas, Madrid
 // zones): the names the hover label shows, the pulsing stars and the
@@ -38,13 +39,13 @@ struct StarEllipse
 };
 
 // The pulsing stars on the starred communities. The radii are shared by
-// every map (DataStore::StarRadiusX/Y); the pen and brush belong to the
+// every map (NavigationState::StarRadiusX/Y); the pen and brush belong to the
 // picture drawn on: each tick draws with the colours the previous tick set,
 // so in steady state radius 1 is maroon, 2 yellow and 3 navy.
 class StarModel
 {
 public:
-    explicit StarModel(DataStore &store) : m_store(store) { }
+    StarModel(const DataStore &store, NavigationState &flags) : m_store(store), m_flags(flags) { }
 
     // Grows the radii, gives the rings to draw for every starred community
     // (StarPointX/Y), then sets the colours of the next tick.
@@ -54,18 +55,19 @@ public:
     QColor brush() const { return m_brush; }
 
 private:
-    DataStore &m_store;
+    const DataStore &m_store;
+    NavigationState &m_flags;
     QColor m_pen = Qt::black;     // a fresh picture's pen and brush
     QColor m_brush = Qt::white;
 };
 
 // A chosen name that flashes: shown on odd ticks, empty on even ones; after
 // `lastTick` ticks (9 for captions, 17 for the chart note) it stops, shown.
-// The tick count is the store's shared BlinkCount.
+// The tick count is the shared BlinkCount of the navigation flags.
 class BlinkModel
 {
 public:
-    BlinkModel(DataStore &store, int lastTick = 9) : m_store(store), m_lastTick(lastTick) { }
+    explicit BlinkModel(NavigationState &flags, int lastTick = 9) : m_flags(flags), m_lastTick(lastTick) { }
 
     // Begins flashing `name` (right-trimmed) from tick 1.
     void start(const QString &name);
@@ -75,7 +77,7 @@ public:
     QString name() const { return m_name; }
 
 private:
-    DataStore &m_store;
+    NavigationState &m_flags;
     int m_lastTick;
     QString m_name;
     bool m_running = false;

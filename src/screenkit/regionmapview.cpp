@@ -2,7 +2,9 @@
 
 #include "screenkit/screenkit.h"
 #include "platform/timerhelper.h"
+#include "platform/navigationstate.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -11,11 +13,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-RegionMapView::RegionMapView(DataStore &store, Map map, QWidget *parent)
+RegionMapView::RegionMapView(DataStore &store, NavigationState &flags, Map map, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
+    , m_flags(flags)
     , m_map(map)
-    , m_stars(store)
+    , m_stars(store, flags)
 {
     setObjectName(QStringLiteral("mapa"));
     setMouseTracking(true);
@@ -35,7 +38,7 @@ RegionMapView::RegionMapView(DataStore &store, Map map, QWidget *parent)
     palette.setColor(QPalette::Window, QColor(255, 255, 0));
     palette.setColor(QPalette::WindowText, Qt::black);
     m_label->setPalette(palette);
-    m_label->resize(m_store.MapLabelWidth, 18);
+    m_label->resize(GuideSettings::MapLabelWidth, 18);
     m_label->hide();
 
     m_starTimer = new QTimer(this);
@@ -117,12 +120,12 @@ void RegionMapView::hoverAt(QPoint point)
     if (!table().contains(x, y))
         return;
     const int code = table().at(x, y);
-    m_store.MapRegion = code;
+    m_flags.MapRegion = code;
     const bool valid = code >= 1 && code <= regionCount();
 
     int width = m_label->width();
     if (m_map != Map::Madrid)
-        width = m_store.MapLabelWidth;
+        width = GuideSettings::MapLabelWidth;
     else if (valid)
         width = 250;
     m_label->setText(valid ? (m_name ? m_name(code) : regionmap::regionName(m_store, m_map, code)) : QString());
@@ -142,7 +145,7 @@ void RegionMapView::clickAt(QPoint point)
     if (!table().contains(x, y))
         return;
     const int code = table().at(x, y);
-    m_store.MapRegion = code;
+    m_flags.MapRegion = code;
     if (code < 1 || code > regionCount())
         return;
     m_label->hide();
@@ -166,10 +169,10 @@ void RegionMapView::mousePressEvent(QMouseEvent *event)
         clickAt(event->position().toPoint());
 }
 
-BarcelonaAreaList::BarcelonaAreaList(DataStore &store, QWidget *parent, const QRect &listRect,
-                                     const QRect &buttonRect, const QString &closeCaption)
+BarcelonaAreaList::BarcelonaAreaList(const DataStore &store, NavigationState &flags, QWidget *parent,
+                                     const QRect &listRect, const QRect &buttonRect, const QString &closeCaption)
     : QObject(parent)
-    , m_store(store)
+    , m_flags(flags)
 {
     m_list = new QListWidget(parent);
     m_list->setObjectName(QStringLiteral("listBarcelona"));
@@ -208,13 +211,13 @@ void BarcelonaAreaList::chooseRow(int row)
     // Row 4 stands for no area of its own.
     if (row < 0 || row >= m_list->count() || row == 4)
         return;
-    m_store.MapRegion = 42 + row;
+    m_flags.MapRegion = 42 + row;
     emit areaChosen(42 + row);
 }
 
-Blinker::Blinker(DataStore &store, std::function<void(const QString &)> show, int lastTick, QObject *parent)
+Blinker::Blinker(NavigationState &flags, std::function<void(const QString &)> show, int lastTick, QObject *parent)
     : QObject(parent)
-    , m_model(store, lastTick)
+    , m_model(flags, lastTick)
     , m_show(std::move(show))
 {
     m_timer = new QTimer(this);

@@ -9,6 +9,7 @@
 #include <functional>
 
 struct DataStore;
+struct NavigationState;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -22,7 +23,7 @@ class RegionHitTable;
 // - The pointer's widget coordinates are the hit table's indexes as they are
 //   (pixel x of the picture is index x). A point at 0 or past the table's
 //   size changes nothing: no label move, no MapRegion, no signal.
-// - A move inside writes the store's MapRegion, places the label at
+// - A move inside writes the flags' MapRegion, places the label at
 //   (X, Y + labelOffset) in the label host's coordinates, shows the region's
 //   name in it (empty for a code outside 1..regionCount) and emits
 //   hovered(code, X, Y). On valid codes the map shows the hand cursor when
@@ -40,7 +41,7 @@ class RegionMapView : public QWidget
 public:
     using Map = regionmap::Map;
 
-    RegionMapView(DataStore &store, Map map, QWidget *parent = nullptr);
+    RegionMapView(DataStore &store, NavigationState &flags, Map map, QWidget *parent = nullptr);
     ~RegionMapView() override;
 
     Map map() const { return m_map; }
@@ -54,7 +55,7 @@ public:
     void setLabelHost(QWidget *host);
     // The label's text for a valid code; default regionmap::regionName.
     void setNameFunction(std::function<QString(int)> name) { m_name = std::move(name); }
-    // Community names and comarca names take the store's MapLabelWidth; a
+    // Community names and comarca names take the settings' MapLabelWidth; a
     // valid zone takes 250 (an invalid one keeps the last width).
     QLabel *label() const { return m_label; }
     void hideLabel();
@@ -90,6 +91,7 @@ private:
     const QImage &plainPicture() const;
 
     DataStore &m_store;
+    NavigationState &m_flags;
     Map m_map;
     bool m_handCursor = true;
     int m_labelOffset = 130;
@@ -109,7 +111,7 @@ class BarcelonaAreaList : public QObject
 {
     Q_OBJECT
 public:
-    BarcelonaAreaList(DataStore &store, QWidget *parent, const QRect &listRect,
+    BarcelonaAreaList(const DataStore &store, NavigationState &flags, QWidget *parent, const QRect &listRect,
                       const QRect &buttonRect, const QString &closeCaption);
 
     QListWidget *list() const { return m_list; }
@@ -125,7 +127,7 @@ signals:
     void areaChosen(int code);
 
 private:
-    DataStore &m_store;
+    NavigationState &m_flags;
     QListWidget *m_list = nullptr;
     QPushButton *m_close = nullptr;
 };
@@ -136,7 +138,7 @@ class Blinker : public QObject
 {
     Q_OBJECT
 public:
-    Blinker(DataStore &store, std::function<void(const QString &)> show, int lastTick = 9,
+    Blinker(NavigationState &flags, std::function<void(const QString &)> show, int lastTick = 9,
             QObject *parent = nullptr);
 
     void start(const QString &name);

@@ -1,23 +1,34 @@
 #pragma once
 
+#include "platform/navigationstate.h"
 #include "screenkit/screennames.h"
+#include "store/datastore.h"
+#include "store/guidesettings.h"
 
 #include <QString>
 
 #include <functional>
 
-struct DataStore;
 class Dialogs;
 class DisplayModeControl;
 class Navigator;
 class ShellOpener;
 class SoundPlayer;
 
-// What every screen gets at its creation: the data store, the seams to the
-// outside world and the program-wide actions.
+// What every screen gets at its creation: the data store, the settings, the
+// flags the screens hand to each other, the seams to the outside world and
+// the program-wide actions.
 struct ScreenContext
 {
-    DataStore *store = nullptr;
+    ScreenContext(DataStore &store, GuideSettings &settings, NavigationState &flags)
+        : store(store), settings(settings), flags(flags)
+    {
+    }
+
+    DataStore &store;
+    GuideSettings &settings;
+    NavigationState &flags;
+
     Dialogs *dialogs = nullptr;
     Navigator *navigator = nullptr;
     SoundPlayer *sounds = nullptr;
@@ -25,17 +36,13 @@ struct ScreenContext
     DisplayModeControl *displayMode = nullptr;
 
     QString guideFolder;                       // the working folder with the data files
-    std::function<QString(int)> textLine;      // line N of the text catalogue
-    std::function<QString()> centreName;
-    std::function<bool()> animationMode;
 
     std::function<void()> exitProgram;         // the exit protocol (after a yes)
     std::function<void()> closeSplash;         // the first home screen shown closes it
 
     // The current home screen: the maze game in animation mode, else the main menu.
-    QString homeScreen() const
-    {
-        return animationMode && animationMode() ? screens::Maze : screens::Menu;
-    }
-    QString text(int line) const { return textLine ? textLine(line) : QString(); }
+    QString homeScreen() const { return settings.AnimationMode ? screens::Maze : screens::Menu; }
+    // Line `line` of the text catalogue; empty for unused or missing lines.
+    QString text(int line) const { return store.text(line); }
+    QString centreName() const { return settings.CentreName; }
 };

@@ -59,11 +59,11 @@ Frame addFloorAndFrame(QWidget *screen, QHash<QString, QWidget *> &components, c
 }
 
 PrintService *printServiceFor(PrintService *given, std::unique_ptr<PrintService> &own, QWidget *screen,
-                              const DataStore &store, const QString &heading)
+                              const DataStore &store, const QString &heading, const QString &centreName)
 {
     if (given)
         return given;
-    own = std::make_unique<DialogPrintService>(screen, PrintHeaderInfo{store.GirlBitmap, heading, store.CentreName});
+    own = std::make_unique<DialogPrintService>(screen, PrintHeaderInfo{store.GirlBitmap, heading, centreName});
     return own.get();
 }
 

@@ -75,9 +75,9 @@ Frame addFloorAndFrame(QWidget *screen, QHash<QString, QWidget *> &components, c
 
 // The print service a screen uses: `given` when there is one, otherwise a
 // dialog-driven one owned by the screen (kept in `own`) whose pages carry
-// the girl picture, `heading` and the centre's name.
+// the girl picture, `heading` and `centreName`.
 PrintService *printServiceFor(PrintService *given, std::unique_ptr<PrintService> &own, QWidget *screen,
-                              const DataStore &store, const QString &heading);
+                              const DataStore &store, const QString &heading, const QString &centreName);
 
 // Lists whose rows the model chooses: `list` takes `rows`, each as high as
 // the list's "itemHeight" property says (when it says one); `selectOnly`

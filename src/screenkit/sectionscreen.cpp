@@ -17,23 +17,10 @@ SectionScreen::SectionScreen(ScreenContext &context, QWidget *parent, Qt::Window
 {
 }
 
-QString SectionScreen::centreName() const
-{
-    if (m_context.centreName)
-        return m_context.centreName();
-    return m_context.store ? m_context.store->CentreName : QString();
-}
-
 void SectionScreen::setUpTitledScreen(const QString &name)
 {
     setUpScreen(this, name);
     setWindowTitle(text(338) + QStringLiteral("  ") + centreName());
-}
-
-const DataStore &SectionScreen::storeOrEmpty() const
-{
-    static const DataStore empty;
-    return m_context.store ? *m_context.store : empty;
 }
 
 QPushButton *SectionScreen::button(const QString &name, QWidget *parent, const QRect &rect,

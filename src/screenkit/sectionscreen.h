@@ -27,12 +27,10 @@ protected:
     // Line `line` of the text catalogue; empty without a catalogue.
     QString text(int line) const { return m_context.text(line); }
     // The name of the centre the guide is installed for.
-    QString centreName() const;
+    QString centreName() const { return m_context.centreName(); }
     // setUpScreen under `name`, titled text line 338, two spaces and the
     // centre's name.
     void setUpTitledScreen(const QString &name);
-    // The data store, or an empty one when the screen has none.
-    const DataStore &storeOrEmpty() const;
 
     // A push button with a pointing-hand cursor and `caption`.
     QPushButton *button(const QString &name, QWidget *parent, const QRect &rect, const QString &caption,

@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 #include "secondary/certificatesmodel.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 
 using textfile::columns;
 using textfile::trimmedRight;
@@ -44,7 +45,7 @@ CatalogueModel::CatalogueModel(const DataStore &store)
 
 QString CatalogueModel::familyName(int row) const
 {
-    return trimmedRight(columns(m_store.Families.at(row + 1), 2, m_store.ListWidth + 1));
+    return trimmedRight(columns(m_store.Families.at(row + 1), 2, GuideSettings::ListWidth + 1));
 }
 
 QStringList CatalogueModel::familyNames() const
@@ -64,7 +65,7 @@ int CatalogueModel::listCatalogueLines(ListRows &rows, const QStringList &lines)
     for (int c = 1; c <= lines.size(); ++c) {
         const QString &line = lines.at(c - 1);
         if (line.size() >= 2 && line.at(0) == m_code && line.at(1) != QLatin1Char('-'))
-            rows.add(trimmedRight(columns(line, 2, m_store.ListWidth + 1)), c);
+            rows.add(trimmedRight(columns(line, 2, GuideSettings::ListWidth + 1)), c);
     }
     return int(rows.texts.size());
 }

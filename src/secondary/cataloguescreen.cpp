@@ -54,9 +54,9 @@ constexpr std::array<int, catalogue::ListCount> ListCaptions{299, 47, 113, 172, 
 
 } // namespace
 
-TFormCat::TFormCat(ScreenContext &context, PrintService *print, NavigationState *flags, QWidget *parent)
-    : PrintingScreen(context, print, flags, parent)
-    , m_model(*context.store)
+TFormCat::TFormCat(ScreenContext &context, PrintService *print, QWidget *parent)
+    : PrintingScreen(context, print, parent)
+    , m_model(context.store)
 {
     FormCreate();
 }
@@ -197,7 +197,7 @@ void TFormCat::listCatClick(int list, int row)
         QTextCharFormat format;
         format.setFontFamilies({QStringLiteral("Arial")});
         // The store's offset (smaller on dense screens) applies to the pane's fonts.
-        format.setFontPointSize(qMax(1, m_store.FontSizeOffset + (line.heading ? 12 : 10)));
+        format.setFontPointSize(qMax(1, m_settings.FontSizeOffset + (line.heading ? 12 : 10)));
         format.setForeground(line.heading ? QColor(0, 128, 0) : QColor(Qt::black));
         // An entry with line feeds takes one paragraph per line.
         for (const QString &part : line.text.split(QLatin1Char('\n'))) {

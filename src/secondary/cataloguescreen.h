@@ -23,10 +23,9 @@ class TFormCat : public PrintingScreen
 {
     Q_OBJECT
 public:
-    // `print` and `flags` default to the print dialog and the guide's shared
-    // navigation flags.
+    // `print` defaults to the print dialog.
     explicit TFormCat(ScreenContext &context, PrintService *print = nullptr,
-                      NavigationState *flags = nullptr, QWidget *parent = nullptr);
+                      QWidget *parent = nullptr);
     ~TFormCat() override;
 
     CatalogueModel &model() { return m_model; }

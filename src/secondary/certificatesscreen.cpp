@@ -35,8 +35,8 @@ using screenkit::setColours;
 
 } // namespace
 
-TCertifica::TCertifica(ScreenContext &context, PrintService *print, NavigationState *flags, QWidget *parent)
-    : PrintingScreen(context, print, flags, parent)
+TCertifica::TCertifica(ScreenContext &context, PrintService *print, QWidget *parent)
+    : PrintingScreen(context, print, parent)
 {
     FormCreate();
 }
@@ -163,7 +163,7 @@ void TCertifica::runTick(Timer which)
 {
     ensureBuilt();
     if (which == Timer::Ayuda) {
-        const HelpTick tick = m_model->helpTick(m_store.HelpStep);
+        const HelpTick tick = m_model->helpTick(m_flags->HelpStep);
         if (tick.stop) {
             TimerAyuda->stop();
             startIfStopped(*TimerAyu);
@@ -304,14 +304,14 @@ void TCertifica::leave(CertificatesModel::Exit exit)
 
 void TCertifica::BotRetrocederFPClick()
 {
-    leave(m_model->back(m_store.OpenedFromDiagram, m_flags->FromAssistant));
+    leave(m_model->back(m_flags->OpenedFromDiagram, m_flags->FromAssistant));
 }
 
 void TCertifica::closeEvent(QCloseEvent *event)
 {
     // The close box leaves for home whatever the screen was opened from.
     event->ignore();
-    m_model->closeBox(m_store.OpenedFromDiagram);
+    m_model->closeBox(m_flags->OpenedFromDiagram);
     leave(CertificatesModel::Exit::Home);
 }
 

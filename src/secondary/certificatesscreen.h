@@ -28,10 +28,9 @@ public:
     enum class Timer { Ayuda, Ayu };
 
     // Prepares the certificate tables of the store (run once, at start).
-    // `print` and `flags` default to the print dialog and the guide's shared
-    // navigation flags.
+    // `print` defaults to the print dialog.
     explicit TCertifica(ScreenContext &context, PrintService *print = nullptr,
-                        NavigationState *flags = nullptr, QWidget *parent = nullptr);
+                        QWidget *parent = nullptr);
     ~TCertifica() override;
 
     CertificatesModel &model() { return *m_model; }

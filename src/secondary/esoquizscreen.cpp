@@ -255,7 +255,7 @@ void TForm2::BotCuestio3Click()
 
 void TForm2::BotCuestio2Click()
 {
-    m_store.PupilName.clear();
+    m_flags->PupilName.clear();
     m_flags->QuestionnaireMode = true;
     if (m_context.navigator) {
         m_context.navigator->hideScreen(screens::Itineraries);
@@ -297,7 +297,7 @@ void TForm2::FillQuestionGrid(int filledTop)
             const bool yes = m_context.dialogs && m_context.dialogs->askYesNo(text(329)) == dialogresult::Yes;
             answer = yes ? EsoQuiz::Restart::Yes : EsoQuiz::Restart::No;
             if (yes)
-                m_store.PupilName.clear();
+                m_flags->PupilName.clear();
         }
         top = q.model->FillQuestionGrid(answer);
     }
@@ -383,7 +383,7 @@ void TForm2::showResultLines(const QStringList &lines, int points)
     esoquizscreen::ResultsList *list = q.ListresCues;
     list->clear();
     list->addItems(lines);
-    list->setFont(fittingFont(list, lines, m_store.FontSizeOffset + points));
+    list->setFont(fittingFont(list, lines, m_settings.FontSizeOffset + points));
     list->scrollToTop();
     if (quiz.shortMode())
         return;
@@ -437,7 +437,7 @@ void TForm2::ImpResulClick()
 {
     const Quiz &q = quizParts();
     if (m_context.dialogs)
-        q.model->printReport(*m_context.dialogs, *m_print, m_store.PupilName);
+        q.model->printReport(*m_context.dialogs, *m_print, m_flags->PupilName);
 }
 
 void TForm2::grabarClick()
@@ -445,11 +445,11 @@ void TForm2::grabarClick()
     const Quiz &q = quizParts();
     if (!m_context.dialogs)
         return;
-    if (q.model->saveReport(*m_context.dialogs, *q.files, m_store.PupilName) != EsoQuiz::Outcome::Saved)
+    if (q.model->saveReport(*m_context.dialogs, *q.files, m_flags->PupilName) != EsoQuiz::Outcome::Saved)
         return;
     PanelCar->hide();
     q.ListCar->clear();
-    q.ListCar->addItems(q.model->reportFileLines(m_store.PupilName));
+    q.ListCar->addItems(q.model->reportFileLines(m_flags->PupilName));
     m_model->ShowItineraryHelp(20);
     after();
 }

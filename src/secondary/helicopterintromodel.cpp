@@ -1,11 +1,13 @@
 #include "secondary/helicopterintromodel.h"
 
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 
 using namespace helicopter;
 
-HelicopterIntro::HelicopterIntro(const DataStore &store, QPoint titles, QPoint places, QPoint back)
-    : m_store(store), m_titles(titles), m_places(places), m_back(back)
+HelicopterIntro::HelicopterIntro(const DataStore &store, const GuideSettings &settings, QPoint titles, QPoint places,
+                                 QPoint back)
+    : m_store(store), m_settings(settings), m_titles(titles), m_places(places), m_back(back)
 {
 }
 
@@ -92,7 +94,7 @@ void HelicopterIntro::showSpeech(int text, int x, int y)
         box.lines.append(m_store.text(first + k).left(SpeechChars));
         box.linePositions.append(QPoint(x - 26, y - 63 + 15 * k));
     }
-    box.pointSize = 11 + m_store.FontSizeOffset;
+    box.pointSize = 11 + m_settings.FontSizeOffset;
     m_boxes.append(box);
     m_speechShown = true;
 }

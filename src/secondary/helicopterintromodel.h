@@ -10,6 +10,7 @@
 #include <optional>
 
 struct DataStore;
+struct GuideSettings;
 
 // The helicopter intro of the intermediate-training start menu and the
 // flying help label. Pure state: the screen calls the ticks from its timers
@@ -45,8 +46,8 @@ class HelicopterIntro
 {
 public:
     // `titles`, `places`, `back`: the design positions of botTit2, botLug2
-    // and botSalir.
-    HelicopterIntro(const DataStore &store, QPoint titles, QPoint places, QPoint back);
+    // and botSalir. The speech boxes' text size follows `settings`.
+    HelicopterIntro(const DataStore &store, const GuideSettings &settings, QPoint titles, QPoint places, QPoint back);
 
     // Activation: tick 0, phase 1, row offset 0; nothing painted is kept.
     void reset();
@@ -91,6 +92,7 @@ private:
     void showSpeech(int text, int x, int y);
 
     const DataStore &m_store;
+    const GuideSettings &m_settings;
     int m_tick = 0;
     int m_phase = 1;
     int m_rowOffset = 0;

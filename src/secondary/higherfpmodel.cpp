@@ -1,6 +1,7 @@
 #include "secondary/higherfpmodel.h"
 
 #include "platform/textfile.h"
+#include "platform/navigationstate.h"
 #include "store/datastore.h"
 
 #include <array>
@@ -60,8 +61,9 @@ constexpr int JobLines = 5;
 constexpr int BlockLines = 25;
 } // namespace
 
-HigherFpModel::HigherFpModel(DataStore &store, PlacesState &places)
+HigherFpModel::HigherFpModel(DataStore &store, NavigationState &flags, PlacesState &places)
     : FamilyTitlesModel(store, places, LevelConfig::gs(), {BackRowIcon, LaterRowIcon, groupIcon, familyIconIndex})
+    , m_flags(flags)
 {
     showGroups();
 }
@@ -69,14 +71,14 @@ HigherFpModel::HigherFpModel(DataStore &store, PlacesState &places)
 void HigherFpModel::openTitles()
 {
     m_placesFirst = false;
-    m_store.DegreesMapLocked = true;
+    m_flags.DegreesMapLocked = true;
     showGroups();
 }
 
 void HigherFpModel::openPlaces()
 {
     m_placesFirst = true;
-    m_store.DegreesMapLocked = true;
+    m_flags.DegreesMapLocked = true;
 }
 
 void HigherFpModel::showGroups()
@@ -158,24 +160,24 @@ bool HigherFpModel::chooseTitleFromGrid(int title)
     const int last = qMin(m_store.GsTitleCount, m_store.GsTitleTable.lastSlot);
     if (title < 1 || title > last)
         return false;
-    m_store.ChosenGsTitle = title;
+    m_flags.ChosenGsTitle = title;
     return true;
 }
 
 int HigherFpModel::chosenTitle() const
 {
-    return m_store.ChosenGsTitle;
+    return m_flags.ChosenGsTitle;
 }
 
 QString HigherFpModel::chosenTitleName() const
 {
-    return trimmedRight(m_store.GsTitles.at(m_store.ChosenGsTitle));
+    return trimmedRight(m_store.GsTitles.at(m_flags.ChosenGsTitle));
 }
 
 InfoList HigherFpModel::infoList(InfoKind kind) const
 {
     InfoList list;
-    const int title = m_store.ChosenGsTitle;
+    const int title = m_flags.ChosenGsTitle;
     switch (kind) {
     case InfoKind::Places:
         break;
@@ -214,12 +216,12 @@ InfoList HigherFpModel::infoList(InfoKind kind) const
 
 std::array<bool, 20> HigherFpModel::stars() const
 {
-    return m_places.starredCommunities(m_store.ChosenGsTitle);
+    return m_places.starredCommunities(m_flags.ChosenGsTitle);
 }
 
 int HigherFpModel::statisticsFamily() const
 {
-    const int family = m_store.GsTitleTable.at(m_store.ChosenGsTitle).value(23);
+    const int family = m_store.GsTitleTable.at(m_flags.ChosenGsTitle).value(23);
     return family == 0 ? 5 : family;
 }
 
@@ -228,11 +230,11 @@ bool HigherFpModel::showStatistics(int button, StatisticsCalls &calls)
     switch (button) {
     case 1: calls.labelEstad1Click(); break;
     case 2:
-        m_store.StatisticsFamily = statisticsFamily();
+        m_flags.StatisticsFamily = statisticsFamily();
         calls.labelEstad3Click();
         break;
     case 3:
-        m_store.StatisticsFamily = statisticsFamily();
+        m_flags.StatisticsFamily = statisticsFamily();
         calls.labelEstad4Click();
         break;
     default: return false;
@@ -243,9 +245,9 @@ bool HigherFpModel::showStatistics(int button, StatisticsCalls &calls)
 
 std::optional<PrintJob> HigherFpModel::titlePrint()
 {
-    m_store.DegreesMapLocked = true;
+    m_flags.DegreesMapLocked = true;
     PlacesState &state = m_places.state();
-    const int title = m_store.ChosenGsTitle;
+    const int title = m_flags.ChosenGsTitle;
     PrintJob job;
     job.title = (chosenTitleName() + QStringLiteral(" (") + m_store.text(47) + QLatin1Char(')')).left(PrintJob::LineWidth);
     QStringList &lines = job.lines;

@@ -13,6 +13,7 @@
 #include <optional>
 
 struct DataStore;
+struct NavigationState;
 
 // Higher vocational training (GS): the family groups, the families of a
 // group, the titles of a family with a preview of their jobs, the title menu
@@ -84,7 +85,7 @@ public:
 class HigherFpModel : public FamilyTitlesModel
 {
 public:
-    HigherFpModel(DataStore &store, PlacesState &places);
+    HigherFpModel(DataStore &store, NavigationState &flags, PlacesState &places);
 
     // --- The FP menu --------------------------------------------------------
     // MenuFP1Click / MenuFP2Click: both lock the degrees' map.
@@ -135,6 +136,7 @@ public:
     std::optional<QUrl> communityPage() const;
 
 private:
+    NavigationState &m_flags;
     bool m_placesFirst = false;
     int m_familyRow = 0;
 };

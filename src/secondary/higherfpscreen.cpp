@@ -128,7 +128,7 @@ TForm8::TForm8(ScreenContext &context, QWidget *parent)
 }
 
 TForm8::TForm8(ScreenContext &context, const Seams &seams, QWidget *parent)
-    : FamilyTitlesScreen(context, seams.print, seams.flags, seams.places, parent)
+    : FamilyTitlesScreen(context, seams.print, seams.places, parent)
     , m_requests(seams.requests)
 {
     setUpTitledScreen(screens::HigherTraining);
@@ -140,9 +140,9 @@ TForm8::TForm8(ScreenContext &context, const Seams &seams, QWidget *parent)
     // place tables as this creation leaves them.
     if (!seams.tablesPrepared)
         prepareHigherTrainingScreenTables(m_store);
-    m_model = std::make_unique<HigherFpModel>(m_store, m_placesState);
-    m_store.DegreesMapLocked = false;
-    m_store.GridTitlesClickable = false;
+    m_model = std::make_unique<HigherFpModel>(m_store, *m_flags, m_placesState);
+    m_flags->DegreesMapLocked = false;
+    m_flags->GridTitlesClickable = false;
 
     TimerParpadeo->setObjectName(QStringLiteral("TimerParpadeo"));
 }
@@ -178,7 +178,7 @@ void TForm8::buildHeadings()
 {
     LabelFP1 = heading(QStringLiteral("LabelFP1"), QRect(112, 24, 600, 44), text(513), 26);
     labelCentro = heading(QStringLiteral("labelCentro"), QRect(112, 70, 840, 26),
-                          trimmedRight(m_store.CentreName) + QStringLiteral(" - ") + QStringLiteral("2013/14"), 15);
+                          trimmedRight(m_settings.CentreName) + QStringLiteral(" - ") + QStringLiteral("2013/14"), 15);
 }
 
 void TForm8::buildFpMenu()
@@ -282,7 +282,7 @@ void TForm8::buildTitleMenu()
 void TForm8::buildMaps()
 {
     PanelEstrellas = panel(QStringLiteral("PanelEstrellas"), this, MapPanelRect);
-    m_barcelona = placeswidgets::addPlaceMaps(this, m_components, m_store, m_placesState, PanelEstrellas, 60,
+    m_barcelona = placeswidgets::addPlaceMaps(this, m_components, m_store, *m_flags, m_placesState, PanelEstrellas, 60,
                                               SubMapRect.topLeft(), 110, text(13));
 
     ListSelLugFP = selectionList(QStringLiteral("ListSelLugFP"), this, ProvinceListRect);
@@ -353,7 +353,7 @@ void TForm8::stopStars()
 void TForm8::MenuFP1Click()
 {
     ensureBuilt();
-    m_store.GridTitlesClickable = false;
+    m_flags->GridTitlesClickable = false;
     reja->setTitlesClickable(false);
     PanelFP->hide();
     setShown({PanelSel, PanelSelTit}, true);
@@ -380,7 +380,7 @@ void TForm8::MenuFP2Click()
     setShown({PanelEstrellas, BotRetrocederFP}, true);
     reja->clearRows();
     reja->setCursor(Qt::PointingHandCursor);
-    m_store.GridTitlesClickable = true;
+    m_flags->GridTitlesClickable = true;
     reja->setTitlesClickable(true);
     m_model->places().setAllFpMode(false);
 }
@@ -467,10 +467,10 @@ void TForm8::ListTitFPClick(int row)
     if (!chooseClickedTitle(row))
         return;
     ListPreFam->hide();
-    m_store.HoverFrozen = false;
+    m_flags->HoverFrozen = false;
     setShown({ListTitFP, Labeltitulo, Labeltitulo2, ListFPExpli, reja}, false);
     setShown({PanelSel, listSelFP, BotRetrocederFP, PanelCarSel}, true);
-    m_store.BlinkCount = 0;
+    m_flags->BlinkCount = 0;
     m_blinker->start(m_model->chosenTitleName());
     listSelFP->clear();
     m_selectionRows.clear();
@@ -586,7 +586,7 @@ void TForm8::MenuFpTit5Click()
     PanelImp->hide();
     reja->hide();
     // The preview: the collected lines in a fixed-pitch font, kept afterwards.
-    listSelFP->setFont(QFont(QStringLiteral("Courier New"), 10 + m_store.FontSizeOffset));
+    listSelFP->setFont(QFont(QStringLiteral("Courier New"), 10 + m_settings.FontSizeOffset));
     listSelFP->setCursor(Qt::ArrowCursor);
     showSelectionRows(job->lines, NoBullets);
     listSelFP->resize(listSelFP->width(), m_selectionListHeight);
@@ -601,7 +601,7 @@ void TForm8::mapaClick(int code)
     ensureBuilt();
     if (code < 1 || code > 19)
         return;
-    m_store.SelectedCommunity = code;
+    m_flags->SelectedCommunity = code;
     m_placesState.SelectedCommunity = code;
     hideMapLabels();
     if (pickPrintCommunity(code))
@@ -656,8 +656,8 @@ void TForm8::rejaDblClick(int title)
 {
     if (title == 0)
         return;
-    m_store.GridPickedItem = title;
-    m_store.TitleFromGrid = true;
+    m_flags->GridPickedItem = title;
+    m_flags->TitleFromGrid = true;
     // The places view closes; the title opens as if picked in its family.
     setShown({ListSelLugFP, BotImprimir, botTodaFP, BotInternetC, mapac, mapam, PanelEstrellas, reja}, false);
     m_barcelona->hide();
@@ -668,9 +668,9 @@ void TForm8::rejaDblClick(int title)
     m_model->closePlaces();
     reja->setCursor(Qt::ArrowCursor);
     reja->setTitlesClickable(false);
-    m_store.GridTitlesClickable = false;
+    m_flags->GridTitlesClickable = false;
     ListTitFPClick(-1);
-    m_store.TitleFromGrid = false;
+    m_flags->TitleFromGrid = false;
 }
 
 void TForm8::botTodaFPMouseUp()
@@ -756,7 +756,7 @@ void TForm8::backFromTitleSide(bool starsShown)
 
 void TForm8::backFromPlacesMap()
 {
-    m_store.GridTitlesClickable = false;
+    m_flags->GridTitlesClickable = false;
     reja->setTitlesClickable(false);
     reja->setCursor(Qt::ArrowCursor);
     setShown({mapac, mapam, PanelEstrellas, PanelSel, reja, BotRetrocederFP}, false);

@@ -49,15 +49,15 @@ const QColor HeadingColour(128, 0, 0);   // maroon
 
 } // namespace
 
-TFIniPro::TFIniPro(ScreenContext &context, PrintService *print, NavigationState *flags, PlacesState *places,
+TFIniPro::TFIniPro(ScreenContext &context, PrintService *print, PlacesState *places,
                    QWidget *parent)
-    : VocationalScreen(context, print, flags, places, parent)
+    : VocationalScreen(context, print, places, parent)
 {
     setUpTitledScreen(screens::InitialTraining);
     // The groups leave "fpip"; the screen's own "lu2" loses column 45 over Madrid.
     prepareInitialTrainingScreenTables(m_store);
     m_model = std::make_unique<InitialFpModel>(m_store, m_placesState);
-    m_store.BlinkCount = 0;
+    m_flags->BlinkCount = 0;
     FillProvinceCodeTable(m_store);
 
     const auto timer = [this](const QString &name, int interval, void (TFIniPro::*tick)()) {
@@ -162,7 +162,7 @@ void TFIniPro::buildProgrammeWidgets()
 
 void TFIniPro::buildPlaceWidgets()
 {
-    mapa = placeswidgets::addRegionMap(m_components, m_store, QStringLiteral("mapa"), regionmap::Map::Communities, this,
+    mapa = placeswidgets::addRegionMap(m_components, m_store, *m_flags, QStringLiteral("mapa"), regionmap::Map::Communities, this,
                                        MapAt, this, 130);
     mapa->setNameFunction([this](int code) { return regionmap::communityName(m_store, code, 47); });
     PanelMapa = mapa->label();
@@ -215,7 +215,7 @@ void TFIniPro::FormActivate()
 void TFIniPro::TimerAyudaTimer()
 {
     ensureBuilt();
-    const HelpTick tick = m_model->helpTick(m_store.HelpStep);
+    const HelpTick tick = m_model->helpTick(m_flags->HelpStep);
     if (tick.stop) {
         TimerAyuda->stop();
         startIfStopped(*TimerAyu);
@@ -351,7 +351,7 @@ void TFIniPro::mapaClick(int code)
     ensureBuilt();
     if (code < 1 || code > 19)
         return;
-    m_store.SelectedCommunity = code;
+    m_flags->SelectedCommunity = code;
     mapa->hideLabel();
     PlacesEngine &places = m_model->places();
     m_placesState.SelectedCommunity = code;
@@ -489,7 +489,7 @@ void TFIniPro::leave()
         nav->hideScreen(objectName());
     else
         hide();
-    const initialfp::Exit exit = InitialFpModel::exitTarget(m_store.OpenedFromDiagram, m_flags->FromAssistant);
+    const initialfp::Exit exit = InitialFpModel::exitTarget(m_flags->OpenedFromDiagram, m_flags->FromAssistant);
     if (!nav || exit == initialfp::Exit::Diagram)
         return;
     nav->showScreen(exit == initialfp::Exit::Assistant ? QString(screens::Assistant) : m_context.homeScreen());

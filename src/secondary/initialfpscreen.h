@@ -23,8 +23,8 @@ class TFIniPro : public VocationalScreen
 public:
     // Prepares the screen's tables of the store (run once, at start).
     // `places` defaults to the places state the vocational screens share.
-    explicit TFIniPro(ScreenContext &context, PrintService *print = nullptr, NavigationState *flags = nullptr,
-                      PlacesState *places = nullptr, QWidget *parent = nullptr);
+    explicit TFIniPro(ScreenContext &context, PrintService *print = nullptr, PlacesState *places = nullptr,
+                      QWidget *parent = nullptr);
     ~TFIniPro() override;
 
     InitialFpModel &model() { return *m_model; }

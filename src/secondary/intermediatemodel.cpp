@@ -2,6 +2,7 @@
 
 #include "platform/textfile.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 
 using textfile::columns;
 using textfile::trimmedRight;
@@ -23,7 +24,7 @@ QList<FamilyGroup> familyGroups(const DataStore &store)
     for (int g = 1; g <= GroupCount; ++g) {
         const QString line = store.Families.at(29 + g);
         FamilyGroup group;
-        group.name = columns(line, 7, line.size()).left(store.ListWidth).trimmed();
+        group.name = columns(line, 7, line.size()).left(GuideSettings::ListWidth).trimmed();
         for (int i = 0; i < 3; ++i)
             group.families[size_t(i)] = numberIn(columns(line, 2 * i + 1, 2 * i + 2));
         groups.append(group);

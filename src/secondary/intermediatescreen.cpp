@@ -92,9 +92,9 @@ private:
 
 } // namespace
 
-TForm3::TForm3(ScreenContext &context, PrintService *print, NavigationState *flags, PlacesState *places,
+TForm3::TForm3(ScreenContext &context, PrintService *print, PlacesState *places,
                QWidget *parent)
-    : FamilyTitlesScreen(context, print, flags, places, parent)
+    : FamilyTitlesScreen(context, print, places, parent)
 {
     setUpTitledScreen(screens::Intermediate);
     m_model = std::make_unique<IntermediateModel>(m_store, m_placesState);
@@ -109,7 +109,10 @@ TForm3::TForm3(ScreenContext &context, PrintService *print, NavigationState *fla
     TimerAyu = timer(QStringLiteral("TimerAyu"), 100);
     TimerReduce = timer(QStringLiteral("TimerReduce"), 100);
 
-    m_intro = std::make_unique<HelicopterIntro>(m_store, QPoint(250, 136), QPoint(250, 240), QPoint(250, 344));
+    m_intro = std::make_unique<HelicopterIntro>(m_store, m_settings, QPoint(250, 136), QPoint(250, 240),
+                                                QPoint(250, 344));
+    SpeechBoxBackground = QImage(118, 53, QImage::Format_RGB32);
+    SpeechBoxBackground.fill(Qt::white);
     m_help = std::make_unique<FlyingHelp>(m_store);
     m_quiz = std::make_unique<GmQuiz>(m_store);
     heli->setInterval(helicopter::HeliIntervalMs);
@@ -118,7 +121,7 @@ TForm3::TForm3(ScreenContext &context, PrintService *print, NavigationState *fla
     connect(TimerAyu, &QTimer::timeout, this, &TForm3::TimerAyuTimer);
 
     // The caption: text line 338 and two blanks (42 characters at most), then the centre.
-    setWindowTitle((text(338) + QStringLiteral("  ")).left(42) + m_store.CentreName);
+    setWindowTitle((text(338) + QStringLiteral("  ")).left(42) + m_settings.CentreName);
 }
 
 TForm3::~TForm3() = default;
@@ -135,7 +138,7 @@ void TForm3::buildWidgets()
         return placeswidgets::addHeading(m_components, m_store, name, this, rect, caption, points);
     };
     LabelFP1 = heading(QStringLiteral("LabelFP1"), QRect(112, 24, 420, 44), text(512), 26);
-    LabelFPGM = heading(QStringLiteral("LabelFPGM"), QRect(112, 68, 600, 26), m_store.CentreName.trimmed(), 14);
+    LabelFPGM = heading(QStringLiteral("LabelFPGM"), QRect(112, 68, 600, 26), m_settings.CentreName.trimmed(), 14);
     LabelAno = heading(QStringLiteral("LabelAno"), QRect(720, 30, 230, 30),
                        text(175) + QStringLiteral("  ") + QStringLiteral("2013/14"), 16);
 
@@ -243,7 +246,7 @@ void TForm3::buildTitleWidgets()
 void TForm3::buildPlaceWidgets()
 {
     PanelEstrellas = panel(QStringLiteral("PanelEstrellas"), this, MapPanelRect);
-    m_barcelona = placeswidgets::addPlaceMaps(this, m_components, m_store, m_placesState, PanelEstrellas, 47,
+    m_barcelona = placeswidgets::addPlaceMaps(this, m_components, m_store, *m_flags, m_placesState, PanelEstrellas, 47,
                                               SubMapRect.topLeft(), 100, text(13));
 
     ListSelLugFP = selectionList(QStringLiteral("ListSelLugFP"), this, QRect(98, 130, 340, 440));
@@ -319,7 +322,7 @@ void TForm3::stopMapTimers()
 {
     mapa->setStarsRunning(false);
     m_blinker->stop();
-    m_store.BlinkCount = 0;
+    m_flags->BlinkCount = 0;
     m_starred.fill(false);
     for (int c = 1; c <= 19; ++c)
         m_store.StarredCommunities.slot(c)->Starred = false;
@@ -346,7 +349,7 @@ void TForm3::showEvent(QShowEvent *event)
 void TForm3::FormActivate()
 {
     ensureBuilt();
-    m_store.HoverFrozen = false;
+    m_flags->HoverFrozen = false;
     degradeMapa2->show();
     // The helicopter that an opener may have started does not fly yet.
     heli->stop();
@@ -389,8 +392,8 @@ void TForm3::botSalirClick()
     m_titlesMode = m_placesMode = false;
 
     Navigator *nav = m_context.navigator;
-    if (m_store.OpenedFromDiagram) {
-        m_store.OpenedFromDiagram = false;
+    if (m_flags->OpenedFromDiagram) {
+        m_flags->OpenedFromDiagram = false;
         if (nav)
             nav->hideScreen(objectName());
         return;
@@ -419,7 +422,7 @@ void TForm3::botTit2Click()
     setShown({PanelSelec, PanelSelTit}, true);
     m_titlesMode = true;
     m_placesMode = false;
-    m_store.GridTitlesClickable = false;
+    m_flags->GridTitlesClickable = false;
     reja->setTitlesClickable(false);
     cancelChoice();
     BotRetrocederFP->show();
@@ -499,7 +502,7 @@ void TForm3::ListTitFPClick(int row)
 
     showStars(m_model->stars());
     setShown({PanelEstrellas, BotRetrocederFP}, true);
-    m_store.BlinkCount = 0;
+    m_flags->BlinkCount = 0;
     m_blinker->start(m_model->chosenTitleName());
 }
 
@@ -527,7 +530,7 @@ void TForm3::mapaClick(int code)
         return;
     PanelSelec->show();
     hideMapLabels();
-    m_store.SelectedCommunity = code;
+    m_flags->SelectedCommunity = code;
     if (pickPrintCommunity(code))
         return;
     PlacesEngine &places = m_model->places();
@@ -597,7 +600,7 @@ void TForm3::botLug2Click()
     BotRetrocederFP->show();
     FillProvinceCodeTable(m_store);
     reja->setCursor(Qt::PointingHandCursor);
-    m_store.GridTitlesClickable = true;
+    m_flags->GridTitlesClickable = true;
     reja->setTitlesClickable(true);
     m_model->places().setAllFpMode(false);
 }
@@ -621,8 +624,8 @@ void TForm3::rejaDblClick(int title)
 {
     if (title == 0)
         return;
-    m_store.GridPickedItem = title;
-    m_store.TitleFromGrid = true;
+    m_flags->GridPickedItem = title;
+    m_flags->TitleFromGrid = true;
     setShown({ListSelLugFP, BotImprimir, BotTelefono, reja}, false);
     leaveMaps();
     m_placesState.LocalitiesListed = false;
@@ -630,10 +633,10 @@ void TForm3::rejaDblClick(int title)
     m_titlesMode = true;
     reja->setCursor(Qt::ArrowCursor);
     reja->setTitlesClickable(false);
-    m_store.GridTitlesClickable = false;
+    m_flags->GridTitlesClickable = false;
     m_flags->GmIntroMode = true;
     ListTitFPClick(-1);
-    m_store.TitleFromGrid = false;
+    m_flags->TitleFromGrid = false;
 }
 
 void TForm3::BotTelefonoClick()
@@ -665,7 +668,7 @@ void TForm3::BotRetrocederFPClick()
         reja->clearRows();
         reja->setCursor(Qt::ArrowCursor);
         reja->setTitlesClickable(false);
-        m_store.GridTitlesClickable = false;
+        m_flags->GridTitlesClickable = false;
         m_placesMode = false;
         return;
     case BackStep::MapFromPlace:
@@ -1028,7 +1031,7 @@ void TForm3::BotSalirCuesClick()
 {
     ensureBuilt();
     m_flags->QuestionnaireMode = false;
-    m_store.PupilName.clear();
+    m_flags->PupilName.clear();
     degradeMapa2->show();
     TimerReduce->stop();
     m_reduceStep = 0;
@@ -1040,8 +1043,8 @@ void TForm3::BotSalirCuesClick()
              false);
 
     Navigator *nav = m_context.navigator;
-    if (m_store.OpenedFromDiagram) {
-        m_store.OpenedFromDiagram = false;
+    if (m_flags->OpenedFromDiagram) {
+        m_flags->OpenedFromDiagram = false;
         if (nav)
             nav->hideScreen(objectName());
         return;
@@ -1124,6 +1127,6 @@ void TForm3::BotImprimirCuesGMClick()
     const std::optional<QString> name = askPupilName(*m_context.dialogs, text(339));
     if (!name)
         return;
-    m_store.PupilName = *name;
+    m_flags->PupilName = *name;
     m_print->print(m_quiz->printJob(*name));
 }

@@ -5,6 +5,7 @@
 #include "secondary/intermediatemodel.h"
 #include "secondary/vocationalscreen.h"
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 
@@ -27,8 +28,8 @@ class TForm3 : public FamilyTitlesScreen
     Q_OBJECT
 public:
     // `places` defaults to the places state the three vocational screens share.
-    explicit TForm3(ScreenContext &context, PrintService *print = nullptr, NavigationState *flags = nullptr,
-                    PlacesState *places = nullptr, QWidget *parent = nullptr);
+    explicit TForm3(ScreenContext &context, PrintService *print = nullptr, PlacesState *places = nullptr,
+                    QWidget *parent = nullptr);
     ~TForm3() override;
 
     IntermediateModel &model() { return *m_model; }
@@ -108,6 +109,8 @@ private:
     int m_listSelFpHeight = 0;
 
 public:
+    // The background under the intro's speech box (118 x 53).
+    QImage SpeechBoxBackground;
     // Components, by their names.
     QLabel *degradeMapa2 = nullptr;
     ShadowLabel *LabelFP1 = nullptr;

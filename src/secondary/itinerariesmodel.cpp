@@ -110,13 +110,14 @@ QString ItineraryHelpBalloon::shown(int line) const
 
 // --- The screen ---------------------------------------------------------------
 
-ItinerariesModel::ItinerariesModel(DataStore &store, NavigationState &flags, ItinerariesSeams seams)
+ItinerariesModel::ItinerariesModel(DataStore &store, const GuideSettings &settings, NavigationState &flags,
+                                   ItinerariesSeams seams)
     : m_store(store)
     , m_flags(flags)
     , m_seams(std::move(seams))
     , m_extra(itineraries::readExtraTexts(store, store.ItineraryTextCount))
     , m_balloon([&store](int line) { return store.text(line); })
-    , m_popups(store)
+    , m_popups(store, settings, flags)
 {
     // The shared tables this screen's creation derives (the store has
     // loaded its files just before).

@@ -12,6 +12,7 @@
 #include <functional>
 
 struct DataStore;
+struct GuideSettings;
 struct NavigationState;
 class Dialogs;
 class Navigator;
@@ -141,7 +142,7 @@ public:
         bool noteCaption = true;
     };
 
-    ItinerariesModel(DataStore &store, NavigationState &flags, ItinerariesSeams seams);
+    ItinerariesModel(DataStore &store, const GuideSettings &settings, NavigationState &flags, ItinerariesSeams seams);
 
     View view;
 

@@ -111,9 +111,9 @@ void wrapRows(QListWidget *list)
 
 } // namespace
 
-TForm2::TForm2(ScreenContext &context, PrintService *print, NavigationState *flags, ScreenRequests *requests,
+TForm2::TForm2(ScreenContext &context, PrintService *print, ScreenRequests *requests,
                FileDialogs *files, QWidget *parent)
-    : PrintingScreen(context, print, flags, parent)
+    : PrintingScreen(context, print, parent)
     , m_requests(requests)
     , m_files(files)
 {
@@ -142,7 +142,7 @@ void TForm2::FormCreate()
         if (m_context.exitProgram)
             m_context.exitProgram();
     };
-    m_model = std::make_unique<ItinerariesModel>(m_store, *m_flags, std::move(seams));
+    m_model = std::make_unique<ItinerariesModel>(m_store, m_settings, *m_flags, std::move(seams));
 
     const auto makeTimer = [this](const char *name, int interval, Timer which) {
         QTimer *t = make<QTimer>(QLatin1String(name), this);
@@ -202,8 +202,8 @@ void TForm2::buildBackground()
     LabelAno->move(335, 200);
     LabelNom = make<QLabel>(QStringLiteral("LabelNom"), PanelItiner);
     LabelNom->setGeometry(225, 350, 500, 30);
-    LabelNom->setFont(arialPixels(itineraries::nameLabelPoints(m_store.CentreName)));
-    LabelNom->setText(m_store.CentreName.trimmed());
+    LabelNom->setFont(arialPixels(itineraries::nameLabelPoints(m_settings.CentreName)));
+    LabelNom->setText(m_settings.CentreName.trimmed());
     LabelNom->setAlignment(Qt::AlignCenter);
     setColours(LabelNom, QColor(), colours::LabelFont);
 }
@@ -220,7 +220,7 @@ void TForm2::buildHelpAndHint()
         auto *label = make<QLabel>(QStringLiteral("LabelAyu%1").arg(i + 1), payuda);
         const int x = i < 5 ? 29 : 82;
         label->setGeometry(x, lineTops[i], 217 - x, 22);
-        label->setFont(arialPixels(m_store.FontSizeOffset + 11));
+        label->setFont(arialPixels(m_settings.FontSizeOffset + 11));
         LabelAyu.append(label);
     }
     chica = make<PictureBox>(QStringLiteral("chica"), payuda);
@@ -324,7 +324,7 @@ void TForm2::buildNodeButtons()
 void TForm2::buildPopup()
 {
     // The popup, its close button and the strip under it.
-    List_Sel = list(QStringLiteral("List_Sel"), this, QRect(), m_store.FontSizeOffset + 10);
+    List_Sel = list(QStringLiteral("List_Sel"), this, QRect(), m_settings.FontSizeOffset + 10);
     setColours(List_Sel, QColor(), Navy);
     List_Sel->setSelectionMode(QAbstractItemView::NoSelection);
     List_Sel->setFocusPolicy(Qt::NoFocus);
@@ -601,7 +601,7 @@ void TForm2::paintEvent(QPaintEvent *event)
         return;
     QPainter p(this);
     const diagram::DisplayList items = m_model->diagram().paintList(
-        m_store.FontSizeOffset, colours::Diagram, [this](int line) { return text(line); });
+        m_settings.FontSizeOffset, colours::Diagram, [this](int line) { return text(line); });
     for (const diagram::Item &item : items) {
         switch (item.kind) {
         case diagram::Item::Kind::Rect: {

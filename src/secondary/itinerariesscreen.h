@@ -29,11 +29,10 @@ class TForm2 : public PrintingScreen
 public:
     enum class Timer { Ayuda, Parpadeo, Grado, GradoDer };
 
-    // Prepares the screen's shared tables (run once, at start). `print`,
-    // `flags` and `requests` default to the print dialog, the guide's shared
-    // flags and the real screens.
-    explicit TForm2(ScreenContext &context, PrintService *print = nullptr, NavigationState *flags = nullptr,
-                    ScreenRequests *requests = nullptr, FileDialogs *files = nullptr, QWidget *parent = nullptr);
+    // Prepares the screen's shared tables (run once, at start). `print`
+    // and `requests` default to the print dialog and the real screens.
+    explicit TForm2(ScreenContext &context, PrintService *print = nullptr, ScreenRequests *requests = nullptr,
+                    FileDialogs *files = nullptr, QWidget *parent = nullptr);
     ~TForm2() override;
 
     ItinerariesModel &model() { return *m_model; }

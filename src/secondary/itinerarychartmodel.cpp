@@ -1,6 +1,7 @@
 #include "secondary/itinerarychartmodel.h"
 
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 
 #include <QHash>
 #include <QtGlobal>
@@ -134,7 +135,7 @@ QStringList infoLinesExact(const DataStore &store, int code)
     for (int k = 1; k <= count; ++k) {
         const QString line = store.InfoTexts.at(k);
         if (line.left(2) == key)
-            lines.append(line.mid(2, store.ListWidth - 2));
+            lines.append(line.mid(2, GuideSettings::ListWidth - 2));
     }
     return lines;
 }

@@ -2,6 +2,8 @@
 
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
+#include "platform/navigationstate.h"
 
 #include <QHash>
 #include <QtGlobal>
@@ -58,7 +60,7 @@ QStringList ListInfoByCode(const DataStore &store, int code)
         const QString line = store.InfoTexts.at(k);
         const QString lineKey = line.left(2);
         if (lineKey == key || (foldsTwenty && lineKey == QLatin1String("20")))
-            lines.append(columns(line, 3, store.ListWidth));
+            lines.append(columns(line, 3, GuideSettings::ListWidth));
     }
     if (code == 99) {
         lines << store.text(580) << QString();
@@ -97,7 +99,7 @@ QStringList ListSubjectsByCode(const DataStore &store, const QString &heading, i
                 continue;
             for (const QChar category : categories)
                 if (column(line, 2) == category)
-                    lines.append(columns(line, 3, store.ListWidth));
+                    lines.append(columns(line, 3, GuideSettings::ListWidth));
         }
     }
     return lines;
@@ -177,7 +179,7 @@ NodeAction nodeAction(int node, const DataStore &store)
     return {};
 }
 
-QStringList routeSheetLines(const DataStore &store, int kind)
+QStringList routeSheetLines(const DataStore &store, const QString &centreName, int kind)
 {
     struct Kind { int kind, line4, line6, course1, course2, info, branch; };
     // Kind 8 (the arts Bachillerato) lists the general degrees and FP titles.
@@ -186,13 +188,13 @@ QStringList routeSheetLines(const DataStore &store, int kind)
         {4, 69, 61, 1133048, 2034048, 25, 4}, {5, 69, 62, 1173048, 2044048, 24, 5},
         {6, 69, 63, 1163048, 2074048, 26, 2}, {8, 71, 64, 1123038, 2014038, 23, 0},
     };
-    QStringList sheet{store.CentreName, QString(), store.text(66)};
+    QStringList sheet{centreName, QString(), store.text(66)};
     const auto infoLines = [&](int code) {
         AddRouteSeparator(sheet);
         append(sheet, ListInfoByCode(store, code));
     };
     if (kind == 7) {
-        sheet = QStringList{store.CentreName};
+        sheet = QStringList{centreName};
         infoLines(36);
         infoLines(19);
         return sheet;
@@ -221,9 +223,9 @@ QStringList routeSheetLines(const DataStore &store, int kind)
     return sheet;
 }
 
-PrintJob PrintRouteSheet(const DataStore &store, int kind)
+PrintJob PrintRouteSheet(const DataStore &store, const QString &centreName, int kind)
 {
-    const QStringList sheet = routeSheetLines(store, kind);
+    const QStringList sheet = routeSheetLines(store, centreName, kind);
     PrintJob job;
     job.layout = PrintLayout::Columns;
     job.fixedFont = false;
@@ -304,8 +306,10 @@ bool StripBlink::tick(bool &stop)
 
 using namespace itinerarypopup;
 
-ItineraryPopups::ItineraryPopups(DataStore &store)
+ItineraryPopups::ItineraryPopups(DataStore &store, const GuideSettings &settings, NavigationState &flags)
     : m_store(store)
+    , m_settings(settings)
+    , m_flags(flags)
 {
 }
 
@@ -328,7 +332,7 @@ ItineraryPopups::Result ItineraryPopups::nodeClick(int node, bool diagramComplet
     case NodeAction::Kind::RouteSheet:
         // No popup opens, so none waits to be closed.
         r.kind = Result::Kind::RouteSheet;
-        r.job = PrintRouteSheet(m_store, action.value);
+        r.job = PrintRouteSheet(m_store, m_settings.CentreName, action.value);
         return r;
     case NodeAction::Kind::Info:
         r.list = infoPopup(m_store, action.value);
@@ -355,7 +359,7 @@ ItineraryPopups::StripResult ItineraryPopups::stripClick()
         r.list.wide = true;
     } else if (r.action.kind == StripAction::Kind::Screen) {
         // Those screens go back to this one, still shown below them.
-        m_store.OpenedFromDiagram = true;
+        m_flags.OpenedFromDiagram = true;
     }
     return r;
 }

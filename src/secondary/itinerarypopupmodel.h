@@ -11,6 +11,8 @@
 #include <optional>
 
 struct DataStore;
+struct GuideSettings;
+struct NavigationState;
 
 // The node popups of the itinerary diagram and the route sheets that seven
 // of its nodes print: pure builders over the store's "informa", "materias",
@@ -58,10 +60,11 @@ struct NodeAction
 NodeAction nodeAction(int node, const DataStore &store);
 
 // The route sheet of a kind (1, 3-8) as a print job: columns layout,
-// proportional font, no bold lines. An unknown kind gives an empty job.
-PrintJob PrintRouteSheet(const DataStore &store, int kind);
+// proportional font, no bold lines; the centre's name heads it. An unknown
+// kind gives an empty job.
+PrintJob PrintRouteSheet(const DataStore &store, const QString &centreName, int kind);
 // The sheet's lines 1..count, before they become a print job.
-QStringList routeSheetLines(const DataStore &store, int kind);
+QStringList routeSheetLines(const DataStore &store, const QString &centreName, int kind);
 
 // Where the popup, its close button and the strip go.
 struct PopupGeometry
@@ -115,7 +118,7 @@ public:
         PrintJob job;                    // RouteSheet
     };
 
-    explicit ItineraryPopups(DataStore &store);
+    ItineraryPopups(DataStore &store, const GuideSettings &settings, NavigationState &flags);
 
     // TForm2.b48Click for node 2..51.
     Result nodeClick(int node, bool diagramComplete);
@@ -137,6 +140,8 @@ public:
 
 private:
     DataStore &m_store;
+    const GuideSettings &m_settings;
+    NavigationState &m_flags;
     bool m_popupClosed = true;
     int m_currentNode = 0;
     bool m_popupHasMore = false;

@@ -9,6 +9,7 @@
 #include "platform/svgstrip.h"
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 #include "store/loadcontext.h"
 #include "store/messagesink.h"
 
@@ -183,7 +184,7 @@ TFlomce::TFlomce(ScreenContext &context, QWidget *parent)
     // A title bar with its close box alone: closing asks the exit question.
     : SectionScreen(context, parent,
                     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_store(*context.store)
+    , m_store(context.store)
 {
     FormCreate();
 }
@@ -207,14 +208,14 @@ void TFlomce::FormCreate()
 {
     setWindowTitle(centreName());
     setFixedSize(1024, 768);
-    if (m_store.CentreForms) {
+    if (CentreForms) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->geometry().center() - rect().center());
     }
 
     DialogSink sink(m_context.dialogs);
     LoadContext ctx{m_store, sink, QDir(m_context.guideFolder)};
-    m_model.FormCreate(ctx, m_store.ListWidth);
+    m_model.FormCreate(ctx, GuideSettings::ListWidth);
 
     TimerPar.setInterval(StepBlinkMs);
     Timerfle.setInterval(PromptBlinkMs);
@@ -371,7 +372,7 @@ void TFlomce::createPanel()
         list->setFocusPolicy(Qt::NoFocus);
         list->setUniformItemSizes(true);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        auto *delegate = new ExplanationDelegate(bullet, m_store.ListWidth, list);
+        auto *delegate = new ExplanationDelegate(bullet, GuideSettings::ListWidth, list);
         delegate->setItemHeight(itemHeight);
         list->setItemDelegate(delegate);
     };

@@ -75,6 +75,7 @@ private:
     QLabel *makeLabel(const QString &name, QWidget *parent, int left, int top);
 
     DataStore &m_store;
+    bool CentreForms = true;     // the window opens centred on the display
     lomce::LomceModel m_model;
     bool m_hintsShown = false;
 };

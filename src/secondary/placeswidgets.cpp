@@ -164,10 +164,10 @@ void CommunityChoicePanel::addComponents(QHash<QString, QWidget *> &components)
 
 namespace placeswidgets {
 
-RegionMapView *addRegionMap(QHash<QString, QWidget *> &components, DataStore &store, const QString &name,
-                            regionmap::Map map, QWidget *parent, QPoint at, QWidget *labelHost, int labelOffset)
+RegionMapView *addRegionMap(QHash<QString, QWidget *> &components, DataStore &store, NavigationState &flags,
+                            const QString &name, regionmap::Map map, QWidget *parent, QPoint at, QWidget *labelHost, int labelOffset)
 {
-    auto *view = new RegionMapView(store, map, parent);
+    auto *view = new RegionMapView(store, flags, map, parent);
     view->setObjectName(name);
     view->move(at);
     view->setLabelHost(labelHost);
@@ -206,15 +206,15 @@ void setShown(std::initializer_list<QWidget *> widgets, bool visible)
             w->setVisible(visible);
 }
 
-SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, PlacesState &state, QWidget *screen,
-                   QPoint at, int labelOffset, const QString &closeCaption, std::function<void()> listPlaces)
+SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, NavigationState &flags,
+                   PlacesState &state, QWidget *screen, QPoint at, int labelOffset, const QString &closeCaption, std::function<void()> listPlaces)
 {
     SubMaps maps;
-    maps.catalonia = addRegionMap(components, store, QStringLiteral("mapac"), regionmap::Map::Catalonia, screen, at,
+    maps.catalonia = addRegionMap(components, store, flags, QStringLiteral("mapac"), regionmap::Map::Catalonia, screen, at,
                                   screen, labelOffset);
-    maps.madrid = addRegionMap(components, store, QStringLiteral("mapam"), regionmap::Map::Madrid, screen, at, screen,
+    maps.madrid = addRegionMap(components, store, flags, QStringLiteral("mapam"), regionmap::Map::Madrid, screen, at, screen,
                                labelOffset);
-    maps.barcelona = new BarcelonaAreaList(store, screen, QRect(100, 356, 281, 110), QRect(100, 470, 89, 30),
+    maps.barcelona = new BarcelonaAreaList(store, flags, screen, QRect(100, 356, 281, 110), QRect(100, 470, 89, 30),
                                            closeCaption);
     components.insert(QStringLiteral("listBarcelona"), maps.barcelona->list());
     components.insert(QStringLiteral("BotCerrar"), maps.barcelona->closeButton());
@@ -341,7 +341,7 @@ void showPlaceListing(const ScreenContext &context, DataStore &store, const Plac
     view.title->setText(context.text(190) + QStringLiteral(" - ") + context.text(listing.titlePanelLine));
     view.selection->hide();
     view.grid->setTitlesClickable(!allTitles);
-    store.GridTitlesClickable = true;
+    context.flags.GridTitlesClickable = true;
     showCentreRows(view.panel, view.grid, nullptr, listing.rows, listing.topRow, takeFocus);
 }
 

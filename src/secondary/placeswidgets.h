@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 struct DataStore;
+struct NavigationState;
 struct ScreenContext;
 class BarcelonaAreaList;
 class RegionMapView;
@@ -95,8 +96,8 @@ namespace placeswidgets {
 
 // A region map at `at` of `parent`; its hover label (in the panel colour,
 // Arial 8 bold) lives on `labelHost`, `labelOffset` below the pointer.
-RegionMapView *addRegionMap(QHash<QString, QWidget *> &components, DataStore &store, const QString &name,
-                            regionmap::Map map, QWidget *parent, QPoint at, QWidget *labelHost, int labelOffset);
+RegionMapView *addRegionMap(QHash<QString, QWidget *> &components, DataStore &store, NavigationState &flags,
+                            const QString &name, regionmap::Map map, QWidget *parent, QPoint at, QWidget *labelHost, int labelOffset);
 // A raised caption panel: Arial 11 bold, centred, on the panel colour.
 QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &store, const QString &name,
                         QWidget *parent, const QRect &rect);
@@ -116,8 +117,8 @@ struct SubMaps
     RegionMapView *madrid = nullptr;
     BarcelonaAreaList *barcelona = nullptr;
 };
-SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, PlacesState &state, QWidget *screen,
-                   QPoint at, int labelOffset, const QString &closeCaption, std::function<void()> listPlaces);
+SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, NavigationState &flags,
+                   PlacesState &state, QWidget *screen, QPoint at, int labelOffset, const QString &closeCaption, std::function<void()> listPlaces);
 
 // The map of Spain on `mapPanel` (community names up to column
 // `nameColumn`), the sub-maps at `subMapsAt` and the Barcelona area list of
@@ -125,10 +126,10 @@ SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, Plac
 // click slots. Returns the area list, which the screen owns.
 template <typename Screen>
 BarcelonaAreaList *addPlaceMaps(Screen *screen, QHash<QString, QWidget *> &components, DataStore &store,
-                                PlacesState &state, QWidget *mapPanel, int nameColumn, QPoint subMapsAt,
+                                NavigationState &flags, PlacesState &state, QWidget *mapPanel, int nameColumn, QPoint subMapsAt,
                                 int subLabelOffset, const QString &closeCaption)
 {
-    screen->mapa = addRegionMap(components, store, QStringLiteral("mapa"), regionmap::Map::Communities, mapPanel,
+    screen->mapa = addRegionMap(components, store, flags, QStringLiteral("mapa"), regionmap::Map::Communities, mapPanel,
                                 QPoint(2, 2), screen, 130);
     screen->mapa->setNameFunction(
         [&store, nameColumn](int code) { return regionmap::communityName(store, code, nameColumn); });
@@ -136,7 +137,7 @@ BarcelonaAreaList *addPlaceMaps(Screen *screen, QHash<QString, QWidget *> &compo
     components.insert(QStringLiteral("PanelMapa"), screen->PanelMapa);
     screen->TimerEstrellas = screen->mapa->starTimer();
     screen->TimerEstrellas->setObjectName(QStringLiteral("TimerEstrellas"));
-    const SubMaps subMaps = addSubMaps(components, store, state, screen, subMapsAt, subLabelOffset, closeCaption,
+    const SubMaps subMaps = addSubMaps(components, store, flags, state, screen, subMapsAt, subLabelOffset, closeCaption,
                                        [screen] { screen->ListSelLugFPClick(-1); });
     screen->mapac = subMaps.catalonia;
     screen->mapam = subMaps.madrid;

@@ -192,7 +192,7 @@ void TEstadisticas::buildWidgets()
 
 QFrame *TEstadisticas::buildFrame()
 {
-    const DataStore &store = storeOrEmpty();
+    const DataStore &store = m_context.store;
 
     // The whole window: the floor and the frame strips.
     QFrame *whole = make<QFrame>(QStringLiteral("PanelEstadisticas"), this);
@@ -372,8 +372,7 @@ void TEstadisticas::showFromOpening(QScrollBar *scroll, void (TEstadisticas::*ch
 void TEstadisticas::labelEstad1Click()
 {
     beginOpening(false);
-    const DataStore &store = storeOrEmpty();
-    m_model.openCentres(store, store.ChosenGsTitle);
+    m_model.openCentres(m_context.store, m_context.flags.ChosenGsTitle);
     m_title1->setText(m_context.text(228));
     m_title2->setText(m_context.text(226));
     ButEsta1Click();
@@ -393,7 +392,7 @@ void TEstadisticas::labelEstad3Click()
     QStringList figures;
     if (!readFamilyFiles(&families, &figures))
         return;
-    const int family = m_context.store ? m_context.store->StatisticsFamily : 1;
+    const int family = m_context.flags.StatisticsFamily;
     reportBadFields(m_model.openFamilies(families, figures, family));
     m_title1->setText(m_context.text(231));
     m_title2->setText(QStringLiteral("%"));
@@ -407,7 +406,7 @@ void TEstadisticas::labelEstad4Click()
     QStringList figures;
     if (!readFamilyFiles(&families, &figures))
         return;
-    const int family = m_context.store ? m_context.store->StatisticsFamily : 1;
+    const int family = m_context.flags.StatisticsFamily;
     reportBadFields(m_model.openStudiesJobs(families, figures, family));
     // Every family on one scale, so that scrolling compares like with like.
     double largest = 0;

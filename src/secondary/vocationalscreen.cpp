@@ -9,13 +9,13 @@
 #include <QLabel>
 #include <QListWidget>
 
-VocationalScreen::VocationalScreen(ScreenContext &context, PrintService *print, NavigationState *flags,
-                                   PlacesState *places, QWidget *parent)
-    : PrintingScreen(context, print, flags, parent)
+VocationalScreen::VocationalScreen(ScreenContext &context, PrintService *print, PlacesState *places,
+                                   QWidget *parent)
+    : PrintingScreen(context, print, parent)
     , m_placesState(places ? *places : PlacesState::shared())
 {
     // The chosen title flashes in its caption.
-    m_blinker = new Blinker(m_store, [this](const QString &name) {
+    m_blinker = new Blinker(*m_flags, [this](const QString &name) {
         if (PanelCarSel)
             PanelCarSel->setText(name);
     }, 9, this);
@@ -73,9 +73,9 @@ bool FamilyTitlesScreen::chooseClickedTitle(int row)
 {
     ensureBuilt();
     FamilyTitlesModel &model = titlesModel();
-    const bool chosen = m_store.TitleFromGrid ? model.chooseTitleFromGrid(m_store.GridPickedItem)
+    const bool chosen = m_flags->TitleFromGrid ? model.chooseTitleFromGrid(m_flags->GridPickedItem)
                                               : model.chooseTitle(row);
-    m_store.TitleFromGrid = false;
+    m_flags->TitleFromGrid = false;
     return chosen;
 }
 

@@ -36,7 +36,7 @@ public slots:
 
 protected:
     // `places` defaults to the places state the vocational screens share.
-    VocationalScreen(ScreenContext &context, PrintService *print, NavigationState *flags, PlacesState *places,
+    VocationalScreen(ScreenContext &context, PrintService *print, PlacesState *places,
                      QWidget *parent);
 
     // The screen's places engine and how it shows one of its listings.

@@ -16,7 +16,8 @@ ScreenDataLoader screenDataLoader(const QString &screen)
     return loaders.value(screen);
 }
 
-EarlyLoads::EarlyLoads(DataStore &store, const QDir &folder) : m_store(store), m_folder(folder)
+EarlyLoads::EarlyLoads(DataStore &store, const GuideSettings &settings, const QDir &folder)
+    : m_store(store), m_settings(settings), m_folder(folder)
 {
 }
 
@@ -46,7 +47,7 @@ void EarlyLoads::loadWhile(const std::function<bool()> &worthIt)
             return;
         const QString &screen = groups.at(m_next++);
         RecordingMessageSink held;
-        screenDataLoader(screen)(m_store, held, m_folder);
+        screenDataLoader(screen)(m_store, held, m_folder, m_settings);
         const bool aborted = m_store.AbortStart;
         m_groups.insert(screen, {held.messages, aborted});
         m_store.AbortStart = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 #include "store/messagesink.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@
 
 // The tables a screen's creation loads before the screen itself is made;
 // null for screens that load nothing.
-using ScreenDataLoader = void (*)(DataStore &, MessageSink &, const QDir &);
+using ScreenDataLoader = void (*)(DataStore &, MessageSink &, const QDir &, const GuideSettings &);
 ScreenDataLoader screenDataLoader(const QString &screen);
 
 // While the font system starts on its worker thread, the GUI thread has
@@ -23,7 +24,7 @@ ScreenDataLoader screenDataLoader(const QString &screen);
 class EarlyLoads
 {
 public:
-    EarlyLoads(DataStore &store, const QDir &folder);
+    EarlyLoads(DataStore &store, const GuideSettings &settings, const QDir &folder);
 
     // The screens whose tables may be loaded early, in their order.
     static QStringList screens();
@@ -45,6 +46,7 @@ private:
         bool aborted = false;
     };
     DataStore &m_store;
+    const GuideSettings &m_settings;
     QDir m_folder;
     QHash<QString, Group> m_groups;
     int m_next = 0;

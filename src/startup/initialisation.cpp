@@ -2,6 +2,7 @@
 
 #include "platform/datafiles.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 #include "store/messagesink.h"
 #include "store/storeloader.h"
 
@@ -12,20 +13,20 @@ bool mazeGamePossible(const QDir &folder, int directXVersion)
         && directXVersion >= 7;
 }
 
-void initialiseGuide(DataStore &store, const InstallationSettings &settings,
+void initialiseGuide(DataStore &store, GuideSettings &guide, const InstallationSettings &settings,
                      const QStringList &arguments, MessageSink &sink, const QDir &folder)
 {
     StartOptions start = optionsFromSettings(settings);
     applyCommandLine(arguments, start);
 
     store.AbortStart = false;
-    store.CentreName = settings.centreName;
-    store.InfoHost = settings.infoHost;
-    store.LanguageFolder = start.languageFolder;
-    store.LanguageSet = start.languageSet;
-    store.RegisterHost = settings.registerHost;
-    store.PortalHost = settings.portalHost;
-    store.AnimationMode = start.animationMode && mazeGamePossible(folder, DirectXMajorVersion(settings));
+    guide.CentreName = settings.centreName;
+    guide.InfoHost = settings.infoHost;
+    guide.LanguageFolder = start.languageFolder;
+    guide.LanguageSet = start.languageSet;
+    guide.RegisterHost = settings.registerHost;
+    guide.PortalHost = settings.portalHost;
+    guide.AnimationMode = start.animationMode && mazeGamePossible(folder, DirectXMajorVersion(settings));
 
-    initialiseStore(store, sink, folder);
+    initialiseStore(store, sink, folder, guide);
 }

@@ -6,14 +6,16 @@
 #include <QStringList>
 
 struct DataStore;
+struct GuideSettings;
 class MessageSink;
 
-// The data store's start-up: the installation's settings, the command line,
-// the maze-game test, then the store's own loading (catalogue, text values,
-// bitmaps, star points, region grids) with its messages and AbortStart.
+// The guide's start-up: the installation's settings and the command line
+// into `guide` (with the maze-game test), then the store's own loading
+// (catalogue, text values, bitmaps, star points, region grids) with its
+// messages and AbortStart.
 // Every failure shows a message naming the file or, for the maps and the
 // region grids, names it on standard error next to its message.
-void initialiseGuide(DataStore &store, const InstallationSettings &settings,
+void initialiseGuide(DataStore &store, GuideSettings &guide, const InstallationSettings &settings,
                      const QStringList &arguments, MessageSink &sink, const QDir &folder);
 
 // AnimationMode survives only when both sprite collections are in the guide's

@@ -17,7 +17,9 @@
 #include "startup/initialisation.h"
 #include "startup/installsettings.h"
 #include "startup/screenregistry.h"
+#include "platform/navigationstate.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 #include "store/messagesink.h"
 #include "store/storeloader.h"
 
@@ -82,9 +84,9 @@ public:
 class BodyCreator : public ScreenCreator
 {
 public:
-    BodyCreator(ScreenRegistry &registry, ScreenContext &context, DataStore &store,
+    BodyCreator(ScreenRegistry &registry, ScreenContext &context, DataStore &store, const GuideSettings &settings,
                 MessageSink &sink, const QDir &folder, TBienvenida &splash, EarlyLoads &early)
-        : m_registry(registry), m_context(context), m_store(store), m_sink(sink)
+        : m_registry(registry), m_context(context), m_store(store), m_settings(settings), m_sink(sink)
         , m_folder(folder), m_splash(splash), m_early(early)
     {
     }
@@ -93,7 +95,7 @@ public:
     {
         if (!m_early.deliver(name, m_sink)) {
             if (const ScreenDataLoader load = screenDataLoader(name))
-                load(m_store, m_sink, m_folder);
+                load(m_store, m_sink, m_folder, m_settings);
         }
         m_registry.create(name, m_context);
         // A creation may abort the start and a later one clear the flag again
@@ -114,6 +116,7 @@ private:
     ScreenRegistry &m_registry;
     ScreenContext &m_context;
     DataStore &m_store;
+    const GuideSettings &m_settings;
     MessageSink &m_sink;
     QDir m_folder;
     TBienvenida &m_splash;
@@ -142,10 +145,12 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
     const QDir folder(options.guideFolder);
     const InstallationSettings settings = readInstallationSettings(options.guideFolder);
     auto store = std::make_unique<DataStore>();
+    GuideSettings guide;
+    NavigationState flags;
     MessageBoxSink messageBoxes(fonts);
     MessageSink &sink = options.messages ? *options.messages : messageBoxes;
-    initialiseGuide(*store, settings, options.arguments, sink, folder);
-    EarlyLoads early(*store, folder);
+    initialiseGuide(*store, guide, settings, options.arguments, sink, folder);
+    EarlyLoads early(*store, guide, folder);
     std::unique_ptr<TBienvenida> splashWindow;
     if (!store->AbortStart) {
         early.loadWhile([&fonts] { return !fonts.done(); });
@@ -176,12 +181,13 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
     if (!modes)
         modes = std::make_unique<FixedDisplay>();
     ProgramDialogs dialogs;
-    DisplayModeControl displayMode(*modes, dialogs, &store->DisplayModeChanged);
+    DisplayModeControl displayMode(*modes, dialogs);
 
     bool ending = false;
     int rc = 1;
     {
-        ScreenContext context;
+        DataStore &s = *store;
+        ScreenContext context{s, guide, flags};
         ScreenRegistry registry;
         registerScreens(registry, [&dialogs](QWidget *form) {
             dialogs.form4 = std::make_unique<Form4Dialogs>(*static_cast<TForm4 *>(form));
@@ -190,19 +196,14 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
         TBienvenida &splash = *splashWindow;
         splash.repaint();
 
-        DataStore &s = *store;
-        context.store = &s;
         context.dialogs = &dialogs;
         context.navigator = &registry;
         context.sounds = &sounds;
         context.shell = &shell;
         context.displayMode = &displayMode;
         context.guideFolder = options.guideFolder;
-        context.textLine = [&s](int line) { return s.text(line); };
-        context.centreName = [&s] { return s.CentreName; };
-        context.animationMode = [&s] { return s.AnimationMode; };
         context.exitProgram = [&] {
-            runExitProtocol(registry, s.AnimationMode, displayMode, [&] {
+            runExitProtocol(registry, guide.AnimationMode, displayMode, [&] {
                 ending = true;
                 // exit(), not quit(): quit() first asks every window to close,
                 // and the home screen answers a close with the exit question.
@@ -222,8 +223,8 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
             QTimer::singleShot(0, qApp, [&sounds] { sounds.prepare(); });
         };
 
-        BodyCreator creator(registry, context, s, sink, folder, splash, early);
-        const bool created = runCreationPlan(creationPlan(s.AnimationMode), creator,
+        BodyCreator creator(registry, context, s, guide, sink, folder, splash, early);
+        const bool created = runCreationPlan(creationPlan(guide.AnimationMode), creator,
                                              [&creator] { return creator.aborted(); });
         // Quitting before the event loop runs would be lost: check here.
         if (created && !creator.aborted() && !ending) {

@@ -63,8 +63,7 @@ QWidget *ScreenRegistry::create(const QString &name, ScreenContext &context)
         // created after them read. The program body has loaded the screen's
         // files just before; the real screen makes the same call in its own
         // creation.
-        if (context.store)
-            prepareTablesOfPlaceholder(name, *context.store);
+        prepareTablesOfPlaceholder(name, context.store);
         widget = new PlaceholderScreen(name, context);
     }
     if (widget->objectName().isEmpty())
@@ -103,10 +102,7 @@ bool ScreenRegistry::isScreenVisible(const QString &name) const
 void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget *)> &bindDialog)
 {
     registry.setFactory(screens::Menu, [](ScreenContext &context) -> QWidget * {
-        // The menu draws from the data store; without one, a stand-in.
-        if (!context.store)
-            return new HomePlaceholder(screens::Menu, context);
-        return new Tform0(context, NavigationState::shared());
+        return new Tform0(context);
     });
     registry.setFactory(screens::Maze, [](ScreenContext &context) -> QWidget * {
         return new Tform9(context);
@@ -118,48 +114,43 @@ void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget 
         return new TEstadisticas(context);
     });
     registry.setFactory(screens::Itineraries, [](ScreenContext &context) -> QWidget * {
-        return context.store ? new TForm2(context) : nullptr;
+        return new TForm2(context);
     });
     registry.setFactory(screens::Certificates, [](ScreenContext &context) -> QWidget * {
-        if (!context.store)
-            return nullptr;
         return new TCertifica(context);
     });
     registry.setFactory(screens::Catalogue, [](ScreenContext &context) -> QWidget * {
-        if (!context.store)
-            return nullptr;
         return new TFormCat(context);
     });
     registry.setFactory(screens::Lomce, [](ScreenContext &context) -> QWidget * {
-        return context.store ? new TFlomce(context) : nullptr;
+        return new TFlomce(context);
     });
     registry.setFactory(screens::HigherTraining, [](ScreenContext &context) -> QWidget * {
-        return context.store ? new TForm8(context) : nullptr;
+        return new TForm8(context);
     });
     registry.setFactory(screens::Intermediate, [](ScreenContext &context) -> QWidget * {
-        return context.store ? new TForm3(context) : nullptr;
+        return new TForm3(context);
     });
     registry.setFactory(screens::InitialTraining, [](ScreenContext &context) -> QWidget * {
-        return context.store ? new TFIniPro(context) : nullptr;
+        return new TFIniPro(context);
     });
     registry.setFactory(screens::Professions, [](ScreenContext &context) -> QWidget * {
-        return context.store ? new Tprofe(context) : nullptr;
+        return new Tprofe(context);
     });
     registry.setFactory(screens::UniversityAccess, [](ScreenContext &context) -> QWidget * {
         return new TForm6(context);
     });
     registry.setFactory(screens::Counsel, [](ScreenContext &context) -> QWidget * {
-        return context.store ? new TFormCon(context) : nullptr;
+        return new TFormCon(context);
     });
     registry.setFactory(screens::Degrees, [](ScreenContext &context) -> QWidget * {
-        return context.store ? new TForm1(context) : nullptr;
+        return new TForm1(context);
     });
     registry.setFactory(screens::StarMap, [](ScreenContext &context) -> QWidget * {
-        return context.store ? new TForm7(context) : nullptr;
+        return new TForm7(context);
     });
     registry.setFactory(screens::YesNo, [bindDialog](ScreenContext &context) -> QWidget * {
-        auto *form = new TForm4(context.centreName ? context.centreName() : QString(),
-                                context.text(141), context.text(140));
+        auto *form = new TForm4(context.centreName(), context.text(141), context.text(140));
         if (bindDialog)
             bindDialog(form);
         return form;

@@ -28,71 +28,16 @@ struct StarredCommunity
     int HeaderRow = 0;
 };
 
-// Everything the guide's screens share: the tables filled from the data
-// files, the work lists, the record tables, the region grids, the text
-// catalogue with its text values, the shared bitmaps and the start-up values
-// and flags. One instance lives for the whole run; it is passed by
-// reference to whoever reads or fills it.
+// The tables the guide's screens share: the tables filled from the data
+// files, the tables derived from them, the record tables, the region grids,
+// the text catalogue with its text values and the shared bitmaps. One
+// instance lives for the whole run; it is passed by reference to whoever
+// reads or fills it. The settings are in GuideSettings, the flags between
+// screens in NavigationState.
 struct DataStore
 {
-    // --- Settings and start-up flags ---------------------------------------
-    QString CentreName;
-    QString InfoHost;                 // server of the information pages, host[:port]; empty: none
-    QString LanguageFolder;           // "catVal\", "galego\", "euskera\" or empty
-    bool LanguageSet = false;
-    bool AnimationMode = false;
+    // Start-up control, kept here because every loader sets it through the store it fills.
     bool AbortStart = false;
-    bool DisplayModeChanged = false;
-    // Hosts of the register of degrees and of the education portal (tramvel.ini
-    // [web]); empty leaves their links inert.
-    QString RegisterHost;
-    QString PortalHost;
-
-    // --- Start-up values ---------------------------------------------------
-    int ListWidth = 60;
-    int NameWidth = 50;
-    int TableWidth = 60;
-    int MapLabelWidth = 115;
-    int HelpStep = 0;
-    int FontSizeOffset = 0;           // -2 on screens of more than 100 pixels per inch
-    QString ProgramFolder;            // the folder of the program's own files
-    int BlinkCount = 0;
-    int MapRegion = 1;
-    // Map state shared by every screen with a region map or a star timer:
-    // the star radii (cycling 1 to 3), the community picked by a map click,
-    // hover lists frozen after a click, and the degrees map taking no clicks.
-    int StarRadiusX = 0;
-    int StarRadiusY = 0;
-    int SelectedCommunity = 0;
-    bool HoverFrozen = false;
-    bool DegreesMapLocked = false;
-    bool ShowCentreColumn2 = true;
-    bool CentreForms = true;
-    bool TitleFromGrid = false;
-    bool GridTitlesClickable = false;
-    bool GameStarted = false;
-    bool OpenedFromDiagram = false;
-    bool FromUniversityGrid = false;
-    int GridPickedItem = 0;
-    // The pupil's name for printed results, shared by the questionnaires
-    // (at most 45 characters; emptied when a questionnaire starts again).
-    QString PupilName;
-    // What the higher-training screen hands to the statistics screen: the GS
-    // title (its line in "fp") and the professional family (line of "familias").
-    int ChosenGsTitle = 0;
-    int StatisticsFamily = 0;
-
-    // File names fixed at start.
-    QString SpriteCollectionFile = QStringLiteral("segdxg1.DXG");
-    QString LibraryCollectionFile = QStringLiteral("biblio.DXG");
-    QString MenuPictureFile1 = QStringLiteral("imagen");
-    QString MenuPictureFile2 = QStringLiteral("imagen2");
-    QString MenuTileFile = QStringLiteral("parte");
-    QString FloorFile = QStringLiteral("suelo");
-    QString RightFrameFile = QStringLiteral("marcode");
-    QString LeftFrameFile = QStringLiteral("marcoiz");
-    QString TopFrameFile = QStringLiteral("marcoar");
-    QString SignPictureFile = QStringLiteral("rotulon.bmp");
 
     // --- Text tables and their counts ---------------------------------------
     TextTable DegreeNames;            int DegreeCount = 0;          // "carreran"
@@ -256,16 +201,6 @@ struct DataStore
     QImage RightFrameBitmap;      // "marcode"
     QImage LeftFrameBitmap;       // "marcoiz"
     QImage TopFrameBitmap;        // "marcoar"
-    QImage DoorBackground;
-    QImage SavedBackground;
-    QImage SpeechBoxBackground;   // made by the itineraries screen
-
-    // The name of a data file that carries wording: the language folder in
-    // front when one is in use.
-    QString languageName(const QString &name) const
-    {
-        return LanguageSet ? LanguageFolder + name : name;
-    }
 };
 
 // Releases every table and bitmap: the store is back to its state at start.

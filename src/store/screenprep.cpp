@@ -206,11 +206,6 @@ void prepareItinerariesScreenTables(DataStore &s)
     // Only the itinerary and area names count as lines of the table; the
     // report texts after them stay where they are.
     s.ItineraryTextCount = 20;
-
-    // The intermediate screen keeps the background under its intro's speech
-    // box here.
-    s.SpeechBoxBackground = QImage(118, 53, QImage::Format_RGB32);
-    s.SpeechBoxBackground.fill(Qt::white);
 }
 
 void prepareInitialTrainingScreenTables(DataStore &s)

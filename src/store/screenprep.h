@@ -26,7 +26,7 @@ void prepareHigherTrainingScreenTables(DataStore &store);
 // Itineraries screen (Form2): the first 11 lines of GmQuestionnaire become
 // GmInterests and the activity lines move up; ActivityInterestA/B from their
 // columns 3 and 4; GmFamilySplit and the closing entry of GmFamilyStarts;
-// ItineraryTexts counts 20 lines; SpeechBoxBackground (118 x 53) is made.
+// ItineraryTexts counts 20 lines.
 void prepareItinerariesScreenTables(DataStore &store);
 
 // Initial-training screen (FIniPro): column 45 of PcpiPlaceCentres2 blanked

@@ -40,24 +40,24 @@ void loadBitmap(LoadContext &ctx, const QString &name, QImage &bitmap, BitmapKin
 
 } // namespace
 
-void initialiseStore(DataStore &store, MessageSink &sink, const QDir &folder)
+void initialiseStore(DataStore &store, MessageSink &sink, const QDir &folder, const GuideSettings &settings)
 {
     LoadContext ctx{store, sink, folder};
 
-    if (!LoadTextCatalogue(ctx, store.languageName(QStringLiteral("textos"))))
+    if (!LoadTextCatalogue(ctx, settings.languageName(QStringLiteral("textos"))))
         return;
     DistributeTexts(store);
 
     loadBitmap(ctx, QStringLiteral("chica.bmp"), store.GirlBitmap, BitmapKind::Plain);
-    loadBitmap(ctx, store.MenuTileFile, store.MenuTileBitmap, BitmapKind::Plain);
+    loadBitmap(ctx, settings.MenuTileFile, store.MenuTileBitmap, BitmapKind::Plain);
     loadBitmap(ctx, QStringLiteral("heli.bmp"), store.HeliBitmap, BitmapKind::Plain);
     loadBitmap(ctx, QStringLiteral("mapa"), store.MapBitmap, BitmapKind::Map);
     loadBitmap(ctx, QStringLiteral("mapac"), store.CataloniaMapBitmap, BitmapKind::Map);
     loadBitmap(ctx, QStringLiteral("mapam"), store.MadridMapBitmap, BitmapKind::Map);
-    loadBitmap(ctx, store.FloorFile, store.FloorBitmap, BitmapKind::Plain);
-    loadBitmap(ctx, store.RightFrameFile, store.RightFrameBitmap, BitmapKind::Plain);
-    loadBitmap(ctx, store.LeftFrameFile, store.LeftFrameBitmap, BitmapKind::Plain);
-    loadBitmap(ctx, store.TopFrameFile, store.TopFrameBitmap, BitmapKind::Plain);
+    loadBitmap(ctx, settings.FloorFile, store.FloorBitmap, BitmapKind::Plain);
+    loadBitmap(ctx, settings.RightFrameFile, store.RightFrameBitmap, BitmapKind::Plain);
+    loadBitmap(ctx, settings.LeftFrameFile, store.LeftFrameBitmap, BitmapKind::Plain);
+    loadBitmap(ctx, settings.TopFrameFile, store.TopFrameBitmap, BitmapKind::Plain);
 
     FillStarPoints(store);
     // The province codes are constants too; the places screens write them
@@ -74,25 +74,25 @@ void initialiseStore(DataStore &store, MessageSink &sink, const QDir &folder)
     SplitRegionGrids(store, work);
 }
 
-void loadDegreesScreenData(DataStore &s, MessageSink &sink, const QDir &folder)
+void loadDegreesScreenData(DataStore &s, MessageSink &sink, const QDir &folder, const GuideSettings &settings)
 {
     LoadContext ctx{s, sink, folder};
-    auto L = [&s](const char *name) { return s.languageName(QString::fromLatin1(name)); };
+    auto L = [&settings](const char *name) { return settings.languageName(QString::fromLatin1(name)); };
 
     LoadSubjectList(ctx, L("materiasp"));
-    LoadTextTable(ctx, L("carreran"), s.DegreeNames, s.DegreeCount, s.ListWidth);
+    LoadTextTable(ctx, L("carreran"), s.DegreeNames, s.DegreeCount, GuideSettings::ListWidth);
     LoadTextTable(ctx, L("carreranb"), s.DegreeGroupNames, s.DegreeGroupCount, 60);
-    LoadTextTable(ctx, L("otros"), s.OtherStudies, s.OtherStudyCount, s.NameWidth);
+    LoadTextTable(ctx, L("otros"), s.OtherStudies, s.OtherStudyCount, GuideSettings::NameWidth);
     LoadTextTable(ctx, L("itinerar"), s.ItineraryTexts, s.ItineraryTextCount, 60);
-    LoadTextTable(ctx, L("fp"), s.GsTitles, s.GsTitleCount, s.TableWidth);
-    LoadHeaderLines(ctx, L("fp"), s.GsFamilies, s.GsFamilyCount, s.TableWidth, s.GsFamilyStarts);
+    LoadTextTable(ctx, L("fp"), s.GsTitles, s.GsTitleCount, GuideSettings::TableWidth);
+    LoadHeaderLines(ctx, L("fp"), s.GsFamilies, s.GsFamilyCount, GuideSettings::TableWidth, s.GsFamilyStarts);
     LoadTextTable(ctx, L("reqfp"), s.GsRequirements, s.GsRequirementCount, 50);
     LoadTitleBlocks(ctx, L("asignafp"), 1);
     LoadOtherBlocks(ctx, L("asignaot"));
     LoadRawTextTable(ctx, L("activida"), s.Activities, s.ActivityCount);
     LoadRawTextTable(ctx, L("familias"), s.Families, s.FamilyCount);
     // "profesio" always takes the language folder's name (empty for Spanish).
-    LoadDegreeProfessionCodes(ctx, s.LanguageFolder + QStringLiteral("profesio"));
+    LoadDegreeProfessionCodes(ctx, settings.LanguageFolder + QStringLiteral("profesio"));
     if (s.AbortStart)
         return;
 
@@ -113,7 +113,7 @@ void loadDegreesScreenData(DataStore &s, MessageSink &sink, const QDir &folder)
     LoadDoubleDegrees(ctx, QStringLiteral("dobles"), s.DoubleDegreeBlockCount);
 }
 
-void loadHigherTrainingScreenData(DataStore &s, MessageSink &sink, const QDir &folder)
+void loadHigherTrainingScreenData(DataStore &s, MessageSink &sink, const QDir &folder, const GuideSettings &)
 {
     LoadContext ctx{s, sink, folder};
     LoadComarcaList(ctx, QStringLiteral("comarcas"), s.ComarcaCount, 20);
@@ -123,28 +123,28 @@ void loadHigherTrainingScreenData(DataStore &s, MessageSink &sink, const QDir &f
     // centre lines); that preparation belongs to the screen's places code.
 }
 
-void loadCounselScreenData(DataStore &s, MessageSink &sink, const QDir &folder)
+void loadCounselScreenData(DataStore &s, MessageSink &sink, const QDir &folder, const GuideSettings &settings)
 {
     LoadContext ctx{s, sink, folder};
-    LoadTextTable(ctx, s.languageName(QStringLiteral("cualidad")), s.Qualities, s.QualityCount,
-                  s.TableWidth);
-    LoadTextTable(ctx, s.languageName(QStringLiteral("interes")), s.Interests, s.InterestCount,
-                  s.TableWidth);
+    LoadTextTable(ctx, settings.languageName(QStringLiteral("cualidad")), s.Qualities, s.QualityCount,
+                  GuideSettings::TableWidth);
+    LoadTextTable(ctx, settings.languageName(QStringLiteral("interes")), s.Interests, s.InterestCount,
+                  GuideSettings::TableWidth);
 }
 
-void loadItinerariesScreenData(DataStore &s, MessageSink &sink, const QDir &folder)
+void loadItinerariesScreenData(DataStore &s, MessageSink &sink, const QDir &folder, const GuideSettings &settings)
 {
     LoadContext ctx{s, sink, folder};
-    auto L = [&s](const char *name) { return s.languageName(QString::fromLatin1(name)); };
+    auto L = [&settings](const char *name) { return settings.languageName(QString::fromLatin1(name)); };
 
-    LoadTextTable(ctx, L("materias"), s.EsoSubjects, s.EsoSubjectCount, s.ListWidth);
-    LoadTextTable(ctx, L("informa"), s.InfoTexts, s.InfoTextCount, s.ListWidth);
+    LoadTextTable(ctx, L("materias"), s.EsoSubjects, s.EsoSubjectCount, GuideSettings::ListWidth);
+    LoadTextTable(ctx, L("informa"), s.InfoTexts, s.InfoTextCount, GuideSettings::ListWidth);
     LoadTextTable(ctx, L("fps"), s.FpBranchTitles, s.FpBranchTitleCount, 50);
     LoadTextTable(ctx, L("cuestion"), s.Questions, s.QuestionCount, 50);
     LoadTextTable75(ctx, L("cuesgm"), s.GmQuestionnaire, s.GmQuestionnaireCount, 75);
     LoadTextTable(ctx, L("itinerar"), s.ItineraryTexts, s.ItineraryTextCount, 54);
-    LoadTextTable(ctx, L("fp2"), s.GmTitles, s.GmTitleCount, s.TableWidth);
-    LoadHeaderLines(ctx, L("fp2"), s.GmFamilies, s.GmFamilyCount, s.TableWidth, s.GmFamilyStarts);
+    LoadTextTable(ctx, L("fp2"), s.GmTitles, s.GmTitleCount, GuideSettings::TableWidth);
+    LoadHeaderLines(ctx, L("fp2"), s.GmFamilies, s.GmFamilyCount, GuideSettings::TableWidth, s.GmFamilyStarts);
     LoadTitleBlocks(ctx, L("asignagm"), 0);
     // The itineraries screen then takes its interest lines out of
     // GmQuestionnaire and its report texts out of ItineraryTexts.
@@ -152,12 +152,12 @@ void loadItinerariesScreenData(DataStore &s, MessageSink &sink, const QDir &fold
     ReadDatFpm(ctx, QStringLiteral("datfpm"));
 }
 
-void loadInitialTrainingScreenData(DataStore &s, MessageSink &sink, const QDir &folder)
+void loadInitialTrainingScreenData(DataStore &s, MessageSink &sink, const QDir &folder, const GuideSettings &settings)
 {
     LoadContext ctx{s, sink, folder};
-    LoadTextTable(ctx, s.languageName(QStringLiteral("fpip")), s.PcpiProgrammes,
+    LoadTextTable(ctx, settings.languageName(QStringLiteral("fpip")), s.PcpiProgrammes,
                   s.PcpiProgrammeCount, 60);
-    LoadTextTable(ctx, s.languageName(QStringLiteral("ipmodulos")), s.PcpiModules,
+    LoadTextTable(ctx, settings.languageName(QStringLiteral("ipmodulos")), s.PcpiModules,
                   s.PcpiModuleCount, 60);
     ReadDatLugip(ctx, QStringLiteral("datlugip"));
     LoadTextTable(ctx, QStringLiteral("lu2"), s.PcpiPlaceCentres2, s.PlaceCentreCount2, 60);
@@ -165,12 +165,12 @@ void loadInitialTrainingScreenData(DataStore &s, MessageSink &sink, const QDir &
     // moves the programme lines up past the nine group lines.
 }
 
-void loadCertificatesScreenData(DataStore &s, MessageSink &sink, const QDir &folder)
+void loadCertificatesScreenData(DataStore &s, MessageSink &sink, const QDir &folder, const GuideSettings &settings)
 {
     LoadContext ctx{s, sink, folder};
-    LoadTextTable(ctx, s.languageName(QStringLiteral("certifica")), s.Certificates,
-                  s.CertificateCount, s.TableWidth);
-    const QString details = s.LanguageSet ? s.LanguageFolder + QStringLiteral("certificah")
+    LoadTextTable(ctx, settings.languageName(QStringLiteral("certifica")), s.Certificates,
+                  s.CertificateCount, GuideSettings::TableWidth);
+    const QString details = settings.LanguageSet ? settings.LanguageFolder + QStringLiteral("certificah")
                                           : QStringLiteral("certificaH");
     LoadRawTextTable90(ctx, details, s.CertificateDetails, s.CertificateDetailCount);
     // The screen then builds CertificateLegend and removes the nine family

@@ -4,6 +4,7 @@
 #include "platform/shell.h"
 #include "platform/textfile.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 #include "store/stringhelpers.h"
 
 #include <QUrl>
@@ -50,11 +51,11 @@ int titleTextLine(Kind kind)
     return 528 + int(kind);
 }
 
-bool readArtsFile(const DataStore &store, const QDir &guideFolder, Kind kind, QStringList *lines)
+bool readArtsFile(const GuideSettings &settings, const QDir &guideFolder, Kind kind, QStringList *lines)
 {
     QStringList raw;
     lines->clear();
-    if (!datafiles::readLines(guideFolder, store.languageName(fileName(kind)), &raw))
+    if (!datafiles::readLines(guideFolder, settings.languageName(fileName(kind)), &raw))
         return false;
     for (const QString &line : raw)
         lines->append(padAndCut(line, LineWidth));

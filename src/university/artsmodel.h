@@ -8,6 +8,7 @@
 #include <QStringList>
 
 struct DataStore;
+struct GuideSettings;
 class ShellOpener;
 
 // The four arts files of the degrees screen and what their lists show:
@@ -29,7 +30,7 @@ inline constexpr int LineWidth = 60;
 
 // Reads the kind's file (language folder when one is set), each line padded
 // and cut to 60. False when the file is missing.
-bool readArtsFile(const DataStore &store, const QDir &guideFolder, Kind kind, QStringList *lines);
+bool readArtsFile(const GuideSettings &settings, const QDir &guideFolder, Kind kind, QStringList *lines);
 
 // Specialities listed for plastic arts (0..16) and read for its map (0..17),
 // and those of drama (0..7).

@@ -65,7 +65,7 @@ void TForm1::connectArtsAndOtherStudies()
 
 QDir TForm1::programFolder() const
 {
-    return QDir(m_store.ProgramFolder.isEmpty() ? m_context.guideFolder : m_store.ProgramFolder);
+    return QDir(m_settings.ProgramFolder.isEmpty() ? m_context.guideFolder : m_settings.ProgramFolder);
 }
 
 // ---- Arts studies ---------------------------------------------------------------
@@ -79,9 +79,9 @@ void TForm1::openArts(arts::Kind kind)
 {
     ensureBuilt();
     QStringList lines;
-    if (!arts::readArtsFile(m_store, QDir(m_context.guideFolder), kind, &lines)) {
+    if (!arts::readArtsFile(m_settings, QDir(m_context.guideFolder), kind, &lines)) {
         if (m_context.dialogs)
-            m_context.dialogs->inform(missingFileMessage(m_store.languageName(arts::fileName(kind))));
+            m_context.dialogs->inform(missingFileMessage(m_settings.languageName(arts::fileName(kind))));
         return;
     }
     m_artsFile.emplace(kind, lines);
@@ -238,7 +238,7 @@ void TForm1::otherStudyClick(int row)
     auto *entries = qobject_cast<QListWidget *>(component(u"ListComunidad"_s));
     if (row < 0 || row >= entries->count())
         return;
-    const otherstudies::OtherStudiesModel::Click click = m_otherStudies->click(row, m_store.PortalHost);
+    const otherstudies::OtherStudiesModel::Click click = m_otherStudies->click(row, m_settings.PortalHost);
     m_model->setShown("BotImprimir", false);
     switch (click.action) {
     case otherstudies::Action::Document:

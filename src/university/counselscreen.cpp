@@ -65,9 +65,8 @@ public:
 
 } // namespace
 
-TFormCon::TFormCon(ScreenContext &context, PrintService *print, FileDialogs *files, NavigationState *flags,
-                   QWidget *parent)
-    : PrintingScreen(context, print, flags, parent)
+TFormCon::TFormCon(ScreenContext &context, PrintService *print, FileDialogs *files, QWidget *parent)
+    : PrintingScreen(context, print, parent)
     , m_files(files)
 {
     if (!m_files) {
@@ -117,7 +116,7 @@ void TFormCon::buildFrameAndCentre()
     labelCentro->setFont(centreFont);
     labelCentro->setFontColour(colours::LabelFont);
     labelCentro->setShadowColour(colours::Shadow);
-    labelCentro->setText(TrimRightSpaces(m_store.CentreName) + QStringLiteral(" - 2013/14"));
+    labelCentro->setText(TrimRightSpaces(m_settings.CentreName) + QStringLiteral(" - 2013/14"));
     labelCentro->adjustSize();
     labelCentro->move(48, frame.topHeight + 20);
     // The label draws on a see-through background: the highlight sits behind it.
@@ -333,7 +332,7 @@ void TFormCon::render()
 
     if (m.helpRequests() != m_helpSeen) {
         m_helpSeen = m.helpRequests();
-        QFont font = arial(11 + m_store.FontSizeOffset);
+        QFont font = arial(11 + m_settings.FontSizeOffset);
         for (QLabel *label : m_help->lines()) {
             label->clear();
             label->setFont(font);

@@ -28,10 +28,9 @@ class TFormCon : public PrintingScreen
 {
     Q_OBJECT
 public:
-    // `print`, `files` and `flags` default to the print dialog, the save
-    // dialog and the guide's shared navigation flags.
+    // `print` and `files` default to the print dialog and the save dialog.
     explicit TFormCon(ScreenContext &context, PrintService *print = nullptr, FileDialogs *files = nullptr,
-                      NavigationState *flags = nullptr, QWidget *parent = nullptr);
+                      QWidget *parent = nullptr);
     ~TFormCon() override;
 
     CounselModel &model() { return *m_model; }

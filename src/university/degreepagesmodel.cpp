@@ -4,6 +4,7 @@
 #include "platform/shell.h"
 #include "platform/textfile.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 #include "university/degreesmodel.h"
 
 #include <QDebug>
@@ -148,24 +149,24 @@ QStringList profileHighlightWords()
     return {QStringLiteral("profesiones"), QStringLiteral("ocupación"), QStringLiteral("trabajar")};
 }
 
-bool readProfileFile(const DataStore &store, const QDir &guideFolder, QStringList *lines)
+bool readProfileFile(const GuideSettings &settings, const QDir &guideFolder, QStringList *lines)
 {
     lines->clear();
-    if (store.LanguageSet && datafiles::readLines(guideFolder, store.languageName(QLatin1String(ProfileFile)), lines))
+    if (settings.LanguageSet && datafiles::readLines(guideFolder, settings.languageName(QLatin1String(ProfileFile)), lines))
         return true;
-    const QDir programFolder(store.ProgramFolder.isEmpty() ? guideFolder.path() : store.ProgramFolder);
+    const QDir programFolder(settings.ProgramFolder.isEmpty() ? guideFolder.path() : settings.ProgramFolder);
     if (datafiles::readLines(programFolder, QLatin1String(ProfileFile), lines))
         return true;
     qWarning().noquote() << QStringLiteral("Falta el fichero de perfiles de los grados (%1)").arg(QLatin1String(ProfileFile));
     return false;
 }
 
-bool readMastersFile(const DataStore &store, const QDir &guideFolder, QStringList *lines)
+bool readMastersFile(const GuideSettings &settings, const QDir &guideFolder, QStringList *lines)
 {
     lines->clear();
-    if (datafiles::readLines(guideFolder, store.languageName(QLatin1String(MastersFile)), lines))
+    if (datafiles::readLines(guideFolder, settings.languageName(QLatin1String(MastersFile)), lines))
         return true;
-    qWarning().noquote() << QStringLiteral("Falta el fichero de los másteres (%1)").arg(store.languageName(QLatin1String(MastersFile)));
+    qWarning().noquote() << QStringLiteral("Falta el fichero de los másteres (%1)").arg(settings.languageName(QLatin1String(MastersFile)));
     return false;
 }
 

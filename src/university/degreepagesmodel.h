@@ -12,6 +12,7 @@
 #include <optional>
 
 struct DataStore;
+struct GuideSettings;
 class ShellOpener;
 
 // The degrees screen's pages of text and lists, with no widgets: the profile
@@ -56,10 +57,10 @@ QStringList profileHighlightWords();
 // The lines of "grados.txt": from the language folder when the file is
 // there, else from the program folder. False (and a note on standard error)
 // when neither has it.
-bool readProfileFile(const DataStore &store, const QDir &guideFolder, QStringList *lines);
+bool readProfileFile(const GuideSettings &settings, const QDir &guideFolder, QStringList *lines);
 
 // The lines of "master.txt" from the language folder; false when missing.
-bool readMastersFile(const DataStore &store, const QDir &guideFolder, QStringList *lines);
+bool readMastersFile(const GuideSettings &settings, const QDir &guideFolder, QStringList *lines);
 
 enum class MastersLine { Bullet, Heading, Plain };
 MastersLine mastersLineKind(const QString &line);

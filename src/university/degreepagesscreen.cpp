@@ -113,7 +113,7 @@ void TForm1::buildPagesWidgets()
 
     // The masters page's link to the register of degrees.
     auto *labelMaster2 = qobject_cast<QLabel *>(m_components.value(u"LabelMaster2"_s));
-    const QUrl registerAddress = degreepages::registerUrl(m_store.RegisterHost);
+    const QUrl registerAddress = degreepages::registerUrl(m_settings.RegisterHost);
     labelMaster2->setText(registerAddress.toString());
     labelMaster2->adjustSize();
     labelMaster2->setToolTip(u"Clic~Clic - "_s + text(174));
@@ -145,10 +145,10 @@ void TForm1::menuCarUni3Click()
 {
     ensureBuilt();
     degrees::ViewState &v = m_model->view;
-    m_store.FromUniversityGrid = false;
+    m_model->FromUniversityGrid = false;
     v.UniversityListMode = true;
     v.DegreeChosen = false;
-    m_store.DegreesMapLocked = false;
+    m_flags->DegreesMapLocked = false;
     v.DoubleDegreesMode = false;
     m_model->setShown("PanelMenu", false);
     m_model->setShown("PanelMenu2", false);
@@ -162,11 +162,11 @@ void TForm1::mapaClick(int community)
 {
     ensureBuilt();
     const degreepages::MapClick click =
-        degreepages::mapClick(m_store, community, m_store.DegreesMapLocked, m_model->view.UniversityListMode,
+        degreepages::mapClick(m_store, community, m_flags->DegreesMapLocked, m_model->view.UniversityListMode,
                               m_model->view.DoubleDegreesMode);
     if (click.community == 0)
         return;
-    m_store.SelectedCommunity = community;
+    m_flags->SelectedCommunity = community;
     mapa->hideLabel();
     if (click.locked)
         return;
@@ -242,7 +242,7 @@ void TForm1::degreeRowClick(int row)
     // The row's own degree, never one picked before.
     if (const int degree = m_communityRows.numberAt(row); degree > 0) {
         m_model->SelectedDegree = degree;
-        m_store.FromUniversityGrid = false;
+        m_model->FromUniversityGrid = false;
     }
     for (const char *name : {"BotUni", "BotReq", "BotSal", "BotDoblesCar", "BotPonde", "BotCorte", "BotImprimirN"})
         m_model->setShown(name, true);
@@ -259,8 +259,8 @@ void TForm1::GridNotasDblClick(int row)
     const int degree = m_universityGrid.at(row).degree;
     if (degree == 0)
         return;
-    m_store.GridPickedItem = degree;
-    m_store.FromUniversityGrid = true;
+    m_flags->GridPickedItem = degree;
+    m_model->FromUniversityGrid = true;
     m_model->view.DegreeChosen = true;
     // Back closes the university view; the degree opens in the degree lists.
     m_model->BotRetrocederClick();
@@ -286,7 +286,7 @@ void TForm1::BotDoblesClick()
     m_model->setShown("PanelMenu2", false);
     v.DegreeChosen = true;
     v.DoubleDegreesMode = true;
-    m_store.DegreesMapLocked = false;
+    m_flags->DegreesMapLocked = false;
     m_model->setShown("PanelMenu", false);
     m_model->selectionTitle = text(242);
     for (const char *name : {"PanelSelTit", "PanelSel", "BotRetroceder"})
@@ -339,8 +339,8 @@ void TForm1::showProfilePage()
     m_model->setShown("GridNotas", false);
     m_requests->call(screens::StarMap, u"HideStars"_s);
     m_model->view.DoubleDegreesMode = false;
-    if (m_store.FromUniversityGrid)
-        m_model->SelectedDegree = m_store.GridPickedItem;
+    if (m_model->FromUniversityGrid)
+        m_model->SelectedDegree = m_flags->GridPickedItem;
     const int degree = m_model->SelectedDegree;
     if (degree < 1 || degree > degrees::degreeLimit(m_store))
         return;
@@ -349,7 +349,7 @@ void TForm1::showProfilePage()
     m_model->selectionTitle = degrees::degreeName(m_store, degree).trimmed();
 
     QStringList file;
-    degreepages::readProfileFile(m_store, QDir(m_context.guideFolder), &file);
+    degreepages::readProfileFile(m_settings, QDir(m_context.guideFolder), &file);
     const QStringList page = degreepages::profileSection(file, m_store.DegreeTable.at(degree).Code);
     RichSalidas->setPage(degreepages::profilePage(page));
     for (const QString &word : degreepages::profileHighlightWords())
@@ -368,7 +368,7 @@ void TForm1::BotMasterClick()
     m_model->selectionTitle = text(551);
 
     QStringList lines;
-    degreepages::readMastersFile(m_store, QDir(m_context.guideFolder), &lines);
+    degreepages::readMastersFile(m_settings, QDir(m_context.guideFolder), &lines);
     RichSalidas->clearBox();
     RichSalidas->setBoxFont(u"Verdana"_s, PageFontSize);
     RichSalidas->setPage(degreepages::mastersPage(lines));
@@ -384,7 +384,7 @@ void TForm1::BotMasterClick()
 
 void TForm1::LabelMaster2Click()
 {
-    const QUrl address = degreepages::registerUrl(m_store.RegisterHost);
+    const QUrl address = degreepages::registerUrl(m_settings.RegisterHost);
     if (address.isValid() && m_context.shell)
         m_context.shell->openUrl(address);
 }
@@ -400,8 +400,8 @@ void TForm1::BotImprimirNClick()
         return;
     }
     m_model->setShown("GridNotas", false);
-    if (m_store.FromUniversityGrid)
-        m_model->SelectedDegree = m_store.GridPickedItem;
+    if (m_model->FromUniversityGrid)
+        m_model->SelectedDegree = m_flags->GridPickedItem;
     if (m_model->SelectedDegree <= 0) {
         render();
         return;

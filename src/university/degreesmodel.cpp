@@ -2,7 +2,9 @@
 
 #include "platform/cp1252.h"
 #include "platform/textfile.h"
+#include "platform/navigationstate.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 #include "store/stringhelpers.h"
 
 #include <algorithm>
@@ -325,7 +327,7 @@ void SortDegreeNames(QStringList &names, QList<int> &numbers)
     }
 }
 
-QList<TreeNode> degreesAlphabetical(const DataStore &store)
+QList<TreeNode> degreesAlphabetical(const DataStore &store, bool languageSet)
 {
     QStringList names;
     QList<int> numbers;
@@ -334,7 +336,7 @@ QList<TreeNode> degreesAlphabetical(const DataStore &store)
         names.append(store.DegreeNames.at(d).left(55));
         numbers.append(d);
     }
-    if (store.LanguageSet)
+    if (languageSet)
         SortDegreeNames(names, numbers);
     QList<TreeNode> nodes;
     for (qsizetype i = 0; i < names.size(); ++i)
@@ -553,7 +555,8 @@ BackResult BotRetrocederClick(const ViewState &state)
 
 using namespace degrees;
 
-DegreesModel::DegreesModel(DataStore &store) : m_store(store)
+DegreesModel::DegreesModel(DataStore &store, const GuideSettings &settings, NavigationState &flags)
+    : m_store(store), m_settings(settings), m_flags(flags)
 {
     // The screen opens on its menu.
     view.visible = {QStringLiteral("PanelMenu")};
@@ -589,8 +592,8 @@ void DegreesModel::showStarMap()
 
 void DegreesModel::pickFromGrid()
 {
-    if (m_store.FromUniversityGrid)
-        SelectedDegree = m_store.GridPickedItem;
+    if (FromUniversityGrid)
+        SelectedDegree = m_flags.GridPickedItem;
 }
 
 void DegreesModel::showDetailButtons()
@@ -708,7 +711,7 @@ void DegreesModel::listgradosClick(int row)
     if (row < 0 || row >= degreeRows.size())
         return;
     view.DoubleDegreesMode = false;
-    m_store.FromUniversityGrid = false;
+    FromUniversityGrid = false;
     SelectedDegree = degreeRows[row].degree;
     showDetailButtons();
     // A header row has no degree: the title is slot 0's caption and the
@@ -734,7 +737,7 @@ void DegreesModel::ComboAgruChange(int index)
     case 1: treeNodes = degreesByGroup(m_store); break;
     case 2: treeNodes = degreesByActivity(m_store); break;
     case 3: treeNodes = degreesByItinerary(m_store); break;
-    default: treeNodes = degreesAlphabetical(m_store); break;
+    default: treeNodes = degreesAlphabetical(m_store, m_settings.LanguageSet); break;
     }
 }
 
@@ -747,7 +750,7 @@ int DegreesModel::TreeClick(int node)
 {
     if (node < 0 || node >= treeNodes.size())
         return -1;
-    m_store.FromUniversityGrid = false;
+    FromUniversityGrid = false;
     const int level = treeNodes[node].level;
     int image;
     if (GroupTreeShown)
@@ -784,7 +787,7 @@ void DegreesModel::ButtonRetroNClick()
         menunuevo1Click();
         return;
     }
-    m_store.FromUniversityGrid = false;
+    FromUniversityGrid = false;
     setShown("PanelTree", false);
     hideStarMap();
     BotRetrocederClick();
@@ -870,7 +873,7 @@ void DegreesModel::starMapClick(int community)
 {
     if (community < 1 || community > 19)
         return;
-    m_store.SelectedCommunity = community;
+    m_flags.SelectedCommunity = community;
     if (!view.DoubleDegreesMode) {
         const int row = m_store.StarredCommunities.at(community).HeaderRow;
         if (row > 0)

@@ -8,6 +8,8 @@
 #include <array>
 
 struct DataStore;
+struct GuideSettings;
+struct NavigationState;
 
 // The logic of the degrees screen: pure builders over the store that give
 // the lines, rows and tree nodes the screen shows, and the back button's
@@ -106,7 +108,7 @@ QList<TreeNode> degreesByActivity(const DataStore &store);
 // Degrees under itineraries 1..ItineraryCount, by either itinerary field.
 QList<TreeNode> degreesByItinerary(const DataStore &store);
 // Degrees by name (cut to 55), sorted only with a language folder in use.
-QList<TreeNode> degreesAlphabetical(const DataStore &store);
+QList<TreeNode> degreesAlphabetical(const DataStore &store, bool languageSet);
 // Bubble sort on the first 10 characters by character code; equal keys
 // keep their order. `numbers` moves with `names`.
 void SortDegreeNames(QStringList &names, QList<int> &numbers);
@@ -186,10 +188,12 @@ public:
         bool operator==(const AccessRequest &) const = default;
     };
 
-    explicit DegreesModel(DataStore &store);
+    DegreesModel(DataStore &store, const GuideSettings &settings, NavigationState &flags);
 
     // --- State the widget shows ------------------------------------------
     degrees::ViewState view;                 // flags and visible components
+    // The degree to show was picked in the universities' grid (GridPickedItem).
+    bool FromUniversityGrid = false;
     bool BranchListShown = true;
     bool GroupTreeShown = false;
     int SelectedDegree = 0;
@@ -254,6 +258,8 @@ private:
     bool hasChildren(int node) const;
 
     DataStore &m_store;
+    const GuideSettings &m_settings;
+    NavigationState &m_flags;
     QStringList m_wipes;
     QList<StarMap> m_starMap;
 };

@@ -164,9 +164,8 @@ void paintBranchRow(QPainter &p, const QRect &r, const QModelIndex &index, const
 
 } // namespace
 
-TForm1::TForm1(ScreenContext &context, ScreenRequests *requests, PrintService *print, NavigationState *flags,
-               QWidget *parent)
-    : PrintingScreen(context, print, flags, parent)
+TForm1::TForm1(ScreenContext &context, ScreenRequests *requests, PrintService *print, QWidget *parent)
+    : PrintingScreen(context, print, parent)
     , m_requests(requests)
 {
     if (!m_requests) {
@@ -183,9 +182,8 @@ void TForm1::FormCreate()
     setUpTitledScreen(screens::Degrees);
     // The tables the screens created after this one read.
     prepareDegreesScreenTables(m_store);
-    m_store.DegreesMapLocked = false;
-    m_store.ShowCentreColumn2 = true;
-    m_model = std::make_unique<DegreesModel>(m_store);
+    m_flags->DegreesMapLocked = false;
+    m_model = std::make_unique<DegreesModel>(m_store, m_settings, *m_flags);
 }
 
 void TForm1::buildWidgets()
@@ -232,7 +230,7 @@ void TForm1::buildFloorAndCentre()
     labelCentro->setFont(arial(15));
     labelCentro->setFontColour(colours::LabelFont);
     labelCentro->setShadowColour(colours::Shadow);
-    labelCentro->setText(TrimRightSpaces(m_store.CentreName) + QStringLiteral(" - ") + QStringLiteral("2013/14"));
+    labelCentro->setText(TrimRightSpaces(m_settings.CentreName) + QStringLiteral(" - ") + QStringLiteral("2013/14"));
 }
 
 void TForm1::buildMenuPanels()
@@ -389,7 +387,7 @@ void TForm1::buildMapPanel()
     auto *panelEstrellas = make<QFrame>(QStringLiteral("PanelEstrellas"), this);
     panelEstrellas->setGeometry(72, 78, 281, 196);
     panelEstrellas->hide();
-    mapa = new RegionMapView(m_store, RegionMapView::Map::Communities, panelEstrellas);
+    mapa = new RegionMapView(m_store, *m_flags, RegionMapView::Map::Communities, panelEstrellas);
     mapa->setObjectName(QStringLiteral("mapa"));
     m_components.insert(QStringLiteral("mapa"), mapa);
     m_components.insert(QStringLiteral("PanelMapa"), mapa->label());
@@ -561,7 +559,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::FormActivate()
 {
-    m_store.HoverFrozen = false;
+    m_flags->HoverFrozen = false;
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

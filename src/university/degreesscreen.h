@@ -45,7 +45,7 @@ class TForm1 : public PrintingScreen
 public:
     // Prepares the degrees screen's shared tables (run once, at start).
     explicit TForm1(ScreenContext &context, ScreenRequests *requests = nullptr, PrintService *print = nullptr,
-                    NavigationState *flags = nullptr, QWidget *parent = nullptr);
+                    QWidget *parent = nullptr);
     ~TForm1() override;
 
     DegreesModel &model() { return *m_model; }

@@ -2,7 +2,7 @@
 
 #include "platform/datafiles.h"
 #include "platform/textfile.h"
-#include "store/datastore.h"
+#include "store/guidesettings.h"
 
 namespace professions {
 
@@ -77,10 +77,10 @@ void LoadProfessionPhrases(const QStringList &lines, ProfessionsData &data)
     }
 }
 
-bool LoadProfessionFiles(const QDir &folder, const DataStore &store, ProfessionsData &data,
+bool LoadProfessionFiles(const QDir &folder, const GuideSettings &settings, ProfessionsData &data,
                          QStringList *missing)
 {
-    const QString prefix = store.LanguageSet ? store.LanguageFolder : QString();
+    const QString prefix = settings.LanguageSet ? settings.LanguageFolder : QString();
     bool all = true;
     const auto load = [&](const char *name, void (*fill)(const QStringList &, ProfessionsData &)) {
         const QString fileName = prefix + QLatin1String(name);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-struct DataStore;
+struct GuideSettings;
 
 // The professions questionnaire's own files: the short phrases of
 // professions ("fracortas"), the long phrases of interests ("fralargas") and
@@ -66,7 +66,7 @@ void LoadProfessionPhrases(const QStringList &lines, ProfessionsData &data);
 // Reads the three files from the guide's folder (language folder first when
 // one is set). Each file that cannot be read is added to `missing`; its
 // table stays empty. Returns true when all three were read.
-bool LoadProfessionFiles(const QDir &folder, const DataStore &store, ProfessionsData &data,
+bool LoadProfessionFiles(const QDir &folder, const GuideSettings &settings, ProfessionsData &data,
                          QStringList *missing);
 
 } // namespace professions

@@ -65,8 +65,8 @@ constexpr int PanelSelTit0Width = 430;
 constexpr int PanelResulWidth = 500;
 } // namespace
 
-Tprofe::Tprofe(ScreenContext &context, PrintService *print, NavigationState *flags, QWidget *parent)
-    : PrintingScreen(context, print, flags, parent)
+Tprofe::Tprofe(ScreenContext &context, PrintService *print, QWidget *parent)
+    : PrintingScreen(context, print, parent)
 {
     FormCreate();
 }
@@ -79,7 +79,7 @@ void Tprofe::FormCreate()
 
     // The questionnaire's files, then the index of studies per profession.
     QStringList missing;
-    if (!professions::LoadProfessionFiles(QDir(m_context.guideFolder), m_store, m_data, &missing)) {
+    if (!professions::LoadProfessionFiles(QDir(m_context.guideFolder), m_settings, m_data, &missing)) {
         // The questionnaire cannot work without them: the start-up stops,
         // and says which file to reinstall.
         qWarning("%s", qPrintable(QStringLiteral("Faltan archivos: ") + missing.join(QStringLiteral(", "))));
@@ -328,7 +328,7 @@ void Tprofe::syncTimers()
 void Tprofe::BotCuestioClick()
 {
     m_model->BotCuestioClick();
-    m_store.PupilName.clear();
+    m_flags->PupilName.clear();
     render();
 }
 
@@ -370,15 +370,15 @@ void Tprofe::ListCuesClick(int row)
 
 void Tprofe::BotImpClick()
 {
-    if (m_store.PupilName.isEmpty()) {
+    if (m_flags->PupilName.isEmpty()) {
         if (!m_context.dialogs)
             return;
         const std::optional<QString> name = askPupilName(*m_context.dialogs, m_context.text(339));
         if (!name)
             return;
-        m_store.PupilName = *name;
+        m_flags->PupilName = *name;
     }
-    m_print->print(m_model->report(m_store.PupilName, m_context.text(648), m_context.text(644)));
+    m_print->print(m_model->report(m_flags->PupilName, m_context.text(648), m_context.text(644)));
 }
 
 bool Tprofe::leave()

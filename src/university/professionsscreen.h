@@ -29,10 +29,9 @@ public:
     enum class Timer { Frase, Ayu, Ayu0 };
 
     // Loads the questionnaire's files and builds the professions' study
-    // index (once, at start). `print` and `flags` default to the print
-    // dialog and the guide's shared navigation flags.
-    explicit Tprofe(ScreenContext &context, PrintService *print = nullptr, NavigationState *flags = nullptr,
-                    QWidget *parent = nullptr);
+    // index (once, at start). `print` defaults to the print
+    // dialog.
+    explicit Tprofe(ScreenContext &context, PrintService *print = nullptr, QWidget *parent = nullptr);
     ~Tprofe() override;
 
     ProfessionsModel &model() { return *m_model; }

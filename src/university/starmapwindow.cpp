@@ -43,8 +43,7 @@ RegionMapView *TForm7::map() const
 
 void TForm7::buildWidgets()
 {
-    DataStore &store = *m_context.store;
-    MapaEstrellas = new RegionMapView(store, RegionMapView::Map::Communities, this);
+    MapaEstrellas = new RegionMapView(m_context.store, m_context.flags, RegionMapView::Map::Communities, this);
     MapaEstrellas->setObjectName(QStringLiteral("MapaEstrellas"));
     m_components.insert(QStringLiteral("MapaEstrellas"), MapaEstrellas);
     m_components.insert(QStringLiteral("PanelMapa"), MapaEstrellas->label());

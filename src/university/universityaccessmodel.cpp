@@ -190,9 +190,9 @@ QString UniversityAccessModel::cannotOpenMessage(const QString &name)
         + QStringLiteral(": este ordenador no tiene un programa para leer documentos PDF.");
 }
 
-QUrl UniversityAccessModel::infoPage(int item, const QString &host) const
+QUrl UniversityAccessModel::infoPage(int item, const QString &host, const QString &centreName) const
 {
-    return infoPageUrl(host, item, m_store.CentreName);
+    return infoPageUrl(host, item, centreName);
 }
 
 QString UniversityAccessModel::noServerNotice()

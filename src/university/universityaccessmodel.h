@@ -121,9 +121,9 @@ public:
     // --- Information page ---------------------------------------------------
     const QStringList &infoItems() const { return m_infoItems; }
     static QString infoPlaceholder() { return QStringLiteral("Importante"); }
-    // The address of combo item `item` (-1: nothing chosen) on `host`; empty
-    // when there is none to go to.
-    QUrl infoPage(int item, const QString &host) const;
+    // The address of combo item `item` (-1: nothing chosen) on `host` for
+    // the centre `centreName`; empty when there is none to go to.
+    QUrl infoPage(int item, const QString &host, const QString &centreName) const;
     // What the page shows instead when there is no information server.
     static QString noServerNotice();
     // What the page shows when the web pane cannot be loaded.

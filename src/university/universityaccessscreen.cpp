@@ -70,7 +70,7 @@ void fillGrid(QTableWidget *grid, const QList<QPair<QString, QString>> &rows)
 
 TForm6::TForm6(ScreenContext &context, WebPaneMaker makePane, QWidget *parent)
     : SectionScreen(context, parent)
-    , m_model(std::make_unique<UniversityAccessModel>(storeOrEmpty()))
+    , m_model(std::make_unique<UniversityAccessModel>(m_context.store))
     , m_makePane(makePane ? std::move(makePane) : WebPaneMaker([](QWidget *parentWidget) {
           return webpaneloader::create(parentWidget);
       }))
@@ -206,9 +206,8 @@ void TForm6::ShowCutOffPanel()
 
 QString TForm6::folderOfDocuments() const
 {
-    const QString folder = m_context.store && !m_context.store->ProgramFolder.isEmpty()
-        ? m_context.store->ProgramFolder
-        : m_context.guideFolder;
+    const QString folder = m_context.settings.ProgramFolder.isEmpty() ? m_context.guideFolder
+                                                                      : m_context.settings.ProgramFolder;
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("pdf"));
 }
 
@@ -337,7 +336,7 @@ void TForm6::ComboInfoChange()
     const int item = ComboInfo->currentIndex();
     if (item < 0)
         return;
-    const QUrl url = m_model->infoPage(item, storeOrEmpty().InfoHost);
+    const QUrl url = m_model->infoPage(item, m_context.settings.InfoHost, m_context.centreName());
     if (url.isEmpty()) {
         // No server: nothing to load the web engine for.
         if (m_pane)

@@ -22,7 +22,7 @@ struct Fixture : ScreenFixture
     {
         for (int n = 1; n <= 749; ++n)
             store.TextValues.set(n, QStringLiteral("T%1").arg(n));
-        store.CentreName = QStringLiteral("IES Prueba");
+        settings.CentreName = QStringLiteral("IES Prueba");
         store.HeliBitmap = QImage(83, 28, QImage::Format_RGB32);
         store.HeliBitmap.fill(Qt::blue);
         const char *info[] = {"34Diversificación 1", "19Pasarela", "34Diversificación 2"};
@@ -69,7 +69,7 @@ void AssistantScreenTest::creation()
 {
     Fixture f;
     HintSettings::instance().setHintPause(30000);
-    TForm5 form(f.context, &f.requests, &f.flags);
+    TForm5 form(f.context, &f.requests);
     QCOMPARE(HintSettings::instance().hintPause(), 0);
     QCOMPARE(form.size(), QSize(1024, 768));
     QCOMPARE(form.windowTitle(), QStringLiteral("T338  IES Prueba"));
@@ -91,7 +91,7 @@ void AssistantScreenTest::firstUseBuildsTheWidgets()
     };
     for (const auto &c : cases) {
         Fixture f;
-        TForm5 form(f.context, &f.requests, &f.flags);
+        TForm5 form(f.context, &f.requests);
         const QByteArray how(c.how);
         if (how == "show")
             form.show();
@@ -113,7 +113,7 @@ void AssistantScreenTest::firstUseBuildsTheWidgets()
 void AssistantScreenTest::esoRunToOptions()
 {
     Fixture f;
-    TForm5 form(f.context, &f.requests, &f.flags);
+    TForm5 form(f.context, &f.requests);
     form.show();
     // Shown, the titles and centre names have their text's size.
     for (const char *name : {"L41", "Lb1", "LabelCentro", "LabelCentroB"}) {
@@ -166,7 +166,7 @@ void AssistantScreenTest::esoRunToOptions()
 void AssistantScreenTest::informationListsDropDown()
 {
     Fixture f;
-    TForm5 form(f.context, &f.requests, &f.flags);
+    TForm5 form(f.context, &f.requests);
     form.show();
     form.L41Click();
     QTest::mouseClick(part(form, "Image2"), Qt::LeftButton);
@@ -220,7 +220,7 @@ void AssistantScreenTest::helicopterLandsInsideItsPanelBesideTheButtons()
     };
     for (const auto &flight : flights) {
         Fixture f;
-        TForm5 form(f.context, &f.requests, &f.flags);
+        TForm5 form(f.context, &f.requests);
         form.show();
         QTest::mouseClick(part(form, flight.chooser), Qt::LeftButton);
         QTest::mouseClick(part(form, flight.arrow), Qt::LeftButton);
@@ -241,8 +241,8 @@ void AssistantScreenTest::backGoesHome()
 {
     for (const bool animation : {false, true}) {
         Fixture f;
-        f.store.AnimationMode = animation;
-        TForm5 form(f.context, &f.requests, &f.flags);
+        f.settings.AnimationMode = animation;
+        TForm5 form(f.context, &f.requests);
         form.show();
         form.L41Click();
         part<QPushButton>(form, "BotRetroAsis")->click();
@@ -258,9 +258,9 @@ void AssistantScreenTest::backGoesHome()
 void AssistantScreenTest::doorSignsFollowTheLanguageFolder()
 {
     Fixture f;
-    f.store.LanguageFolder = QStringLiteral("euskera\\");
-    f.store.LanguageSet = true;
-    TForm5 form(f.context, &f.requests, &f.flags);
+    f.settings.LanguageFolder = QStringLiteral("euskera\\");
+    f.settings.LanguageSet = true;
+    TForm5 form(f.context, &f.requests);
     const auto sign = [&form](const char *name) {
         const QList<QLabel *> captions = part(form, name)->findChildren<QLabel *>();
         return captions.size() == 1 ? captions.front()->text() : QString();

@@ -232,12 +232,18 @@ void HomeWindowsTest::splash()
 
 void HomeWindowsTest::registryAndPlaceholders()
 {
-    ScreenContext context;
+    ScreenFixture f;
+    for (int n = 1; n <= 749; ++n)
+        f.store.TextValues.set(n, QStringLiteral("línea %1").arg(n));
+    ScreenContext &context = f.context;
     ScreenRegistry registry;
     context.navigator = &registry;
     int dialogsBound = 0;
     registerScreens(registry, [&](QWidget *form) { dialogsBound += form != nullptr; });
-    context.textLine = [](int n) { return QStringLiteral("línea %1").arg(n); };
+    // Screens whose tables this test does not load: a factory that makes
+    // nothing leaves the registry's placeholder in their place.
+    for (const QString &name : {screens::Degrees, screens::Menu})
+        registry.setFactory(name, [](ScreenContext &) -> QWidget * { return nullptr; });
 
     QWidget *degrees = registry.create(screens::Degrees, context);
     QCOMPARE(degrees->objectName(), screens::Degrees);
@@ -281,15 +287,15 @@ void HomeWindowsTest::placeholderBackGoesWhereTheSectionGoes()
     };
     for (const auto &c : cases) {
         ScreenFixture f;
-        f.store.AnimationMode = c.animation;
-        f.store.OpenedFromDiagram = c.fromDiagram;
+        f.settings.AnimationMode = c.animation;
+        f.flags.OpenedFromDiagram = c.fromDiagram;
         f.flags.FromAssistant = c.fromAssistant;
-        PlaceholderScreen screen(QString::fromLatin1(c.screen), f.context, &f.flags);
+        PlaceholderScreen screen(QString::fromLatin1(c.screen), f.context);
         screen.findChild<QPushButton *>(QStringLiteral("BotRetroceder"))->click();
         QCOMPARE(f.navigator.calls, c.calls);
         // Only the assistant's own back clears FromAssistant; a diagram view's back clears its flag.
         QCOMPARE(f.flags.FromAssistant, c.fromAssistant);
-        QCOMPARE(f.store.OpenedFromDiagram, c.fromDiagram && QByteArray(c.screen) == "Form2");
+        QCOMPARE(f.flags.OpenedFromDiagram, c.fromDiagram && QByteArray(c.screen) == "Form2");
     }
 }
 

@@ -43,8 +43,8 @@ struct MazeScreenFixture : ScreenFixture
         }
         for (int n = 1; n <= 749; ++n)
             store.TextValues.set(n, QStringLiteral("T%1").arg(n));
-        store.CentreName = QStringLiteral("IES Prueba");
-        store.AnimationMode = true;
+        settings.CentreName = QStringLiteral("IES Prueba");
+        settings.AnimationMode = true;
         context.dialogs = &dialogs;
         context.guideFolder = folder.path();
     }
@@ -86,7 +86,7 @@ void TestMazeScreen::framesAndTheExitQuestion()
     Tform9 form(f.context);
     f.dialogs.form = &form;
     QVERIFY(form.isPlayable());
-    QVERIFY(f.store.GameStarted);
+    QVERIFY(f.flags.GameStarted);
     form.setMouseSource([] { return QPoint(512, 384); });
     form.show();
     QVERIFY(form.frameTimerActive());
@@ -107,7 +107,7 @@ void TestMazeScreen::framesAndTheExitQuestion()
     // Yes leaves the game for the main menu and ends the program.
     QTest::keyClick(&form, Qt::Key_Escape);
     QVERIFY(!form.frameTimerActive());
-    QVERIFY(!f.store.AnimationMode);
+    QVERIFY(!f.settings.AnimationMode);
     QVERIFY(f.store.AbortStart);
     QCOMPARE(f.navigator.calls, (QList<QString>{"hide:form9", "show:form0"}));
     QCOMPARE(f.exits, 1);
@@ -160,16 +160,16 @@ void TestMazeScreen::doorOpensItsSectionAndShowingAgainRestarts()
 void TestMazeScreen::doorsUseTheSharedOpening()
 {
     MazeScreenFixture f;
-    NavigationState flags;
+    NavigationState &flags = f.flags;
     flags.QuestionnaireMode = true;
     flags.PlacesMode = true;
     RecordingScreenRequests requests;
-    Tform9 form(f.context, &flags, &requests);
+    Tform9 form(f.context, &requests);
     form.setMouseSource([] { return QPoint(0, 0); });
     form.show();
     MazeGame &g = *form.game();
     g.introWalk = false;
-    f.store.HelpStep = 4;
+    f.flags.HelpStep = 4;
 
     // Two doors chosen: both open, middle row first, each once, with the
     // flags and requests of the menu's doors.
@@ -189,7 +189,7 @@ void TestMazeScreen::doorsUseTheSharedOpening()
     QVERIFY(flags.GmIntroMode);
     QVERIFY(flags.TitlesMode);
     QVERIFY(!flags.PlacesMode);
-    QCOMPARE(f.store.HelpStep, 0);
+    QCOMPARE(f.flags.HelpStep, 0);
 
     // The intro seen, the intermediate door stops the helicopter instead.
     form.hide();
@@ -229,7 +229,7 @@ void TestMazeScreen::zoomOutAlwaysEnds()
         ++steps;
     }
     QCOMPARE(steps, 80);   // 79 drawn steps, then the leave
-    QVERIFY(!f.store.AnimationMode);
+    QVERIFY(!f.settings.AnimationMode);
     QCOMPARE(f.navigator.calls, (QList<QString>{"hide:form9", "show:form0"}));
     QCOMPARE(f.exits, 0);
 }

@@ -37,7 +37,7 @@ struct MenuFixture : ScreenFixture
 
         for (int n = 1; n <= 749; ++n)
             store.TextValues.set(n, QStringLiteral("t%1").arg(n));
-        store.CentreName = QStringLiteral("IES Los Pinos");
+        settings.CentreName = QStringLiteral("IES Los Pinos");
         store.MenuTileBitmap = QImage(174, 400, QImage::Format_RGB32);
         store.MenuTileBitmap.fill(QColor(200, 150, 100));
         context.guideFolder = dir.path();
@@ -45,7 +45,7 @@ struct MenuFixture : ScreenFixture
 
     std::unique_ptr<Tform0> makeMenu()
     {
-        return std::make_unique<Tform0>(context, flags, &requests);
+        return std::make_unique<Tform0>(context, &requests);
     }
 
     QTemporaryDir temp;
@@ -87,7 +87,7 @@ void TestMenuScreen::creationCaptionsAndFlags()
     MenuFixture f;
     f.flags.FromAssistant = true;
     f.flags.HeliIntroPending = false;
-    f.store.FontSizeOffset = 5;
+    f.settings.FontSizeOffset = 5;
     HintSettings::instance().setHintPause(0);
     auto menu = f.makeMenu();
 
@@ -116,9 +116,9 @@ void TestMenuScreen::creationCaptionsAndFlags()
     QVERIFY(f.flags.HeliIntroPending);
     QVERIFY(!f.flags.FromAssistant);
     QCOMPARE(HintSettings::instance().hintPause(), 30000);
-    QCOMPARE(f.store.FontSizeOffset,
+    QCOMPARE(f.settings.FontSizeOffset,
              menu::fontSizeOffsetFor(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
-    QCOMPARE(f.store.ProgramFolder, f.dir.path());
+    QCOMPARE(f.settings.ProgramFolder, f.dir.path());
     QVERIFY(menu->piloto.isActive());
     QCOMPARE(menu->piloto.interval(), 200);
     QCOMPARE(menu->TimerTexto.interval(), 3000);
@@ -141,8 +141,8 @@ void TestMenuScreen::creationCaptionsAndFlags()
 
     // In animation mode the game comes first: no walk, and the button leads back to it.
     MenuFixture game;
-    game.store.AnimationMode = true;
-    game.store.GameStarted = true;
+    game.settings.AnimationMode = true;
+    game.flags.GameStarted = true;
     auto gameMenu = game.makeMenu();
     QVERIFY(!gameMenu->piloto.isActive());
     QCOMPARE(gameMenu->BotRetroce->text(), QStringLiteral("t82"));
@@ -243,10 +243,10 @@ void TestMenuScreen::clicksDuringAnOpeningAreIgnored()
 
     // Once the section is open the signs answer again.
     f.navigator.calls.clear();
-    f.store.HelpStep = 3;
+    f.flags.HelpStep = 3;
     click(menu->LabelDejar);
     QCOMPARE(f.navigator.calls, (QStringList{"hide:form0", "show:Certifica"}));
-    QCOMPARE(f.store.HelpStep, 0);
+    QCOMPARE(f.flags.HelpStep, 0);
     f.navigator.calls.clear();
     click(menu->Image1);
     QCOMPARE(f.navigator.calls, (QStringList{"hide:form0", "show:Flomce"}));
@@ -255,13 +255,13 @@ void TestMenuScreen::clicksDuringAnOpeningAreIgnored()
 void TestMenuScreen::gameModeHelpPanelAndBackToGame()
 {
     MenuFixture f;
-    f.store.GameStarted = true;
-    f.store.HelpStep = 4;   // left by another screen's help panel
+    f.flags.GameStarted = true;
+    f.flags.HelpStep = 4;   // left by another screen's help panel
     auto menu = f.makeMenu();
     menu->show();
     QCOMPARE(f.splashClosed, 1);
     QVERIFY(menu->TimerAyuda.isActive());
-    QCOMPARE(f.store.HelpStep, 0);
+    QCOMPARE(f.flags.HelpStep, 0);
     for (int i = 0; i < 8; ++i)
         menu->TimerAyudaTimer();
     QVERIFY(!menu->PanelAyuda->isHidden());
@@ -272,7 +272,7 @@ void TestMenuScreen::gameModeHelpPanelAndBackToGame()
     QCOMPARE(menu->m_help->figure()->picture(), menu->ImageList1.frame(7));
     menu->TimerAyudaTimer();
     QVERIFY(!menu->TimerAyuda.isActive());
-    QCOMPARE(f.store.HelpStep, 0);
+    QCOMPARE(f.flags.HelpStep, 0);
     QVERIFY(!menu->PanelAyuda->isHidden());   // the lines stay up
 
     // A door opens on the first zoom tick, without frames.
@@ -290,9 +290,9 @@ void TestMenuScreen::gameModeHelpPanelAndBackToGame()
     menu->TimerAyudaTimer();
     menu->BotRetroce->click();
     QVERIFY(!menu->TimerAyuda.isActive());
-    QCOMPARE(f.store.HelpStep, 0);
+    QCOMPARE(f.flags.HelpStep, 0);
     QVERIFY(menu->PanelAyuda->isHidden());
-    QVERIFY(f.store.AnimationMode);
+    QVERIFY(f.settings.AnimationMode);
     QCOMPARE(f.navigator.calls, (QStringList{"hide:form0", "show:form9"}));
     QVERIFY(f.dialogs.asked.isEmpty());
 }
@@ -314,14 +314,14 @@ void TestMenuScreen::hidingStopsEveryTimer()
     QCOMPARE(menu->animation().DoorTarget, 8);
 
     MenuFixture game;
-    game.store.GameStarted = true;
+    game.flags.GameStarted = true;
     auto gameMenu = game.makeMenu();
     gameMenu->show();
     gameMenu->TimerAyudaTimer();
     gameMenu->TimerAyudaTimer();
     gameMenu->hide();
     QVERIFY(!gameMenu->TimerAyuda.isActive());
-    QCOMPARE(game.store.HelpStep, 0);
+    QCOMPARE(game.flags.HelpStep, 0);
 }
 
 void TestMenuScreen::leavingDuringTheWalkSettlesBubbleAndHints()

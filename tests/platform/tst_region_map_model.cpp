@@ -1,4 +1,5 @@
 #include "screenkit/regionmap.h"
+#include "platform/navigationstate.h"
 #include "store/datastore.h"
 
 #include <QtTest>
@@ -51,7 +52,8 @@ void TestRegionMapModel::starsGrowCycleAndColourATickLate()
     store.StarPointX.set(2, 100);
     store.StarPointY.set(2, 50);
     store.StarredCommunities.slot(2)->Starred = true;
-    StarModel stars(store);
+    NavigationState flags;
+    StarModel stars(store, flags);
 
     const QColor yellow(255, 255, 0), navy(0, 0, 128), maroon(128, 0, 0);
     struct Expected { int radius; QColor pen; QColor brush; };
@@ -68,8 +70,8 @@ void TestRegionMapModel::starsGrowCycleAndColourATickLate()
         QCOMPARE(rings[0].pen, e.pen);
         QCOMPARE(rings[0].brush, e.brush);
     }
-    QCOMPARE(store.StarRadiusX, 2);
-    QCOMPARE(store.StarRadiusY, 2);
+    QCOMPARE(flags.StarRadiusX, 2);
+    QCOMPARE(flags.StarRadiusY, 2);
 }
 
 void TestRegionMapModel::onlyStarredCommunitiesAreDrawn()
@@ -81,21 +83,22 @@ void TestRegionMapModel::onlyStarredCommunitiesAreDrawn()
     }
     store.StarredCommunities.slot(1)->Starred = true;
     store.StarredCommunities.slot(19)->Starred = true;
-    StarModel stars(store);
+    NavigationState flags;
+    StarModel stars(store, flags);
     const QList<StarEllipse> rings = stars.tick();
     QCOMPARE(rings.size(), 2);
     QCOMPARE(rings[0].rect.center(), QPoint(10, 1));
     QCOMPARE(rings[1].rect.center(), QPoint(190, 19));
     // Radii beyond the cycle (left by another screen) come back into it.
-    store.StarRadiusX = store.StarRadiusY = 7;
+    flags.StarRadiusX = flags.StarRadiusY = 7;
     stars.tick();
-    QCOMPARE(store.StarRadiusX, 0);
+    QCOMPARE(flags.StarRadiusX, 0);
 }
 
 void TestRegionMapModel::blinkShowsOnOddTicksAndEndsShown()
 {
-    DataStore store;
-    BlinkModel caption(store, 9);
+    NavigationState flags;
+    BlinkModel caption(flags, 9);
     caption.start(QStringLiteral("Cocina   "));
     QStringList shown;
     while (caption.running())
@@ -103,10 +106,10 @@ void TestRegionMapModel::blinkShowsOnOddTicksAndEndsShown()
     QCOMPARE(shown.size(), 9);
     for (int i = 0; i < 9; ++i)
         QCOMPARE(shown[i], i % 2 == 0 ? QStringLiteral("Cocina") : QString());
-    QCOMPARE(store.BlinkCount, 0);
+    QCOMPARE(flags.BlinkCount, 0);
     QCOMPARE(caption.tick(), QStringLiteral("Cocina"));
 
-    BlinkModel note(store, 17);
+    BlinkModel note(flags, 17);
     note.start(QStringLiteral("nota"));
     int ticks = 0;
     QString last;

@@ -1,7 +1,9 @@
 #include "platform/glasspanel.h"
 #include "platform/paneltransitions.h"
 #include "screenkit/regionmapview.h"
+#include "platform/navigationstate.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -80,28 +82,29 @@ void TestRegionMapView::hoverBoundsAndLabel()
     QFETCH(QString, text);
 
     DataStore store;
+    NavigationState flags;
     fillMaps(store);
     QWidget host;
     host.resize(600, 500);
-    RegionMapView map(store, RegionMapView::Map::Communities, &host);
+    RegionMapView map(store, flags, RegionMapView::Map::Communities, &host);
     map.setLabelOffset(130);
     QSignalSpy hovered(&map, &RegionMapView::hovered);
-    store.MapRegion = -1;
+    flags.MapRegion = -1;
     map.label()->move(7, 7);
 
     map.hoverAt(point);
     QCOMPARE(hovered.size(), moves ? 1 : 0);
     if (!moves) {
-        QCOMPARE(store.MapRegion, -1);
+        QCOMPARE(flags.MapRegion, -1);
         QCOMPARE(map.label()->pos(), QPoint(7, 7));
         QVERIFY(map.label()->isHidden());
         return;
     }
-    QCOMPARE(store.MapRegion, code);
+    QCOMPARE(flags.MapRegion, code);
     QCOMPARE(hovered[0][0].toInt(), code);
     QCOMPARE(map.label()->text(), text);
     QCOMPARE(map.label()->pos(), point + QPoint(0, 130));
-    QCOMPARE(map.label()->width(), store.MapLabelWidth);
+    QCOMPARE(map.label()->width(), GuideSettings::MapLabelWidth);
     QVERIFY(!map.label()->isHidden());
     QCOMPARE(map.cursor().shape(), text.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
@@ -109,9 +112,10 @@ void TestRegionMapView::hoverBoundsAndLabel()
 void TestRegionMapView::zoneLabelWidthAndNames()
 {
     DataStore store;
+    NavigationState flags;
     fillMaps(store);
     QWidget host;
-    RegionMapView map(store, RegionMapView::Map::Madrid, &host);
+    RegionMapView map(store, flags, RegionMapView::Map::Madrid, &host);
     map.setLabelOffset(110);
     map.setHandCursor(false);
 
@@ -131,17 +135,18 @@ void TestRegionMapView::zoneLabelWidthAndNames()
 void TestRegionMapView::clickHitTestsAtTheClickPoint()
 {
     DataStore store;
+    NavigationState flags;
     fillMaps(store);
     QWidget host;
-    RegionMapView map(store, RegionMapView::Map::Communities, &host);
+    RegionMapView map(store, flags, RegionMapView::Map::Communities, &host);
     QSignalSpy clicked(&map, &RegionMapView::clicked);
 
     // The last hover was over community 3; the click lands on the sea.
     map.hoverAt(QPoint(10, 25));
-    QCOMPARE(store.MapRegion, 3);
+    QCOMPARE(flags.MapRegion, 3);
     map.clickAt(QPoint(200, 25));
     QCOMPARE(clicked.size(), 0);
-    QCOMPARE(store.MapRegion, 0);
+    QCOMPARE(flags.MapRegion, 0);
     QVERIFY(!map.label()->isHidden());
 
     // A click without any move before it selects where it lands.
@@ -161,13 +166,14 @@ void TestRegionMapView::clickHitTestsAtTheClickPoint()
 void TestRegionMapView::starsDrawOnTheWorkingPictureUntilReset()
 {
     DataStore store;
+    NavigationState flags;
     fillMaps(store);
     store.StarPointX.set(4, 40);
     store.StarPointY.set(4, 40);
     store.StarPointX.set(6, 140);
     store.StarPointY.set(6, 140);
     store.StarredCommunities.slot(4)->Starred = true;
-    RegionMapView map(store, RegionMapView::Map::Communities);
+    RegionMapView map(store, flags, RegionMapView::Map::Communities);
     QCOMPARE(map.starTimer()->interval(), 200);
 
     map.setStarsRunning(true);
@@ -185,11 +191,12 @@ void TestRegionMapView::starsDrawOnTheWorkingPictureUntilReset()
 void TestRegionMapView::barcelonaListRowsAndClose()
 {
     DataStore store;
+    NavigationState flags;
     for (int c = 42; c <= 48; ++c)
         store.ComarcaNames.set(c, QStringLiteral("Zona %1   ").arg(c));
     store.ComarcaCount = 48;
     QWidget host;
-    BarcelonaAreaList areas(store, &host, QRect(10, 10, 200, 150), QRect(10, 170, 80, 25),
+    BarcelonaAreaList areas(store, flags, &host, QRect(10, 10, 200, 150), QRect(10, 170, 80, 25),
                             QStringLiteral("Cerrar"));
     QSignalSpy chosen(&areas, &BarcelonaAreaList::areaChosen);
     QCOMPARE(areas.list()->count(), 7);
@@ -203,7 +210,7 @@ void TestRegionMapView::barcelonaListRowsAndClose()
     areas.chooseRow(7);
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen[0][0].toInt(), 44);
-    QCOMPARE(store.MapRegion, 44);
+    QCOMPARE(flags.MapRegion, 44);
     areas.closeButton()->click();
     QVERIFY(areas.list()->isHidden());
     QVERIFY(areas.closeButton()->isHidden());

@@ -70,11 +70,11 @@ private slots:
         DataStore store;
         QWidget screen;
         std::unique_ptr<PrintService> own;
-        PrintService *made = screenkit::printServiceFor(nullptr, own, &screen, store, QStringLiteral("T"));
+        PrintService *made = screenkit::printServiceFor(nullptr, own, &screen, store, QStringLiteral("T"), QString());
         QVERIFY(made);
         QCOMPARE(made, own.get());
         std::unique_ptr<PrintService> none;
-        QCOMPARE(screenkit::printServiceFor(made, none, &screen, store, QStringLiteral("T")), made);
+        QCOMPARE(screenkit::printServiceFor(made, none, &screen, store, QStringLiteral("T"), QString()), made);
         QVERIFY(!none);
     }
 

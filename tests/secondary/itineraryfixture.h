@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,12 +13,13 @@
 struct ItineraryFixture
 {
     DataStore store;
+    GuideSettings settings;
 
     ItineraryFixture()
     {
         for (int n = 1; n <= 749; ++n)
             store.TextValues.set(n, QStringLiteral("t%1").arg(n));
-        store.CentreName = QStringLiteral("IES Tramvel");
+        settings.CentreName = QStringLiteral("IES Tramvel");
         setInfo({"20Twenty one", "21Own one", "23Own 23", "20Twenty two", " 9Nine", "19Nineteen",
                  "36Thirty-six", "99Ninety-nine", "30Thirty", "16Sixteen"});
         setSubjects({"20Lengua 2", "21Latin 2", "22Not taken", "40Lengua 4", "43Economia 4", "18Other course",

@@ -26,7 +26,7 @@ struct Fixture : ScreenFixture
     {
         certcat::fillTexts(store);
         certcat::fillCertificateFiles(store);
-        store.CentreName = QStringLiteral("IES Prueba");
+        settings.CentreName = QStringLiteral("IES Prueba");
     }
 };
 
@@ -63,7 +63,7 @@ void TestCertCatScreens::certificatesMainPath()
 {
     Fixture f;
     f.flags.FromAssistant = true;
-    TCertifica screen(f.context, &f.print, &f.flags);
+    TCertifica screen(f.context, &f.print);
     QCOMPARE(screen.windowTitle(), QStringLiteral("T338  IES Prueba"));
     QCOMPARE(f.store.CertificateCount, 10);   // the family lines are gone
     auto *families = part<QListWidget>(screen, "ListSelFp");
@@ -131,12 +131,12 @@ void TestCertCatScreens::certificatesBackFromDiagramAndCloseBox()
 {
     Fixture f;
     f.flags.FromAssistant = true;
-    f.store.OpenedFromDiagram = true;
-    TCertifica screen(f.context, &f.print, &f.flags);
+    f.flags.OpenedFromDiagram = true;
+    TCertifica screen(f.context, &f.print);
     screen.show();
     part<QPushButton>(screen, "BotRetrocederFP")->click();
     QCOMPARE(f.navigator.calls, QList<QString>{"hide:Certifica"});
-    QVERIFY(!f.store.OpenedFromDiagram);
+    QVERIFY(!f.flags.OpenedFromDiagram);
     QVERIFY(f.flags.FromAssistant);
 
     // The close box goes home from the area level, and only home.
@@ -160,7 +160,7 @@ void TestCertCatScreens::catalogueMainPath()
     f.store.DegreeNames.set(1, certcat::padded("Administración y Dirección de Empresas"));
     prepareCertificateTables(f.store);
 
-    TFormCat screen(f.context, &f.print, &f.flags);
+    TFormCat screen(f.context, &f.print);
     screen.show();
     QCOMPARE(part<QListWidget>(screen, "ListFam")->count(), 2);
     QVERIFY(screen.timer()->isActive());
@@ -187,7 +187,7 @@ void TestCertCatScreens::catalogueMainPath()
     QVERIFY(pane->toPlainText().contains(QStringLiteral("Prueba de acceso a ciclos\nPrueba de competencias clave")));
     const double size = QTextCursor(pane->document()).charFormat().fontPointSize();
     // The store's font offset (dense screens) makes the pane's text smaller.
-    f.store.FontSizeOffset = -2;
+    f.settings.FontSizeOffset = -2;
     screen.listCatClick(5, 1);
     QCOMPARE(QTextCursor(pane->document()).charFormat().fontPointSize(), size - 2);
 

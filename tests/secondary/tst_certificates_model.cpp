@@ -206,7 +206,8 @@ void TestCertificatesModel::certificateClickFillsThePanel()
     QVERIFY(m.detail().requirements.startsWith(QStringLiteral("Título de Graduado en ESO\n")));
 
     // A certificate whose details line is missing shows empty texts.
-    m.back(f.store.OpenedFromDiagram, false);
+    bool openedFromDiagram = false;
+    m.back(openedFromDiagram, false);
     m.familyClick(1);
     m.areaHover(3, 0, 115);
     m.certificateClick(0);

@@ -29,9 +29,11 @@ namespace {
 struct Fixture : QuizFixture, ScreenFixture
 {
     using QuizFixture::store;
+    using ScreenFixture::settings;
 
     Fixture() : ScreenFixture(QuizFixture::store)
     {
+        settings = QuizFixture::settings;
         for (int k = 21; k <= 52; ++k)
             store.ItineraryTexts.set(k, k <= 27 ? padded(u"Route %1"_s.arg(k - 20), 35) : u"r%1"_s.arg(k));
         store.ItineraryTextCount = 52;
@@ -96,7 +98,7 @@ private slots:
 void TestEsoQuizScreen::shortRunPassesAndContinues()
 {
     Fixture f;
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests, &f.files);
+    TForm2 screen(f.context, &f.print, &f.requests, &f.files);
     enter(screen, "BotCuestio3");
 
     auto *grid = part<QTableWidget>(screen, u"Gcuestio"_s);
@@ -154,7 +156,7 @@ void TestEsoQuizScreen::shortRunPassesAndContinues()
 void TestEsoQuizScreen::shortFailAndTheGmEntryOpenIntermediate()
 {
     Fixture f;
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests, &f.files);
+    TForm2 screen(f.context, &f.print, &f.requests, &f.files);
     enter(screen, "BotCuestio3");
     part<QPushButton>(screen, u"BotResCues"_s)->click();
     QCOMPARE(part<QListWidget>(screen, u"ListresCues"_s)->item(3)->text(), u"t150"_s);
@@ -168,9 +170,9 @@ void TestEsoQuizScreen::shortFailAndTheGmEntryOpenIntermediate()
     // The GM questionnaire's own entry: a new pupil, this screen leaves.
     f.navigator.calls.clear();
     f.flags.QuestionnaireMode = false;
-    f.store.PupilName = u"Ana  -  4º de ESO"_s;
+    f.flags.PupilName = u"Ana  -  4º de ESO"_s;
     part<QPushButton>(screen, u"BotCuestio2"_s)->click();
-    QVERIFY(f.store.PupilName.isEmpty());
+    QVERIFY(f.flags.PupilName.isEmpty());
     QVERIFY(f.flags.QuestionnaireMode);
     QCOMPARE(f.navigator.calls, (QList<QString>{u"hide:Form2"_s, u"show:Form3"_s}));
 }
@@ -189,7 +191,7 @@ void TestEsoQuizScreen::fullRunReportStudiesPrintAndSave()
     // The rule above the ranking, the report's longest row.
     f.store.ItineraryTexts.set(32, QString(54, u'-'));
     f.store.ItineraryTexts.set(33, u"  Itinerario"_s);
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests, &f.files);
+    TForm2 screen(f.context, &f.print, &f.requests, &f.files);
     enter(screen, "BotCuestio1");
     auto *grid = part<QTableWidget>(screen, u"Gcuestio"_s);
     QCOMPARE(grid->rowCount(), 40);
@@ -292,7 +294,7 @@ void TestEsoQuizScreen::escapeClosesOneThingAtATime()
 {
     Fixture f;
     f.flags.FromAssistant = true;
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests, &f.files);
+    TForm2 screen(f.context, &f.print, &f.requests, &f.files);
     enter(screen, "BotCuestio1");
     part<QPushButton>(screen, u"BotResCues"_s)->click();
     clickRow(part<QListWidget>(screen, u"ListresCues"_s), 16);
@@ -313,11 +315,11 @@ void TestEsoQuizScreen::escapeClosesOneThingAtATime()
     // Esc typed in the grid reaches the screen too; entering again asks
     // whether to start again, and yes forgets the pupil.
     f.navigator.calls.clear();
-    f.store.PupilName = u"Ana"_s;
+    f.flags.PupilName = u"Ana"_s;
     f.dialogs.answers = {dialogresult::Yes};
     part<QPushButton>(screen, u"BotCuestio3"_s)->click();
     QCOMPARE(f.dialogs.asked.value(0).text, u"t329"_s);
-    QVERIFY(f.store.PupilName.isEmpty());
+    QVERIFY(f.flags.PupilName.isEmpty());
     QTest::keyClick(part(screen, u"Gcuestio"_s), Qt::Key_Escape);
     QVERIFY(!part(screen, u"PanelCuestio"_s)->isVisible());
 }
@@ -325,7 +327,7 @@ void TestEsoQuizScreen::escapeClosesOneThingAtATime()
 void TestEsoQuizScreen::escapeClosesANodePopupBeforeTheQuestionnaire()
 {
     Fixture f;
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests, &f.files);
+    TForm2 screen(f.context, &f.print, &f.requests, &f.files);
     screen.show();
     // A node popup of the finished diagram stays open while the questionnaire
     // opens, shows its report and a studies panel.

@@ -27,7 +27,7 @@ struct Screen : ScreenFixture
     {
         flags.HeliIntroPending = intro;
         flags.QuestionnaireMode = questionnaire;
-        form = std::make_unique<TForm3>(context, &print, &flags, &places);
+        form = std::make_unique<TForm3>(context, &print, &places);
         form->resize(1024, 768);
         form->show();
     }
@@ -252,7 +252,7 @@ void TestGmQuizScreen::titleShrinkCentresAndPrint()
     form.BotImprimirCuesGMClick();
     QCOMPARE(s.print.offered().size(), 1);
     QCOMPARE(s.print.offered().first().title, QString(45, QLatin1Char('n')));
-    QCOMPARE(f.s.PupilName, QString(45, QLatin1Char('n')));
+    QCOMPARE(s.flags.PupilName, QString(45, QLatin1Char('n')));
     QVERIFY(form.ListPeque->isVisible());    // the view stays
     QCOMPARE(s.print.offered().first().lines, form.quiz().report());
 }

@@ -1,5 +1,6 @@
 #include "secondary/helicopterintromodel.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 
 #include <QtTest>
 
@@ -52,8 +53,9 @@ private slots:
 void TestHelicopterIntroModel::wholeIntro()
 {
     auto s = introStore();
-    s->FontSizeOffset = -2;
-    HelicopterIntro intro(*s, TitlesDesign, PlacesDesign, BackDesign);
+    GuideSettings settings;
+    settings.FontSizeOffset = -2;
+    HelicopterIntro intro(*s, settings, TitlesDesign, PlacesDesign, BackDesign);
     intro.reset();
     intro.start();
 
@@ -117,7 +119,8 @@ void TestHelicopterIntroModel::wholeIntro()
 void TestHelicopterIntroModel::titlesButtonCutsItShort()
 {
     auto s = introStore();
-    HelicopterIntro intro(*s, TitlesDesign, PlacesDesign, BackDesign);
+    const GuideSettings settings;
+    HelicopterIntro intro(*s, settings, TitlesDesign, PlacesDesign, BackDesign);
     intro.reset();
     intro.start();
     heliTicks(intro, 36);

@@ -1,3 +1,4 @@
+#include "platform/navigationstate.h"
 #include "higherfpfixture.h"
 #include "secondary/higherfpmodel.h"
 
@@ -76,9 +77,10 @@ void TestHigherFpModel::familyRows()
 
     HigherFpFixture f;
     PlacesState state;
-    HigherFpModel model(f.s, state);
+    NavigationState flags;
+    HigherFpModel model(f.s, flags, state);
     model.openTitles();
-    QVERIFY(f.s.DegreesMapLocked);
+    QVERIFY(flags.DegreesMapLocked);
     QCOMPARE(model.rowIcons(), (QList<int>{1, 2, 5, 12, 0, 9, 19, 16, 21}));
 
     QCOMPARE(model.familyListClick(row), ListClick::Families);
@@ -98,7 +100,8 @@ void TestHigherFpModel::familyTitlesAndHover()
 {
     HigherFpFixture f;
     PlacesState state;
-    HigherFpModel model(f.s, state);
+    NavigationState flags;
+    HigherFpModel model(f.s, flags, state);
     model.familyListClick(0);
     QCOMPARE(model.familyListClick(1), ListClick::Titles);
     QCOMPARE(model.titleLines(), (QList<int>{2, 3}));
@@ -127,21 +130,22 @@ void TestHigherFpModel::chooseTitle()
 {
     HigherFpFixture f;
     PlacesState state;
-    HigherFpModel model(f.s, state);
+    NavigationState flags;
+    HigherFpModel model(f.s, flags, state);
     model.familyListClick(0);
     model.familyListClick(1);
     QVERIFY(!model.chooseTitle(-1));
     QVERIFY(!model.chooseTitle(2));
-    QCOMPARE(f.s.ChosenGsTitle, 0);
+    QCOMPARE(flags.ChosenGsTitle, 0);
     QVERIFY(model.chooseTitle(1));
-    QCOMPARE(f.s.ChosenGsTitle, 3);
+    QCOMPARE(flags.ChosenGsTitle, 3);
     QCOMPARE(model.chosenTitleName(), QStringLiteral("Tecnico Superior 3"));
 
     QVERIFY(model.chooseTitleFromGrid(9));
-    QCOMPARE(f.s.ChosenGsTitle, 9);
+    QCOMPARE(flags.ChosenGsTitle, 9);
     QVERIFY(!model.chooseTitleFromGrid(11));                 // past the titles
     QVERIFY(!model.chooseTitleFromGrid(0));
-    QCOMPARE(f.s.ChosenGsTitle, 9);
+    QCOMPARE(flags.ChosenGsTitle, 9);
 
     model.chooseTitleFromGrid(3);
     const std::array<bool, 20> stars = model.stars();
@@ -169,7 +173,8 @@ void TestHigherFpModel::studies()
 {
     HigherFpFixture f;
     PlacesState state;
-    HigherFpModel model(f.s, state);
+    NavigationState flags;
+    HigherFpModel model(f.s, flags, state);
 
     // Line 5 filled: an empty row before the subjects; the trailing blanks
     // go, but never below 14 rows.
@@ -196,7 +201,8 @@ void TestHigherFpModel::requirementsAndAccess()
 {
     HigherFpFixture f;
     PlacesState state;
-    HigherFpModel model(f.s, state);
+    NavigationState flags;
+    HigherFpModel model(f.s, flags, state);
     model.chooseTitleFromGrid(3);
     InfoList list = model.infoList(InfoKind::Requirements);
     QCOMPARE(list.captionLine, 277);
@@ -217,18 +223,19 @@ void TestHigherFpModel::statistics()
     HigherFpFixture f;
     f.setFamily(3, 12);
     PlacesState state;
-    HigherFpModel model(f.s, state);
+    NavigationState flags;
+    HigherFpModel model(f.s, flags, state);
     model.chooseTitleFromGrid(3);
 
     RecordingStatistics calls;
     QVERIFY(model.showStatistics(1, calls));
     QCOMPARE(calls.calls, (QStringList{"estad1", "show"}));
-    QCOMPARE(f.s.StatisticsFamily, 0);
+    QCOMPARE(flags.StatisticsFamily, 0);
     QVERIFY(model.showStatistics(2, calls));
-    QCOMPARE(f.s.StatisticsFamily, 12);
+    QCOMPARE(flags.StatisticsFamily, 12);
     model.chooseTitleFromGrid(2);                             // family 0: family 5
     QVERIFY(model.showStatistics(3, calls));
-    QCOMPARE(f.s.StatisticsFamily, 5);
+    QCOMPARE(flags.StatisticsFamily, 5);
     QCOMPARE(calls.calls, (QStringList{"estad1", "show", "estad3", "show", "estad4", "show"}));
     QVERIFY(!model.showStatistics(4, calls));
     QCOMPARE(calls.calls.size(), 6);
@@ -238,11 +245,12 @@ void TestHigherFpModel::titlePrintSmall()
 {
     HigherFpFixture f;
     PlacesState state;
-    HigherFpModel model(f.s, state);
+    NavigationState flags;
+    HigherFpModel model(f.s, flags, state);
     model.chooseTitleFromGrid(3);
     const std::optional<PrintJob> job = model.titlePrint();
     QVERIFY(job);
-    QVERIFY(f.s.DegreesMapLocked);
+    QVERIFY(flags.DegreesMapLocked);
     QCOMPARE(job->title, QStringLiteral("Tecnico Superior 3 (Grado superior)"));
     QCOMPARE(job->lines.mid(0, 4), (QStringList{"- texto 277", "Requisito 2", "Requisito 1", QString()}));
     QCOMPARE(job->lines.at(4), QStringLiteral("- texto 312"));
@@ -262,7 +270,8 @@ void TestHigherFpModel::titlePrintNowhere()
 {
     HigherFpFixture f;
     PlacesState state;
-    HigherFpModel model(f.s, state);
+    NavigationState flags;
+    HigherFpModel model(f.s, flags, state);
     model.chooseTitleFromGrid(2);
     const std::optional<PrintJob> job = model.titlePrint();
     QVERIFY(job);
@@ -275,7 +284,8 @@ void TestHigherFpModel::titlePrintChoice()
 {
     HigherFpFixture f;
     PlacesState state;
-    HigherFpModel model(f.s, state);
+    NavigationState flags;
+    HigherFpModel model(f.s, flags, state);
     model.chooseTitleFromGrid(3);
     const int base = int(model.titlePrint()->lines.size());
     QVERIFY(base < 150);
@@ -337,8 +347,9 @@ void TestHigherFpModel::communityPage()
     f.s.CommunityWebAddresses.set(3, address);
     f.s.CommunityLinkCount = 2;
     PlacesState state;
+    NavigationState flags;
     state.SelectedCommunity = community;
-    HigherFpModel model(f.s, state);
+    HigherFpModel model(f.s, flags, state);
     const std::optional<QUrl> url = model.communityPage();
     QCOMPARE(url ? url->toString() : QString(), expected);
 }

@@ -38,11 +38,12 @@ const QStringList Watched = {"LabelFP1",      "PanelFP",      "PanelSel",      "
 
 struct Screen : ScreenFixture
 {
-    explicit Screen(DataStore &store, bool tablesPrepared = true) : ScreenFixture(store)
+    explicit Screen(DataStore &store, bool tablesPrepared = true, const QString &centre = QString())
+        : ScreenFixture(store)
     {
+        settings.CentreName = centre;
         TForm8::Seams seams;
         seams.print = &print;
-        seams.flags = &flags;
         seams.places = &places;
         seams.requests = &requests;
         seams.tablesPrepared = tablesPrepared;
@@ -126,7 +127,7 @@ void TestHigherFpScreen::groupsFamiliesAndTitles()
     Screen s(f.s);
     TForm8 &form = *s.form;
     form.MenuFP1Click();
-    QVERIFY(f.s.DegreesMapLocked);
+    QVERIFY(s.flags.DegreesMapLocked);
     QCOMPARE(s.shown(), (QStringList{"LabelFP1", "PanelSel", "ListPreFam"}));
     QCOMPARE(form.ListPreFam->count(), 9);
     QCOMPARE(form.PanelSelTit->text(), f.s.text(595));
@@ -162,7 +163,7 @@ void TestHigherFpScreen::groupsFamiliesAndTitles()
     form.ListTitFPClick(-1);                        // no row: nothing
     QVERIFY(form.ListTitFP->isVisible());
     form.ListTitFPClick(1);
-    QCOMPARE(f.s.ChosenGsTitle, 3);
+    QCOMPARE(s.flags.ChosenGsTitle, 3);
     QCOMPARE(s.shown(), (QStringList{"LabelFP1", "PanelSel", "listSelFP", "PanelFpTit", "BotRetrocederFP"}));
 }
 
@@ -201,7 +202,7 @@ void TestHigherFpScreen::listsAnswerTheMouse()
     QCOMPARE(form.ListTitFP->currentRow(), 1);
     QCOMPARE(Screen::rows(form.ListFPExpli).mid(0, 2), (QStringList{"", "Puesto 1"}));
     send(form.ListTitFP, QEvent::MouseButtonRelease, second);
-    QCOMPARE(f.s.ChosenGsTitle, 3);
+    QCOMPARE(s.flags.ChosenGsTitle, 3);
 }
 
 void TestHigherFpScreen::titleMenu()
@@ -257,10 +258,10 @@ void TestHigherFpScreen::statistics()
     QVERIFY(form.PanelEstadistica->isVisible());
     form.ButtonEstad1Click();
     form.ButtonEstad2Click();
-    QCOMPARE(f.s.StatisticsFamily, 5);              // family 0 counts as 5
+    QCOMPARE(s.flags.StatisticsFamily, 5);              // family 0 counts as 5
     f.setFamily(3, 17);
     form.ButtonEstad3->click();
-    QCOMPARE(f.s.StatisticsFamily, 17);
+    QCOMPARE(s.flags.StatisticsFamily, 17);
     QCOMPARE(s.requests.calls, (QStringList{"call:Estadisticas.labelEstad1Click", "call:Estadisticas.labelEstad3Click",
                                             "call:Estadisticas.labelEstad4Click"}));
     QCOMPARE(s.navigator.calls.count("show:Estadisticas"), 3);
@@ -302,9 +303,9 @@ void TestHigherFpScreen::titleCentresAndGridPick()
                                           [](const PlaceRow &r) { return r.item == 3; })
                              - form.reja->rows().cbegin());
     QVERIFY(titleRow < form.reja->rowCount());
-    f.s.ChosenGsTitle = 0;
+    s.flags.ChosenGsTitle = 0;
     form.reja->doubleClickRow(titleRow);
-    QCOMPARE(f.s.ChosenGsTitle, 3);
+    QCOMPARE(s.flags.ChosenGsTitle, 3);
     QVERIFY(!form.model().placesFirst());
     QVERIFY(!s.places.LocalitiesListed);
     QCOMPARE(s.shown(), (QStringList{"LabelFP1", "PanelSel", "listSelFP", "PanelFpTit", "BotRetrocederFP"}));
@@ -374,7 +375,7 @@ void TestHigherFpScreen::placesFlow()
     // title" goes back to the groups alone.
     QCOMPARE(form.reja->rows().value(1).item, 3);
     form.reja->doubleClickRow(1);
-    QCOMPARE(f.s.ChosenGsTitle, 3);
+    QCOMPARE(s.flags.ChosenGsTitle, 3);
     form.MenuFpTit6Click();
     QCOMPARE(s.shown(), (QStringList{"LabelFP1", "PanelSel", "ListPreFam", "BotRetrocederFP"}));
     QVERIFY(form.model().groupListShown());
@@ -472,9 +473,9 @@ void TestHigherFpScreen::titlePrint()
     Screen s(f.s);
     TForm8 &form = *s.form;
     openTitle3(form);
-    f.s.DegreesMapLocked = false;
+    s.flags.DegreesMapLocked = false;
     form.MenuFpTit5Click();
-    QVERIFY(f.s.DegreesMapLocked);
+    QVERIFY(s.flags.DegreesMapLocked);
     QCOMPARE(s.print.offered().size(), 1);
     const PrintJob &job = s.print.offered().at(0);
     QCOMPARE(job.title, QStringLiteral("Tecnico Superior 3 (Grado superior)"));
@@ -526,12 +527,11 @@ void TestHigherFpScreen::grabStates()
     DataStore &s = *store;
     RecordingMessageSink sink;
     const QDir dir(install);
-    s.CentreName = QStringLiteral("IES Tramvel");
     initialiseStore(s, sink, dir);
     loadDegreesScreenData(s, sink, dir);
     prepareDegreesScreenTables(s);
     loadHigherTrainingScreenData(s, sink, dir);
-    Screen screen(s, false);
+    Screen screen(s, false, QStringLiteral("IES Tramvel"));
     TForm8 &form = *screen.form;
     const auto grab = [&](const QString &name) { form.grab().save(out + QLatin1Char('/') + name + ".png"); };
     grab("01-start");
@@ -559,7 +559,7 @@ void TestHigherFpScreen::grabStates()
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(out + "/title-print.pdf");
         PainterSurface surface(printer);
-        printJob(surface, screen.print.offered().last(), PrintHeaderInfo{s.GirlBitmap, s.text(175), s.CentreName});
+        printJob(surface, screen.print.offered().last(), PrintHeaderInfo{s.GirlBitmap, s.text(175), screen.settings.CentreName});
     }
     form.mapaClick(1);
     form.mapaClick(13);

@@ -52,7 +52,7 @@ struct Screen : ScreenFixture
     explicit Screen(DataStore &store) : ScreenFixture(store)
     {
         flags.TitlesMode = true;
-        form = std::make_unique<TFIniPro>(context, &print, &flags, &places);
+        form = std::make_unique<TFIniPro>(context, &print, &places);
         form->show();
     }
 
@@ -121,7 +121,7 @@ void TestInitialFpScreen::startAndHelp()
     QCOMPARE(sc.sounds.played.count(QStringLiteral("tecla.wav")), 8);
     QVERIFY(!sc.timer("TimerAyuda")->isActive());
     QVERIFY(sc.timer("TimerAyu")->isActive());
-    QCOMPARE(f.s.HelpStep, 0);
+    QCOMPARE(sc.flags.HelpStep, 0);
 
     // The heading slides in only while it shows; hidden, its timer stops.
     sc.form->PanelSelTit0->hide();
@@ -245,14 +245,14 @@ void TestInitialFpScreen::leaving()
     QFETCH(QStringList, calls);
     InitialFpScreenFixture f;
     Screen sc(f.s);
-    f.s.OpenedFromDiagram = fromDiagram;
+    sc.flags.OpenedFromDiagram = fromDiagram;
     sc.flags.FromAssistant = fromAssistant;
     if (closeBox)
         sc.form->close();
     else
         sc.form->BotRetrocederFPClick();
     QCOMPARE(sc.navigator.calls, calls);
-    QVERIFY(!f.s.OpenedFromDiagram);
+    QVERIFY(!sc.flags.OpenedFromDiagram);
     QVERIFY(!sc.timer("TimerAyuda")->isActive());
 }
 

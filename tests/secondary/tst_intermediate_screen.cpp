@@ -34,10 +34,11 @@ const QStringList Watched = {"botTit2", "botLug2", "botSalir", "PanelSelec", "Li
 
 struct Screen : ScreenFixture
 {
-    explicit Screen(DataStore &store) : ScreenFixture(store)
+    explicit Screen(DataStore &store, const QString &centre = QString()) : ScreenFixture(store)
     {
+        settings.CentreName = centre;
         flags.HeliIntroPending = false;
-        form = std::make_unique<TForm3>(context, &print, &flags, &places);
+        form = std::make_unique<TForm3>(context, &print, &places);
         form->show();
     }
 
@@ -88,16 +89,17 @@ void TestIntermediateScreen::startMenuAndLeaving()
     IntermediateFixture f;
     Screen s(f.s);
     QCOMPARE(s.shown(), (QStringList{"botTit2", "botLug2", "botSalir"}));
-    QCOMPARE(s.form->windowTitle().size() <= 42 + f.s.CentreName.size(), true);
+    QCOMPARE(s.form->windowTitle().size() <= 42 + s.settings.CentreName.size(), true);
+    QCOMPARE(s.form->SpeechBoxBackground.size(), QSize(118, 53));
 
     s.flags.FromAssistant = true;
     s.form->botSalirClick();
     QCOMPARE(s.navigator.calls, (QStringList{"hide:Form3", "show:Form5"}));
-    f.s.OpenedFromDiagram = true;
+    s.flags.OpenedFromDiagram = true;
     s.navigator.calls.clear();
     s.form->botSalirClick();
     QCOMPARE(s.navigator.calls, QStringList{"hide:Form3"});
-    QVERIFY(!f.s.OpenedFromDiagram);
+    QVERIFY(!s.flags.OpenedFromDiagram);
 }
 
 void TestIntermediateScreen::centresGridScrollAndDoubleClick()
@@ -339,7 +341,6 @@ void TestIntermediateScreen::grabStates()
     DataStore &s = *store;
     RecordingMessageSink sink;
     const QDir dir(install);
-    s.CentreName = QStringLiteral("IES Tramvel");
     initialiseStore(s, sink, dir);
     loadDegreesScreenData(s, sink, dir);
     prepareDegreesScreenTables(s);
@@ -347,7 +348,7 @@ void TestIntermediateScreen::grabStates()
     prepareHigherTrainingScreenTables(s);
     loadItinerariesScreenData(s, sink, dir);
     prepareItinerariesScreenTables(s);
-    Screen screen(s);
+    Screen screen(s, QStringLiteral("IES Tramvel"));
     TForm3 &form = *screen.form;
     const auto grab = [&](const QString &name) { form.grab().save(out + QLatin1Char('/') + name + ".png"); };
     grab("01-start");
@@ -375,7 +376,7 @@ void TestIntermediateScreen::grabStates()
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(out + "/title-print.pdf");
         PainterSurface surface(printer);
-        printJob(surface, screen.print.offered().last(), PrintHeaderInfo{s.GirlBitmap, s.text(175), s.CentreName});
+        printJob(surface, screen.print.offered().last(), PrintHeaderInfo{s.GirlBitmap, s.text(175), screen.settings.CentreName});
     }
     form.BotRetrocederFPClick();
     form.BotRetrocederFPClick();

@@ -173,7 +173,7 @@ void TestItinerariesModel::creationKeepsTheExtraTextsAndCutsTheCount()
     for (int k = 1; k <= 31; ++k)
         f.store.ItineraryTexts.set(k, QStringLiteral("Line %1").arg(k));
     f.store.ItineraryTextCount = 31;
-    ItinerariesModel m(f.store, f.flags, f.seams());
+    ItinerariesModel m(f.store, f.settings, f.flags, f.seams());
     QCOMPARE(f.store.ItineraryTextCount, 20);
     QCOMPARE(m.extraTexts().RouteName[2], QStringLiteral("Line 22"));
     QCOMPARE(m.extraTexts().ReportText.keys(), (QList<int>{30, 31}));
@@ -182,7 +182,7 @@ void TestItinerariesModel::creationKeepsTheExtraTextsAndCutsTheCount()
 void TestItinerariesModel::facesAndTheWayBack()
 {
     ScreenModelFixture f;
-    ItinerariesModel m(f.store, f.flags, f.seams());
+    ItinerariesModel m(f.store, f.settings, f.flags, f.seams());
     // The questionnaire face, opened from the assistant.
     f.flags.FromAssistant = true;
     m.view.botCuestio = true;
@@ -217,7 +217,7 @@ void TestItinerariesModel::facesAndTheWayBack()
 void TestItinerariesModel::closeBoxAsks()
 {
     ScreenModelFixture f;
-    ItinerariesModel m(f.store, f.flags, f.seams());
+    ItinerariesModel m(f.store, f.settings, f.flags, f.seams());
     f.dialogs.answers = {dialogresult::Cancel, dialogresult::Yes};
     QVERIFY(!m.FormCloseQuery());
     QVERIFY(!f.exited);
@@ -229,7 +229,7 @@ void TestItinerariesModel::closeBoxAsks()
 void TestItinerariesModel::balloonClicksForTextOnly()
 {
     ScreenModelFixture f;
-    ItinerariesModel m(f.store, f.flags, f.seams());
+    ItinerariesModel m(f.store, f.settings, f.flags, f.seams());
     m.BotItinerariosClick();   // help case 9: line 6 is empty
     QVERIFY(m.TimerAyudaOn());
     while (m.TimerAyudaOn())
@@ -240,7 +240,7 @@ void TestItinerariesModel::balloonClicksForTextOnly()
 void TestItinerariesModel::routeSheetNodesPrintWhenConfirmed()
 {
     ScreenModelFixture f;
-    ItinerariesModel m(f.store, f.flags, f.seams());
+    ItinerariesModel m(f.store, f.settings, f.flags, f.seams());
     m.nodeClick(5);
     QCOMPARE(f.print.dialogCount(), 0);   // the diagram is not complete yet
     complete(m);
@@ -259,7 +259,7 @@ void TestItinerariesModel::routeSheetNodesPrintWhenConfirmed()
 void TestItinerariesModel::popupsAndTheirStrip()
 {
     ScreenModelFixture f;
-    ItinerariesModel m(f.store, f.flags, f.seams());
+    ItinerariesModel m(f.store, f.settings, f.flags, f.seams());
     complete(m);
     m.nodeClick(3);
     QVERIFY(m.view.popup && m.view.strip);
@@ -274,7 +274,7 @@ void TestItinerariesModel::popupsAndTheirStrip()
     m.botContextualMouseUp();
     QVERIFY(m.view.popup && !m.view.strip);
     QCOMPARE(m.view.popupLines.first(), QStringLiteral("-t65"));
-    QVERIFY(!f.store.OpenedFromDiagram);
+    QVERIFY(!f.flags.OpenedFromDiagram);
     QVERIFY(f.navigator.calls.isEmpty());
 
     // Esc closes it; a restart of the build-up hides the nodes and any popup.
@@ -292,13 +292,13 @@ void TestItinerariesModel::popupsAndTheirStrip()
 void TestItinerariesModel::stripOpensScreensOverTheDiagram()
 {
     ScreenModelFixture f;
-    ItinerariesModel m(f.store, f.flags, f.seams());
+    ItinerariesModel m(f.store, f.settings, f.flags, f.seams());
     complete(m);
     f.flags.HeliIntroPending = true;
     f.flags.QuestionnaireMode = true;
     m.nodeClick(47);
     m.botContextualMouseUp();
-    QVERIFY(f.store.OpenedFromDiagram);
+    QVERIFY(f.flags.OpenedFromDiagram);
     QVERIFY(!f.flags.QuestionnaireMode);
     QVERIFY(f.flags.GmIntroMode);
     QCOMPARE(f.requests.calls, QStringList{"timer:Form3.heli=1"});
@@ -323,7 +323,7 @@ void TestItinerariesModel::stripOpensScreensOverTheDiagram()
 void TestItinerariesModel::chartCoversAndNote()
 {
     ScreenModelFixture f;
-    ItinerariesModel m(f.store, f.flags, f.seams());
+    ItinerariesModel m(f.store, f.settings, f.flags, f.seams());
     m.BotItinerariosClick();
     m.BotExplicaClick();
     QVERIFY(m.view.PanelExplica && !m.view.TilArr);

@@ -21,8 +21,9 @@ namespace {
 struct Fixture : ItineraryFixture, ScreenFixture
 {
     using ItineraryFixture::store;
+    using ScreenFixture::settings;
 
-    Fixture() : ScreenFixture(ItineraryFixture::store) {}
+    Fixture() : ScreenFixture(ItineraryFixture::store) { settings = ItineraryFixture::settings; }
 };
 
 template <typename T = QWidget>
@@ -56,7 +57,7 @@ void TestItinerariesScreen::questionnaireFaceFromTheAssistant()
 {
     Fixture f;
     f.flags.FromAssistant = true;
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests);
+    TForm2 screen(f.context, &f.print, &f.requests);
     QCOMPARE(screen.objectName(), QStringLiteral("Form2"));
     QCOMPARE(screen.windowTitle(), QStringLiteral("t338  IES Tramvel"));
     // The assistant shows botCuestio, then the screen.
@@ -81,7 +82,7 @@ void TestItinerariesScreen::questionnaireFaceFromTheAssistant()
 void TestItinerariesScreen::closeBoxAsks()
 {
     Fixture f;
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests);
+    TForm2 screen(f.context, &f.print, &f.requests);
     screen.show();
     f.dialogs.answers = {dialogresult::Cancel, dialogresult::Yes};
     QCloseEvent no;
@@ -99,7 +100,7 @@ void TestItinerariesScreen::closeBoxAsks()
 void TestItinerariesScreen::diagramIsPaintedAndNodesAppear()
 {
     Fixture f;
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests);
+    TForm2 screen(f.context, &f.print, &f.requests);
     screen.show();
     screen.BotItinerariosClick();   // the assistant calls it by name
     click(&screen);                 // stage 1
@@ -138,7 +139,7 @@ void TestItinerariesScreen::diagramIsPaintedAndNodesAppear()
 void TestItinerariesScreen::popupWithStripOnTheForm()
 {
     Fixture f;
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests);
+    TForm2 screen(f.context, &f.print, &f.requests);
     screen.show();
     screen.BotItinerariosClick();
     for (int i = 0; i < 8; ++i)
@@ -164,14 +165,14 @@ void TestItinerariesScreen::popupWithStripOnTheForm()
     QCOMPARE(strip->text(), QString());
     QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(f.navigator.calls.last(), QStringLiteral("show:Certifica"));
-    QVERIFY(f.store.OpenedFromDiagram);
+    QVERIFY(f.flags.OpenedFromDiagram);
     QVERIFY(screen.isVisible());
 }
 
 void TestItinerariesScreen::chartRevealsItsCovers()
 {
     Fixture f;
-    TForm2 screen(f.context, &f.print, &f.flags, &f.requests);
+    TForm2 screen(f.context, &f.print, &f.requests);
     screen.show();
     click(part(screen, "BotExplica"), QPoint(5, 5));
     QWidget *chart = part(screen, "PanelExplica");

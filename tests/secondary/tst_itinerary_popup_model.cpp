@@ -1,3 +1,4 @@
+#include "platform/navigationstate.h"
 #include "itineraryfixture.h"
 #include "secondary/itinerarydiagrammodel.h"
 #include "secondary/itinerarypopupmodel.h"
@@ -112,9 +113,9 @@ void TestItineraryPopupModel::routeSheetOfKindOne()
         "", Dashes, "", "t58", "", "t168", "t169", "", "t170", "", "Degree 1", "Degree 3", "",
         "       ------------", "", "t171", "", "General and arts", "Arts only",
         "", Dashes, ""};
-    QCOMPARE(trimmedRight(routeSheetLines(f.store, 1)), expected);
+    QCOMPARE(trimmedRight(routeSheetLines(f.store, f.settings.CentreName, 1)), expected);
 
-    const PrintJob job = PrintRouteSheet(f.store, 1);
+    const PrintJob job = PrintRouteSheet(f.store, f.settings.CentreName, 1);
     QCOMPARE(job.title, QStringLiteral("t59"));
     QCOMPARE(job.lines.size(), expected.size() - 1);
     QCOMPARE(job.lines.first(), QString());
@@ -126,36 +127,36 @@ void TestItineraryPopupModel::routeSheetOfKindOne()
 void TestItineraryPopupModel::routeSheetOfKindSeven()
 {
     ItineraryFixture f;
-    const QStringList sheet = trimmedRight(routeSheetLines(f.store, 7));
+    const QStringList sheet = trimmedRight(routeSheetLines(f.store, f.settings.CentreName, 7));
     QCOMPARE(sheet, (QStringList{"IES Tramvel", "", Dashes, "", "Thirty-six", "", Dashes, "", "Nineteen"}));
-    QCOMPARE(PrintRouteSheet(f.store, 7).title.trimmed(), QStringLiteral("Thirty-six"));
-    QVERIFY(PrintRouteSheet(f.store, 2).lines.isEmpty());   // no such kind
+    QCOMPARE(PrintRouteSheet(f.store, f.settings.CentreName, 7).title.trimmed(), QStringLiteral("Thirty-six"));
+    QVERIFY(PrintRouteSheet(f.store, f.settings.CentreName, 2).lines.isEmpty());   // no such kind
 }
 
 void TestItineraryPopupModel::routeSheetOfTheArtsPathListsGeneralDegrees()
 {
     ItineraryFixture f;
-    const QStringList sheet = trimmedRight(routeSheetLines(f.store, 8));
+    const QStringList sheet = trimmedRight(routeSheetLines(f.store, f.settings.CentreName, 8));
     QVERIFY(sheet.contains("Degree 1"));
     QVERIFY(sheet.contains("Degree 3"));
     QVERIFY(!sheet.contains("Degree 4"));   // branch 0 is no knowledge branch
     QVERIFY(sheet.contains("General and social"));
     QVERIFY(!sheet.contains("Arts only"));
-    QCOMPARE(PrintRouteSheet(f.store, 8).title, QStringLiteral("t64"));
+    QCOMPARE(PrintRouteSheet(f.store, f.settings.CentreName, 8).title, QStringLiteral("t64"));
 }
 
 void TestItineraryPopupModel::routeSheetLinesAreCut()
 {
     ItineraryFixture f;
     f.store.TextValues.set(66, QString(70, QLatin1Char('x')));
-    QCOMPARE(PrintRouteSheet(f.store, 3).lines.at(1).size(), 65);
+    QCOMPARE(PrintRouteSheet(f.store, f.settings.CentreName, 3).lines.at(1).size(), 65);
 
     // A sheet never grows past its 1100 lines.
     QStringList many;
     for (int k = 0; k < 1500; ++k)
         many << QStringLiteral("36Line");
     f.setInfo(many);
-    QCOMPARE(routeSheetLines(f.store, 7).size(), RouteSheetLines);
+    QCOMPARE(routeSheetLines(f.store, f.settings.CentreName, 7).size(), RouteSheetLines);
 }
 
 void TestItineraryPopupModel::popupGeometry_data()
@@ -198,7 +199,8 @@ void TestItineraryPopupModel::popupGeometry()
 void TestItineraryPopupModel::nodeClicks()
 {
     ItineraryFixture f;
-    ItineraryPopups popups(f.store);
+    NavigationState flags;
+    ItineraryPopups popups(f.store, f.settings, flags);
     QCOMPARE(popups.nodeClick(3, false).kind, ItineraryPopups::Result::Kind::Nothing);
 
     ItineraryPopups::Result r = popups.nodeClick(3, true);
@@ -224,20 +226,21 @@ void TestItineraryPopupModel::nodeClicks()
 void TestItineraryPopupModel::stripClicks()
 {
     ItineraryFixture f;
-    ItineraryPopups popups(f.store);
+    NavigationState flags;
+    ItineraryPopups popups(f.store, f.settings, flags);
     popups.nodeClick(3, true);
     const ItineraryPopups::StripResult degrees = popups.stripClick();
     QCOMPARE(degrees.action.kind, StripAction::Kind::Degrees);
     QCOMPARE(degrees.list.lines.first(), QStringLiteral("-t65"));
     QVERIFY(degrees.list.wide);
-    QVERIFY(!f.store.OpenedFromDiagram);
+    QVERIFY(!flags.OpenedFromDiagram);
 
     popups.close();
     popups.nodeClick(44, true);
     const ItineraryPopups::StripResult certificates = popups.stripClick();
     QCOMPARE(certificates.action.kind, StripAction::Kind::Screen);
     QCOMPARE(certificates.action.screen, QStringLiteral("Certifica"));
-    QVERIFY(f.store.OpenedFromDiagram);
+    QVERIFY(flags.OpenedFromDiagram);
 
     const QList<std::pair<int, QString>> screens{{46, "FIniPro"}, {47, "Form3"}, {48, "FIniPro"}};
     for (const auto &[node, screen] : screens)

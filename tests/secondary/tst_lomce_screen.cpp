@@ -139,7 +139,7 @@ void LomceScreenTest::backGoesHome()
 {
     for (bool animation : {false, true}) {
         Screen s;
-        s.data.store.AnimationMode = animation;
+        s.settings.AnimationMode = animation;
         TFlomce form(s.context);
         form.ensureBuilt();
         form.BitRetro->click();

@@ -124,7 +124,7 @@ void StatisticsScreenTest::creation()
 void StatisticsScreenTest::centresChartGrowsTheChosenTitle()
 {
     Fixture f;
-    f.store.ChosenGsTitle = 4;   // "Ciclo 3": 3 centres, ranked 10th of 12
+    f.flags.ChosenGsTitle = 4;   // "Ciclo 3": 3 centres, ranked 10th of 12
     TEstadisticas screen(f.context);
     screen.labelEstad1Click();
     QVERIFY(!screen.component(QStringLiteral("PanelEst1"))->isHidden());
@@ -152,7 +152,7 @@ void StatisticsScreenTest::familiesChartReportsBadDecimals()
 {
     Fixture f;
     f.writeFamilies();
-    f.store.StatisticsFamily = 4;
+    f.flags.StatisticsFamily = 4;
     TEstadisticas screen(f.context);
     screen.labelEstad3Click();
     QCOMPARE(informed(f.dialogs), QStringList({"problema decimales"}));
@@ -174,7 +174,7 @@ void StatisticsScreenTest::studiesJobsChartAndWheel()
 {
     Fixture f;
     f.writeFamilies();
-    f.store.StatisticsFamily = 7;
+    f.flags.StatisticsFamily = 7;
     TEstadisticas screen(f.context);
     screen.labelEstad4Click();
     QVERIFY(screen.component(QStringLiteral("PanelEst1"))->isHidden());

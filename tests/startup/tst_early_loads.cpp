@@ -55,7 +55,7 @@ void createInTurn(DataStore &s, const QDir &folder, MessageSink &sink, EarlyLoad
 {
     for (const QString screen : {screens::Degrees, screens::HigherTraining, screens::Counsel, screens::Itineraries, screens::InitialTraining, screens::Certificates}) {
         if (!early || !early->deliver(screen, sink))
-            screenDataLoader(screen)(s, sink, folder);
+            screenDataLoader(screen)(s, sink, folder, GuideSettings());
         if (screen == screens::Degrees)
             prepareDegreesScreenTables(s);
         else if (screen == screens::HigherTraining)
@@ -73,6 +73,7 @@ void createInTurn(DataStore &s, const QDir &folder, MessageSink &sink, EarlyLoad
 
 void EarlyLoadsTest::sameTablesAsInTurn()
 {
+    const GuideSettings settings;
     const QDir folder(qEnvironmentVariable("TRAMVEL_INSTALL_DIR"));
     if (qEnvironmentVariableIsEmpty("TRAMVEL_INSTALL_DIR") || !QFileInfo::exists(folder.filePath("lu4")))
         QSKIP("no installation folder built");
@@ -83,7 +84,7 @@ void EarlyLoadsTest::sameTablesAsInTurn()
     initialiseStore(ahead, sinkB, folder);
     createInTurn(inTurn, folder, sinkA, nullptr);
 
-    EarlyLoads early(ahead, folder);
+    EarlyLoads early(ahead, settings, folder);
     early.loadWhile([] { return true; });
     createInTurn(ahead, folder, sinkB, &early);
 
@@ -95,6 +96,7 @@ void EarlyLoadsTest::sameTablesAsInTurn()
 
 void EarlyLoadsTest::heldMessagesAndAbort()
 {
+    const GuideSettings settings;
     // The comarca list is missing: its group ends the start at its turn.
     GuideFolder guide(false, true);
     guide.remove(QStringLiteral("comarcas"));
@@ -103,7 +105,7 @@ void EarlyLoadsTest::heldMessagesAndAbort()
     initialiseStore(s, sink, guide.dir);
     QVERIFY(!s.AbortStart);
 
-    EarlyLoads early(s, guide.dir);
+    EarlyLoads early(s, settings, guide.dir);
     early.loadWhile([] { return true; });
     QVERIFY(!s.AbortStart);                 // nothing shows before its turn
     QVERIFY(sink.messages.isEmpty());
@@ -125,11 +127,12 @@ void EarlyLoadsTest::heldMessagesAndAbort()
 
 void EarlyLoadsTest::onlyWhileWorthIt()
 {
+    const GuideSettings settings;
     GuideFolder guide(false, true);
     DataStore s;
     RecordingMessageSink sink;
     initialiseStore(s, sink, guide.dir);
-    EarlyLoads early(s, guide.dir);
+    EarlyLoads early(s, settings, guide.dir);
 
     early.loadWhile([] { return false; });
     int asked = 0;
@@ -146,7 +149,7 @@ void EarlyLoadsTest::onlyWhileWorthIt()
     // Once the turns have begun, nothing more is loaded ahead.
     DataStore later;
     initialiseStore(later, sink, guide.dir);
-    EarlyLoads late(later, guide.dir);
+    EarlyLoads late(later, settings, guide.dir);
     QVERIFY(!late.deliver(screens::Degrees, sink));
     late.loadWhile([] { return true; });
     QVERIFY(!late.deliver(screens::HigherTraining, sink));

@@ -1,6 +1,7 @@
 #include "guidefolder.h"
 #include "startup/initialisation.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 #include "store/messagesink.h"
 
 #include <QtTest>
@@ -20,13 +21,14 @@ void InitialisationTest::completeFolder()
 {
     GuideFolder guide;
     DataStore store;
+    GuideSettings guideSettings;
     RecordingMessageSink sink;
     InstallationSettings settings;
     settings.centreName = QStringLiteral("IES Miguel Hernández");
-    initialiseGuide(store, settings, {}, sink, guide.dir);
+    initialiseGuide(store, guideSettings, settings, {}, sink, guide.dir);
     QVERIFY(sink.messages.isEmpty());
     QVERIFY(!store.AbortStart);
-    QCOMPARE(store.CentreName, settings.centreName);
+    QCOMPARE(guideSettings.CentreName, settings.centreName);
     QCOMPARE(store.text(49), QStringLiteral("texto 49"));
     QVERIFY(!store.GirlBitmap.isNull());
 }
@@ -60,8 +62,9 @@ void InitialisationTest::missingFiles()
     for (const QString &name : removed)
         guide.remove(name);
     DataStore store;
+    GuideSettings guideSettings;
     RecordingMessageSink sink;
-    initialiseGuide(store, InstallationSettings(), {}, sink, guide.dir);
+    initialiseGuide(store, guideSettings, InstallationSettings(), {}, sink, guide.dir);
     QTEST(sink.messages, "messages");
     QVERIFY(store.AbortStart);
 }
@@ -73,8 +76,9 @@ void InitialisationTest::damagedBitmapsAreNamed()
     guide.write(QStringLiteral("heli.bmp"), "BM not really a bitmap");
     guide.write(QStringLiteral("suelo"), QByteArray());
     DataStore store;
+    GuideSettings guideSettings;
     RecordingMessageSink sink;
-    initialiseGuide(store, InstallationSettings(), {}, sink, guide.dir);
+    initialiseGuide(store, guideSettings, InstallationSettings(), {}, sink, guide.dir);
     QCOMPARE(sink.messages,
              (QStringList{"Faltan ficheros (heli.bmp). Vuelva a instalar el programa",
                           "Faltan ficheros (suelo). Vuelva a instalar el programa"}));
@@ -93,21 +97,23 @@ void InitialisationTest::mazeGameTest()
     for (const auto &c : cases) {
         GuideFolder guide(c.sprites);
         DataStore store;
+    GuideSettings guideSettings;
         RecordingMessageSink sink;
         InstallationSettings settings;
         settings.mazeWanted = true;
         settings.directXLimit = c.directX;
-        initialiseGuide(store, settings, c.args, sink, guide.dir);
-        QCOMPARE(store.AnimationMode, c.maze);
+        initialiseGuide(store, guideSettings, settings, c.args, sink, guide.dir);
+        QCOMPARE(guideSettings.AnimationMode, c.maze);
     }
     // Wanted on the command line but one collection missing.
     GuideFolder guide(true);
     guide.remove(QStringLiteral("biblio.DXG"));
     DataStore store;
+    GuideSettings guideSettings;
     RecordingMessageSink sink;
-    initialiseGuide(store, InstallationSettings(), {"x", "S", "2"}, sink, guide.dir);
-    QVERIFY(!store.AnimationMode);
-    QCOMPARE(store.LanguageFolder, QStringLiteral("galego\\"));
+    initialiseGuide(store, guideSettings, InstallationSettings(), {"x", "S", "2"}, sink, guide.dir);
+    QVERIFY(!guideSettings.AnimationMode);
+    QCOMPARE(guideSettings.LanguageFolder, QStringLiteral("galego\\"));
 }
 
 QTEST_APPLESS_MAIN(InitialisationTest)

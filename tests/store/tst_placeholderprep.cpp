@@ -58,8 +58,11 @@ void PlaceholderPrepTest::placeholdersPrepareTheirTables()
     QCOMPARE(s.PcpiProgrammeCount, 1);
     QCOMPARE(s.PcpiProgrammes.at(1), padAndCut(QStringLiteral("A   Línea 10"), 60));
 
-    // Without a store a placeholder is still made.
-    ScreenContext bare;
+    // With an empty store a placeholder is still made.
+    DataStore empty;
+    GuideSettings noSettings;
+    NavigationState noFlags;
+    ScreenContext bare{empty, noSettings, noFlags};
     ScreenRegistry other;
     QVERIFY(other.create(screens::InitialTraining, bare));
 }

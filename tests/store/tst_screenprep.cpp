@@ -220,7 +220,6 @@ void TestScreenPrep::interestLinesLeaveTheQuestionnaire()
     QCOMPARE(s.GmFamilySplit, 2);
     QCOMPARE(s.GmFamilyStarts.at(5), 41);
     QCOMPARE(s.ItineraryTextCount, 20);
-    QCOMPARE(s.SpeechBoxBackground.size(), QSize(118, 53));
 
     // Fewer than eleven lines: all of them are interests, no activity is left.
     DataStore few;

@@ -83,7 +83,7 @@ void writeGuide(StoreFixture &f)
     f.writeLines("comarcasm", {"M1 1Centro", "M2 2Norte"});
 }
 
-using Entry = void (*)(DataStore &, MessageSink &, const QDir &);
+using Entry = void (*)(DataStore &, MessageSink &, const QDir &, const GuideSettings &);
 
 } // namespace
 
@@ -160,11 +160,12 @@ private slots:
         // On disk the folder is spelt differently from the program's "catVal\".
         writeLanguageFiles(f, "CatVal/", "ca");
         f.writeLines("CatVal/comunida", {" 1Wrong copy"});
-        f.store.LanguageSet = true;
-        f.store.LanguageFolder = "catVal\\";
-        initialiseStore(f.store, f.sink, f.dir);
-        loadDegreesScreenData(f.store, f.sink, f.dir);
-        loadCertificatesScreenData(f.store, f.sink, f.dir);
+        GuideSettings settings;
+        settings.LanguageSet = true;
+        settings.LanguageFolder = "catVal\\";
+        initialiseStore(f.store, f.sink, f.dir, settings);
+        loadDegreesScreenData(f.store, f.sink, f.dir, settings);
+        loadCertificatesScreenData(f.store, f.sink, f.dir, settings);
         QVERIFY(f.sink.messages.isEmpty());
         QCOMPARE(f.store.text(5), QString("ca textos 5"));
         QCOMPARE(f.store.TextCatalogue.at(0), QString("catVal\\textos"));
@@ -263,7 +264,7 @@ private slots:
         writeGuide(f);
         if (!removed.isEmpty())
             QVERIFY(f.dir.remove(removed));
-        reinterpret_cast<Entry>(entry)(f.store, f.sink, f.dir);
+        reinterpret_cast<Entry>(entry)(f.store, f.sink, f.dir, GuideSettings());
         QCOMPARE(f.sink.messages, messages);
         QCOMPARE(f.store.AbortStart, !messages.isEmpty());
     }
@@ -304,7 +305,7 @@ private slots:
         writeGuide(f);
         initialiseStore(f.store, f.sink, f.dir);
         loadDegreesScreenData(f.store, f.sink, f.dir);
-        f.store.CentreName = "IES Ejemplo";
+        f.store.AbortStart = true;
         FreeDataStore(f.store);
         QCOMPARE(f.store.text(1), QString());
         QCOMPARE(f.store.DegreeCount, 0);
@@ -312,8 +313,8 @@ private slots:
         QCOMPARE(f.store.DegreeTable.at(3).Code, 0);
         QVERIFY(f.store.GirlBitmap.isNull());
         QCOMPARE(regionAt(f.store.SpainHitTable, 1, 1), 0);
-        QCOMPARE(f.store.CentreName, QString());
-        QCOMPARE(f.store.ListWidth, 60);
+        QCOMPARE(f.store.AbortStart, false);
+        QCOMPARE(GuideSettings::ListWidth, 60);
         FreeDataStore(f.store);   // harmless a second time
         QCOMPARE(f.store.PlaceCount, 0);
     }

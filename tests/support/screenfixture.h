@@ -1,14 +1,14 @@
 #pragma once
 
 // What a screen test stands a screen on: a store (its own, or one given),
-// the entry flags, a recording fake for every seam a screen takes, and a
-// ScreenContext wired to them as the program body wires the real ones: text
-// lines, centre name and animation mode read from the store, the exit and the
-// splash closing counted. A test that needs something particular (a guide
-// folder, other dialogs, a navigator of its own) sets it after construction.
+// the settings, the navigation flags, a recording fake for every seam a
+// screen takes, and a ScreenContext wired to them as the program body wires
+// the real ones (animation mode off unless set), the exit and the splash
+// closing counted. A test that needs something particular (a guide folder,
+// other dialogs, a navigator of its own) sets it after construction.
 //
 //     struct Fixture : ScreenFixture { ... };   or   ScreenFixture f(store);
-//     TForm3 form(f.context, &f.print, &f.flags);
+//     TForm3 form(f.context, &f.print);
 
 #include "support/fakes.h"
 
@@ -16,6 +16,7 @@
 #include "print/recordingprintservice.h"
 #include "screenkit/screencontext.h"
 #include "store/datastore.h"
+#include "store/guidesettings.h"
 
 #include <memory>
 
@@ -25,12 +26,16 @@ private:
     std::unique_ptr<DataStore> m_ownStore;   // set when no store is given
 
 public:
-    ScreenFixture() : m_ownStore(std::make_unique<DataStore>()), store(*m_ownStore) { wire(); }
-    explicit ScreenFixture(DataStore &given) : store(given) { wire(); }
+    ScreenFixture() : m_ownStore(std::make_unique<DataStore>()), store(*m_ownStore), context{store, settings, flags}
+    {
+        wire();
+    }
+    explicit ScreenFixture(DataStore &given) : store(given), context{store, settings, flags} { wire(); }
     ScreenFixture(const ScreenFixture &) = delete;
     ScreenFixture &operator=(const ScreenFixture &) = delete;
 
     DataStore &store;
+    GuideSettings settings;
     NavigationState flags;
     RecordingDialogs dialogs;
     RecordingFileDialogs files;
@@ -46,14 +51,10 @@ public:
 private:
     void wire()
     {
-        context.store = &store;
         context.dialogs = &dialogs;
         context.navigator = &navigator;
         context.sounds = &sounds;
         context.shell = &shell;
-        context.textLine = [this](int line) { return store.text(line); };
-        context.centreName = [this] { return store.CentreName; };
-        context.animationMode = [this] { return store.AnimationMode; };
         context.exitProgram = [this] { ++exits; };
         context.closeSplash = [this] { ++splashClosed; };
     }

@@ -101,7 +101,7 @@ struct TourWorld : ScreenFixture
     PrintService *printFor(const QString &screen)
     {
         prints.push_back(std::make_unique<TourPrintService>(
-            pdfFolder, screen, PrintHeaderInfo{store.GirlBitmap, store.text(175), store.CentreName}));
+            pdfFolder, screen, PrintHeaderInfo{store.GirlBitmap, store.text(175), settings.CentreName}));
         prints.back()->saved = &pdfs;
         return prints.back().get();
     }
@@ -123,7 +123,7 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     const QStringList args = language > 0
         ? QStringList{QStringLiteral("x"), QStringLiteral("N"), QString::number(language)}
         : QStringList();
-    initialiseGuide(w.store, settings, args, w.sink, folder);
+    initialiseGuide(w.store, w.settings, settings, args, w.sink, folder);
     if (w.store.AbortStart) {
         w.error = w.sink.messages.join(QLatin1Char('\n'));
         return;
@@ -132,9 +132,6 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     w.registry = std::make_unique<ScreenRegistry>();
     ScreenRegistry &registry = *w.registry;
     registerScreens(registry, {});
-    registry.setFactory(screens::Menu, [](ScreenContext &c) -> QWidget * {
-        return new Tform0(c, NavigationState::shared());
-    });
     registry.setFactory(screens::Certificates, [&w](ScreenContext &c) -> QWidget * {
         return new TCertifica(c, w.printFor(QStringLiteral("Certifica")));
     });
@@ -162,7 +159,7 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
         return new TForm1(c, nullptr, w.printFor(QStringLiteral("Form1")));
     });
     registry.setFactory(screens::Itineraries, [&w](ScreenContext &c) -> QWidget * {
-        return new TForm2(c, w.printFor(QStringLiteral("Form2")), nullptr, nullptr, &w.files);
+        return new TForm2(c, w.printFor(QStringLiteral("Form2")), nullptr, &w.files);
     });
 
     DataStore &s = w.store;
@@ -173,7 +170,7 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
 
     for (const CreationStep &step : creationPlan(false)) {
         if (const ScreenDataLoader load = screenDataLoader(step.screen))
-            load(s, w.sink, folder);
+            load(s, w.sink, folder, w.settings);
         registry.create(step.screen, w.context);
         if (step.checkAfter && s.AbortStart) {
             w.error = w.sink.messages.join(QLatin1Char('\n'));
@@ -299,6 +296,11 @@ void Tour::settle(int rounds)
         if (!any)
             break;
     }
+}
+
+NavigationState &Tour::flags()
+{
+    return m_world->flags;
 }
 
 QStringList Tour::pdfFiles() const { return m_world->pdfs; }

@@ -21,6 +21,7 @@
 
 class QWidget;
 class QListWidget;
+struct NavigationState;
 struct TourWorld;
 
 class Tour
@@ -57,6 +58,8 @@ public:
     QStringList pdfFiles() const;
     // Yes (true) or no to the next yes/no and name questions.
     void answerYes(bool yes);
+    // The navigation flags the screens of the tour share.
+    NavigationState &flags();
 
 private:
     std::unique_ptr<TourWorld> m_world;

@@ -85,7 +85,7 @@ void openWithIntro(Tour &t)
     // Back to the start menu from wherever the last stop left it.
     t.invoke("BotRetrocederFPClick");
     t.invoke("BotRetrocederFPClick");
-    NavigationState::shared().HeliIntroPending = true;
+    t.flags().HeliIntroPending = true;
     t.open(screens::Intermediate);
 }
 
@@ -103,7 +103,7 @@ void select(Tour &t, const QString &list, std::initializer_list<int> rows)
 void questionnaire(Tour &t, int steps)
 {
     t.invoke("BotSalirCuesClick");
-    NavigationState::shared().QuestionnaireMode = true;
+    t.flags().QuestionnaireMode = true;
     t.open(screens::Intermediate);
     t.settle();
     if (steps >= 1) {
@@ -135,8 +135,8 @@ void openInitial(Tour &t)
             break;
         t.invoke("BotRetrocederFPClick");
     }
-    NavigationState::shared().TitlesMode = true;
-    NavigationState::shared().PlacesMode = false;
+    t.flags().TitlesMode = true;
+    t.flags().PlacesMode = false;
     // An opening while the help still types clears its lines and lets its
     // count run on to the end; the opening after that types it whole.
     t.open(screens::InitialTraining);

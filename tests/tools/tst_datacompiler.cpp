@@ -416,21 +416,22 @@ private slots:
         const QDir guide(qEnvironmentVariable("TRAMVEL_INSTALL_DIR"));
         if (!guide.exists(QStringLiteral("comunida")))
             QSKIP("the installation folder has not been compiled");
-        const auto load = [&](DataStore &store, RecordingMessageSink &sink) {
-            initialiseStore(store, sink, guide);
-            loadDegreesScreenData(store, sink, guide);
-            loadHigherTrainingScreenData(store, sink, guide);
-            loadCounselScreenData(store, sink, guide);
-            loadItinerariesScreenData(store, sink, guide);
-            loadInitialTrainingScreenData(store, sink, guide);
-            loadCertificatesScreenData(store, sink, guide);
+        const auto load = [&](DataStore &store, RecordingMessageSink &sink, const GuideSettings &settings) {
+            initialiseStore(store, sink, guide, settings);
+            loadDegreesScreenData(store, sink, guide, settings);
+            loadHigherTrainingScreenData(store, sink, guide, settings);
+            loadCounselScreenData(store, sink, guide, settings);
+            loadItinerariesScreenData(store, sink, guide, settings);
+            loadInitialTrainingScreenData(store, sink, guide, settings);
+            loadCertificatesScreenData(store, sink, guide, settings);
         };
         DataStore spanish, store;
         RecordingMessageSink spanishSink, sink;
-        load(spanish, spanishSink);
-        store.LanguageFolder = folder + QLatin1Char('\\');
-        store.LanguageSet = true;
-        load(store, sink);
+        load(spanish, spanishSink, GuideSettings());
+        GuideSettings settings;
+        settings.LanguageFolder = folder + QLatin1Char('\\');
+        settings.LanguageSet = true;
+        load(store, sink, settings);
         QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
         QVERIFY(!store.AbortStart);
         QCOMPARE(store.TextCatalogue.at(0), folder + QStringLiteral("\\textos"));
@@ -730,7 +731,7 @@ private slots:
         }
         // Each screen's files, loaded as the screen's creation loads them, once
         // all of them have been written.
-        using Load = void (*)(DataStore &, MessageSink &, const QDir &);
+        using Load = void (*)(DataStore &, MessageSink &, const QDir &, const GuideSettings &);
         const QList<std::pair<QStringList, Load>> screens = {
             {QStringList{"materiasp", "carreran", "carreranb", "otros", "itinerar", "fp", "reqfp", "asignafp",
                          "asignaot", "activida", "familias", "profesio", "lugar", "lu1", "lu2", "lu3", "lu4",
@@ -746,7 +747,7 @@ private slots:
         };
         for (const auto &[files, load] : screens) {
             if (std::all_of(files.cbegin(), files.cend(), [&](const QString &f) { return folder.exists(f); }))
-                load(store, sink, folder);
+                load(store, sink, folder, GuideSettings());
         }
         QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
         QVERIFY(!store.AbortStart);

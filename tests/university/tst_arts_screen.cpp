@@ -78,7 +78,7 @@ struct Screen : ScreenFixture
             write(it.key(), it.value());
         fillOtherStudies();
         context.guideFolder = folder.path();
-        form = std::make_unique<TForm1>(context, &requests, &print, &flags);
+        form = std::make_unique<TForm1>(context, &requests, &print);
         form->botinformacionClick();
         form->show();
     }
@@ -389,7 +389,7 @@ void TestArtsScreen::otherStudiesDocumentAndPortal()
 
     s.pick(u"ListComunidad"_s, 3);
     QCOMPARE(s.shell.opened.size(), 1);
-    s.store.PortalHost = u"portal.example.es"_s;
+    s.settings.PortalHost = u"portal.example.es"_s;
     s.pick(u"ListComunidad"_s, 3);
     QCOMPARE(s.shell.opened.last(), QUrl(u"http://portal.example.es/cursos-formacion/"_s));
     QVERIFY(!s.visible(u"BotImprimir"_s));

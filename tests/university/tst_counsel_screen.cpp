@@ -30,7 +30,7 @@ struct Screen : ScreenFixture
 
     Screen() : ScreenFixture(data.store)
     {
-        form = std::make_unique<TFormCon>(context, &print, &files, &flags);
+        form = std::make_unique<TFormCon>(context, &print, &files);
         form->setObjectName(screens::Counsel);
     }
     bool visible(const char *name) const { return !form->component(QString::fromLatin1(name))->isHidden(); }

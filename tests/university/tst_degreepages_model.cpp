@@ -2,6 +2,7 @@
 #include "degreepages_fixture.h"
 
 #include "platform/shell.h"
+#include "store/guidesettings.h"
 #include "university/degreepagesmodel.h"
 
 #include <QTemporaryDir>
@@ -80,9 +81,9 @@ private slots:
         const QDir installed(qEnvironmentVariable("TRAMVEL_INSTALL_DIR"));
         if (qEnvironmentVariableIsEmpty("TRAMVEL_INSTALL_DIR") || !installed.exists(QStringLiteral("grados.txt")))
             QSKIP("no installation folder built");
-        DataStore spanish;
+        GuideSettings spanish;
         spanish.ProgramFolder = installed.path();
-        DataStore language;
+        GuideSettings language;
         language.ProgramFolder = installed.path();
         language.LanguageFolder = folder;
         language.LanguageSet = !folder.isEmpty();
@@ -125,18 +126,18 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         };
-        DataStore store;
-        store.ProgramFolder = dir.path();
-        store.LanguageSet = true;
-        store.LanguageFolder = QStringLiteral("catVal\\");
+        GuideSettings settings;
+        settings.ProgramFolder = dir.path();
+        settings.LanguageSet = true;
+        settings.LanguageFolder = QStringLiteral("catVal\\");
         QStringList lines;
-        QVERIFY(!readProfileFile(store, QDir(dir.path()), &lines));
+        QVERIFY(!readProfileFile(settings, QDir(dir.path()), &lines));
         QVERIFY(lines.isEmpty());
         write(QStringLiteral("grados.txt"), "<<  1\r\nprograma\r\n");
-        QVERIFY(readProfileFile(store, QDir(dir.path()), &lines));
+        QVERIFY(readProfileFile(settings, QDir(dir.path()), &lines));
         QCOMPARE(lines.value(1), QStringLiteral("programa"));
         write(QStringLiteral("catVal/grados.txt"), "<<  1\r\nidioma\r\n");
-        QVERIFY(readProfileFile(store, QDir(dir.path()), &lines));
+        QVERIFY(readProfileFile(settings, QDir(dir.path()), &lines));
         QCOMPARE(lines.value(1), QStringLiteral("idioma"));
     }
 

@@ -46,9 +46,9 @@ struct Screen : ScreenFixture
         for (int x = 1; x <= 281; ++x)
             for (int y = 1; y <= 196; ++y)
                 store.SpainHitTable.set(x, y, x <= 100 ? qMin(19, (y - 1) / 10 + 1) : 0);
-        store.RegisterHost = u"registro.example.es"_s;
+        settings.RegisterHost = u"registro.example.es"_s;
         context.guideFolder = folder.path();
-        form = std::make_unique<TForm1>(context, &requests, &print, &flags);
+        form = std::make_unique<TForm1>(context, &requests, &print);
         form->botinformacionClick();
         form->show();
     }
@@ -103,7 +103,7 @@ void TestDegreePagesScreen::universitiesByMap()
     QVERIFY(s.visible("PanelEstrellas") && s.visible("BotRetroceder") && !s.visible("PanelMenu"));
 
     s.clickCommunity(19);
-    QCOMPARE(s.store.SelectedCommunity, 19);
+    QCOMPARE(s.flags.SelectedCommunity, 19);
     QVERIFY(!s.visible("PanelEstrellas") && s.visible("ListComunidad"));
     QCOMPARE(s.listTexts("ListComunidad"), (QStringList{u"Universidad Uno"_s, u"Universidad Dos"_s}));
 
@@ -117,9 +117,9 @@ void TestDegreePagesScreen::universitiesByMap()
 
     // Locked by the higher-training menus: the click lists nothing.
     s.form->BotRetrocederClick();
-    s.store.DegreesMapLocked = true;
+    s.flags.DegreesMapLocked = true;
     s.clickCommunity(2);
-    QCOMPARE(s.store.SelectedCommunity, 2);
+    QCOMPARE(s.flags.SelectedCommunity, 2);
     QVERIFY(s.visible("PanelEstrellas") && !s.visible("ListComunidad"));
 }
 
@@ -158,7 +158,7 @@ void TestDegreePagesScreen::universityGridToADegree()
     QVERIFY(s.visible("BotReq") && s.visible("BotImprimirN"));
     QCOMPARE(s.as<QLabel>("PanelSelTit")->text(), u"Derecho"_s);
     QCOMPARE(s.form->model().SelectedDegree, 2);
-    QVERIFY(s.store.FromUniversityGrid);
+    QVERIFY(s.form->model().FromUniversityGrid);
 }
 
 void TestDegreePagesScreen::universityWebButtonAndPrint()
@@ -295,7 +295,7 @@ void TestDegreePagesScreen::profilePageAndReport()
     QVERIFY(box->isVisible());
 
     // A degree without a section gets an empty page.
-    s.store.GridPickedItem = 3;
+    s.flags.GridPickedItem = 3;
     QTest::ignoreMessage(QtWarningMsg, "No hay página de perfil para el código 103");
     s.as<QPushButton>("BotSal")->click();
     QCOMPARE(s.as<QLabel>("PanelSelTit")->text(), u"Grado 3"_s);
@@ -329,7 +329,7 @@ void TestDegreePagesScreen::mastersPage()
 
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(s.shell.opened, QList<QUrl>{QUrl(u"http://registro.example.es/ListadoTitulos/"_s)});
-    s.store.RegisterHost.clear();
+    s.settings.RegisterHost.clear();
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(s.shell.opened.size(), 1);
 

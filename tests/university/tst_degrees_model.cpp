@@ -1,4 +1,6 @@
 #include "degreesfixture.h"
+#include "platform/navigationstate.h"
+#include "store/guidesettings.h"
 #include "university/degreesmodel.h"
 
 #include <QtTest>
@@ -314,11 +316,10 @@ void TestDegreesModel::alphabeticalTree()
 {
     DataStore store;
     fill(store);
-    const QStringList fileOrder = texts(degreesAlphabetical(store));
+    const QStringList fileOrder = texts(degreesAlphabetical(store, false));
     QCOMPARE(fileOrder.first(), QStringLiteral("Biología"));
     QCOMPARE(fileOrder.last(), QStringLiteral("Criminología"));
-    store.LanguageSet = true;
-    const QList<TreeNode> sorted = degreesAlphabetical(store);
+    const QList<TreeNode> sorted = degreesAlphabetical(store, true);
     QCOMPARE(texts(sorted), (QStringList{QStringLiteral("Arquitectura"), QStringLiteral("Biología"),
                                          QStringLiteral("Criminología"), QStringLiteral("Física"),
                                          QStringLiteral("Historia"), QStringLiteral("Ingeniería Civil")}));
@@ -513,7 +514,9 @@ void TestDegreesModel::menuHoverRules()
     QFETCH(QString, component);
     QFETCH(QString, shown);
     DataStore store;
-    DegreesModel model(store);
+    GuideSettings settings;
+    NavigationState flags;
+    DegreesModel model(store, settings, flags);
     for (const char *name : {"PanelMenu2", "PanelMenu4", "PanelMapa"})
         model.setShown(name, true);
     model.hover(component);
@@ -535,7 +538,9 @@ void TestDegreesModel::browsingFlow()
     setUniversities(store, {{1, 65}, {2, 70}, {4, 80}});
     addBlock(store, QStringLiteral("Universidad A"), 1, {{1, 3, QStringLiteral(" 9,5")}});
     addBlock(store, QStringLiteral("Universidad B"), 3, {{5, 1, QStringLiteral("10,2")}});
-    DegreesModel model(store);
+    GuideSettings settings;
+    NavigationState flags;
+    DegreesModel model(store, settings, flags);
     QVERIFY(model.shown("PanelMenu"));
 
     model.menunuevo1Click();
@@ -581,7 +586,7 @@ void TestDegreesModel::browsingFlow()
     model.starMapClick(5);
     model.starMapClick(0);
     QCOMPARE(model.gridTopRow, top);
-    QCOMPARE(store.SelectedCommunity, 5);
+    QCOMPARE(flags.SelectedCommunity, 5);
 
     // Double degrees, then one community of them from the star map.
     model.BotDoblesCarMouseUp();
@@ -636,15 +641,17 @@ void TestDegreesModel::detailButtonsTakeTheGridPick()
 {
     DataStore store;
     fill(store);
-    DegreesModel model(store);
+    GuideSettings settings;
+    NavigationState flags;
+    DegreesModel model(store, settings, flags);
     model.SelectedDegree = 1;
-    store.FromUniversityGrid = true;
-    store.GridPickedItem = 4;
+    model.FromUniversityGrid = true;
+    flags.GridPickedItem = 4;
     model.BotReqClick();
     QCOMPARE(model.SelectedDegree, 4);
     QCOMPARE(model.selectionTitle, QStringLiteral("Historia"));
     // A degree outside the list does nothing on the double-degrees button.
-    store.GridPickedItem = 9;
+    flags.GridPickedItem = 9;
     model.BotDoblesCarMouseUp();
     QVERIFY(!model.view.DoubleDegreesMode);
     QVERIFY(model.takeStarMapCommands() == QList<DegreesModel::StarMap>{DegreesModel::StarMap::Hide});
@@ -654,7 +661,9 @@ void TestDegreesModel::accessPagesAndMenuBack()
 {
     DataStore store;
     fill(store);
-    DegreesModel model(store);
+    GuideSettings settings;
+    NavigationState flags;
+    DegreesModel model(store, settings, flags);
     model.view.DoubleDegreesMode = true;
     model.setShown("GridNotas", true);
     QCOMPARE(model.BotCorteMouseUp(), (DegreesModel::AccessRequest{QStringLiteral("ShowCutOffPanel"), -1}));

@@ -48,7 +48,7 @@ struct Screens : ScreenFixture
     }
     void create()
     {
-        form = std::make_unique<TForm1>(context, &requests, &print, &flags);
+        form = std::make_unique<TForm1>(context, &requests, &print);
         stars = std::make_unique<TForm7>(context, &requests);
     }
     QWidget *get(const char *name) const { return form->component(QString::fromLatin1(name)); }
@@ -130,7 +130,7 @@ void TestDegreesScreen::menuBackGoesToTheAssistantOrHome()
         Screens s;
         s.create();
         s.flags.FromAssistant = c.fromAssistant;
-        s.store.AnimationMode = c.animation;
+        s.settings.AnimationMode = c.animation;
         s.form->setObjectName(QStringLiteral("Form1"));
         s.form->botinformacionClick();
         s.click("menui5");
@@ -296,7 +296,7 @@ void TestDegreesScreen::handlersAreReachedByName()
     s.form->BotDoblesCarMouseUp();
     WidgetScreenRequests requests;
     requests.callWith(QStringLiteral("Form1"), QStringLiteral("MapaEstrellasClick"), 1);
-    QCOMPARE(s.store.SelectedCommunity, 1);
+    QCOMPARE(s.flags.SelectedCommunity, 1);
     QCOMPARE(s.as<QTableWidget>("GridNotas")->item(3, 0)->text(), QStringLiteral("- Universidad A"));
     s.click("BotRetroceder");
     requests.call(QStringLiteral("Form1"), QStringLiteral("botinformacionClick"));

@@ -31,7 +31,7 @@ struct Fixture : ScreenFixture
     explicit Fixture(bool withFiles = true)
     {
         fixture::fillStore(store);
-        store.CentreName = QStringLiteral("IES Prueba");
+        settings.CentreName = QStringLiteral("IES Prueba");
         if (withFiles) {
             writeFile(folder.filePath("fracortas"), fixture::shortLines());
             writeFile(folder.filePath("fralargas"), fixture::longLines());
@@ -101,11 +101,11 @@ private slots:
     void walksTheThreeStagesToTheResults()
     {
         Fixture f;
-        Tprofe screen(f.context, &f.print, &f.flags);
+        Tprofe screen(f.context, &f.print);
         QVERIFY(!f.store.AbortStart);
-        f.store.PupilName = QStringLiteral("antes");
+        f.flags.PupilName = QStringLiteral("antes");
         QVERIFY(QMetaObject::invokeMethod(&screen, "BotCuestioClick"));
-        QVERIFY(f.store.PupilName.isEmpty());
+        QVERIFY(f.flags.PupilName.isEmpty());
         screen.show();
         QVERIFY(part(screen, "PanelFrase")->isVisible());
         QVERIFY(!part(screen, "BotFraSig")->isEnabled());
@@ -161,12 +161,12 @@ private slots:
     void printAsksTheNameUntilGivenOrRefused()
     {
         Fixture f;
-        Tprofe screen(f.context, &f.print, &f.flags);
+        Tprofe screen(f.context, &f.print);
         walkToResults(screen);
         f.dialogs.answers = {dialogresult::Cancel};
         part<QPushButton>(screen, "BotImp")->click();
         QVERIFY(f.print.offered().isEmpty());
-        QVERIFY(f.store.PupilName.isEmpty());
+        QVERIFY(f.flags.PupilName.isEmpty());
 
         f.dialogs.answers = {dialogresult::Yes, dialogresult::Yes};
         f.dialogs.typedNames = {QString(), QStringLiteral("Ana")};
@@ -186,7 +186,7 @@ private slots:
     void leavingAsksUnlessFromTheAssistant()
     {
         Fixture f;
-        Tprofe screen(f.context, &f.print, &f.flags);
+        Tprofe screen(f.context, &f.print);
         walkToResults(screen);
 
         f.dialogs.answers = {dialogresult::Cancel};
@@ -215,7 +215,7 @@ private slots:
     void missingFilesStopTheStart()
     {
         Fixture f(false);
-        Tprofe screen(f.context, &f.print, &f.flags);
+        Tprofe screen(f.context, &f.print);
         QVERIFY(f.store.AbortStart);
         QCOMPARE(screen.model().longPhraseCount(), 0);
         // The user is told which file, as for every other missing file.

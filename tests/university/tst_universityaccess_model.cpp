@@ -251,7 +251,7 @@ void TestUniversityAccessModel::infoPanelFillsTheComboAndRunsTheMarquee()
     for (int i = 0; i < 3; ++i)
         QVERIFY(model.tick());
     QCOMPARE(model.marquee(), start.mid(3) + start.left(3));
-    QCOMPARE(model.infoPage(2, QStringLiteral("h")).query(QUrl::FullyEncoded),
+    QCOMPARE(model.infoPage(2, QStringLiteral("h"), universityaccessfixture::centreName()).query(QUrl::FullyEncoded),
              QStringLiteral("page=BecasUniversitarias&usu=IES%20R%C3%ADo%20Ebro%20%26%20Co%2B1"));
 
     model.hide();

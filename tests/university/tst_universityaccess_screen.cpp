@@ -27,8 +27,9 @@ struct Fixture : ScreenFixture
     Fixture()
     {
         universityaccessfixture::fill(store);
-        store.InfoHost = QStringLiteral("127.0.0.1:8080");
-        store.ProgramFolder = folder.path();
+        settings.CentreName = universityaccessfixture::centreName();
+        settings.InfoHost = QStringLiteral("127.0.0.1:8080");
+        settings.ProgramFolder = folder.path();
         // Lines the fixture leaves empty read as their number.
         for (int n = 1; n <= 749; ++n) {
             if (store.TextValues.at(n).isEmpty())
@@ -222,7 +223,7 @@ void TestUniversityAccessScreen::informationWithoutServerOrModule()
     {
         // No server set: a notice, and the web engine is never loaded.
         Fixture f;
-        f.store.InfoHost.clear();
+        f.settings.InfoHost.clear();
         TForm6 screen(f.context, f.maker());
         screen.ShowInfoPage(0);
         QCOMPARE(f.panesMade, 0);

@@ -63,7 +63,12 @@ inline void fill(DataStore &store)
     store.TextValues.set(346, "Becas universitarias");
     store.TextValues.set(347, "Residencias");
     store.TextValues.set(348, "Información importante");
-    store.CentreName = QStringLiteral(" IES Río Ebro & Co+1 ");
+}
+
+// The centre the guide is installed for in these tests.
+inline QString centreName()
+{
+    return QStringLiteral(" IES Río Ebro & Co+1 ");
 }
 
 } // namespace universityaccessfixture

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+// The guide's settings: what the installation's "tramvel.ini" and the
+// command line decide, the values fixed at start and the names of the
+// files the start-up loads. Read once by the start-up, then passed by
+// reference to the loaders and the screens that read them.
+struct GuideSettings
+{
+    QString CentreName;
+    QString InfoHost;                 // server of the information pages, host[:port]; empty: none
+    QString LanguageFolder;           // "catVal\", "galego\", "euskera\" or empty
+    bool LanguageSet = false;
+    bool AnimationMode = false;       // the maze game is the home screen
+    // Hosts of the register of degrees and of the education portal (tramvel.ini
+    // [web]); empty leaves their links inert.
+    QString RegisterHost;
+    QString PortalHost;
+
+    // --- Start-up values ---------------------------------------------------
+    // Widths of the lists' lines and of the map's name label; fixed.
+    static constexpr int ListWidth = 60;
+    static constexpr int NameWidth = 50;
+    static constexpr int TableWidth = 60;
+    static constexpr int MapLabelWidth = 115;
+    int FontSizeOffset = 0;           // -2 on screens of more than 100 pixels per inch
+    QString ProgramFolder;            // the folder of the program's own files
+
+    // File names fixed at start.
+    QString SpriteCollectionFile = QStringLiteral("segdxg1.DXG");
+    QString LibraryCollectionFile = QStringLiteral("biblio.DXG");
+    QString MenuPictureFile1 = QStringLiteral("imagen");
+    QString MenuPictureFile2 = QStringLiteral("imagen2");
+    QString MenuTileFile = QStringLiteral("parte");
+    QString FloorFile = QStringLiteral("suelo");
+    QString RightFrameFile = QStringLiteral("marcode");
+    QString LeftFrameFile = QStringLiteral("marcoiz");
+    QString TopFrameFile = QStringLiteral("marcoar");
+    QString SignPictureFile = QStringLiteral("rotulon.bmp");
+
+    // The name of a data file that carries wording: the language folder in
+    // front when one is in use.
+    QString languageName(const QString &name) const
+    {
+        return LanguageSet ? LanguageFolder + name : name;
+    }
+};
