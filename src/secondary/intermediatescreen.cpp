@@ -400,7 +400,7 @@ void TForm3::botSalirClick()
     }
     if (nav) {
         nav->hideScreen(objectName());
-        nav->showScreen(m_flags->FromAssistant ? QStringLiteral("Form5") : m_context.homeScreen());
+        nav->showScreen(m_flags->FromAssistant ? QString(screens::Assistant) : m_context.homeScreen());
     }
 }
 
@@ -1051,7 +1051,7 @@ void TForm3::BotSalirCuesClick()
     }
     if (nav) {
         nav->hideScreen(objectName());
-        nav->showScreen(m_flags->FromAssistant ? QStringLiteral("Form5") : QStringLiteral("Form2"));
+        nav->showScreen(m_flags->FromAssistant ? QString(screens::Assistant) : QString(screens::Itineraries));
     }
 }
 
