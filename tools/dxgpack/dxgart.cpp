@@ -206,14 +206,21 @@ QImage ring(int w, int h, int n)
     return image;
 }
 
-QImage magnifier(int w, int h, bool lit)
+// The rounded plate behind a button picture, lighter when lit; leaves the
+// painter antialiased and without a pen.
+void drawButtonPlate(QPainter &p, int w, int h, bool lit)
 {
-    QImage image = blank(w, h);
-    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(lit ? QColor(255, 236, 150) : QColor(235, 225, 200));
     p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 6, 6);
+}
+
+QImage magnifier(int w, int h, bool lit)
+{
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    drawButtonPlate(p, w, h, lit);
     p.setPen(QPen(QColor(90, 60, 30), w / 10.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(w * 0.62, h * 0.62), QPointF(w * 0.86, h * 0.86));
     p.setPen(QPen(QColor(90, 60, 30), w / 14.0));
@@ -240,10 +247,7 @@ QImage exitDoor(int w, int h, bool lit)
 {
     QImage image = blank(w, h);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(lit ? QColor(255, 236, 150) : QColor(235, 225, 200));
-    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 6, 6);
+    drawButtonPlate(p, w, h, lit);
     p.setBrush(QColor(40, 130, 60));
     p.drawRoundedRect(QRectF(w * 0.25, h * 0.14, w * 0.5, h * 0.76), 3, 3);
     p.setBrush(lit ? QColor(255, 250, 210) : QColor(20, 60, 30));
