@@ -5,29 +5,29 @@
 // The registered names of the guide's screens. Every screen is created,
 // shown, hidden and looked up by these names; no other file spells them.
 //
-//  name            constant            class          widget (src/)                        model                          test (tests/)
-//  form0           Menu                Tform0         home/menuscreen                      home/menumodel                 home/tst_menu_screen, tst_menu_model
-//  form9           Maze                Tform9         home/mazescreen                      home/mazemodel, mazerender     home/tst_maze_screen, tst_maze_model
-//  Form5           Assistant           TForm5         home/assistantscreen                 home/assistantmodel            home/tst_assistant_screen, tst_assistant_model
-//  Form4           YesNo               TForm4         home/yesnodialog                     -                              home/tst_home_windows
-//  Flomce          Lomce               TFlomce        secondary/lomcescreen                secondary/lomcemodel           secondary/tst_lomce_screen, tst_lomce_model
-//  Certifica       Certificates        TCertifica     secondary/certificatesscreen         secondary/certificatesmodel    secondary/tst_certcat_screens, tst_certificates_model
-//  FormCat         Catalogue           TFormCat       secondary/cataloguescreen            secondary/cataloguemodel       secondary/tst_certcat_screens, tst_catalogue_model
-//  Estadisticas    Statistics          TEstadisticas  secondary/statisticsscreen           secondary/statisticsmodel      secondary/tst_statistics_screen, tst_statistics_model
-//  FormCon         Counsel             TFormCon       university/counselscreen             university/counselmodel        university/tst_counsel_screen, tst_counsel_model
-//  profe           Professions         Tprofe         university/professionsscreen         university/professionsmodel    university/tst_professions_screen, tst_professions_model
-//  Form1           Degrees             TForm1         university/degreesscreen             university/degreesmodel        university/tst_degrees_screen, tst_degrees_model
-//  Form3           Intermediate        TForm3         secondary/intermediatescreen         secondary/intermediatemodel,   secondary/tst_intermediate_screen, tst_intermediate_model,
-//                                                     (secondary/placeswidgets)            placesmodel                    tst_places_model
-//  Form6           UniversityAccess    TForm6         university/universityaccessscreen    university/universityaccessmodel university/tst_universityaccess_screen, tst_universityaccess_model
-//  Form7           StarMap             TForm7         university/starmapwindow             screenkit/regionmap            university/tst_degrees_screen
-//  Form2           Itineraries         TForm2         secondary/itinerariesscreen          secondary/itinerariesmodel,    secondary/tst_itineraries_screen, tst_itineraries_model,
-//                                                                                        itinerarydiagrammodel,         tst_itinerary_diagram_model, tst_itinerary_popup_model,
-//                                                                                        itinerarypopupmodel,           tst_itinerary_chart_model
-//                                                                                        itinerarychartmodel
-//  Form8           HigherTraining      TForm8         secondary/higherfpscreen             secondary/higherfpmodel,       secondary/tst_higherfp_screen, tst_higherfp_model
-//                                                     (secondary/placeswidgets)            placesmodel
-//  FIniPro         InitialTraining     TFIniPro       secondary/initialfpscreen            secondary/initialfpmodel       secondary/tst_initialfp_screen, tst_initialfp_model
+//  name          constant          class          widget (src/)                    model (src/)                     test (tests/)
+//  form0         Menu              Tform0         home/menuscreen                  home/menumodel                   home/tst_menu_screen, tst_menu_model
+//  form9         Maze              Tform9         home/mazescreen                  home/mazemodel, mazerender       home/tst_maze_screen, tst_maze_model
+//  Form5         Assistant         TForm5         home/assistantscreen             home/assistantmodel              home/tst_assistant_screen, tst_assistant_model
+//  Form4         YesNo             TForm4         home/yesnodialog                 -                                home/tst_home_windows
+//  Flomce        Lomce             TFlomce        lomce/lomcescreen                lomce/lomcemodel                 lomce/tst_lomce_screen, tst_lomce_model
+//  Certifica     Certificates      TCertifica     catalogue/certificatesscreen     catalogue/certificatesmodel      catalogue/tst_certcat_screens, tst_certificates_model
+//  FormCat       Catalogue         TFormCat       catalogue/cataloguescreen        catalogue/cataloguemodel         catalogue/tst_certcat_screens, tst_catalogue_model
+//  Estadisticas  Statistics        TEstadisticas  statistics/statisticsscreen      statistics/statisticsmodel       statistics/tst_statistics_screen, tst_statistics_model
+//  FormCon       Counsel           TFormCon       careers/counselscreen            careers/counselmodel             careers/tst_counsel_screen, tst_counsel_model
+//  profe         Professions       Tprofe         careers/professionsscreen        careers/professionsmodel         careers/tst_professions_screen, tst_professions_model
+//  Form1         Degrees           TForm1         university/degreesscreen         university/degreesmodel          university/tst_degrees_screen, tst_degrees_model
+//  Form3         Intermediate      TForm3         vocational/intermediatescreen    vocational/intermediatemodel,    vocational/tst_intermediate_screen, tst_intermediate_model,
+//                                                 (vocational/placeswidgets)       placesmodel                      tst_places_model
+//  Form6         UniversityAccess  TForm6         university/universityaccessscreen  university/universityaccessmodel  university/tst_universityaccess_screen
+//  Form7         StarMap           TForm7         university/starmapwindow         screenkit/regionmap              university/tst_degrees_screen
+//  Form2         Itineraries       TForm2         itineraries/itinerariesscreen    itineraries/itinerariesmodel,    itineraries/tst_itineraries_screen, tst_itineraries_model,
+//                                                                                  itinerarydiagrammodel,           tst_itinerary_diagram_model, tst_itinerary_popup_model,
+//                                                                                  itinerarypopupmodel,             tst_itinerary_chart_model
+//                                                                                  itinerarychartmodel
+//  Form8         HigherTraining    TForm8         vocational/higherfpscreen        vocational/higherfpmodel,        vocational/tst_higherfp_screen, tst_higherfp_model
+//                                                 (vocational/placeswidgets)       placesmodel
+//  FIniPro       InitialTraining   TFIniPro       vocational/initialfpscreen       vocational/initialfpmodel        vocational/tst_initialfp_screen, tst_initialfp_model
 //
 // A screen not built yet is a PlaceholderScreen (home/placeholderscreen).
 namespace screens {

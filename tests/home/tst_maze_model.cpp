@@ -1,4 +1,4 @@
-#include "tst_maze_fixture.h"
+#include "mazefixture.h"
 
 #include <QtTest>
 

@@ -6,7 +6,7 @@
 #include "platform/navigationstate.h"
 #include "platform/screenrequests.h"
 #include "store/datastore.h"
-#include "tst_maze_fixture.h"
+#include "mazefixture.h"
 
 #include <QLabel>
 #include <QPainter>

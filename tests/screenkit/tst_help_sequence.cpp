@@ -1,10 +1,10 @@
-#include "../secondary/certcat_fixture.h"
-#include "../university/counselfixture.h"
+#include "catalogue/certcatfixture.h"
+#include "careers/counselfixture.h"
 
 #include "home/menumodel.h"
-#include "secondary/certificatesmodel.h"
-#include "secondary/initialfpmodel.h"
-#include "university/counselmodel.h"
+#include "catalogue/certificatesmodel.h"
+#include "vocational/initialfpmodel.h"
+#include "careers/counselmodel.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "guidefolder.h"
 #include "screenkit/screennames.h"
 #include "startup/earlyloads.h"
-#include "secondary/certificatesmodel.h"
+#include "catalogue/certificatesmodel.h"
 #include "startup/initialisation.h"
 #include "store/screenprep.h"
 #include "store/storeloader.h"

@@ -1,6 +1,6 @@
 #include "platform/textfile.h"
-#include "secondary/cataloguemodel.h"
-#include "secondary/certificatesmodel.h"
+#include "catalogue/cataloguemodel.h"
+#include "catalogue/certificatesmodel.h"
 #include "store/screenprep.h"
 #include "store/storeloader.h"
 #include "store/stringhelpers.h"

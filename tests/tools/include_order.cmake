@@ -1,6 +1,7 @@
 # Fails when a source file under src/ includes a header from a layer above its own.
 # Layers, bottom to top: platform; store and print; screenkit; the screen folders
-# (home, university, secondary) and the other programs' folders; startup.
+# (home, university, careers, itineraries, lomce, vocational, catalogue,
+# statistics) and the other programs' folders; startup.
 #   cmake -DSOURCE_DIR=<repo>/src -P include_order.cmake
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR not given")
@@ -12,7 +13,12 @@ set(rank_print 1)
 set(rank_screenkit 2)
 set(rank_home 3)
 set(rank_university 3)
-set(rank_secondary 3)
+set(rank_careers 3)
+set(rank_itineraries 3)
+set(rank_lomce 3)
+set(rank_vocational 3)
+set(rank_catalogue 3)
+set(rank_statistics 3)
 set(rank_installer 3)
 set(rank_launcher 3)
 set(rank_soundmodule 3)

@@ -1,5 +1,5 @@
 #include "support/fakes.h"
-#include "degreepages_fixture.h"
+#include "degreepagesfixture.h"
 
 #include "platform/shell.h"
 #include "store/guidesettings.h"

@@ -1,6 +1,6 @@
 #include "support/screenfixture.h"
 
-#include "degreepages_fixture.h"
+#include "degreepagesfixture.h"
 
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"

@@ -1,4 +1,4 @@
-#include "universityaccess_fixture.h"
+#include "universityaccessfixture.h"
 #include "platform/webpane.h"
 #include "university/universityaccessmodel.h"
 

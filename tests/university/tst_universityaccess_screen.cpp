@@ -1,5 +1,5 @@
 #include "support/screenfixture.h"
-#include "universityaccess_fixture.h"
+#include "universityaccessfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/shell.h"

@@ -1,0 +1,1132 @@
+#include "vocational/intermediatescreen.h"
+
+#include "platform/canvasoverlay.h"
+#include "platform/dialogs.h"
+#include "platform/glasspanel.h"
+#include "platform/icontextdelegate.h"
+#include "platform/navigation.h"
+#include "platform/picturebox.h"
+#include "platform/shadowlabel.h"
+#include "platform/svgstrip.h"
+#include "platform/sounds.h"
+#include "platform/textfile.h"
+#include "screenkit/menuart.h"
+#include "screenkit/regionmapview.h"
+#include "screenkit/screenkit.h"
+#include "screenkit/screennames.h"
+#include "vocational/placeswidgets.h"
+#include "store/regionmaps.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+using screenkit::arial;
+using screenkit::setColours;
+using textfile::trimmedRight;
+using placeswidgets::setShown;
+using placeswidgets::trimmedRows;
+
+namespace {
+
+// Where the parts of the screen sit.
+const QRect SelectionPanelRect(470, 96, 480, 576);
+const QRect SelectionListRect(8, 64, 464, 504);
+const QRect MapPanelRect(98, 128, 285, 200);
+const QRect SubMapRect(100, 130, 281, 220);
+constexpr int TitleListWidth = 375;
+constexpr int TitleRowHeight = 17;
+constexpr int ExplanationRows = 6;
+
+// listSelFP: each row painted from its own style (sub-heading fill, bullet).
+class DetailRowDelegate : public QStyledItemDelegate
+{
+public:
+    DetailRowDelegate(const QList<intermediate::DetailRow> *rows, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_rows(rows)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const intermediate::DetailRow row = m_rows->value(index.row(), {index.data().toString()});
+        painter->save();
+        const bool selected = option.state & QStyle::State_Selected;
+        QColor fill = row.heading ? colours::Panel : colours::Form;
+        if (selected)
+            fill = option.palette.highlight().color();
+        painter->fillRect(option.rect, fill);
+        if (row.bullet) {
+            // The bullet: a small blue ball with a light spot.
+            const QRect ball(option.rect.left() + 5, option.rect.top() + 4, 10, 10);
+            painter->setRenderHint(QPainter::Antialiasing);
+            QRadialGradient gradient(ball.center() - QPoint(2, 2), 6);
+            gradient.setColorAt(0, QColor(200, 230, 255));
+            gradient.setColorAt(1, QColor(0, 90, 200));
+            painter->setBrush(gradient);
+            painter->setPen(Qt::NoPen);
+            painter->drawEllipse(ball);
+        }
+        painter->setFont(option.font);
+        painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
+        const QFontMetrics metrics(option.font);
+        painter->drawText(option.rect.left() + 20, option.rect.top() + metrics.ascent(), row.text);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), intermediate::DetailRowHeight};
+    }
+
+private:
+    const QList<intermediate::DetailRow> *m_rows;
+};
+
+} // namespace
+
+TForm3::TForm3(ScreenContext &context, PrintService *print, PlacesState *places,
+               QWidget *parent)
+    : FamilyTitlesScreen(context, print, places, parent)
+{
+    setUpTitledScreen(screens::Intermediate);
+    m_model = std::make_unique<IntermediateModel>(m_store, m_placesState);
+
+    const auto timer = [this](const QString &name, int interval) {
+        QTimer *t = make<QTimer>(name, this);
+        t->setInterval(interval);
+        return t;
+    };
+    heli = timer(QStringLiteral("heli"), 15);
+    piloto = timer(QStringLiteral("piloto"), 200);
+    TimerAyu = timer(QStringLiteral("TimerAyu"), 100);
+    TimerReduce = timer(QStringLiteral("TimerReduce"), 100);
+
+    m_intro = std::make_unique<HelicopterIntro>(m_store, m_settings, QPoint(250, 136), QPoint(250, 240),
+                                                QPoint(250, 344));
+    SpeechBoxBackground = QImage(118, 53, QImage::Format_RGB32);
+    SpeechBoxBackground.fill(Qt::white);
+    m_help = std::make_unique<FlyingHelp>(m_store);
+    m_quiz = std::make_unique<GmQuiz>(m_store);
+    heli->setInterval(helicopter::HeliIntervalMs);
+    connect(heli, &QTimer::timeout, this, &TForm3::heliTimer);
+    connect(piloto, &QTimer::timeout, this, &TForm3::pilotoTimer);
+    connect(TimerAyu, &QTimer::timeout, this, &TForm3::TimerAyuTimer);
+
+    // The caption: text line 338 and two blanks (42 characters at most), then the centre.
+    setWindowTitle((text(338) + QStringLiteral("  ")).left(42) + m_settings.CentreName);
+}
+
+TForm3::~TForm3() = default;
+
+// --- Building ------------------------------------------------------------------
+
+void TForm3::buildWidgets()
+{
+    degradeMapa2 = placeswidgets::addFloor(this, m_components, m_store, QStringLiteral("degradeMapa2"));
+    m_floor = degradeMapa2;
+    setMouseTracking(true);
+
+    const auto heading = [this](const QString &name, const QRect &rect, const QString &caption, int points) {
+        return placeswidgets::addHeading(m_components, m_store, name, this, rect, caption, points);
+    };
+    LabelFP1 = heading(QStringLiteral("LabelFP1"), QRect(112, 24, 420, 44), text(512), 26);
+    LabelFPGM = heading(QStringLiteral("LabelFPGM"), QRect(112, 68, 600, 26), m_settings.CentreName.trimmed(), 14);
+    LabelAno = heading(QStringLiteral("LabelAno"), QRect(720, 30, 230, 30),
+                       text(175) + QStringLiteral("  ") + QStringLiteral("2013/14"), 16);
+
+    botTit2 = button(QStringLiteral("botTit2"), this, QRect(250, 136, 193, 57), text(190), 14);
+    botLug2 = button(QStringLiteral("botLug2"), this, QRect(250, 240, 193, 57), text(276), 14);
+    botSalir = button(QStringLiteral("botSalir"), this, QRect(250, 344, 193, 57), text(54), 14);
+    connect(botTit2, &QPushButton::clicked, this, &TForm3::botTit2Click);
+    connect(botLug2, &QPushButton::clicked, this, &TForm3::botLug2Click);
+    connect(botSalir, &QPushButton::clicked, this, &TForm3::botSalirClick);
+
+    // The intro's pieces.
+    he = make<PictureBox>(QStringLiteral("he"), this);
+    he->setGeometry(0, 150, 105, 33);
+    he->setPicture(m_store.HeliBitmap);
+    he->setStretch(true);
+    he->setTransparent(true);
+    LabAyuGM = label(QStringLiteral("LabAyuGM"), this, QRect(700, 700, 300, 24), QString(), 12);
+    setColours(LabAyuGM, QColor(), colours::LabelFont);
+    HeliPeque = make<PictureBox>(QStringLiteral("HeliPeque"), this);
+    HeliPeque->setGeometry(615, 696, 60, 19);
+    HeliPeque->setPicture(m_store.HeliBitmap);
+    HeliPeque->setStretch(true);
+    HeliPeque->setTransparent(true);
+    // The small helicopter flies at the height of the centre's name: under it.
+    HeliPeque->stackUnder(LabelFPGM);
+
+    // The selection panel.
+    PanelSelec = make<GlassPanel>(QStringLiteral("PanelSelec"), this);
+    PanelSelec->setGeometry(SelectionPanelRect);
+    PanelSelec->setColour(colours::Panel);
+    PanelSelec->setTranslucency(170);
+    PanelCarSel = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelCarSel"), PanelSelec,
+                                                 QRect(0, 0, SelectionPanelRect.width(), 34));
+    PanelSelTit = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelSelTit"), PanelSelec,
+                                                 QRect(0, 34, SelectionPanelRect.width(), 26));
+    PanelSelTit->setFont(arial(10, true));
+
+    ListPreFam = selectionList(QStringLiteral("ListPreFam"), PanelSelec,
+                      QRect(SelectionListRect.topLeft(), QSize(SelectionListRect.width(), 9 * intermediate::FamilyRowHeight + 4)));
+    ListPreFam->setUniformItemSizes(true);
+    ListPreFam->setItemDelegate(new IconTextDelegate(
+        [this](QPainter &painter, QPoint at, int row) {
+            menuart::icons().draw(painter, at, m_model->rowIcons().value(row));
+        },
+        {QPoint(2, 0), QMargins(40, 4, 2, 0), intermediate::FamilyRowHeight}, ListPreFam));
+    ListPreFam->viewport()->installEventFilter(this);
+
+    listSelFP = selectionList(QStringLiteral("listSelFP"), PanelSelec, SelectionListRect);
+    listSelFP->setItemDelegate(new DetailRowDelegate(&m_detailRows, listSelFP));
+    listSelFP->setCursor(Qt::PointingHandCursor);
+    m_listSelFpHeight = listSelFP->height();
+
+    reja = make<CentresGrid>(QStringLiteral("reja"), PanelSelec);
+    reja->setGeometry(SelectionListRect);
+    setColours(reja, colours::Form, QColor());
+    reja->setColumnWidth(0, 350);
+    reja->setColumnWidth(1, SelectionListRect.width() - 350 - 20);
+    reja->viewport()->setMouseTracking(true);
+    reja->viewport()->installEventFilter(this);
+    connect(reja, &CentresGrid::titlePicked, this, &TForm3::rejaDblClick);
+
+    buildTitleWidgets();
+    buildPlaceWidgets();
+    buildQuestionnaireShells();
+
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             he, LabAyuGM, HeliPeque, PanelSelec, ListPreFam, listSelFP, reja, ListTitFP, ListFPExpli, Labeltitulo, LabelTitulo2,
+             BotRequisitos, BotPuesto, botAsig, PanelEstrellas, mapac, mapam, PanelMapa, listBarcelona, BotCerrar,
+             ListSelLugFP, BotRetrocederFP, BotImprimir, BotTelefono, PanelImp, ListGM, ListGM2, ListPeque, LabelPeque,
+             BitFleGMde, BitFleGMiz, BotSalirCues, BotImprimirCuesGM})
+        w->hide();
+
+    // The intro's pilot and speech boxes are drawn over the form.
+    m_overlay = new CanvasOverlay(this);
+    m_overlay->setObjectName(QStringLiteral("IntroOverlay"));
+    m_overlay->setGeometry(rect());
+    m_overlay->raise();
+    connect(BitFleGMde, &QPushButton::clicked, this, &TForm3::BitFleGMdeClick);
+    connect(BitFleGMiz, &QPushButton::clicked, this, &TForm3::BitFleGMizClick);
+    connect(BotSalirCues, &QPushButton::clicked, this, &TForm3::BotSalirCuesClick);
+    connect(BotImprimirCuesGM, &QPushButton::clicked, this, &TForm3::BotImprimirCuesGMClick);
+    connect(TimerReduce, &QTimer::timeout, this, &TForm3::TimerReduceTimer);
+    connect(ListGM, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ListGMClick(ListGM->row(item)); });
+    connect(ListPeque, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { ListPequeClick(ListPeque->row(item)); });
+}
+
+void TForm3::buildTitleWidgets()
+{
+    buildTitleLists(TitleListWidth, TitleRowHeight, ExplanationRows);
+    Labeltitulo = label(QStringLiteral("Labeltitulo"), this, QRect(110, 120, 360, 24), text(307), 12);
+    LabelTitulo2 = label(QStringLiteral("LabelTitulo2"), this, QRect(95, 160, 375, 24),
+                         QStringLiteral("  ") + text(271), 12);
+    for (QLabel *l : {Labeltitulo, LabelTitulo2})
+        setColours(l, QColor(), colours::LabelFont);
+
+    BotRequisitos = button(QStringLiteral("BotRequisitos"), this, QRect(98, 350, 135, 41), text(29));
+    BotPuesto = button(QStringLiteral("BotPuesto"), this, QRect(238, 350, 135, 41), text(191));
+    botAsig = button(QStringLiteral("botAsig"), this, QRect(98, 396, 275, 41), text(30));
+    connect(BotRequisitos, &QPushButton::clicked, this, &TForm3::BotRequisitosClick);
+    connect(BotPuesto, &QPushButton::clicked, this, &TForm3::BotPuestoClick);
+    connect(botAsig, &QPushButton::clicked, this, &TForm3::botAsigClick);
+}
+
+void TForm3::buildPlaceWidgets()
+{
+    PanelEstrellas = panel(QStringLiteral("PanelEstrellas"), this, MapPanelRect);
+    m_barcelona = placeswidgets::addPlaceMaps(this, m_components, m_store, *m_flags, m_placesState, PanelEstrellas, 47,
+                                              SubMapRect.topLeft(), 100, text(13));
+
+    ListSelLugFP = selectionList(QStringLiteral("ListSelLugFP"), this, QRect(98, 130, 340, 440));
+    ListSelLugFP->setCursor(Qt::PointingHandCursor);
+    setColours(ListSelLugFP, colours::Form, colours::PanelFont);
+    connect(ListSelLugFP, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
+
+    const int buttonsTop = SelectionPanelRect.bottom() + 8;
+    BotRetrocederFP = button(QStringLiteral("BotRetrocederFP"), this, QRect(470, buttonsTop, 110, 41), text(82));
+    BotImprimir = button(QStringLiteral("BotImprimir"), this, QRect(590, buttonsTop, 110, 41), text(36));
+    BotTelefono = button(QStringLiteral("BotTelefono"), this, QRect(710, buttonsTop, 170, 41), text(391));
+    connect(BotRetrocederFP, &QPushButton::clicked, this, &TForm3::BotRetrocederFPClick);
+    connect(BotImprimir, &QPushButton::clicked, this, &TForm3::BotImprimirClick);
+    connect(BotTelefono, &QPushButton::clicked, this, &TForm3::BotTelefonoClick);
+
+    PanelImp = placeswidgets::addChoicePanel(m_components, m_context, m_store, this, QPoint(98, 445));
+    connect(PanelImp, &CommunityChoicePanel::entryClicked, this, &TForm3::ListImpClick);
+    connect(PanelImp, &CommunityChoicePanel::accepted, this, &TForm3::BotAceptarClick);
+}
+
+void TForm3::buildQuestionnaireShells()
+{
+    ListGM = selectionList(QStringLiteral("ListGM"), this, QRect(112, 130, 500, 400), 12);
+    ListGM2 = selectionList(QStringLiteral("ListGM2"), this, QRect(112, 130, 500, 400), 12);
+    m_plainRows = ListGM->itemDelegate();
+    m_interestRows = new IconTextDelegate(
+        [](QPainter &painter, QPoint at, int row) { menuart::icons().draw(painter, at, row); },
+        {QPoint(2, 0), QMargins(35, 2, 2, 0), 30}, ListGM);
+    ListPeque = selectionList(QStringLiteral("ListPeque"), this, QRect(50, 130, 400, 200));
+    LabelPeque = label(QStringLiteral("LabelPeque"), this, QRect(70, 100, 400, 24), text(395));
+    BitFleGMde = button(QStringLiteral("BitFleGMde"), this, QRect(640, 560, 60, 41), QStringLiteral("→"));
+    BitFleGMiz = button(QStringLiteral("BitFleGMiz"), this, QRect(560, 560, 60, 41), QStringLiteral("←"));
+    for (auto [arrow, art] : {std::pair{BitFleGMde, ":/intermediate/flechader.svg"},
+                              std::pair{BitFleGMiz, ":/intermediate/flechaiz.svg"}}) {
+        const QImage picture = svgstrip::render(QString::fromLatin1(art), QSize(48, 33));
+        if (!picture.isNull()) {
+            arrow->setText(QString());
+            arrow->setIcon(QIcon(QPixmap::fromImage(picture)));
+            arrow->setIconSize(picture.size());
+        }
+    }
+    BotSalirCues = button(QStringLiteral("BotSalirCues"), this, QRect(720, 560, 110, 41), text(54));
+    BotImprimirCuesGM = button(QStringLiteral("BotImprimirCuesGM"), this, QRect(840, 560, 110, 41), text(36));
+}
+
+// --- Helpers -------------------------------------------------------------------
+
+void TForm3::showStartMenu(bool visible)
+{
+    setShown({botTit2, botLug2, botSalir}, visible);
+}
+
+void TForm3::fillFamilyList()
+{
+    ListPreFam->clear();
+    ListPreFam->addItems(m_model->familyListRows());
+}
+
+void TForm3::showDetails(const QStringList &lines, bool plain, const QString &caption)
+{
+    reja->hide();
+    PanelSelTit->setText(caption);
+    m_detailRows = intermediate::detailRows(trimmedRows(lines), plain);
+    listSelFP->clear();
+    for (const intermediate::DetailRow &row : m_detailRows)
+        listSelFP->addItem(row.text);
+    listSelFP->setCursor(Qt::ArrowCursor);
+    listSelFP->show();
+}
+
+void TForm3::stopMapTimers()
+{
+    mapa->setStarsRunning(false);
+    m_blinker->stop();
+    m_flags->BlinkCount = 0;
+    m_starred.fill(false);
+    for (int c = 1; c <= 19; ++c)
+        m_store.StarredCommunities.slot(c)->Starred = false;
+    mapa->resetPicture();
+}
+
+void TForm3::leaveMaps()
+{
+    setShown({mapac, mapam}, false);
+    m_barcelona->hide();
+    hideMapLabels();
+}
+
+// --- Activation, leaving -------------------------------------------------------
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Runs on show only: a question answered over the screen keeps its view.
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void TForm3::FormActivate()
+{
+    ensureBuilt();
+    m_flags->HoverFrozen = false;
+    degradeMapa2->show();
+    // The helicopter that an opener may have started does not fly yet.
+    heli->stop();
+    piloto->stop();
+    m_intro->reset();
+    applyIntro();
+    if (m_flags->QuestionnaireMode) {
+        m_flags->HeliIntroPending = false;
+        enterQuestionnaire();
+        return;
+    }
+    if (m_flags->HeliIntroPending) {
+        // The first opening from the menu: the helicopter carries the buttons in.
+        m_flags->HeliIntroPending = false;
+        showStartMenu(false);
+        m_intro->start();
+        heli->start();
+        return;
+    }
+    const bool browsing = PanelSelec->isVisible() || PanelEstrellas->isVisible();
+    if (!browsing)
+        showStartMenu(true);
+}
+
+void TForm3::botSalirClick()
+{
+    showStartMenu(false);
+    piloto->stop();
+    heli->stop();
+    m_intro->stopForBack();
+    hideHelp();
+    TimerReduce->stop();
+    stopMapTimers();
+    cancelChoice();
+    leaveMaps();
+    setShown({PanelEstrellas, PanelSelec, listSelFP, reja,
+              ListFPExpli, ListTitFP, Labeltitulo, LabelTitulo2, PanelSelTit, PanelCarSel, BotRetrocederFP,
+              BotImprimir, BotTelefono, ListPeque, LabelPeque, ListSelLugFP},
+             false);
+    m_titlesMode = m_placesMode = false;
+
+    Navigator *nav = m_context.navigator;
+    if (m_flags->OpenedFromDiagram) {
+        m_flags->OpenedFromDiagram = false;
+        if (nav)
+            nav->hideScreen(objectName());
+        return;
+    }
+    if (nav) {
+        nav->hideScreen(objectName());
+        nav->showScreen(m_flags->FromAssistant ? QString(screens::Assistant) : m_context.homeScreen());
+    }
+}
+
+// --- Titles mode ---------------------------------------------------------------
+
+void TForm3::botTit2Click()
+{
+    ensureBuilt();
+    showStartMenu(false);
+    heli->stop();
+    piloto->stop();
+    m_intro->stopForChoice();
+    applyIntro();
+    if (m_flags->GmIntroMode) {
+        m_flags->GmIntroMode = false;
+        m_help->startForTitles(width());
+        TimerAyu->start();
+    }
+    setShown({PanelSelec, PanelSelTit}, true);
+    m_titlesMode = true;
+    m_placesMode = false;
+    m_flags->GridTitlesClickable = false;
+    reja->setTitlesClickable(false);
+    cancelChoice();
+    BotRetrocederFP->show();
+    FillProvinceCodeTable(m_store);
+    PanelSelTit->setText(text(595));
+    reja->hide();
+    listSelFP->clear();
+    listSelFP->setCursor(Qt::PointingHandCursor);
+    listSelFP->hide();
+    m_model->showGroups();
+    fillFamilyList();
+    ListPreFam->show();
+    if (m_flags->GmIntroMode)
+        m_flags->GmIntroMode = false;
+}
+
+void TForm3::ListPreFamMouseDown(int row, int y)
+{
+    using ListClick = IntermediateModel::ListClick;
+    switch (m_model->familyListClick(row)) {
+    case ListClick::Nothing:
+        return;
+    case ListClick::Families:
+        fillFamilyList();
+        PanelSelTit->setText(text(578));
+        setShown({ListTitFP, ListFPExpli, Labeltitulo, LabelTitulo2}, false);
+        return;
+    case ListClick::Back:
+        BotRetroFamiClick();
+        return;
+    case ListClick::Titles:
+        break;
+    }
+    ListPreFam->setCurrentRow(row);
+    const QStringList titles = trimmedRows(m_model->titleRows());
+    const int n = int(titles.size());
+    const QRect rect = IntermediateModel::titleListRect(n, y, ListPreFam->y(), ListPreFam->height(), PanelSelec->x(),
+                                                        PanelSelec->y(), TitleListWidth, TitleRowHeight);
+    ListTitFP->setGeometry(rect);
+    ListTitFP->clear();
+    ListTitFP->addItems(titles);
+    ListFPExpli->move(rect.left(), rect.bottom() + 1 + 40);
+    Labeltitulo->move(rect.left() + 15, rect.top() - 30);
+    LabelTitulo2->move(ListFPExpli->x(), ListFPExpli->y() - 30);
+    ListFPExpli->clear();
+    ListFPExpli->addItems(trimmedRows(m_model->explanation(m_model->titleLines().value(0))));
+    setShown({ListTitFP, ListFPExpli, Labeltitulo, LabelTitulo2}, true);
+}
+
+void TForm3::BotRetroFamiClick()
+{
+    m_model->showGroups();
+    fillFamilyList();
+    setShown({ListTitFP, ListFPExpli, Labeltitulo, LabelTitulo2}, false);
+}
+
+void TForm3::ListTitFPMouseMove(int row)
+{
+    if (!hoverTitleRow(row))
+        return;
+    ListFPExpli->clear();
+    ListFPExpli->addItems(trimmedRows(m_model->explanation(m_model->titleLines().value(row - 1))));
+}
+
+void TForm3::ListTitFPClick(int row)
+{
+    if (!chooseClickedTitle(row))
+        return;
+    setShown({ListPreFam, LabAyuGM, HeliPeque, ListTitFP, Labeltitulo, LabelTitulo2, ListFPExpli, reja}, false);
+    hideHelp();
+    removeIntroSpeech();
+    listSelFP->clear();
+    m_detailRows.clear();
+    PanelSelTit->clear();
+    setShown({PanelSelec, listSelFP, PanelSelTit, BotPuesto, BotRequisitos, botAsig, BotImprimir, PanelCarSel}, true);
+    PanelCarSel->setText(m_model->chosenTitleName());
+
+    showStars(m_model->stars());
+    setShown({PanelEstrellas, BotRetrocederFP}, true);
+    m_flags->BlinkCount = 0;
+    m_blinker->start(m_model->chosenTitleName());
+}
+
+void TForm3::BotRequisitosClick()
+{
+    showDetails(m_model->requirementLines(), true, QString());
+}
+
+void TForm3::BotPuestoClick()
+{
+    showDetails(m_model->jobLines(), true, text(199));
+}
+
+void TForm3::botAsigClick()
+{
+    showDetails(m_model->subjectLines(), false, text(312));
+}
+
+// --- Maps ----------------------------------------------------------------------
+
+void TForm3::mapaClick(int code)
+{
+    ensureBuilt();
+    if (code < 1 || code > 19)
+        return;
+    PanelSelec->show();
+    hideMapLabels();
+    m_flags->SelectedCommunity = code;
+    if (pickPrintCommunity(code))
+        return;
+    PlacesEngine &places = m_model->places();
+    m_placesState.SelectedCommunity = code;
+    places.listProvincesOfCommunity(code);
+    if (m_titlesMode) {
+        PanelSelTit->setText(text(323));
+        showTitleCentres(code);
+        return;
+    }
+    if (!m_placesMode)
+        return;
+    places.communityClickInPlaces(code);
+    setShown({PanelEstrellas, ListSelLugFP}, false);
+    leaveMaps();
+    PanelCarSel->setText(m_placesState.CommunityName);
+    if (m_placesState.CataloniaMapMode) {
+        mapac->show();
+    } else if (m_placesState.MadridMapMode) {
+        mapam->show();
+    } else if (m_placesState.ProvinceCount < 2) {
+        ListSelLugFPClick(-1);
+    } else {
+        showProvinceList();
+    }
+}
+
+void TForm3::showTitleCentres(int community)
+{
+    const TitleListing listing = m_model->places().titleCentres(community, m_model->chosenGmTitle());
+    showTitleListing(listing, PanelSelec, listSelFP);
+    if (!listing.found()) {
+        listSelFP->clear();
+        listSelFP->addItem(text(292));
+    } else if (m_flags->QuestionnaireMode) {
+        // The pupil's report takes every row of the listing as shown.
+        QList<GmQuiz::CentreRow> report;
+        for (const PlaceRow &row : listing.rows)
+            report.append({row.column1, row.column2});
+        if (m_quiz->writeTitleSection(report))
+            BotImprimirCuesGM->show();
+    }
+}
+
+// --- Places mode ---------------------------------------------------------------
+
+void TForm3::botLug2Click()
+{
+    ensureBuilt();
+    m_titlesMode = false;
+    m_placesMode = true;
+    heli->stop();
+    piloto->stop();
+    m_intro->stopForChoice();
+    applyIntro();
+    cancelChoice();
+    PanelSelec->show();
+    showStartMenu(false);
+    setShown({ListPreFam, listSelFP}, false);
+    PanelEstrellas->show();
+    PanelCarSel->clear();
+    PanelCarSel->show();
+    PanelSelTit->setText(text(190).left(15) + QStringLiteral(" - ") + text(390).left(38));
+    PanelSelTit->show();
+    reja->clearRows();
+    reja->show();
+    BotRetrocederFP->show();
+    FillProvinceCodeTable(m_store);
+    reja->setCursor(Qt::PointingHandCursor);
+    m_flags->GridTitlesClickable = true;
+    reja->setTitlesClickable(true);
+    m_model->places().setAllFpMode(false);
+}
+
+FamilyTitlesModel &TForm3::titlesModel()
+{
+    return *m_model;
+}
+
+void TForm3::showPlaceListing(const PlaceListing &listing)
+{
+    if (listing.titlePanelLine == 0)
+        return;
+    setShown({BotImprimir, PanelSelec, PanelCarSel, PanelSelTit, BotTelefono, BotRetrocederFP}, true);
+    placeswidgets::showPlaceListing(m_context, m_store,
+                                    {PanelSelec, PanelCarSel, PanelSelTit, ListSelLugFP, listSelFP, reja, BotTelefono},
+                                    listing, m_model->places().allFpMode(), !m_flags->FromAssistant);
+}
+
+void TForm3::rejaDblClick(int title)
+{
+    if (title == 0)
+        return;
+    m_flags->GridPickedItem = title;
+    m_flags->TitleFromGrid = true;
+    setShown({ListSelLugFP, BotImprimir, BotTelefono, reja}, false);
+    leaveMaps();
+    m_placesState.LocalitiesListed = false;
+    m_placesMode = false;
+    m_titlesMode = true;
+    reja->setCursor(Qt::ArrowCursor);
+    reja->setTitlesClickable(false);
+    m_flags->GridTitlesClickable = false;
+    m_flags->GmIntroMode = true;
+    ListTitFPClick(-1);
+    m_flags->TitleFromGrid = false;
+}
+
+void TForm3::BotTelefonoClick()
+{
+    toggleAllTitles();
+}
+
+// --- Back one level ------------------------------------------------------------
+
+void TForm3::BotRetrocederFPClick()
+{
+    removeIntroSpeech();
+    using intermediate::BackStep;
+    degradeMapa2->show();
+    cancelChoice();
+    PlacesState &s = m_placesState;
+    switch (IntermediateModel::backStep(m_placesMode, s.LocalitiesListed, s.ProvinceCount, PanelEstrellas->isVisible())) {
+    case BackStep::Provinces:
+        s.LocalitiesListed = false;
+        placeswidgets::showProvinces(s, PanelCarSel, ListSelLugFP, reja);
+        return;
+    case BackStep::StartFromPlaces:
+        showStartMenu(true);
+        stopMapTimers();
+        setShown({BotImprimir, BotTelefono, PanelEstrellas, ListSelLugFP, ListFPExpli, PanelSelTit, PanelCarSel,
+                  BotRetrocederFP, PanelSelec, listSelFP, reja},
+                 false);
+        leaveMaps();
+        reja->clearRows();
+        reja->setCursor(Qt::ArrowCursor);
+        reja->setTitlesClickable(false);
+        m_flags->GridTitlesClickable = false;
+        m_placesMode = false;
+        return;
+    case BackStep::MapFromPlace:
+        s.LocalitiesListed = false;
+        s.CataloniaMapMode = s.MadridMapMode = false;
+        setShown({ListSelLugFP, BotImprimir, BotTelefono, PanelSelec, reja, listSelFP, PanelSelTit, PanelCarSel}, false);
+        leaveMaps();
+        PanelEstrellas->show();
+        reja->clearRows();
+        PanelSelTit->clear();
+        PanelCarSel->clear();
+        m_model->places().setAllFpMode(false);
+        return;
+    case BackStep::TitlesFromMap:
+        if (m_flags->GmIntroMode) {
+            // A title picked in the centres grid: its family was never listed.
+            m_model->showGroups();
+            fillFamilyList();
+            PanelSelTit->setText(text(595));
+        } else {
+            setShown({ListTitFP, Labeltitulo, LabelTitulo2, ListFPExpli}, true);
+        }
+        setShown({reja, LabAyuGM, HeliPeque, BotPuesto, BotRequisitos, botAsig, BotImprimir, BotTelefono,
+                  PanelEstrellas, listSelFP},
+                 false);
+        hideHelp();
+        leaveMaps();
+        stopMapTimers();
+        PanelCarSel->clear();
+        ListPreFam->show();
+        return;
+    case BackStep::StartFromTitles:
+        hideHelp();
+        setShown({ListPreFam, BotPuesto, BotRequisitos, botAsig, BotImprimir, BotTelefono, PanelEstrellas, PanelSelec,
+                  listSelFP, reja, ListFPExpli, ListTitFP, Labeltitulo, LabelTitulo2, BotRetrocederFP, PanelSelTit,
+                  PanelCarSel, LabAyuGM, HeliPeque},
+                 false);
+        leaveMaps();
+        showStartMenu(true);
+        m_titlesMode = false;
+        return;
+    }
+}
+
+// --- Printing ------------------------------------------------------------------
+
+void TForm3::BotImprimirClick()
+{
+    if (m_placesMode) {
+        if (const std::optional<PrintJob> job = m_model->placesPrint())
+            m_print->print(*job);
+        return;
+    }
+    if (!m_titlesMode || m_model->chosenGmTitle() == 0)
+        return;
+    const std::optional<PrintJob> job = m_model->titleDossier();
+    if (!job) {
+        PanelImp->showChoice(m_model->places());
+        PanelEstrellas->show();
+        return;
+    }
+    PanelImp->hide();
+    // The preview: the collected lines in a fixed-pitch font, kept afterwards.
+    reja->hide();
+    listSelFP->setFont(QFont(QStringLiteral("Courier New"), 10));
+    m_detailRows = intermediate::detailRows(job->lines, true);
+    listSelFP->clear();
+    listSelFP->addItems(job->lines);
+    listSelFP->setCursor(Qt::ArrowCursor);
+    listSelFP->resize(listSelFP->width(), m_listSelFpHeight);
+    listSelFP->show();
+    m_print->print(*job);
+}
+
+void TForm3::BotAceptarClick()
+{
+    PanelImp->hide();
+    m_placesState.acceptChoice();
+    PanelImp->showPicks({});
+    BotImprimirClick();
+}
+
+// --- The helicopter intro and the flying help -----------------------------------
+
+namespace {
+
+// The guide stepping out of the helicopter: a simple figure, one pose per frame.
+QImage pilotFrame(int frame)
+{
+    QImage image(helicopter::PilotFrameSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 40, 90), 3));
+    p.setBrush(QColor(250, 210, 170));
+    p.drawEllipse(QPointF(28, 40), 10, 10);
+    p.setBrush(QColor(40, 90, 170));
+    p.drawRoundedRect(QRectF(18, 52, 20, 46), 4, 4);
+    const int swing = (frame % 2 == 0) ? 8 : -8;
+    p.drawLine(QPointF(24, 98), QPointF(24 - swing, 140));
+    p.drawLine(QPointF(32, 98), QPointF(32 + swing, 140));
+    p.drawLine(QPointF(18, 60), QPointF(8, 84 - (frame == 7 ? 30 : 0)));
+    p.drawLine(QPointF(38, 60), QPointF(48, 84));
+    return image;
+}
+
+// A speech box of the intro: the yellow box with its black edge and the three
+// lines at their places. The lines are the label's text, so that what
+// measures labels measures them against the box (8 pixels in from the left
+// edge, up to the right edge).
+class SpeechBoxLabel : public QLabel
+{
+public:
+    static constexpr int TextLeft = 8;   // the lines start 26 pixels right of x, the box 34 left of it
+    static constexpr int TextTop = 3;
+    static constexpr int LineStep = 15;
+
+    explicit SpeechBoxLabel(QWidget *parent)
+        : QLabel(parent)
+    {
+        setContentsMargins(TextLeft, TextTop, 1, 1);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    void setBox(const helicopter::SpeechBox &box)
+    {
+        setGeometry(box.rect);
+        setFont(arial(qMax(1, box.pointSize), true));
+        setText(box.lines.join(QLatin1Char('\n')));
+        m_lines.clear();
+        for (int k = 0; k < box.lines.size(); ++k)
+            m_lines.append({box.linePositions.value(k) - box.rect.topLeft(), box.lines.at(k)});
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(Qt::black);
+        p.setBrush(Qt::yellow);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setFont(font());
+        const int ascent = QFontMetrics(font()).ascent();
+        for (const auto &[at, line] : m_lines)
+            p.drawText(at + QPoint(0, ascent), line);
+    }
+
+private:
+    QList<std::pair<QPoint, QString>> m_lines;
+};
+
+} // namespace
+
+void TForm3::heliTimer()
+{
+    m_intro->heliTick();
+    applyIntro();
+    if (!m_intro->heliRunning())
+        heli->stop();
+    if (m_intro->pilotRunning() && !piloto->isActive())
+        piloto->start();
+}
+
+void TForm3::pilotoTimer()
+{
+    m_intro->pilotTick();
+    applyIntro();
+    if (!m_intro->pilotRunning())
+        piloto->stop();
+    if (m_intro->heliRunning() && !heli->isActive())
+        heli->start();
+}
+
+void TForm3::applyIntro()
+{
+    if (!m_overlay)
+        return;
+    botTit2->move(m_intro->titlesPos());
+    botLug2->move(m_intro->placesPos());
+    botSalir->move(m_intro->backPos());
+    // While the intro plays, the buttons carried so far show.
+    if (m_intro->heliRunning() || m_intro->pilotRunning()) {
+        botTit2->setVisible(m_intro->titlesShown());
+        botLug2->setVisible(m_intro->placesShown());
+        botSalir->setVisible(m_intro->backShown());
+    }
+    he->setGeometry(m_intro->heliRect());
+    he->setVisible(m_intro->heliShown());
+    if (he->isVisible())
+        he->raise();
+
+    m_overlay->setGeometry(rect());
+    m_overlay->clear();
+    if (const auto &pilot = m_intro->pilot())
+        m_overlay->draw(pilot->position, pilotFrame(pilot->frame));
+    m_overlay->raise();
+
+    // The speech boxes over everything; removing them shows what they covered.
+    const QList<helicopter::SpeechBox> &boxes = m_intro->speechBoxes();
+    while (m_speechBoxes.size() < boxes.size()) {
+        auto *box = new SpeechBoxLabel(this);
+        box->setObjectName(QStringLiteral("SpeechBox%1").arg(m_speechBoxes.size() + 1));
+        m_speechBoxes.append(box);
+    }
+    for (qsizetype k = 0; k < m_speechBoxes.size(); ++k) {
+        auto *box = static_cast<SpeechBoxLabel *>(m_speechBoxes.at(k));
+        if (k < boxes.size()) {
+            box->setBox(boxes.at(k));
+            box->show();
+            box->raise();
+        } else {
+            box->hide();
+        }
+    }
+}
+
+void TForm3::removeIntroSpeech()
+{
+    m_intro->removeSpeech();
+    applyIntro();
+}
+
+void TForm3::TimerAyuTimer()
+{
+    m_help->tick(width());
+    applyHelp();
+    if (!m_help->running())
+        TimerAyu->stop();
+}
+
+void TForm3::applyHelp()
+{
+    LabAyuGM->setText(m_help->text());
+    LabAyuGM->setGeometry(QRect(m_help->labelRect().topLeft(), QSize(qMax(0, m_help->labelRect().width()), 24)));
+    HeliPeque->move(m_help->heliPos());
+    LabAyuGM->setVisible(m_help->visible());
+    HeliPeque->setVisible(m_help->visible());
+}
+
+void TForm3::hideHelp()
+{
+    m_help->hide();
+    TimerAyu->stop();
+    LabAyuGM->hide();
+    HeliPeque->hide();
+}
+
+// --- The interests questionnaire ------------------------------------------------
+
+QList<int> TForm3::selectedRows(const QListWidget *list)
+{
+    QList<int> rows;
+    for (int r = 0; r < list->count(); ++r) {
+        if (list->item(r)->isSelected())
+            rows.append(r);
+    }
+    return rows;
+}
+
+void TForm3::enterQuestionnaire()
+{
+    m_quiz->enter();
+    showStartMenu(false);
+    setShown({BotSalirCues, BitFleGMde, ListGM}, true);
+    showInterests();
+    m_help->startForQuestionnaire(width());
+    TimerAyu->start();
+}
+
+void TForm3::showInterests()
+{
+    ListGM->clear();
+    ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Each interest with its icon: interest n shows icon n - 1.
+    ListGM->setItemDelegate(m_interestRows);
+    for (const QString &row : m_quiz->interestRows())
+        new QListWidgetItem(row, ListGM);
+    for (int row : m_quiz->pickedRows()) {
+        if (QListWidgetItem *item = ListGM->item(row))
+            item->setSelected(true);
+    }
+}
+
+void TForm3::BitFleGMdeClick()
+{
+    ensureBuilt();
+    const bool interests = m_quiz->step() == GmQuiz::Step::Interests;
+    const GmQuiz::Forward step = m_quiz->forward(selectedRows(interests ? ListGM : ListGM2));
+    if (step == GmQuiz::Forward::Places) {
+        setShown({BitFleGMde, ListGM, BotSalirCues}, false);
+        hideHelp();
+        m_flags->QuestionnaireMode = false;
+        botLug2Click();
+        return;
+    }
+    if (m_intro->speechShown())
+        removeIntroSpeech();
+    if (step == GmQuiz::Forward::Beep) {
+        if (m_context.sounds)
+            m_context.sounds->warningBeep();
+        return;
+    }
+    BitFleGMiz->show();
+    if (step == GmQuiz::Forward::Activities) {
+        m_help->startForInterestsDone(width());
+        ListGM->hide();
+        ListGM2->clear();
+        ListGM2->setSelectionMode(QAbstractItemView::MultiSelection);
+        ListGM2->addItems(m_quiz->activityRows());
+        ListGM2->show();
+    } else {
+        m_help->startForActivitiesDone(width());
+        ListGM2->hide();
+        ListGM->clear();
+        ListGM->setSelectionMode(QAbstractItemView::SingleSelection);
+        ListGM->setItemDelegate(m_plainRows);
+        ListGM->addItems(m_quiz->resultTexts());
+        ListGM->show();
+        BitFleGMde->hide();
+    }
+    if (m_help->running())
+        TimerAyu->start();
+}
+
+void TForm3::BitFleGMizClick()
+{
+    ensureBuilt();
+    BotImprimirCuesGM->hide();
+    switch (m_quiz->backward()) {
+    case GmQuiz::Backward::ToResults:
+        removeIntroSpeech();
+        TimerReduce->stop();
+        m_reduceStep = 0;
+        ListGM->setGeometry(ListGM2->geometry().adjusted(0, 0, 0, 30));
+        stopMapTimers();
+        ListGM->show();
+        leaveMaps();
+        setShown({PanelSelTit, PanelCarSel, PanelSelec, listSelFP, ListFPExpli, BotCerrar, PanelEstrellas, PanelMapa,
+                  ListPeque, LabelPeque, reja},
+                 false);
+        break;
+    case GmQuiz::Backward::ToActivities:
+        setShown({BitFleGMde, ListGM2}, true);
+        ListGM->hide();
+        showInterests();
+        break;
+    case GmQuiz::Backward::ToInterests:
+        BitFleGMde->show();
+        BitFleGMiz->hide();
+        showInterests();
+        ListGM->show();
+        ListGM2->hide();
+        break;
+    case GmQuiz::Backward::Nothing:
+        break;
+    }
+}
+
+void TForm3::BotSalirCuesClick()
+{
+    ensureBuilt();
+    m_flags->QuestionnaireMode = false;
+    m_flags->PupilName.clear();
+    degradeMapa2->show();
+    TimerReduce->stop();
+    m_reduceStep = 0;
+    stopMapTimers();
+    hideHelp();
+    leaveMaps();
+    setShown({BitFleGMde, BitFleGMiz, PanelEstrellas, PanelCarSel, PanelSelec, PanelSelTit, listSelFP, reja, ListGM2,
+              ListGM, BotSalirCues, ListPeque, LabelPeque, BotImprimirCuesGM},
+             false);
+
+    Navigator *nav = m_context.navigator;
+    if (m_flags->OpenedFromDiagram) {
+        m_flags->OpenedFromDiagram = false;
+        if (nav)
+            nav->hideScreen(objectName());
+        return;
+    }
+    if (nav) {
+        nav->hideScreen(objectName());
+        nav->showScreen(m_flags->FromAssistant ? QString(screens::Assistant) : QString(screens::Itineraries));
+    }
+}
+
+void TForm3::ListGMClick(int row)
+{
+    // Only the results answer, and not while they shrink.
+    if (m_quiz->step() != GmQuiz::Step::Results || m_quiz->titleChosen() || TimerReduce->isActive())
+        return;
+    if (!m_quiz->chooseTitle(row))
+        return;
+    m_model->chooseTitleFromGrid(m_quiz->chosenTitle());
+    m_titlesMode = true;
+    m_placesMode = false;
+    FillProvinceCodeTable(m_store);
+    hideHelp();
+    ListPeque->move(ListPeque->x(), mapa->height() + 150);
+    LabelPeque->move(LabelPeque->x(), ListPeque->y() - 30);
+    m_reduceStep = 0;
+    TimerReduce->start();
+}
+
+void TForm3::TimerReduceTimer()
+{
+    m_reduceStep += 2;
+    ListGM->show();
+    ListGM->setGeometry(ListGM->x(), ListGM->y() + m_reduceStep,
+                        qMax(0, ListGM->width() - (m_reduceStep + m_reduceStep / 2)),
+                        qMax(0, ListGM->height() - m_reduceStep));
+    if (ListGM->y() <= ListPeque->y())
+        return;
+    TimerReduce->stop();
+    m_reduceStep = 0;
+    ListGM->hide();
+    ListPeque->move(50, ListPeque->y());
+    LabelPeque->move(70, LabelPeque->y());
+    ListPeque->clear();
+    for (const gmquiz::ResultRow &row : m_quiz->results()) {
+        auto *item = new QListWidgetItem(row.text, ListPeque);
+        if (row.text.startsWith(QStringLiteral(" -"))) {
+            item->setBackground(QColor(231, 90, 94));
+            item->setForeground(Qt::white);
+        }
+    }
+    setShown({ListPeque, LabelPeque}, true);
+    PanelSelTit->clear();
+    PanelCarSel->setText(m_quiz->chosenTitleName());
+    listSelFP->clear();
+    setShown({PanelSelTit, PanelCarSel, listSelFP, PanelEstrellas, PanelMapa}, true);
+    m_blinker->start(m_quiz->chosenTitleName());
+    ListGM->setGeometry(ListGM2->geometry().adjusted(0, 0, 0, 30));
+}
+
+void TForm3::ListPequeClick(int row)
+{
+    if (m_quiz->step() != GmQuiz::Step::Results || !m_quiz->titleChosen() || TimerReduce->isActive())
+        return;
+    BotImprimirCuesGM->hide();
+    reja->clearRows();
+    if (!m_quiz->chooseTitle(row))
+        return;
+    m_model->chooseTitleFromGrid(m_quiz->chosenTitle());
+    PanelCarSel->setText(m_quiz->chosenTitleName());
+    PanelCarSel->show();
+    PanelSelTit->clear();
+    listSelFP->clear();
+    m_blinker->start(m_quiz->chosenTitleName());
+}
+
+void TForm3::BotImprimirCuesGMClick()
+{
+    if (!m_context.dialogs || !m_quiz->printable())
+        return;
+    const std::optional<QString> name = askPupilName(*m_context.dialogs, text(339));
+    if (!name)
+        return;
+    m_flags->PupilName = *name;
+    m_print->print(m_quiz->printJob(*name));
+}

@@ -1,0 +1,163 @@
+#include "support/screenfixture.h"
+#include "counselfixture.h"
+
+#include "platform/dialogs.h"
+#include "platform/filedialogs.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "print/recordingprintservice.h"
+#include "screenkit/screennames.h"
+#include "careers/counselscreen.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// The screen on the small store, with recording fakes.
+// (The fixture is handed the store before `data` is made; it only keeps
+// the reference.)
+struct Screen : ScreenFixture
+{
+    CounselFixture data;
+    std::unique_ptr<TFormCon> form;
+
+    Screen() : ScreenFixture(data.store)
+    {
+        form = std::make_unique<TFormCon>(context, &print, &files);
+        form->setObjectName(screens::Counsel);
+    }
+    bool visible(const char *name) const { return !form->component(QString::fromLatin1(name))->isHidden(); }
+    template <typename T>
+    T *get(const char *name) const { return qobject_cast<T *>(form->component(QString::fromLatin1(name))); }
+};
+
+} // namespace
+
+class CounselScreenTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void creationCaptions()
+    {
+        Screen s;
+        QCOMPARE(s.form->size(), QSize(1024, 768));
+        QCOMPARE(s.get<QPushButton>("Menucua")->text(), QString("T301"));
+        QCOMPARE(s.get<QPushButton>("VerResul")->text(), QString("T287"));
+        QCOMPARE(s.get<QPushButton>("grabar")->text(), QString("T330"));
+        QVERIFY(!s.visible("revisa") && !s.visible("VerResul") && !s.visible("ListResul"));
+        QVERIFY(s.form->windowTitle().startsWith("T338  "));
+    }
+
+    void ticksResultsStudiesAndReport()
+    {
+        Screen s;
+        s.form->show();
+        QVERIFY(s.dialogs.asked.isEmpty());   // nothing started: no question
+        s.form->MenucuaClick();
+        auto *list = s.get<QListWidget>("ListCua");
+        QVERIFY(!list->isHidden());
+        QCOMPARE(list->count(), 8);
+        QCOMPARE(list->item(0)->text(), QString("Cualidad 1"));
+        QVERIFY(!s.visible("MenuGus") && !s.visible("MenuRetroCon") && s.visible("VerResul"));
+
+        // A real click on row 3 ticks the two grades below it.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+        QVERIFY(list->item(0)->isSelected() && list->item(1)->isSelected() && list->item(2)->isSelected());
+        // Enter toggles the focused row.
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->item(2)->isSelected() && list->item(1)->isSelected());
+
+        s.form->VerResulClick();
+        auto *grid = s.get<QTableWidget>("ListResul");
+        QVERIFY(!grid->isHidden() && list->isHidden());
+        QCOMPARE(grid->rowCount(), 12);
+        QCOMPARE(grid->item(0, 0)->text().trimmed(), QString("Itinerario 1"));
+        QCOMPARE(s.get<QLabel>("PanelResCon")->text(), QString("Resultados:    Cualidades"));
+
+        // Help lines arrive one per tick.
+        QVERIFY(s.form->helpTimer()->isActive());
+        for (int i = 0; i < 9; ++i)
+            s.form->TimerAyudaTimer();
+        QVERIFY(!s.form->helpTimer()->isActive());
+        QCOMPARE(s.get<QLabel>("LabelAyu1")->text(), QString("T364"));
+
+        s.form->ListResulDoubleClick(0);
+        auto *studies = s.get<QListWidget>("ListCarreras");
+        QVERIFY(!studies->isHidden());
+        QCOMPARE(studies->item(0)->text(), QString("Itinerario 1"));
+        s.form->acabarCuaClick();
+        QVERIFY(studies->isHidden() && !grid->isHidden());
+        s.form->acabarCuaClick();
+        QVERIFY(s.visible("MenuMedia") && grid->isHidden());
+
+        // The average, then the report printed and saved.
+        s.form->MenuMediaClick();
+        QVERIFY(!s.visible("ImpResul"));   // interests never opened
+        s.form->MenuGusClick();
+        s.form->acabarCuaClick();
+        s.form->MenuMediaClick();
+        QVERIFY(s.visible("ImpResul") && s.visible("grabar") && !grid->isHidden());
+
+        s.dialogs.answers = {dialogresult::Yes, dialogresult::Yes};
+        s.dialogs.typedNames = {"Ana", "Ana"};
+        s.form->ImpResulClick();
+        QCOMPARE(s.print.printed().size(), 2);
+        QCOMPARE(s.print.printed().at(0).title, QString("Informe para: Ana"));
+
+        QTemporaryDir dir;
+        s.files.answers = {dir.filePath("Ana.TXT")};
+        s.form->grabarClick();
+        QCOMPARE(s.dialogs.asked.last().nameShown, QString("Ana"));   // pre-filled
+        QVERIFY(QFile::exists(dir.filePath("Ana.TXT")));
+        QVERIFY(grid->isHidden());
+    }
+
+    void showAgainAsksToStartAgain()
+    {
+        Screen s;
+        s.form->show();
+        s.form->MenucuaClick();
+        s.form->listClick(0);
+        s.form->hide();
+        s.dialogs.answers = {dialogresult::Yes};
+        s.form->show();
+        QCOMPARE(s.dialogs.asked.last().text, QString("T329"));
+        QVERIFY(!s.form->model().started(CounselModel::Mode::Qualities));
+        s.form->MenucuaClick();
+        QVERIFY(!s.get<QListWidget>("ListCua")->item(0)->isSelected());
+    }
+
+    void backAndClose()
+    {
+        Screen s;
+        s.form->show();
+        s.flags.FromAssistant = true;
+        s.form->MenuRetroConClick();
+        QCOMPARE(s.navigator.calls, (QList<QString>{"hide:FormCon", "show:Form5"}));
+        s.navigator.calls.clear();
+        s.flags.FromAssistant = false;
+        s.form->MenuRetroConClick();
+        QCOMPARE(s.navigator.calls, (QList<QString>{"show:form0", "hide:FormCon"}));
+
+        QCloseEvent refused;
+        s.dialogs.answers = {dialogresult::Cancel};
+        QCoreApplication::sendEvent(s.form.get(), &refused);
+        QVERIFY(!refused.isAccepted());
+        QCOMPARE(s.exits, 0);
+        QCOMPARE(s.dialogs.asked.last().text, QString("T49"));
+        QCloseEvent accepted;
+        s.dialogs.answers = {dialogresult::Yes};
+        QCoreApplication::sendEvent(s.form.get(), &accepted);
+        QCOMPARE(s.exits, 1);
+    }
+};
+
+QTEST_MAIN(CounselScreenTest)
+#include "tst_counsel_screen.moc"

@@ -1,0 +1,311 @@
+#include "support/screenfixture.h"
+#include "gmquizfixture.h"
+
+#include "platform/canvasoverlay.h"
+#include "platform/dialogs.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "platform/paneltransitions.h"
+#include "platform/picturebox.h"
+#include "platform/sounds.h"
+#include "print/recordingprintservice.h"
+#include "screenkit/regionmapview.h"
+#include "screenkit/screencontext.h"
+#include "vocational/intermediatescreen.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+struct Screen : ScreenFixture
+{
+    Screen(DataStore &store, bool intro, bool questionnaire) : ScreenFixture(store)
+    {
+        flags.HeliIntroPending = intro;
+        flags.QuestionnaireMode = questionnaire;
+        form = std::make_unique<TForm3>(context, &print, &places);
+        form->resize(1024, 768);
+        form->show();
+    }
+
+    void select(QListWidget *list, std::initializer_list<int> rows)
+    {
+        list->clearSelection();
+        for (int r : rows)
+            list->item(r)->setSelected(true);
+    }
+
+    bool anyTimerRunning() const
+    {
+        return form->heli->isActive() || form->piloto->isActive() || form->TimerAyu->isActive()
+               || form->TimerReduce->isActive() || form->TimerParpadeo->isActive();
+    }
+
+    PlacesState places;
+    std::unique_ptr<TForm3> form;
+};
+
+// With TRAMVEL_GRAB_DIR set, the state is saved there as a picture to look at.
+void grab(QWidget &form, const QString &name)
+{
+    const QString out = qEnvironmentVariable("TRAMVEL_GRAB_DIR");
+    if (!out.isEmpty())
+        form.grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QStringList rows(const QListWidget *list)
+{
+    QStringList texts;
+    for (int r = 0; r < list->count(); ++r)
+        texts << list->item(r)->text();
+    return texts;
+}
+
+} // namespace
+
+class TestGmQuizScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { transitions::setDuration(0); }
+    void introOnFirstOpeningOnly();
+    void questionnaireSteps();
+    void eleventhInterestOpensPlaces();
+    void titleShrinkCentresAndPrint();
+    void leavingMidShrinkStopsTimers();
+    void titlesHelpStopsWhenHidden();
+};
+
+void TestGmQuizScreen::introOnFirstOpeningOnly()
+{
+    QuizFixture f;
+    for (int n = 154; n <= 159; ++n)
+        f.s.TextValues.set(n, QStringLiteral("Texto %1").arg(n));
+    Screen s(f.s, true, false);
+    QVERIFY(s.form->heli->isActive());
+    QVERIFY(!s.form->botTit2->isVisible());
+
+    for (int k = 0; k < 36; ++k)
+        s.form->heliTimer();
+    QCOMPARE(s.form->botTit2->pos(), QPoint(240, 130));
+    QVERIFY(s.form->botTit2->isVisible());
+    QVERIFY(!s.form->botLug2->isVisible());
+    QVERIFY(!s.form->heli->isActive());
+    QVERIFY(s.form->piloto->isActive());
+    for (int k = 0; k < 8; ++k)
+        s.form->pilotoTimer();
+    QVERIFY(s.form->heli->isActive());
+    grab(*s.form, QStringLiteral("gm-intro-box"));
+    // The speech box: yellow, where the pilot stands, its lines cut to 25.
+    auto *speech = s.form->findChild<QLabel *>(QStringLiteral("SpeechBox1"));
+    QVERIFY(speech && speech->isVisible());
+    const QRect box = s.form->intro().speechBoxes().value(0).rect;
+    QCOMPARE(speech->geometry(), box);
+    QCOMPARE(speech->text(), QStringLiteral("Texto 154\nTexto 155\nTexto 156"));
+    QCOMPARE(speech->grab().toImage().pixelColor(3, 3), QColor(Qt::yellow));
+    auto *overlay = s.form->findChild<CanvasOverlay *>(QStringLiteral("IntroOverlay"));
+    QVERIFY(overlay && s.form->intro().pilot());
+    const QPoint pilotHead = s.form->intro().pilot()->position + QPoint(28, 40);
+    QVERIFY(overlay->layer().pixelColor(pilotHead).alpha() > 0);
+
+    // The titles button cuts the intro short and clears what it drew.
+    s.form->botTit2Click();
+    QVERIFY(!s.form->heli->isActive());
+    QVERIFY(!s.form->piloto->isActive());
+    QVERIFY(!speech->isVisible());
+    QCOMPARE(overlay->layer().pixelColor(pilotHead).alpha(), 0);
+    QVERIFY(!s.form->he->isVisible());
+    QCOMPARE(s.form->botLug2->pos(), QPoint(250, 240));
+    QCOMPARE(s.form->botSalir->pos(), QPoint(250, 344));
+
+    // The next opening shows the buttons at once.
+    s.form->botSalirClick();
+    s.form->hide();
+    s.form->show();
+    QVERIFY(!s.form->heli->isActive());
+    QVERIFY(s.form->botTit2->isVisible() && s.form->botLug2->isVisible() && s.form->botSalir->isVisible());
+}
+
+void TestGmQuizScreen::questionnaireSteps()
+{
+    QuizFixture f;
+    Screen s(f.s, true, true);
+    QVERIFY(!s.form->heli->isActive());
+    QVERIFY(s.form->ListGM->isVisible());
+    QCOMPARE(s.form->ListGM->count(), 11);
+    QVERIFY(s.form->TimerAyu->isActive());
+
+    s.form->BitFleGMdeClick();
+    QCOMPARE(s.sounds.played, QStringList{"beep"});
+    QVERIFY(s.form->ListGM->isVisible());
+    QVERIFY(!s.form->BitFleGMiz->isVisible());
+
+    s.select(s.form->ListGM, {0});
+    s.form->BitFleGMdeClick();
+    QVERIFY(!s.form->ListGM->isVisible());
+    QCOMPARE(rows(s.form->ListGM2), (QStringList{"Uno", "Tres"}));
+    s.form->BitFleGMdeClick();
+    QCOMPARE(s.sounds.played, (QStringList{"beep", "beep"}));
+
+    s.select(s.form->ListGM2, {1});
+    s.form->BitFleGMdeClick();
+    QCOMPARE(rows(s.form->ListGM), (QStringList{" - Familia prof:  Familia Uno", "Titulo B"}));
+    QVERIFY(!s.form->BitFleGMde->isVisible());
+
+    // Back to the activities, their selection kept; then to the interests.
+    s.form->BitFleGMizClick();
+    QVERIFY(s.form->ListGM2->isVisible() && !s.form->ListGM->isVisible());
+    QVERIFY(s.form->ListGM2->item(1)->isSelected());
+    s.form->BitFleGMizClick();
+    QVERIFY(s.form->ListGM->isVisible() && !s.form->BitFleGMiz->isVisible());
+    QVERIFY(s.form->ListGM->item(0)->isSelected());
+
+    s.form->BotSalirCuesClick();
+    QCOMPARE(s.navigator.calls, (QStringList{"hide:Form3", "show:Form2"}));
+    QVERIFY(!s.flags.QuestionnaireMode);
+    QVERIFY(!s.anyTimerRunning());
+    QVERIFY(!s.form->LabAyuGM->isVisible());
+}
+
+void TestGmQuizScreen::eleventhInterestOpensPlaces()
+{
+    QuizFixture f;
+    Screen s(f.s, false, true);
+    for (int k = 0; k < 3; ++k)
+        s.form->TimerAyuTimer();
+    QVERIFY(s.form->LabAyuGM->isVisible());
+    s.select(s.form->ListGM, {2, 10});
+    s.form->BitFleGMdeClick();
+    QVERIFY(s.form->placesMode());
+    QVERIFY(!s.flags.QuestionnaireMode);
+    QVERIFY(!s.form->ListGM->isVisible());
+    QVERIFY(!s.form->LabAyuGM->isVisible());
+    QVERIFY(!s.form->TimerAyu->isActive());
+    QVERIFY(s.sounds.played.isEmpty());
+}
+
+namespace {
+
+// One more activity, of interest 5, pointing at title 10 ("Tecnico 10",
+// taught in community 3); the screen goes to the results with it.
+void toResults(Screen &s, QuizFixture &f)
+{
+    f.s.GmQuestionnaire.set(7, QStringLiteral("4250Siete").leftJustified(75, QLatin1Char(' ')));
+    f.s.GmQuestionnaireCount = 7;
+    s.select(s.form->ListGM, {4});
+    s.form->BitFleGMdeClick();
+    s.select(s.form->ListGM2, {0});
+    s.form->BitFleGMdeClick();
+    QCOMPARE(rows(s.form->ListGM).value(1), QStringLiteral("Tecnico 10"));
+}
+
+} // namespace
+
+void TestGmQuizScreen::titleShrinkCentresAndPrint()
+{
+    QuizFixture f;
+    f.s.TextValues.set(339, "Escribe tu nombre");
+    Screen s(f.s, false, true);
+    toResults(s, f);
+    TForm3 &form = *s.form;
+
+    form.ListGMClick(0);                     // a family row
+    form.ListGMClick(-1);                    // below the last row
+    QVERIFY(!form.TimerReduce->isActive());
+    grab(form, QStringLiteral("gm-results"));
+    form.ListGMClick(1);
+    QVERIFY(form.TimerReduce->isActive());
+    QVERIFY(!form.LabAyuGM->isVisible() && !form.TimerAyu->isActive());
+    form.ListGMClick(0);                     // during the shrink: ignored
+    int ticks = 0;
+    while (form.TimerReduce->isActive() && ticks < 200) {
+        form.TimerReduceTimer();
+        ++ticks;
+    }
+    QVERIFY(!form.TimerReduce->isActive());
+    QVERIFY(!form.ListGM->isVisible());
+    QVERIFY(form.ListPeque->isVisible());
+    QCOMPARE(form.ListPeque->x(), 50);
+    QCOMPARE(form.ListPeque->item(0)->background().color(), QColor(231, 90, 94));
+    QCOMPARE(form.PanelCarSel->text(), "Tecnico 10");
+    QVERIFY(!form.BotImprimirCuesGM->isVisible());
+    grab(form, QStringLiteral("gm-small-list"));
+
+    // A community with centres writes the report tail, even on a blank blink.
+    form.blinker()->tick();
+    form.blinker()->tick();
+    form.mapaClick(3);
+    QVERIFY(form.BotImprimirCuesGM->isVisible());
+    QCOMPARE(form.quiz().report().value(form.quiz().titleSectionLine() - 1), "Titulo elegido en la lisTecnico 10");
+
+    // The name: no prints nothing; empty asks again; long names are cut.
+    s.dialogs.answers = {dialogresult::Cancel};
+    form.BotImprimirCuesGMClick();
+    QVERIFY(s.print.offered().isEmpty());
+    s.dialogs.answers = {dialogresult::Yes, dialogresult::Yes};
+    s.dialogs.typedNames = {QString(), QString(50, QLatin1Char('n'))};
+    form.BotImprimirCuesGMClick();
+    QCOMPARE(s.print.offered().size(), 1);
+    QCOMPARE(s.print.offered().first().title, QString(45, QLatin1Char('n')));
+    QCOMPARE(s.flags.PupilName, QString(45, QLatin1Char('n')));
+    QVERIFY(form.ListPeque->isVisible());    // the view stays
+    QCOMPARE(s.print.offered().first().lines, form.quiz().report());
+}
+
+void TestGmQuizScreen::leavingMidShrinkStopsTimers()
+{
+    QuizFixture f;
+    Screen s(f.s, false, true);
+    toResults(s, f);
+    s.form->ListGMClick(1);
+    s.form->TimerReduceTimer();
+    QVERIFY(s.form->TimerReduce->isActive());
+    s.form->BotSalirCuesClick();
+    QVERIFY(!s.anyTimerRunning());
+
+    // The backward arrow from the small list also stops the shrink's work.
+    s.flags.QuestionnaireMode = true;
+    s.form->hide();
+    s.form->show();
+    s.select(s.form->ListGM, {4});
+    s.form->BitFleGMdeClick();
+    s.select(s.form->ListGM2, {0});
+    s.form->BitFleGMdeClick();
+    s.form->ListGMClick(1);
+    s.form->BitFleGMizClick();
+    QVERIFY(!s.anyTimerRunning());
+    QVERIFY(s.form->ListGM->isVisible());
+}
+
+void TestGmQuizScreen::titlesHelpStopsWhenHidden()
+{
+    QuizFixture f;
+    f.s.TextValues.set(440, "Elige");
+    Screen s(f.s, false, false);
+    s.flags.GmIntroMode = true;
+    s.form->botTit2Click();
+    QVERIFY(!s.flags.GmIntroMode);
+    QVERIFY(s.form->TimerAyu->isActive());
+    s.form->TimerAyuTimer();
+    QVERIFY(s.form->LabAyuGM->isVisible());
+    QVERIFY(s.form->LabAyuGM->text().startsWith("Elige. "));
+    // The small helicopter flies at the height of the centre's name, so it
+    // crosses it under its letters.
+    const QWidget *centre = s.form->findChild<QWidget *>(QStringLiteral("LabelFPGM"));
+    QVERIFY(centre && s.form->HeliPeque->y() < centre->geometry().bottom());
+    const QObjectList stacking = s.form->children();
+    QVERIFY(stacking.indexOf(s.form->HeliPeque) < stacking.indexOf(centre));
+
+    s.form->BotRetrocederFPClick();          // back to the start menu
+    QVERIFY(!s.form->LabAyuGM->isVisible());
+    QVERIFY(!s.form->TimerAyu->isActive());
+    QVERIFY(!s.form->flyingHelp().running());
+}
+
+QTEST_MAIN(TestGmQuizScreen)
+#include "tst_gmquiz_screen.moc"

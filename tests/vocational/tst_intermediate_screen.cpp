@@ -1,0 +1,410 @@
+#include "support/screenfixture.h"
+#include "intermediatefixture.h"
+
+#include "platform/dialogs.h"
+#include "platform/navigation.h"
+#include "platform/navigationstate.h"
+#include "screenkit/screencontext.h"
+#include "platform/sounds.h"
+#include "print/listprint.h"
+#include "print/paintersurface.h"
+#include "print/recordingprintservice.h"
+
+#include <QPrinter>
+#include "vocational/intermediatescreen.h"
+#include "vocational/placeswidgets.h"
+#include "platform/paneltransitions.h"
+#include "screenkit/regionmapview.h"
+#include "store/storeloader.h"
+#include "store/messagesink.h"
+#include "store/screenprep.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include "platform/picturebox.h"
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// The components whose visibility the views are told apart by.
+const QStringList Watched = {"botTit2", "botLug2", "botSalir", "PanelSelec", "ListPreFam", "ListTitFP",
+                             "listSelFP", "reja", "PanelEstrellas", "ListSelLugFP", "BotImprimir",
+                             "BotTelefono", "BotRetrocederFP", "PanelImp"};
+
+struct Screen : ScreenFixture
+{
+    explicit Screen(DataStore &store, const QString &centre = QString()) : ScreenFixture(store)
+    {
+        settings.CentreName = centre;
+        flags.HeliIntroPending = false;
+        form = std::make_unique<TForm3>(context, &print, &places);
+        form->show();
+    }
+
+    QStringList shown() const
+    {
+        QStringList names;
+        for (const QString &name : Watched)
+            if (QWidget *w = form->component(name); w && w->isVisible())
+                names << name;
+        return names;
+    }
+
+    PlacesState places;
+    std::unique_ptr<TForm3> form;
+};
+
+// Title 10 of family "Artes" (group 6, family row 3, title row 1).
+void openTitle10(TForm3 &form)
+{
+    form.botTit2Click();
+    form.ListPreFamMouseDown(5, 10);
+    form.ListPreFamMouseDown(3, 10);
+    form.ListTitFPClick(1);
+}
+
+} // namespace
+
+class TestIntermediateScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { transitions::setDuration(0); }
+    void startMenuAndLeaving();
+    void centresGridScrollAndDoubleClick();
+    void noToTheExitQuestionKeepsTheView();
+    void backOneLevel_data();
+    void backOneLevel();
+    void titleToCentres();
+    void placesToGridAndToggle();
+    void placesPrint();
+    void longTitlePrintWaitsForTheChoice();
+    void grabStates();
+};
+
+void TestIntermediateScreen::startMenuAndLeaving()
+{
+    IntermediateFixture f;
+    Screen s(f.s);
+    QCOMPARE(s.shown(), (QStringList{"botTit2", "botLug2", "botSalir"}));
+    QCOMPARE(s.form->windowTitle().size() <= 42 + s.settings.CentreName.size(), true);
+    QCOMPARE(s.form->SpeechBoxBackground.size(), QSize(118, 53));
+
+    s.flags.FromAssistant = true;
+    s.form->botSalirClick();
+    QCOMPARE(s.navigator.calls, (QStringList{"hide:Form3", "show:Form5"}));
+    s.flags.OpenedFromDiagram = true;
+    s.navigator.calls.clear();
+    s.form->botSalirClick();
+    QCOMPARE(s.navigator.calls, QStringList{"hide:Form3"});
+    QVERIFY(!s.flags.OpenedFromDiagram);
+}
+
+void TestIntermediateScreen::centresGridScrollAndDoubleClick()
+{
+    CentresGrid grid;
+    grid.resize(400, 200);
+    grid.show();
+    QList<PlaceRow> rows;
+    for (int r = 0; r < 100; ++r)
+        rows.append({r % 3 == 0 ? QStringLiteral("-Centro %1").arg(r) : QStringLiteral("Titulo"), QString(), r % 3 ? r : 0});
+    grid.setRows(rows, 60);
+    QCOMPARE(grid.topRow(), 60);
+    grid.setRows(rows.mid(0, 50));           // a new list starts at its top
+    QCOMPARE(grid.topRow(), 0);
+
+    QSignalSpy picked(&grid, &CentresGrid::titlePicked);
+    grid.doubleClickRow(1);                  // titles not clickable yet
+    grid.setTitlesClickable(true);
+    grid.doubleClickRow(0);                  // a centre row
+    grid.doubleClickRow(50);                 // past the last row
+    grid.doubleClickRow(2);
+    QCOMPARE(picked.size(), 1);
+    QCOMPARE(picked.at(0).at(0).toInt(), 2);
+}
+
+void TestIntermediateScreen::noToTheExitQuestionKeepsTheView()
+{
+    IntermediateFixture f;
+    Screen s(f.s);
+    s.form->botTit2Click();
+    const QStringList before = s.shown();
+    s.dialogs.answers = {dialogresult::Cancel};
+    QVERIFY(!s.form->close());
+    QCOMPARE(s.shown(), before);
+    QCOMPARE(s.exits, 0);
+    s.dialogs.answers = {dialogresult::Yes};
+    s.form->close();
+    QCOMPARE(s.exits, 1);
+    QCOMPARE(s.navigator.calls.last(), QStringLiteral("show:form0"));
+}
+
+void TestIntermediateScreen::backOneLevel_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QStringList>("after");
+    const QStringList start{"botTit2", "botLug2", "botSalir"};
+    QTest::newRow("places map") << "places map" << start;
+    QTest::newRow("provinces") << "provinces" << QStringList{"PanelEstrellas", "BotRetrocederFP"};
+    QTest::newRow("localities") << "localities"
+                                << QStringList{"PanelSelec", "reja", "ListSelLugFP", "BotImprimir", "BotTelefono",
+                                               "BotRetrocederFP"};
+    QTest::newRow("group list") << "group list" << start;
+    QTest::newRow("family list") << "family list" << start;
+    QTest::newRow("title map") << "title map"
+                               << QStringList{"PanelSelec", "ListPreFam", "ListTitFP", "BotRetrocederFP"};
+    QTest::newRow("grid-picked title") << "grid title" << QStringList{"PanelSelec", "ListPreFam", "BotRetrocederFP"};
+    QTest::newRow("the choice") << "choice" << QStringList{"PanelSelec", "ListPreFam", "ListTitFP", "BotRetrocederFP"};
+}
+
+void TestIntermediateScreen::backOneLevel()
+{
+    QFETCH(QString, view);
+    QFETCH(QStringList, after);
+    IntermediateFixture f;
+    Screen s(f.s);
+    TForm3 &form = *s.form;
+    if (view == "places map" || view == "provinces" || view == "localities" || view == "grid title") {
+        form.botLug2Click();
+        if (view != "places map")
+            form.mapaClick(1);
+        if (view == "localities" || view == "grid title")
+            form.ListSelLugFPClick(0);
+        if (view == "grid title") {
+            form.ListSelLugFPClick(0);
+            form.reja->doubleClickRow(1);
+            QVERIFY(form.titlesMode());
+            QCOMPARE(form.model().chosenGmTitle(), 10);
+        }
+    } else {
+        form.botTit2Click();
+        if (view != "group list")
+            form.ListPreFamMouseDown(5, 10);
+        if (view == "title map" || view == "choice") {
+            form.ListPreFamMouseDown(3, 10);
+            form.ListTitFPClick(1);
+        }
+        if (view == "choice") {
+            f.setRequirements(200);
+            form.BotImprimirClick();
+            QVERIFY(form.PanelImp->isVisible());
+        }
+    }
+    form.BotRetrocederFPClick();
+    if (s.shown() != after)
+        qDebug() << s.shown();
+    QCOMPARE(s.shown(), after);
+    QVERIFY(!s.places.PrintSelectionMode);
+    if (view == "grid title")
+        QVERIFY(form.model().groupListShown());
+}
+
+void TestIntermediateScreen::titleToCentres()
+{
+    IntermediateFixture f;
+    Screen s(f.s);
+    TForm3 &form = *s.form;
+    openTitle10(form);
+    QCOMPARE(form.PanelCarSel->text(), QStringLiteral("Tecnico 10"));
+    QVERIFY(form.starredCommunities()[1] && form.starredCommunities()[3] && !form.starredCommunities()[4]);
+    QVERIFY(form.TimerParpadeo->isActive());
+    for (int tick = 1; tick <= 9; ++tick) {
+        form.blinker()->tick();
+        QCOMPARE(form.PanelCarSel->text().isEmpty(), tick % 2 == 0);
+    }
+    QVERIFY(!form.TimerParpadeo->isActive());
+
+    form.mapaClick(3);
+    QVERIFY(form.reja->isVisible());
+    QCOMPARE(form.reja->rowCount(), 6);
+    QCOMPARE(form.reja->item(0, 0)->text().trimmed(), QStringLiteral("- Lugo"));
+    form.mapaClick(0);                       // the sea
+    QCOMPARE(form.reja->rowCount(), 6);
+    f.s.PlaceCentres3.set(1, QString());     // Asturias teaches nothing now but Gijon
+    form.mapaClick(2);
+    QCOMPARE(form.reja->rowCount(), 2);
+
+    form.botAsigClick();
+    QVERIFY(form.listSelFP->isVisible() && !form.reja->isVisible());
+    QCOMPARE(form.listSelFP->item(2)->text(), QStringLiteral("-Primer curso"));
+}
+
+void TestIntermediateScreen::placesToGridAndToggle()
+{
+    IntermediateFixture f;
+    Screen s(f.s);
+    TForm3 &form = *s.form;
+    form.botLug2Click();
+    form.mapaClick(1);
+    QCOMPARE(form.ListSelLugFP->count(), 3);
+    form.ListSelLugFPClick(0);
+    QCOMPARE(form.ListSelLugFP->count(), 3);           // Almeria, Nijar, Almeria
+    QCOMPARE(form.PanelCarSel->text(), QStringLiteral("Almeria"));
+    form.ListSelLugFP->setCurrentRow(1);
+    form.ListSelLugFPClick(1);
+    QCOMPARE(form.reja->rowCount(), 12);
+    QCOMPARE(form.reja->currentRow(), 6);            // Nijar's first centre
+
+    form.BotTelefonoClick();
+    QCOMPARE(form.reja->rowCount(), 0);                // empty until a locality is picked again
+    QCOMPARE(form.BotTelefono->text(), f.s.text(390));
+    QCOMPARE(form.ListSelLugFP->count(), 4);
+
+    // A one-province community goes straight to its localities.
+    form.BotRetrocederFPClick();
+    form.BotRetrocederFPClick();
+    form.mapaClick(2);
+    QCOMPARE(form.ListSelLugFP->count(), 2);
+    QCOMPARE(form.PanelCarSel->text(), QStringLiteral("Asturias"));
+
+    // Catalonia: nothing before a comarca; the fifth Barcelona row is inert.
+    form.BotRetrocederFPClick();
+    form.mapaClick(9);
+    QVERIFY(form.mapac->isVisible());
+    QVERIFY(!form.reja->isVisible() || form.reja->rowCount() == 0);
+    form.mapacClick(13);
+    QCOMPARE(form.reja->rowCount(), 6);
+    QCOMPARE(form.PanelCarSel->text(), QStringLiteral("Barcelones Nord"));
+}
+
+void TestIntermediateScreen::placesPrint()
+{
+    IntermediateFixture f;
+    Screen s(f.s);
+    TForm3 &form = *s.form;
+    form.botLug2Click();
+    form.mapaClick(1);
+    form.BotImprimirClick();
+    QCOMPARE(s.print.offered().size(), 0);             // nothing chosen, nothing printed
+
+    form.ListSelLugFPClick(2);                         // Sevilla: its localities
+    form.BotImprimirClick();
+    QCOMPARE(s.print.offered().size(), 1);
+    QCOMPARE(s.print.offered().at(0).lines.size(), 10); // the province, every locality
+    QVERIFY(s.print.offered().at(0).title.contains(QStringLiteral("Sevilla")));
+
+    form.BotRetrocederFPClick();
+    form.BotRetrocederFPClick();
+    form.mapaClick(9);
+    form.mapacClick(13);
+    form.BotImprimirClick();
+    QCOMPARE(s.print.offered().size(), 2);
+    QVERIFY(s.print.offered().at(1).title.contains(QStringLiteral("Barcelones Nord")));
+}
+
+void TestIntermediateScreen::longTitlePrintWaitsForTheChoice()
+{
+    IntermediateFixture f;
+    f.setRequirements(200);
+    Screen s(f.s);
+    TForm3 &form = *s.form;
+    openTitle10(form);
+    form.BotImprimirClick();
+    QVERIFY(form.PanelImp->isVisible());
+    QVERIFY(s.places.PrintSelectionMode);
+    QCOMPARE(s.print.offered().size(), 0);
+
+    form.mapaClick(2);
+    form.mapaClick(3);
+    form.mapaClick(2);                                  // once only
+    QCOMPARE(form.PanelImp->ListImp->count(), 2);
+    QCOMPARE(form.PanelImp->ListImp->item(0)->text(), QStringLiteral("Asturias"));
+    form.ListImpClick(0);
+    QCOMPARE(s.places.PrintCommunities, QList<int>{3});
+
+    form.BotAceptarClick();
+    QVERIFY(!form.PanelImp->isVisible());
+    QCOMPARE(s.print.offered().size(), 1);
+    const PrintJob &job = s.print.offered().at(0);
+    QVERIFY(job.lines.contains(QStringLiteral("***  GALICIA  ***")));
+    QVERIFY(!job.lines.join('\n').contains(QStringLiteral("ANDALUCIA")));
+    QCOMPARE(form.listSelFP->count(), job.lines.size());
+    QCOMPARE(form.listSelFP->font().family(), QStringLiteral("Courier New"));
+
+    // Leaving while the choice is open ends it.
+    form.BotImprimirClick();
+    QVERIFY(!form.PanelImp->isVisible() || s.places.PrintSelectionMode);
+    form.botSalirClick();
+    QVERIFY(!s.places.PrintSelectionMode);
+}
+
+// With TRAMVEL_GRAB_DIR set: the main states on the installed data, as PNGs.
+void TestIntermediateScreen::grabStates()
+{
+    const QString out = qEnvironmentVariable("TRAMVEL_GRAB_DIR");
+    const QString install = qEnvironmentVariable("TRAMVEL_INSTALL_DIR");
+    if (out.isEmpty() || install.isEmpty())
+        QSKIP("TRAMVEL_GRAB_DIR not set");
+    auto store = std::make_unique<DataStore>();
+    DataStore &s = *store;
+    RecordingMessageSink sink;
+    const QDir dir(install);
+    initialiseStore(s, sink, dir);
+    loadDegreesScreenData(s, sink, dir);
+    prepareDegreesScreenTables(s);
+    loadHigherTrainingScreenData(s, sink, dir);
+    prepareHigherTrainingScreenTables(s);
+    loadItinerariesScreenData(s, sink, dir);
+    prepareItinerariesScreenTables(s);
+    Screen screen(s, QStringLiteral("IES Tramvel"));
+    TForm3 &form = *screen.form;
+    const auto grab = [&](const QString &name) { form.grab().save(out + QLatin1Char('/') + name + ".png"); };
+    grab("01-start");
+    form.botTit2Click();
+    grab("02-groups");
+    form.ListPreFamMouseDown(0, 10);
+    grab("03-families");
+    form.ListPreFamMouseDown(1, 40);
+    grab("04-titles");
+    form.ListTitFPClick(0);
+    grab("05-title");
+    form.mapaClick(1);
+    grab("06-centres");
+    form.botAsigClick();
+    grab("07-subjects");
+    form.BotImprimirClick();
+    grab("08-choice");
+    form.mapaClick(1);
+    form.mapaClick(13);
+    grab("08-choice-picked");
+    form.BotAceptarClick();
+    grab("08-preview");
+    if (!screen.print.offered().isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out + "/title-print.pdf");
+        PainterSurface surface(printer);
+        printJob(surface, screen.print.offered().last(), PrintHeaderInfo{s.GirlBitmap, s.text(175), screen.settings.CentreName});
+    }
+    form.BotRetrocederFPClick();
+    form.BotRetrocederFPClick();
+    form.botLug2Click();
+    grab("09-places");
+    form.mapaClick(1);
+    grab("10-provinces");
+    form.ListSelLugFPClick(3);
+    grab("11-localities");
+    form.ListSelLugFP->setCurrentRow(1);
+    form.ListSelLugFPClick(1);
+    grab("12-grid");
+    form.BotTelefonoClick();
+    form.ListSelLugFP->setCurrentRow(1);
+    form.ListSelLugFPClick(1);
+    grab("13-allfp");
+    form.BotRetrocederFPClick();
+    form.BotRetrocederFPClick();
+    form.mapaClick(9);
+    form.mapacClick(37);
+    grab("14-barcelona");
+    form.listBarcelonaClick(0);
+    grab("15-subarea");
+    form.BotRetrocederFPClick();
+    form.mapaClick(13);
+    form.mapamClick(3);
+    grab("16-madrid-zone");
+}
+
+QTEST_MAIN(TestIntermediateScreen)
+#include "tst_intermediate_screen.moc"
