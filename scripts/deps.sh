@@ -8,7 +8,7 @@ packages=(
   libminizip-dev zlib1g-dev zip unzip
   fonts-liberation2 qt6-translations-l10n poppler-utils desktop-file-utils
   xvfb xauth
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14
 )
 missing=()
 for p in "${packages[@]}"; do
