@@ -113,7 +113,7 @@ QString catalogue(const QString &word, const QString &hedge)
     QString text;
     for (int n = 1; n <= TextLineCount; ++n) {
         if (textMaxLength(n) > 0)
-            text += (QList<int>{228, 231, 232, 235, 244, 294, 323, 342, 695, 696}.contains(n) ? hedge : word)
+            text += (illustrativeCaptions().contains(n) ? hedge : word)
                         .left(textMaxLength(n));
         text += u'\n';
     }
@@ -277,6 +277,9 @@ private slots:
         QTest::newRow("orientative note that names the year")
             << "files/textos" << filler + QStringLiteral("x\nx\nNota de corte orientativa de 2012/13\n")
             << "files/textos:244: text line 244 names a year, as if its figures were that year's official ones";
+        QTest::newRow("requirements comment that calls generated grades high")
+            << "files/textos" << QString(QStringLiteral("x\n")).repeated(720) + QStringLiteral("Notas de corte altas. Media:\n")
+            << "files/textos:721: text line 721 introduces figures of the guide's own; it must say they are orientative";
         QTest::newRow("communities out of order")
             << "files/comunida"
             << QStringLiteral("01A\n03B\n02C\n04D\n05E\n06F\n07G\n08H\n09I\n10J\n11K\n12L\n13M\n14N\n15O\n16P\n17Q\n18R\n19S\n")
@@ -352,6 +355,9 @@ private slots:
         QTest::newRow("catalogue line over its maximum")
             << "files/catVal/textos" << replaceLine(f[QStringLiteral("files/catVal/textos")], 2, QStringLiteral("Secundària"))
             << "files/catVal/textos:2: text line 2 is 10 characters long; its maximum is 6";
+        QTest::newRow("grade heading without its hedging word")
+            << "files/catVal/textos" << replaceLine(f[QStringLiteral("files/catVal/textos")], 244, QStringLiteral("Nota de tall"))
+            << "files/catVal/textos:244: text line 244 introduces figures of the guide's own; it must say they are orientative";
         QTest::newRow("web address translated away")
             << "files/otros" << QStringLiteral("   ESTUDIOS DEPORTIVOS\n- 1 Portal http://www.csd.gob.es\n")
             << "files/catVal/otros:2: the web address \"http://www.csd.gob.es\" of the Spanish line is missing";

@@ -112,6 +112,11 @@ struct Rule
 // so only the lines that "sourced.tsv" lists may carry one.
 const QRegularExpression &telephonePattern();
 
+// Catalogue lines that introduce figures of our own (cut-off grades, the
+// statistics, the centre lists): each must say they are orientative and none
+// may name the year they would be real for.
+const QList<int> &illustrativeCaptions();
+
 // Every structure rule of the sources, in the order they run.
 const QList<Rule> &structureRules();
 
