@@ -505,6 +505,11 @@ void checkIllustrativeCaptions(const Sources &s, Report &r)
 
 } // namespace
 
+int lineWidth(const QString &fileName)
+{
+    return lineWidths().value(fileName, 0);
+}
+
 const QList<int> &illustrativeCaptions()
 {
     // The statistics (228, 231, 232, 235), the centre lists (294, 323) and
@@ -543,6 +548,8 @@ const QList<Rule> &structureRules()
             {QStringLiteral("telephone numbers"), {}, checkTelephones},
             {QStringLiteral("centre names"), {}, checkCentreNames},
             {QStringLiteral("orientative captions"), {}, checkIllustrativeCaptions},
+            {QStringLiteral("degree names"), {QStringLiteral("carreran")}, checkDegreeNames},
+            {QStringLiteral("words cut short"), {}, checkCutWords},
             {QStringLiteral("language folders"), {},
              [](const Sources &s, Report &r) {
                  if (hasLanguageSources(s))
