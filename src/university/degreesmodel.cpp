@@ -154,8 +154,12 @@ Grid starMapDoubleDegreesGrid(const DataStore &store, int degree, int community)
 WhereToStudy whereToStudy(const DataStore &store, int degree)
 {
     WhereToStudy result;
-    result.lines = {QStringLiteral("-") + blanks(17) + textLine(store, 593), QStringLiteral("Not.")};
-    result.grid = {{result.lines[0], {}}, {{}, QStringLiteral("Not.")}};
+    // The grades are our own examples: the column heading says so on its
+    // left, and in the print the heading stands over the grade column.
+    const QString hedge = textLine(store, 244);
+    result.lines = {QStringLiteral("-") + blanks(17) + textLine(store, 593),
+                    (hedge + QLatin1Char(' ')).leftJustified(3 + PlaceNameWidth) + QStringLiteral("Not.")};
+    result.grid = {{result.lines[0], {}}, {hedge, QStringLiteral("Not.")}};
     if (!validDegree(store, degree))
         return result;
 

@@ -64,7 +64,12 @@ private slots:
         QTest::newRow("intermediate sound title") << "fp2" << "Vídeo Disc-Jockey y Sonido" << true;
         QTest::newRow("intermediate finishing title") << "fp2" << "Postimpresión y Acabados Gráficos" << true;
         QTest::newRow("intermediate moulding title of 2011") << "fp2" << "Conformado por Moldeo de Metales y Polímeros" << true;
+        QTest::newRow("intermediate jewellery title") << "fp2" << "Joyería" << true;
+        QTest::newRow("intermediate aquaculture title") << "fp2" << "Cultivos Acuícolas" << true;
         QTest::newRow("master-level engineering") << "carreran" << "Ingeniería Industrial" << false;
+        QTest::newRow("engineering approved for 2015/16") << "carreran" << "Ingeniería Robótica" << false;
+        QTest::newRow("master's by 2013/14") << "carreran" << "Psicopedagogía" << false;
+        QTest::newRow("double degree, not a grado") << "carreran" << "Derecho y Administración y Dirección de Empresas" << false;
         QTest::newRow("pre-2010 civil engineering") << "carreran" << "Ingeniería de Caminos, Canales y Puertos" << false;
         QTest::newRow("official civil engineering") << "carreran" << "Ingeniería Civil" << true;
     }

@@ -113,7 +113,7 @@ QString catalogue(const QString &word, const QString &hedge)
     QString text;
     for (int n = 1; n <= TextLineCount; ++n) {
         if (textMaxLength(n) > 0)
-            text += (QList<int>{228, 231, 232, 235, 244, 294, 323, 342, 695, 696}.contains(n) ? hedge : word)
+            text += (illustrativeCaptions().contains(n) ? hedge : word)
                         .left(textMaxLength(n));
         text += u'\n';
     }
@@ -277,6 +277,9 @@ private slots:
         QTest::newRow("orientative note that names the year")
             << "files/textos" << filler + QStringLiteral("x\nx\nNota de corte orientativa de 2012/13\n")
             << "files/textos:244: text line 244 names a year, as if its figures were that year's official ones";
+        QTest::newRow("requirements comment that calls generated grades high")
+            << "files/textos" << QString(QStringLiteral("x\n")).repeated(720) + QStringLiteral("Notas de corte altas. Media:\n")
+            << "files/textos:721: text line 721 introduces figures of the guide's own; it must say they are orientative";
         QTest::newRow("communities out of order")
             << "files/comunida"
             << QStringLiteral("01A\n03B\n02C\n04D\n05E\n06F\n07G\n08H\n09I\n10J\n11K\n12L\n13M\n14N\n15O\n16P\n17Q\n18R\n19S\n")
@@ -352,6 +355,9 @@ private slots:
         QTest::newRow("catalogue line over its maximum")
             << "files/catVal/textos" << replaceLine(f[QStringLiteral("files/catVal/textos")], 2, QStringLiteral("Secundària"))
             << "files/catVal/textos:2: text line 2 is 10 characters long; its maximum is 6";
+        QTest::newRow("grade heading without its hedging word")
+            << "files/catVal/textos" << replaceLine(f[QStringLiteral("files/catVal/textos")], 244, QStringLiteral("Nota de tall"))
+            << "files/catVal/textos:244: text line 244 introduces figures of the guide's own; it must say they are orientative";
         QTest::newRow("web address translated away")
             << "files/otros" << QStringLiteral("   ESTUDIOS DEPORTIVOS\n- 1 Portal http://www.csd.gob.es\n")
             << "files/catVal/otros:2: the web address \"http://www.csd.gob.es\" of the Spanish line is missing";
@@ -381,6 +387,66 @@ private slots:
 
     // A file still listed as Spanish goes into the language folder as the
     // Spanish file; a translated one as itself; both in code page 1252, CRLF.
+    // Degree names a pupil reads (the list, the page titles, the weighting
+    // tables) must be grados of 2013/14 that the list records with a source.
+    void degreeNamesComeFromTheList_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("degree list")
+            << "files/carreran" << QStringLiteral("Grado en Biología\nGrado en Psicopedagogía\n")
+            << "files/carreran:2: \"Grado en Psicopedagogía\" is not a grado of 2013/14 in \"grados2013_14.tsv\"";
+        QTest::newRow("title of a profile page")
+            << "files/grados.txt" << QStringLiteral("<<101\nGrado en Biología (1)\nPerfil\n<<102\nIngeniería Robótica (2)\n")
+            << "files/grados.txt:5: \"Ingeniería Robótica\" is not a grado of 2013/14 in \"grados2013_14.tsv\"";
+        QTest::newRow("degree of a weighting table")
+            << "pdf/Ponderaciones_Madrid.txt"
+            << QStringLiteral("Ponderaciones\n\nGrado    Materias\n--------\nGrado en Química\n    0,2: Química.\nFilosofía, Política y Economía\n    0,2: Economía.\n\nTabla de ejemplo.\n")
+            << "pdf/Ponderaciones_Madrid.txt:7: \"Filosofía, Política y Economía\" is not a grado of 2013/14 in \"grados2013_14.tsv\"";
+        QTest::newRow("listed grado without its source")
+            << "grados2013_14.tsv" << QStringLiteral("# name\tuniversity\tsource\nGrado en Biología\tUniversidad de Sevilla\n")
+            << "grados2013_14.tsv:2: needs three columns: the grado's name, a university that taught it and the source";
+    }
+
+    void degreeNamesComeFromTheList()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, content);
+        QFETCH(QString, fault);
+        QMap<QString, QString> files = baseline();
+        files[QStringLiteral("grados2013_14.tsv")] =
+            QStringLiteral("Grado en Biología\tUniversidad de Sevilla\tRUCT\nGrado en Química\tUniversidad de Sevilla\tRUCT\n");
+        QCOMPARE(check(files), QStringList());
+        files[file] = content;
+        const QStringList faults = check(files);
+        QVERIFY2(faults.contains(fault), qPrintable(faults.join(u'\n')));
+    }
+
+    // A word cut to fit a line's width cannot be read back: refused in a line
+    // that fills its width, unless the folder lists it as an abbreviation; a
+    // sentence that merely ends in a short line is left alone.
+    void wordsCutShortAreRefused()
+    {
+        QMap<QString, QString> files = withLanguages();
+        QString &textos = files[QStringLiteral("files/catVal/textos")];
+        textos = replaceLine(textos, 21, QStringLiteral("Universitat: pregunta en la universit."));   // 38 of 40
+        const QString fault = QStringLiteral("files/catVal/textos:21: \"universit.\" is a word cut short; write it whole, "
+                                             "or list it in lang/ABBREVIATIONS.md if it is an accepted abbreviation");
+        QCOMPARE(check(files), QStringList{fault});
+
+        // The same stem with a case ending after its point.
+        textos = replaceLine(textos, 21, QStringLiteral("Universitat: pregunta en la universit.an"));
+        QCOMPARE(check(files), QStringList{fault});
+
+        files[QStringLiteral("lang/ABBREVIATIONS.md")] = QStringLiteral("## catVal\n- `universit.` (universitat)\n");
+        QCOMPARE(check(files), QStringList());
+
+        files.remove(QStringLiteral("lang/ABBREVIATIONS.md"));
+        textos = replaceLine(textos, 21, QStringLiteral("Pregunta a la universit."));   // 24 of 40: not cut to fit
+        QCOMPARE(check(files), QStringList());
+    }
+
     void languageFoldersAreInstalled()
     {
         QTemporaryDir dir;
@@ -774,7 +840,7 @@ private slots:
         QVERIFY(!store.AbortStart);
 
         const struct { const char *what; int count; int atLeast; } counts[] = {
-            {"degrees", store.DegreeCount, 240},
+            {"degrees", store.DegreeCount, 170},
             {"degree groups", store.DegreeGroupCount, 20},
             {"universities", store.PlaceCount, 70},
             {"community links", store.CommunityLinkCount, 19},

@@ -292,7 +292,7 @@ private slots:
         const PrintJob job = *degreeReportJob(f.store, 2, profile);
         QCOMPARE(job.title, QStringLiteral("Grado: Derecho"));
         QCOMPARE(job.lines.at(0), QStringLiteral("-") + QString(17, ' ') + QStringLiteral("Dónde estudiar"));
-        QCOMPARE(job.lines.at(1), QStringLiteral("Not."));
+        QVERIFY(job.lines.at(1).endsWith(QStringLiteral("Not.")));
         QCOMPARE(job.lines.at(2), QStringLiteral("- Andalucía"));
         QCOMPARE(job.lines.at(3).left(6), QStringLiteral(" < Uni"));
         QCOMPARE(job.lines.at(5), QString());

@@ -98,7 +98,8 @@ void TestDegreesModel::whereToStudyByCommunityThenFileOrder()
 
     const QString longName = QStringLiteral("- Comunidad de nombre muy largo, más de treinta y seis");
     QCOMPARE(view.lines, (QStringList{
-        QStringLiteral("-") + QString(17, QLatin1Char(' ')) + QStringLiteral("T593"), QStringLiteral("Not."),
+        QStringLiteral("-") + QString(17, QLatin1Char(' ')) + QStringLiteral("T593"),
+        padded(QStringLiteral("T244"), 38) + QStringLiteral("Not."),
         QStringLiteral("- Comunidad 1"),
         QStringLiteral(" < ") + padded(QStringLiteral("Universidad de Sevilla"), 35) + QStringLiteral("  - "),
         QStringLiteral(" < ") + padded(QStringLiteral("Universidad de Granada"), 35) + QStringLiteral("12,5"),
@@ -109,7 +110,10 @@ void TestDegreesModel::whereToStudyByCommunityThenFileOrder()
     }));
     QCOMPARE(view.grid.size(), view.lines.size());
     QCOMPARE(view.grid[0], (GridRow{view.lines[0], QString()}));
-    QCOMPARE(view.grid[1], (GridRow{QString(), QStringLiteral("Not.")}));
+    // The grade heading says the grades are orientative, and in the print
+    // "Not." stands over the grade column.
+    QCOMPARE(view.grid[1], (GridRow{QStringLiteral("T244"), QStringLiteral("Not.")}));
+    QCOMPARE(view.lines[1].indexOf(QStringLiteral("Not.")), view.lines[4].indexOf(QStringLiteral("12,5")));
     QCOMPARE(view.grid[4], (GridRow{QStringLiteral(" < ") + padded(QStringLiteral("Universidad de Granada"), 35),
                                     QStringLiteral(" 12,5")}));
     // A long community name stays whole in the name column.

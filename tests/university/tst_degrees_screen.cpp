@@ -192,6 +192,7 @@ void TestDegreesScreen::browsingFlow()
     QVERIFY(grid->isVisible());
     QCOMPARE(grid->rowCount(), 2 + 31 + 2 + 31);
     QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("Not."));
+    QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("T244"));
     QVERIFY(s.visible("BotUni") && s.visible("BotImprimirN"));
     QCOMPARE(s.requests.calls, QStringList{QStringLiteral("call:Form7.ShowStars")});
     grab(s.form.get(), QStringLiteral("degrees-grid"));

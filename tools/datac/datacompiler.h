@@ -91,6 +91,17 @@ public:
     }
     int lineCount(const QString &name) const { return has(name) ? int(lines(name).size()) : 0; }
 
+    // The grados taught in 2013/14 ("grados2013_14.tsv"): name -> its line.
+    QMap<QString, int> degreeList;
+    bool degreeListRead = false;
+    // Abbreviations a language folder may keep ("lang/ABBREVIATIONS.md"):
+    // folder -> abbreviation with its point ("Admin.") -> its line.
+    QMap<QString, QMap<QString, int>> abbreviations;
+    bool abbreviationListRead = false;
+    // Document sources (data/pdf/<name>.txt, name -> lines), for the rules
+    // that read their wording.
+    QMap<QString, QStringList> documents;
+
     // Wording files not yet translated, per language folder ("catVal",
     // "galego", "euskera"): Spanish name -> line of "lang/PENDING.md".
     QMap<QString, QMap<QString, int>> pendingWording;
@@ -111,6 +122,15 @@ struct Rule
 // number. Numbers we did not take from a cited source may belong to anyone,
 // so only the lines that "sourced.tsv" lists may carry one.
 const QRegularExpression &telephonePattern();
+
+// Catalogue lines that introduce figures of our own (cut-off grades, the
+// statistics, the centre lists): each must say they are orientative and none
+// may name the year they would be real for.
+const QList<int> &illustrativeCaptions();
+
+// Widest line the guide's loader keeps of a text file (by its name, the
+// same in every language folder); 0 for files read whole (pages, documents).
+int lineWidth(const QString &fileName);
 
 // Every structure rule of the sources, in the order they run.
 const QList<Rule> &structureRules();
@@ -139,6 +159,18 @@ bool hasLanguageSources(const Sources &s);
 void checkLanguageFolders(const Sources &s, Report &r);
 // The Spanish files installed in the folders of the languages that still lack them.
 void buildPendingCopies(const Sources &s, Output &out);
+
+// "grados2013_14.tsv", "lang/ABBREVIATIONS.md" and the document sources, read
+// into `s` for the wording rules.
+void readDegreeList(const QString &dataDir, Sources &s, Report &report);
+void readAbbreviations(const QString &dataDir, Sources &s, Report &report);
+void readDocumentSources(const QString &dataDir, Sources &s);
+// No shipped line names a degree that is not in the list of grados of 2013/14.
+void checkDegreeNames(const Sources &s, Report &r);
+// No word of a language folder is cut short to fit a width: a word cut off
+// before its point ("unibertsit.", "unibertsit.an") is refused unless the
+// folder's abbreviations list it.
+void checkCutWords(const Sources &s, Report &r);
 
 // Runs the rules whose files exist; notes the skipped ones.
 void runRules(const Sources &sources, Report &report, const QList<Rule> &rules = structureRules());

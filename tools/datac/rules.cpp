@@ -478,15 +478,6 @@ void checkCentreNames(const Sources &s, Report &r)
     }
 }
 
-// Catalogue lines that introduce figures of our own (cut-off grades, the
-// statistics, the centre lists): each must say they are orientative and none
-// may name the year they would be real for.
-const QList<int> &illustrativeCaptions()
-{
-    static const QList<int> lines = {228, 231, 232, 235, 244, 294, 323, 342, 695, 696};
-    return lines;
-}
-
 void checkIllustrativeCaptions(const Sources &s, Report &r)
 {
     // The hedging words of the languages the catalogue is written in.
@@ -513,6 +504,21 @@ void checkIllustrativeCaptions(const Sources &s, Report &r)
 }
 
 } // namespace
+
+int lineWidth(const QString &fileName)
+{
+    return lineWidths().value(fileName, 0);
+}
+
+const QList<int> &illustrativeCaptions()
+{
+    // The statistics (228, 231, 232, 235), the centre lists (294, 323) and
+    // every caption shown beside a cut-off grade: the where-to-study heading
+    // (244), the button and print heading (296), the note (342), the cut-off
+    // window (694-696) and the requirements page's comments (720-722).
+    static const QList<int> lines = {228, 231, 232, 235, 244, 294, 296, 323, 342, 694, 695, 696, 720, 721, 722};
+    return lines;
+}
 
 const QRegularExpression &telephonePattern()
 {
@@ -542,6 +548,8 @@ const QList<Rule> &structureRules()
             {QStringLiteral("telephone numbers"), {}, checkTelephones},
             {QStringLiteral("centre names"), {}, checkCentreNames},
             {QStringLiteral("orientative captions"), {}, checkIllustrativeCaptions},
+            {QStringLiteral("degree names"), {QStringLiteral("carreran")}, checkDegreeNames},
+            {QStringLiteral("words cut short"), {}, checkCutWords},
             {QStringLiteral("language folders"), {},
              [](const Sources &s, Report &r) {
                  if (hasLanguageSources(s))

@@ -150,6 +150,9 @@ Sources readSources(const QString &dataDir, Report &report)
     }
     readSourcedLines(dataDir, s, report);
     readPendingList(dataDir, s, report);
+    readDegreeList(dataDir, s, report);
+    readAbbreviations(dataDir, s, report);
+    readDocumentSources(dataDir, s);
     return s;
 }
 
