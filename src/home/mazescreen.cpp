@@ -131,7 +131,7 @@ void Tform9::setUpWindow()
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     // The guide's caption, as the section screens have it.
-    setWindowTitle(text(338) + QStringLiteral("  ") + m_context.centreName());
+    setWindowTitle(text(338) + QStringLiteral(" ") + m_context.centreName());
 
     if (m_context.displayMode) {
         const QScreen *screen = QGuiApplication::primaryScreen();

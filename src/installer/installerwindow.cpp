@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -55,21 +56,30 @@ QPixmap smallPicture()
 
 } // namespace
 
+std::unique_ptr<QMessageBox> QtTrIntDialogs::messageBox(QWidget *parent, const QString &text,
+                                                        bool error)
+{
+    auto box = std::make_unique<QMessageBox>(error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                                             QStringLiteral("Instala el Tramvel"), text,
+                                             QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
 void QtTrIntDialogs::showMessage(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Instala el Tramvel"), text,
-                    QMessageBox::Ok, parent);
-    box.exec();
+    messageBox(parent, text, false)->exec();
 }
 
 void QtTrIntDialogs::showError(QWidget *parent, const QString &text)
 {
-    QMessageBox::critical(parent, QStringLiteral("Instala el Tramvel"), text);
+    messageBox(parent, text, true)->exec();
 }
 
-std::optional<QString> QtTrIntDialogs::browseFolder(QWidget *parent, const QString &caption)
+std::optional<QString> QtTrIntDialogs::browseFolder(QWidget *parent, const QString &caption,
+                                                    const QString &start)
 {
-    const QString picked = QFileDialog::getExistingDirectory(parent, caption, QDir::rootPath());
+    const QString picked = QFileDialog::getExistingDirectory(parent, caption, start);
     if (picked.isEmpty())
         return std::nullopt;
     return picked;
@@ -150,16 +160,38 @@ void TfmMain::FormCreate()
     QPalette pal = Panel1->palette();
     pal.setColor(QPalette::Window, QColor(255, 239, 206));
     Panel1->setPalette(pal);
-    Label3->setText(QStringLiteral("Tramvel se instalará en Mis Documentos.\n"
-                                   "Pero puede elegir otro lugar..."));
+    // The documents folder by its own name ("Documentos", "Documents"...).
+    const QString documents = m_installer.paths().documents;
+    const QString where = documents.isEmpty() ? QStringLiteral("su carpeta personal")
+                                              : QFileInfo(documents).fileName();
+    Label3->setText(QStringLiteral("Tramvel se instalará en %1.\n"
+                                   "Pero puede elegir otro lugar...").arg(where));
     Label3->adjustSize();
-    EditFiche->setText(m_installer.defaultFolder());
+    setFolderText(m_installer.defaultFolder());
+}
+
+void TfmMain::setFolderText(const QString &folder)
+{
+    EditFiche->setText(folder);
+    // The start of a path tells where it is; its end is the guide's name.
+    EditFiche->setCursorPosition(0);
+}
+
+QString TfmMain::browseStart() const
+{
+    QString folder = m_installer.absoluteFolder(EditFiche->text());
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir() && folder != QDir::rootPath())
+        folder = QFileInfo(folder).path();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return m_installer.paths().home.isEmpty() ? QDir::rootPath() : m_installer.paths().home;
+    return folder;
 }
 
 void TfmMain::button2Click()
 {
-    if (const auto picked = m_dialogs.browseFolder(this, QStringLiteral("Seleccionar Carpeta ...")))
-        EditFiche->setText(QDir::toNativeSeparators(*picked));
+    if (const auto picked =
+            m_dialogs.browseFolder(this, QStringLiteral("Seleccionar Carpeta ..."), browseStart()))
+        setFolderText(QDir::toNativeSeparators(*picked));
 }
 
 void TfmMain::BotSiguienteClick()

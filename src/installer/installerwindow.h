@@ -4,9 +4,11 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
+class QMessageBox;
 class QLineEdit;
 class QPushButton;
 
@@ -19,8 +21,9 @@ public:
     // An error that stopped the installation; a plain message unless the
     // windows say otherwise.
     virtual void showError(QWidget *parent, const QString &text) { showMessage(parent, text); }
-    // The folder picked, or nothing when the user cancels.
-    virtual std::optional<QString> browseFolder(QWidget *parent, const QString &caption) = 0;
+    // The folder picked, starting at `start`, or nothing when the user cancels.
+    virtual std::optional<QString> browseFolder(QWidget *parent, const QString &caption,
+                                                const QString &start) = 0;
 };
 
 class QtTrIntDialogs : public TrIntDialogs
@@ -28,7 +31,13 @@ class QtTrIntDialogs : public TrIntDialogs
 public:
     void showMessage(QWidget *parent, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
-    std::optional<QString> browseFolder(QWidget *parent, const QString &caption) override;
+    std::optional<QString> browseFolder(QWidget *parent, const QString &caption,
+                                        const QString &start) override;
+
+    // The box showMessage and showError open: its text wraps, so it never
+    // grows wider or taller than the screen.
+    static std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text,
+                                                   bool error);
 };
 
 // The installer's only window.
@@ -59,6 +68,9 @@ public slots:
 
 private:
     void FormCreate();
+    // The deepest existing folder of what the folder field says.
+    QString browseStart() const;
+    void setFolderText(const QString &folder);
 
     const trint::Installer &m_installer;
     TrIntDialogs &m_dialogs;

@@ -1,6 +1,7 @@
 # Makes the self-extracting installer: INSTALLER followed by a ZIP archive of
-# INSTALL_DIR's contents plus the GUIDE program and the libraries it loads
-# from its own folder (MODULES, a list, may be empty), written to OUTPUT.
+# INSTALL_DIR's contents plus the GUIDE program, the libraries it loads from
+# its own folder (MODULES, a list, may be empty), the LAUNCHER and the
+# shortcuts' ICON (both optional), written to OUTPUT.
 # The archive's offsets are then adjusted to the whole file (zip -A), so
 # ordinary unzip tools read it as well as the installer does.
 foreach(v INSTALLER GUIDE INSTALL_DIR WORK_DIR OUTPUT)
@@ -19,6 +20,12 @@ if(IS_DIRECTORY ${INSTALL_DIR})
   file(COPY ${INSTALL_DIR}/ DESTINATION ${stage})
 endif()
 file(COPY ${GUIDE} DESTINATION ${stage})
+if(DEFINED LAUNCHER AND NOT LAUNCHER STREQUAL "")
+  list(APPEND MODULES ${LAUNCHER})
+endif()
+if(DEFINED ICON AND NOT ICON STREQUAL "")
+  list(APPEND MODULES ${ICON})
+endif()
 foreach(module IN LISTS MODULES)
   if(NOT EXISTS ${module})
     message(FATAL_ERROR "make_bundle.cmake: ${module} does not exist")

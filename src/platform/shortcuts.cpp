@@ -55,7 +55,7 @@ QString execValue(const QString &program, const QStringList &arguments)
 }
 
 QString desktopEntry(const QString &name, const QString &program, const QStringList &arguments,
-                     const QString &workingFolder)
+                     const QString &workingFolder, const EntryLook &look)
 {
     QString text;
     text += QLatin1String("[Desktop Entry]\n");
@@ -64,13 +64,19 @@ QString desktopEntry(const QString &name, const QString &program, const QStringL
     text += QLatin1String("Name=") + escapeString(name) + QLatin1Char('\n');
     text += QLatin1String("Exec=") + execValue(program, arguments) + QLatin1Char('\n');
     text += QLatin1String("Path=") + escapeString(workingFolder) + QLatin1Char('\n');
+    if (!look.icon.isEmpty())
+        text += QLatin1String("Icon=") + escapeString(look.icon) + QLatin1Char('\n');
+    if (!look.comment.isEmpty())
+        text += QLatin1String("Comment=") + escapeString(look.comment) + QLatin1Char('\n');
+    if (!look.categories.isEmpty())
+        text += QLatin1String("Categories=") + escapeString(look.categories) + QLatin1Char('\n');
     text += QLatin1String("Terminal=false\n");
     return text;
 }
 
 QString createShellLink(const QString &target, const QStringList &arguments,
                         const QString &workingFolder, const QString &linkName,
-                        const QString &linkFolder, QString *error)
+                        const QString &linkFolder, QString *error, const EntryLook &look)
 {
     const QString path = QDir(linkFolder).filePath(linkName + QLatin1String(".desktop"));
     auto fail = [&](const QString &why) {
@@ -84,10 +90,10 @@ QString createShellLink(const QString &target, const QStringList &arguments,
         return fail(QStringLiteral("no se puede crear la carpeta"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    file.write(desktopEntry(linkName, target, arguments, workingFolder).toUtf8());
+        return fail(QStringLiteral("no se puede escribir"));
+    file.write(desktopEntry(linkName, target, arguments, workingFolder, look).toUtf8());
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(QStringLiteral("no se puede escribir"));
     // Desktops only start entries that may be executed.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                     | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser

@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QSet>
 #include <QStorageInfo>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -33,25 +36,6 @@ bool maskMatches(const QString &mask, const QString &fileName)
     const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(mask),
                                 QRegularExpression::CaseInsensitiveOption);
     return re.match(fileName).hasMatch();
-}
-
-bool isInside(const QString &canonicalBase, const QString &canonicalPath)
-{
-    return canonicalPath == canonicalBase
-        || canonicalPath.startsWith(canonicalBase.endsWith(QLatin1Char('/'))
-                                        ? canonicalBase
-                                        : canonicalBase + QLatin1Char('/'));
-}
-
-// True when the deepest part of `path` that exists already resolves inside
-// the base folder.
-bool existingPartInside(const QString &canonicalBase, const QString &path)
-{
-    QFileInfo fi(path);
-    while (!fi.exists() && !fi.isSymLink() && fi.filePath() != canonicalBase)
-        fi = QFileInfo(fi.path());
-    const QString resolved = fi.canonicalFilePath();
-    return !resolved.isEmpty() && isInside(canonicalBase, resolved);
 }
 
 struct EntryInfo
@@ -111,24 +95,99 @@ QString printable(QString name)
     return name;
 }
 
-// Checks the whole archive before anything is written. Refuses (with the
-// reasons) encrypted entries, methods other than stored and deflated (the
-// only ones whose contents minizip can check), symbolic links, names with
-// control characters, entries whose data overlap (a few kilobytes standing
-// for gigabytes), a total beyond `maxTotal` and a total the folder's disk
-// cannot hold.
-QStringList refusals(unzFile zip, const QString &folder, quint64 maxTotal)
+// A file the extraction writes: its entry, where it goes and what it holds.
+struct PlannedFile
+{
+    QString rel;
+    quint64 size = 0;
+    bool executable = false;
+};
+
+// What the check found: the reasons to refuse the archive, or what to write.
+struct Plan
 {
     QStringList reasons;
+    QStringList folders;              // relative, sorted: parents first
+    QHash<int, PlannedFile> files;    // by the entry's position in the archive
+    QStringList fileOrder;            // relative paths in archive order
+    QStringList kept;
+};
+
+// Checks a relative path against the system's limits and against the kinds
+// of the paths seen before it (a path is a file or a folder, never both,
+// and a file comes once). Adds the reasons to refuse it.
+void checkPath(const QString &rel, bool isFolder, const QString &base, const QString &shown,
+               QHash<QString, bool> &isFolderOf, QStringList &reasons)
+{
+    const QStringList parts = rel.split(QLatin1Char('/'));
+    if (parts.size() > ZipArchive::MaxDepth + 1) {
+        reasons << QStringLiteral("%1: demasiados niveles de carpetas").arg(shown);
+        return;
+    }
+    for (const QString &part : parts) {
+        if (QFile::encodeName(part).size() > ZipArchive::MaxNameBytes) {
+            reasons << QStringLiteral("%1: nombre demasiado largo").arg(shown);
+            return;
+        }
+    }
+    if (QFile::encodeName(base + QLatin1Char('/') + rel).size() > ZipArchive::MaxPathBytes) {
+        reasons << QStringLiteral("%1: ruta demasiado larga").arg(shown);
+        return;
+    }
+    QString prefix;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        prefix += (i ? QStringLiteral("/") : QString()) + parts.at(i);
+        const auto it = isFolderOf.constFind(prefix);
+        if (it != isFolderOf.cend() && !it.value()) {
+            reasons << QStringLiteral("%1: es a la vez un fichero y una carpeta").arg(printable(prefix));
+            return;
+        }
+        isFolderOf.insert(prefix, true);
+    }
+    const auto it = isFolderOf.constFind(rel);
+    if (it == isFolderOf.cend())
+        isFolderOf.insert(rel, isFolder);
+    else if (it.value() != isFolder)
+        reasons << QStringLiteral("%1: es a la vez un fichero y una carpeta").arg(shown);
+    else if (!isFolder)
+        reasons << QStringLiteral("%1: aparece dos veces").arg(shown);
+}
+
+// Checks the whole archive before anything is written and plans what to
+// write. Refuses (with the reasons) encrypted entries, methods other than
+// stored and deflated (the only ones whose contents minizip can check),
+// symbolic links, unsafe names and paths, entries whose data overlap (a few
+// kilobytes standing for gigabytes), too many entries, a total beyond
+// `maxTotal`, a total the folder's disk cannot hold, and paths whose kind
+// differs from what the folder already holds.
+Plan checkArchive(unzFile zip, const QString &base, const QString &mask, quint64 maxTotal,
+                  int maxEntries, const QStringList &keepExisting)
+{
+    Plan plan;
+    QStringList &reasons = plan.reasons;
+    const QString tooMany = QStringLiteral("el archivo tiene más de %1 entradas").arg(maxEntries);
+    unz_global_info64 global;
+    if (unzGetGlobalInfo64(zip, &global) != UNZ_OK)
+        return plan.reasons << QStringLiteral("índice del archivo dañado"), plan;
+    if (global.number_entry > quint64(maxEntries))
+        return plan.reasons << tooMany, plan;
+
     struct Span { quint64 from; quint64 to; QString name; };
     std::vector<Span> spans;
+    QHash<QString, bool> isFolderOf;
+    QSet<QString> folders;
     quint64 total = 0;
+    int index = 0;
     int rc = unzGoToFirstFile(zip);
-    for (; rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
+    for (; rc == UNZ_OK; rc = unzGoToNextFile(zip), ++index) {
+        // The end record may understate the count; the index itself is walked.
+        if (index >= maxEntries)
+            return plan.reasons << tooMany, plan;
         EntryInfo info;
         if (!currentEntry(zip, &info))
-            return reasons << QStringLiteral("índice del archivo dañado");
+            return plan.reasons << QStringLiteral("índice del archivo dañado"), plan;
         const QString shown = printable(info.name);
+        const qsizetype before = reasons.size();
         if (info.encrypted)
             reasons << QStringLiteral("%1: entrada cifrada").arg(shown);
         else if (info.method != 0 && info.method != Z_DEFLATED)
@@ -137,6 +196,11 @@ QStringList refusals(unzFile zip, const QString &folder, quint64 maxTotal)
             reasons << QStringLiteral("%1: enlace simbólico").arg(shown);
         if (hasControlCharacters(info.name))
             reasons << QStringLiteral("%1: nombre con caracteres de control").arg(shown);
+        const std::optional<QString> rel = ZipArchive::safeRelativePath(info.name);
+        if (!rel)
+            reasons << QStringLiteral("%1: nombre que sale de la carpeta de destino").arg(shown);
+        else
+            checkPath(*rel, info.isFolder, base, shown, isFolderOf, reasons);
         total += info.size;
         if (total < info.size)
             total = std::numeric_limits<quint64>::max();
@@ -150,9 +214,28 @@ QStringList refusals(unzFile zip, const QString &folder, quint64 maxTotal)
         unzCloseCurrentFile(zip);
         if (info.compressedSize > 0)
             spans.push_back({from, from + info.compressedSize, shown});
+
+        if (reasons.size() != before)
+            continue;
+        const QStringList parts = rel->split(QLatin1Char('/'));
+        if (info.isFolder) {
+            for (qsizetype n = 1; n <= parts.size(); ++n)
+                folders.insert(parts.mid(0, n).join(QLatin1Char('/')));
+            continue;
+        }
+        if (!maskMatches(mask, parts.last()))
+            continue;
+        if (keepExisting.contains(*rel) && QFileInfo(base + QLatin1Char('/') + *rel).isFile()) {
+            plan.kept << *rel;
+            continue;
+        }
+        for (qsizetype n = 1; n < parts.size(); ++n)
+            folders.insert(parts.mid(0, n).join(QLatin1Char('/')));
+        plan.files.insert(index, {*rel, info.size, info.executable});
+        plan.fileOrder << *rel;
     }
     if (rc != UNZ_END_OF_LIST_OF_FILE)
-        return reasons << QStringLiteral("índice del archivo dañado");
+        return plan.reasons << QStringLiteral("índice del archivo dañado"), plan;
     std::sort(spans.begin(), spans.end(),
               [](const Span &a, const Span &b) { return a.from < b.from; });
     for (size_t i = 1; i < spans.size(); ++i) {
@@ -165,13 +248,75 @@ QStringList refusals(unzFile zip, const QString &folder, quint64 maxTotal)
         reasons << QStringLiteral("el contenido (%1 MB) supera los %2 MB que puede ocupar")
                        .arg(total / (1024 * 1024)).arg(maxTotal / (1024 * 1024));
     } else {
-        const QStorageInfo disk(folder);
+        const QStorageInfo disk(base);
         if (disk.isValid() && disk.bytesAvailable() >= 0 && quint64(disk.bytesAvailable()) < total)
             reasons << QStringLiteral("no hay espacio suficiente en el disco (%1 MB libres, hacen falta %2 MB)")
                            .arg(quint64(disk.bytesAvailable()) / (1024 * 1024))
                            .arg((total + 1024 * 1024 - 1) / (1024 * 1024));
     }
-    return reasons;
+    if (!reasons.isEmpty())
+        return plan;
+
+    // What the folder already holds must take each path as the same kind; a
+    // link standing for a folder could lead the files out of it.
+    plan.folders = QStringList(folders.cbegin(), folders.cend());
+    plan.folders.sort();
+    for (const QString &rel : std::as_const(plan.folders)) {
+        const QFileInfo there(base + QLatin1Char('/') + rel);
+        if (there.isSymLink())
+            reasons << QStringLiteral("%1: en la carpeta de destino es un enlace").arg(printable(rel));
+        else if (there.exists() && !there.isDir())
+            reasons << QStringLiteral("%1: en la carpeta de destino es un fichero").arg(printable(rel));
+    }
+    for (const QString &rel : std::as_const(plan.fileOrder)) {
+        const QFileInfo there(base + QLatin1Char('/') + rel);
+        if (!there.isSymLink() && there.isDir())
+            reasons << QStringLiteral("%1: en la carpeta de destino es una carpeta").arg(printable(rel));
+    }
+    return plan;
+}
+
+// Unpacks the current entry into `target` (a new file). Returns why it
+// failed, or nothing.
+QString unpackCurrent(unzFile zip, const QString &target, const PlannedFile &file, QByteArray &buffer)
+{
+    if (unzOpenCurrentFile(zip) != UNZ_OK)
+        return QStringLiteral("entrada dañada");
+    QFile out(target);
+    bool writeOk = out.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    bool readOk = true;
+    quint64 total = 0;
+    while (writeOk) {
+        const int n = unzReadCurrentFile(zip, buffer.data(), unsigned(buffer.size()));
+        if (n < 0) {
+            readOk = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        total += quint64(n);
+        writeOk = out.write(buffer.constData(), n) == n;
+    }
+    out.close();
+    writeOk = writeOk && out.error() == QFileDevice::NoError;
+    // The checksum is only checked when the whole entry was read, so the
+    // length is compared too.
+    const int closeRc = unzCloseCurrentFile(zip);
+    if (!writeOk)
+        return QStringLiteral("no se puede escribir");
+    if (!readOk || closeRc != UNZ_OK || total != file.size)
+        return QStringLiteral("entrada dañada");
+    QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                               | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+    if (file.executable)
+        perms |= QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
+    QFile::setPermissions(target, perms);
+    return {};
+}
+
+bool renamePath(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 } // namespace
@@ -257,7 +402,7 @@ QStringList ZipArchive::entryNames()
 }
 
 ZipArchive::ExtractResult ZipArchive::extract(const QString &mask, const QString &baseFolder,
-                                              quint64 maxTotalBytes)
+                                              quint64 maxTotalBytes, int maxEntries)
 {
     ExtractResult result;
     if (!m_handle) {
@@ -265,106 +410,107 @@ ZipArchive::ExtractResult ZipArchive::extract(const QString &mask, const QString
         return result;
     }
     unzFile zip = handleOf(m_handle);
-    const QString canonicalBase = QFileInfo(baseFolder).canonicalFilePath();
-    if (canonicalBase.isEmpty()) {
+    const QString base = QFileInfo(baseFolder).canonicalFilePath();
+    if (base.isEmpty()) {
         result.failed.append(QStringLiteral("%1: la carpeta no existe").arg(baseFolder));
         return result;
     }
+    const Plan plan = checkArchive(zip, base, mask, maxTotalBytes, maxEntries, m_keepExisting);
+    if (!plan.reasons.isEmpty()) {
+        result.failed = plan.reasons;
+        return result;
+    }
+    result.kept = plan.kept;
+    if (plan.files.isEmpty() && plan.folders.isEmpty())
+        return result;
 
-    unz_global_info64 global;
-    if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) {
+    // Unpacked first into a hidden folder of the same disk, so nothing
+    // reaches its place before every entry has been read intact; removed
+    // with whatever it holds when this returns.
+    QTemporaryDir staging(base + QStringLiteral("/.TrInt-XXXXXX"));
+    if (!staging.isValid()) {
+        result.failed.append(QStringLiteral("%1: no se puede escribir en la carpeta").arg(baseFolder));
+        return result;
+    }
+    const QString fresh = staging.path() + QStringLiteral("/nuevo/");
+    const QString previous = staging.path() + QStringLiteral("/anterior/");
+    QSet<QString> made;
+    auto makeFolderOf = [&made](const QString &path) {
+        const QString folder = QFileInfo(path).path();
+        if (made.contains(folder))
+            return true;
+        if (!QDir().mkpath(folder))
+            return false;
+        made.insert(folder);
+        return true;
+    };
+
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    int index = 0;
+    int rc = unzGoToFirstFile(zip);
+    for (; rc == UNZ_OK; rc = unzGoToNextFile(zip), ++index) {
+        const auto it = plan.files.constFind(index);
+        if (it == plan.files.cend())
+            continue;
+        const QString target = fresh + it->rel;
+        QString why = makeFolderOf(target) ? unpackCurrent(zip, target, *it, buffer)
+                                           : QStringLiteral("no se puede escribir");
+        if (!why.isEmpty()) {
+            result.failed.append(QStringLiteral("%1: %2").arg(printable(it->rel), why));
+            return result;
+        }
+    }
+    if (rc != UNZ_END_OF_LIST_OF_FILE) {
         result.failed.append(QStringLiteral("%1: índice del archivo dañado").arg(m_fileName));
         return result;
     }
-    if (global.number_entry == 0)
-        return result;
-    const QStringList refused = refusals(zip, canonicalBase, maxTotalBytes);
-    if (!refused.isEmpty()) {
-        result.failed = refused;
-        return result;
-    }
-    int rc = unzGoToFirstFile(zip);
-    for (; rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
-        EntryInfo info;
-        if (!currentEntry(zip, &info)) {
-            rc = UNZ_BADZIPFILE;
+
+    // Into place: the folders, then each file by renaming it (a file or link
+    // already there is moved aside first, to be put back should a later
+    // step fail).
+    QStringList createdFolders;
+    struct Placed { QString rel; bool replaced; };
+    std::vector<Placed> placed;
+    QString failure;
+    for (const QString &rel : plan.folders) {
+        const QString path = base + QLatin1Char('/') + rel;
+        if (QFileInfo(path).isDir())
+            continue;
+        if (!QDir().mkdir(path)) {
+            failure = printable(rel);
             break;
         }
-        const std::optional<QString> rel = safeRelativePath(info.name);
-        if (!rel) {
-            result.skipped.append(info.name);
-            continue;
-        }
-        if (!info.isFolder && !maskMatches(mask, QFileInfo(*rel).fileName()))
-            continue;
-
-        const QString target = canonicalBase + QLatin1Char('/') + *rel;
-        const QString folder = info.isFolder ? target : QFileInfo(target).path();
-        // A link already lying in the folder must not lead the entry elsewhere.
-        if (!existingPartInside(canonicalBase, folder)) {
-            result.skipped.append(info.name);
-            continue;
-        }
-        if (!QDir().mkpath(folder)) {
-            result.failed.append(QStringLiteral("%1: no se puede crear la carpeta").arg(info.name));
-            continue;
-        }
-        if (info.isFolder) {
-            result.extracted.append(*rel);
-            continue;
-        }
-        const QFileInfo existing(target);
-        if (existing.isSymLink() && !QFile::remove(target)) {
-            result.failed.append(QStringLiteral("%1: no se puede sustituir").arg(info.name));
-            continue;
-        }
-
-        if (unzOpenCurrentFile(zip) != UNZ_OK) {
-            result.failed.append(QStringLiteral("%1: entrada dañada").arg(info.name));
-            continue;
-        }
-        QSaveFile out(target);
-        out.setDirectWriteFallback(false);
-        bool writeOk = out.open(QIODevice::WriteOnly);
-        bool readOk = true;
-        quint64 total = 0;
-        QByteArray buffer(64 * 1024, Qt::Uninitialized);
-        while (writeOk) {
-            const int n = unzReadCurrentFile(zip, buffer.data(), unsigned(buffer.size()));
-            if (n < 0) {
-                readOk = false;
-                break;
-            }
-            if (n == 0)
-                break;
-            total += quint64(n);
-            writeOk = out.write(buffer.constData(), n) == n;
-        }
-        // The checksum is only checked when the whole entry was read, so the
-        // length is compared too.
-        const int closeRc = unzCloseCurrentFile(zip);
-        if (!writeOk) {
-            out.cancelWriting();
-            result.failed.append(QStringLiteral("%1: no se puede escribir").arg(info.name));
-            continue;
-        }
-        if (!readOk || closeRc != UNZ_OK || total != info.size) {
-            out.cancelWriting();
-            result.failed.append(QStringLiteral("%1: entrada dañada").arg(info.name));
-            continue;
-        }
-        if (!out.commit()) {
-            result.failed.append(QStringLiteral("%1: no se puede escribir").arg(info.name));
-            continue;
-        }
-        QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
-                                   | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
-        if (info.executable)
-            perms |= QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
-        QFile::setPermissions(target, perms);
-        result.extracted.append(*rel);
+        createdFolders.append(path);
     }
-    if (rc != UNZ_END_OF_LIST_OF_FILE)
-        result.failed.append(QStringLiteral("%1: índice del archivo dañado").arg(m_fileName));
+    for (qsizetype i = 0; failure.isEmpty() && i < plan.fileOrder.size(); ++i) {
+        const QString &rel = plan.fileOrder.at(i);
+        const QString path = base + QLatin1Char('/') + rel;
+        const QFileInfo there(path);
+        const bool replaced = there.exists() || there.isSymLink();
+        if (replaced && !(makeFolderOf(previous + rel) && renamePath(path, previous + rel))) {
+            failure = printable(rel);
+            break;
+        }
+        if (!renamePath(fresh + rel, path)) {
+            if (replaced)
+                renamePath(previous + rel, path);
+            failure = printable(rel);
+            break;
+        }
+        placed.push_back({rel, replaced});
+    }
+    if (!failure.isEmpty()) {
+        for (auto p = placed.rbegin(); p != placed.rend(); ++p) {
+            const QString path = base + QLatin1Char('/') + p->rel;
+            QFile::remove(path);
+            if (p->replaced)
+                renamePath(previous + p->rel, path);
+        }
+        for (auto f = createdFolders.crbegin(); f != createdFolders.crend(); ++f)
+            QDir().rmdir(*f);
+        result.failed.append(QStringLiteral("%1: no se puede escribir en la carpeta de destino").arg(failure));
+        return result;
+    }
+    result.extracted = plan.folders + plan.fileOrder;
     return result;
 }

@@ -42,13 +42,6 @@ int printHeaderBox(HardCopy &hc, const PrintHeaderInfo &header, double right)
     return hc.pen().x() - hc.surface().textWidth(year);
 }
 
-void printCentreName(HardCopy &hc, const PrintHeaderInfo &header, double right)
-{
-    hc.setFontSize(12, true);
-    hc.MoveToInches((HeaderLeft + right) / 2, HeaderTop + 0.1);
-    hc.PrintTextCentred(header.centreName);
-}
-
 // Number of leading characters of `text` that fit in `room` dots, in the
 // current font (at least one, so a line always moves on).
 qsizetype fittingLength(HardCopy &hc, const QString &text, int room)
@@ -57,6 +50,53 @@ qsizetype fittingLength(HardCopy &hc, const QString &text, int room)
     while (n > 1 && hc.surface().textWidth(text.left(n)) > room)
         --n;
     return n;
+}
+
+// The centre's name on the top row, centred on the box, between the picture
+// and text line 175: a long name is set smaller, down to SmallestTitleSize,
+// and one still too long there goes on two lines centred in that room.
+void printCentreName(HardCopy &hc, const PrintHeaderInfo &header, double right)
+{
+    const QString &name = header.centreName;
+    if (name.isEmpty())
+        return;
+    const int margin = hc.InchesToDots(TitleMargin, 0).x() - hc.InchesToDots(0, 0).x();
+    hc.setFontSize(10, true);
+    const int roomRight = hc.InchesToDots(right - 0.05, 0).x()
+        - hc.surface().textWidth(header.textLine175) - margin;
+    const int roomLeft = hc.InchesToDots(HeaderLeft + 0.45, 0).x() + margin;
+    const int middle = hc.InchesToDots((HeaderLeft + right) / 2, 0).x();
+    const int room = roomRight - roomLeft;
+    const int top = hc.InchesToDots(0, HeaderTop + 0.1).y();
+    for (int size = 12; size >= SmallestTitleSize; --size) {
+        hc.setFontSize(size, true);
+        const int width = hc.surface().textWidth(name);
+        if (width <= room) {
+            // Centred on the box, or moved just clear of what it would cover.
+            const int x = qBound(roomLeft, middle - width / 2, roomRight - width);
+            hc.surface().drawText(QPoint(x, top), name);
+            return;
+        }
+    }
+    // Two lines centred between the picture and line 175, broken at the
+    // last blank that fits.
+    qsizetype cut = fittingLength(hc, name, room);
+    const qsizetype blank = name.lastIndexOf(QLatin1Char(' '), cut);
+    if (blank > 0)
+        cut = blank;
+    const QString first = name.left(cut), second = name.mid(cut).trimmed();
+    const int centre = (roomLeft + roomRight) / 2;
+    const int below = hc.InchesToDots(0, HeaderTop + 0.1 + SmallestTitleSize * 1.2 / 72).y();
+    // A single word wider than the room is cut at its right edge.
+    auto line = [&](const QString &text, int atY) {
+        const int width = hc.surface().textWidth(text);
+        if (width <= room)
+            hc.surface().drawText(QPoint(centre - width / 2, atY), text);
+        else
+            hc.surface().drawText(QPoint(roomLeft, atY), text, roomRight);
+    };
+    line(first, top);
+    line(second, below);
 }
 
 // The portrait title shares its row with the year, so it keeps to the room

@@ -20,7 +20,7 @@ SectionScreen::SectionScreen(ScreenContext &context, QWidget *parent, Qt::Window
 void SectionScreen::setUpTitledScreen(const QString &name)
 {
     setUpScreen(this, name);
-    setWindowTitle(text(338) + QStringLiteral("  ") + centreName());
+    setWindowTitle(text(338) + QStringLiteral(" ") + centreName());
 }
 
 QPushButton *SectionScreen::button(const QString &name, QWidget *parent, const QRect &rect,

@@ -1,6 +1,7 @@
 #include "startup/initialisation.h"
 
 #include "platform/datafiles.h"
+#include "startup/guidefiles.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 #include "store/messagesink.h"
@@ -8,9 +9,12 @@
 
 bool mazeGamePossible(const QDir &folder, int directXVersion)
 {
-    return datafiles::exists(folder, QStringLiteral("segdxg1.DXG"))
-        && datafiles::exists(folder, QStringLiteral("biblio.DXG"))
-        && directXVersion >= 7;
+    if (directXVersion < 7)
+        return false;
+    for (const QString &collection : guidefiles::spriteCollections())
+        if (!datafiles::exists(folder, collection))
+            return false;
+    return true;
 }
 
 void initialiseGuide(DataStore &store, GuideSettings &guide, const InstallationSettings &settings,

@@ -120,8 +120,8 @@ TForm3::TForm3(ScreenContext &context, PrintService *print, PlacesState *places,
     connect(piloto, &QTimer::timeout, this, &TForm3::pilotoTimer);
     connect(TimerAyu, &QTimer::timeout, this, &TForm3::TimerAyuTimer);
 
-    // The caption: text line 338 and two blanks (42 characters at most), then the centre.
-    setWindowTitle((text(338) + QStringLiteral("  ")).left(42) + m_settings.CentreName);
+    // The caption: text line 338 and a blank (42 characters at most), then the centre.
+    setWindowTitle((text(338) + QStringLiteral(" ")).left(42) + m_settings.CentreName);
 }
 
 TForm3::~TForm3() = default;

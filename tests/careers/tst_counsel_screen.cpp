@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(s.get<QPushButton>("VerResul")->text(), QString("T287"));
         QCOMPARE(s.get<QPushButton>("grabar")->text(), QString("T330"));
         QVERIFY(!s.visible("revisa") && !s.visible("VerResul") && !s.visible("ListResul"));
-        QVERIFY(s.form->windowTitle().startsWith("T338  "));
+        QVERIFY(s.form->windowTitle().startsWith("T338 "));
     }
 
     void ticksResultsStudiesAndReport()

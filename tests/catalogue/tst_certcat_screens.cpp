@@ -64,7 +64,7 @@ void TestCertCatScreens::certificatesMainPath()
     Fixture f;
     f.flags.FromAssistant = true;
     TCertifica screen(f.context, &f.print);
-    QCOMPARE(screen.windowTitle(), QStringLiteral("T338  IES Prueba"));
+    QCOMPARE(screen.windowTitle(), QStringLiteral("T338 IES Prueba"));
     QCOMPARE(f.store.CertificateCount, 10);   // the family lines are gone
     auto *families = part<QListWidget>(screen, "ListSelFp");
     QCOMPARE(families->count(), 9);

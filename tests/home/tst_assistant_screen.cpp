@@ -72,7 +72,7 @@ void AssistantScreenTest::creation()
     TForm5 form(f.context, &f.requests);
     QCOMPARE(HintSettings::instance().hintPause(), 0);
     QCOMPARE(form.size(), QSize(1024, 768));
-    QCOMPARE(form.windowTitle(), QStringLiteral("T338  IES Prueba"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("T338 IES Prueba"));
     // The widgets wait for the first use; asking for one builds them all.
     QVERIFY(form.findChildren<QWidget *>().isEmpty());
     QCOMPARE(part<QPushButton>(form, "BDejar")->text(), QStringLiteral("T587 T588"));

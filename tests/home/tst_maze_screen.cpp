@@ -305,7 +305,7 @@ void TestMazeScreen::restingFramesShowNothingNew()
 {
     MazeScreenFixture f;
     Tform9 form(f.context);
-    QCOMPARE(form.windowTitle(), QStringLiteral("T338  IES Prueba"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("T338 IES Prueba"));
     form.setMouseSource([] { return QPoint(512, 384); });
     form.show();
     form.game()->introWalk = false;

@@ -1,4 +1,5 @@
 #include "installer/installer.h"
+#include "platform/ziparchive.h"
 #include "rawzip.h"
 #include "zipfixture.h"
 
@@ -7,6 +8,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <unistd.h>
 
 using trint::InstallOutcome;
 
@@ -40,15 +44,20 @@ struct Home
         paths.desktop = tmp.filePath("Escritorio");
         paths.programs = tmp.filePath("local/share/applications");
         paths.archive = tmp.filePath("TrInt-setup");
+        paths.home = tmp.path();
         writeZip(paths.archive,
                  {{"tramvel13_14", "guide program", 0100755},
                   {"textos", "catalogue"},
-                  {"galego/textos", "catalogo"}},
+                  {"galego/textos", "catalogo"},
+                  {"tramvel.ini", shippedIni()}},
                  programPrefix());
     }
+    static QByteArray shippedIni() { return "[installation]\nCentreName=IES Ejemplo\nLanguage=0\n"; }
     QString desktopEntry() const { return paths.desktop + "/Tramvel13_14.desktop"; }
     QString menuEntry() const { return paths.programs + "/Tramvel13_14.desktop"; }
 };
+
+enum Case { Fresh, OwnSettings, Unwritable, Relative, Tilde, DesktopBlocked };
 
 } // namespace
 
@@ -91,6 +100,37 @@ private slots:
         RawEntry bzip = storedEntry("textos", "BZh91AY&SY");
         bzip.method = 12;
         QTest::newRow("method minizip cannot check") << QList<RawEntry>{bzip} << "método de compresión";
+
+        QTest::newRow("name leaving the folder")
+            << QList<RawEntry>{storedEntry("textos", "x"), storedEntry("../fuera", "x")}
+            << "../fuera: nombre que sale de la carpeta de destino";
+        QTest::newRow("a file, then a folder of that name")
+            << QList<RawEntry>{storedEntry("pdf", "x"), storedEntry("pdf/a.pdf", "y")}
+            << "pdf: es a la vez un fichero y una carpeta";
+        QTest::newRow("a folder, then a file of that name")
+            << QList<RawEntry>{storedEntry("pdf/", ""), storedEntry("pdf", "y")}
+            << "pdf: es a la vez un fichero y una carpeta";
+        QTest::newRow("the same file twice")
+            << QList<RawEntry>{storedEntry("textos", "x"), storedEntry("textos", "y")}
+            << "textos: aparece dos veces";
+        QByteArray deep;
+        for (int i = 0; i < 40; ++i)
+            deep += "d/";
+        QTest::newRow("a very deep path")
+            << QList<RawEntry>{storedEntry(deep + "f", "x")} << "demasiados niveles de carpetas";
+        QTest::newRow("a very long name")
+            << QList<RawEntry>{storedEntry(QByteArray(300, 'n'), "x")} << "nombre demasiado largo";
+        QList<RawEntry> many;
+        for (int i = 0; i <= ZipArchive::DefaultMaxEntries; ++i)
+            many.append(storedEntry("f" + QByteArray::number(i), ""));
+        QTest::newRow("too many entries") << many << "más de 10000 entradas";
+
+        // Sound until its data is read: what came before is written, then removed.
+        RawEntry spoiled = storedEntry("zz-ultimo", "contents");
+        spoiled.crc ^= 1;
+        QTest::newRow("damaged data after sound entries")
+            << QList<RawEntry>{storedEntry("textos", "x"), storedEntry("galego/textos", "y"), spoiled}
+            << "zz-ultimo: entrada dañada";
     }
 
     void hostileArchivesAreRefusedWhole()
@@ -105,14 +145,138 @@ private slots:
         setup.write(programPrefix() + rawZip(entries));
         setup.close();
 
-        const QString dest = home.tmp.filePath("dest");
-        const InstallOutcome out = trint::Installer(home.paths).install(dest);
-        QCOMPARE(out.kind, InstallOutcome::ArchiveFailed);
-        QVERIFY2(out.message.contains(reason), qPrintable(out.message));
-        QVERIFY(!out.message.contains("Instalación finalizada"));
-        QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-                 QStringList());
-        QVERIFY(!QFileInfo::exists(home.desktopEntry()));
+        // A folder the installer makes is removed again; nothing is left in one
+        // that was there.
+        for (const QString &dest : {home.tmp.filePath("new/dest"), home.tmp.filePath("Documentos")}) {
+            const InstallOutcome out = trint::Installer(home.paths).install(dest);
+            QCOMPARE(out.kind, InstallOutcome::ArchiveFailed);
+            QVERIFY2(out.message.contains(reason), qPrintable(out.message));
+            QVERIFY(out.message.endsWith("No se ha copiado ningún fichero."));
+            QVERIFY(!out.message.contains("Instalación finalizada"));
+            QVERIFY2(out.message.count('\n') <= 3, qPrintable(out.message));
+            QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System
+                                          | QDir::Hidden),
+                     QStringList());
+            QVERIFY(!QFileInfo::exists(home.desktopEntry()));
+        }
+        QVERIFY(!QFileInfo::exists(home.tmp.filePath("new")));
+        QVERIFY(!QFileInfo::exists(home.tmp.filePath("fuera")));
+    }
+
+    // What a teacher meets, case by case: what ends on disk and the one
+    // message shown. "<home>" and "<folder>" in a message stand for the home
+    // and the installation folder.
+    void installCases_data()
+    {
+        QTest::addColumn<int>("setup");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("folder");       // where the guide must be; empty: nowhere
+        QTest::addColumn<int>("entries");          // desktop entries written
+        QTest::addColumn<QString>("message");
+
+        const QString done = "Instalación finalizada.\nSe ha creado un acceso directo\n"
+                             "en el escritorio.\nNombre del acceso: Tramvel13_14\n\n"
+                             "A la carpeta: <folder>\nY a la aplicación: tramvel13_14\n";
+        QTest::newRow("fresh, into the documents")
+            << int(Fresh) << "<home>/Documentos/Tramvel13_14" << "Documentos/Tramvel13_14" << 2 << done;
+        QTest::newRow("over an installation with its own tramvel.ini")
+            << int(OwnSettings) << "<home>/Documentos/Tramvel13_14" << "Documentos/Tramvel13_14" << 2
+            << done + "\nSe ha conservado la configuración del centro (tramvel.ini) que ya había en la carpeta.\n";
+        QTest::newRow("a folder without write permission")
+            << int(Unwritable) << "<home>/Documentos" << "" << 0
+            << "No tiene permiso para escribir en la carpeta <home>/Documentos.";
+        QTest::newRow("a relative folder")
+            << int(Relative) << "Tramvel13_14" << "" << 0
+            << "Escriba la carpeta completa, empezando por / o por ~/ (por ejemplo, ~/Tramvel13_14).";
+        QTest::newRow("a folder under ~")
+            << int(Tilde) << " ~/Mis cosas/Tramvel13_14" << "Mis cosas/Tramvel13_14" << 2 << done;
+        QTest::newRow("a desktop folder that cannot be written")
+            << int(DesktopBlocked) << "<home>/Documentos/Tramvel13_14" << "Documentos/Tramvel13_14" << 1
+            << "Instalación finalizada.\nSe ha creado un acceso directo\nen el menú de programas.\n"
+               "Nombre del acceso: Tramvel13_14\n\nA la carpeta: <folder>\nY a la aplicación: tramvel13_14\n"
+               "\nNo se ha podido crear el acceso directo del escritorio:\n"
+               "<home>/Escritorio/Tramvel13_14.desktop: no se puede crear la carpeta\n";
+    }
+    void installCases()
+    {
+        QFETCH(int, setup);
+        QFETCH(QString, typed);
+        QFETCH(QString, folder);
+        QFETCH(int, entries);
+        QFETCH(QString, message);
+        Home home;
+        const QString centreIni = "[installation]\nCentreName=IES Río Ebro (Tudela)\nLanguage=1\n";
+        const QString installed = home.tmp.filePath(folder);
+        if (setup == OwnSettings) {
+            QVERIFY(QDir().mkpath(installed));
+            QFile ini(installed + "/tramvel.ini");
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(centreIni.toUtf8());
+        }
+        if (setup == Unwritable) {
+            const QString documents = home.paths.documents;
+            QVERIFY(QFile::setPermissions(documents, QFile::ReadOwner | QFile::ExeOwner));
+            // Permission bits do not stop root: then the probe reads them.
+            if (::geteuid() == 0)
+                home.paths.writeProbe = [](const QString &f) {
+                    return QFileInfo(f).permissions().testFlag(QFile::WriteOwner) ? 0 : EACCES;
+                };
+        }
+        if (setup == DesktopBlocked) {
+            QFile blocker(home.paths.desktop);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        // Started from a folder of its own, which must stay empty.
+        const QString started = home.tmp.filePath("started-here");
+        QVERIFY(QDir().mkpath(started));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(started));
+        const InstallOutcome out =
+            trint::Installer(home.paths).install(QString(typed).replace("<home>", home.tmp.path()));
+        QDir::setCurrent(previous);
+        QFile::setPermissions(home.paths.documents, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(out.message, QString(message).replace("<folder>", installed).replace("<home>", home.tmp.path()));
+        QCOMPARE(out.kind, folder.isEmpty() ? InstallOutcome::FolderNotCreated : InstallOutcome::Installed);
+        QCOMPARE(QDir(started).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QCOMPARE(out.shortcuts.size(), entries);
+        if (folder.isEmpty()) {
+            QCOMPARE(QDir(home.paths.documents).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList());
+            return;
+        }
+        QCOMPARE(out.folder, installed);
+        QCOMPARE(readAll(installed + "/galego/textos"), QByteArray("catalogo"));
+        QVERIFY(QFileInfo(installed + "/tramvel13_14").isExecutable());
+        QCOMPARE(readAll(installed + "/tramvel.ini"),
+                 setup == OwnSettings ? centreIni.toUtf8() : Home::shippedIni());
+        // Nothing of the unpacking is left in the folder.
+        QCOMPARE(QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{"galego", "textos", "tramvel.ini", "tramvel13_14"}));
+        for (const QString &entry : out.shortcuts) {
+            QCOMPARE(keyValue(entry, "Exec"), '"' + installed + "/tramvel13_14\"");
+            QCOMPARE(keyValue(entry, "Path"), installed);
+            QCOMPARE(keyValue(entry, "Icon"), installed + "/tramvel13_14.svg");
+            QCOMPARE(keyValue(entry, "Categories"), QString("Education;"));
+            QVERIFY(!keyValue(entry, "Comment").isEmpty());
+        }
+    }
+
+    // Many problems: the first named, the rest counted, in a few lines.
+    void manyProblemsNameTheFirstAndCountTheRest()
+    {
+        Home home;
+        QList<ZipEntry> entries;
+        for (int i = 0; i < 200; ++i)
+            entries.append({"profesio" + QByteArray::number(i) + "\x01", "x"});
+        QVERIFY(writeZip(home.paths.archive, entries, programPrefix()));
+        const InstallOutcome out = trint::Installer(home.paths).install(home.tmp.filePath("dest"));
+        QCOMPARE(out.message, QString("No se ha podido instalar el Tramvel.\n"
+                                      "profesio0?: nombre con caracteres de control\n"
+                                      "(y 199 problemas más)\n"
+                                      "No se ha copiado ningún fichero."));
+        QCOMPARE(trint::Installer::firstAndCount({"a", "b"}), QString("a\n(y 1 problema más)"));
+        QCOMPARE(trint::Installer::firstAndCount({QString(300, 'x')}).size(), 100);
     }
 
     void craftedArchivesThatAreSoundInstall()
@@ -137,6 +301,9 @@ private slots:
         paths.documents = "/home/ana/Documentos";
         QCOMPARE(trint::Installer(paths).defaultFolder(), QString("/home/ana/Documentos/Tramvel13_14"));
         paths.documents.clear();
+        paths.home = "/home/ana";
+        QCOMPARE(trint::Installer(paths).defaultFolder(), QString("/home/ana/Tramvel13_14"));
+        paths.home.clear();
         QCOMPARE(trint::Installer(paths).defaultFolder(), QString("Tramvel13_14"));
     }
 
@@ -174,22 +341,6 @@ private slots:
         QCOMPARE(readAll(folder + "/textos"), QByteArray("catalogue"));
     }
 
-    void relativeFolderBecomesAbsolute()
-    {
-        Home home;
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(home.tmp.path()));
-        const InstallOutcome out = trint::Installer(home.paths).install("Tramvel13_14");
-        QDir::setCurrent(previous);
-
-        const QString folder = home.tmp.filePath("Tramvel13_14");
-        QCOMPARE(out.kind, InstallOutcome::Installed);
-        QCOMPARE(out.folder, folder);
-        QVERIFY(out.message.contains("A la carpeta: " + folder + "\n"));
-        QCOMPARE(keyValue(home.desktopEntry(), "Path"), folder);
-        QCOMPARE(keyValue(home.menuEntry(), "Exec"), '"' + folder + "/tramvel13_14\"");
-    }
-
     // A fresh account has no documents folder yet: the default is made whole.
     void defaultFolderInAnEmptyHome()
     {
@@ -204,8 +355,8 @@ private slots:
     void folderThatCannotBeMade_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("under a file") << "TrInt-setup/a";
-        QTest::newRow("a file") << "TrInt-setup";
+        QTest::newRow("under a file") << "~/TrInt-setup/a";
+        QTest::newRow("a file") << "~/TrInt-setup";
         QTest::newRow("empty") << "";
         QTest::newRow("blanks") << "  ";
     }
@@ -249,25 +400,6 @@ private slots:
             QVERIFY(!QFileInfo::exists(home.desktopEntry()));
             QVERIFY(!QFileInfo::exists(home.menuEntry()));
         }
-    }
-
-    void problemsAreListedWithTheMessage()
-    {
-        Home home;
-        writeZip(home.paths.archive, {{"tramvel13_14", "p", 0100755}, {"../fuera", "x"}},
-                 programPrefix());
-        // The desktop folder cannot be made: a file stands in its way.
-        QFile blocker(home.paths.desktop);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-
-        const InstallOutcome out = trint::Installer(home.paths).install(home.tmp.filePath("dest"));
-        QCOMPARE(out.kind, InstallOutcome::Installed);
-        QCOMPARE(out.shortcuts, QStringList{home.menuEntry()});
-        QCOMPARE(out.warnings.size(), 2);
-        QVERIFY(out.message.contains("../fuera"));
-        QVERIFY(out.message.contains(home.desktopEntry()));
-        QVERIFY(!QFileInfo::exists(home.tmp.filePath("fuera")));
     }
 };
 

@@ -98,8 +98,12 @@ private slots:
         const QString program = folder + "/tramvel13_14";
         QTemporaryDir tmp;
         QString error;
+        shortcuts::EntryLook look;
+        look.icon = folder + "/tramvel13_14.svg";
+        look.comment = "Guía de orientación";
+        look.categories = "Education;";
         const QString path = shortcuts::createShellLink(program, {}, folder, "Tramvel13_14",
-                                                        tmp.filePath("menu/apps"), &error);
+                                                        tmp.filePath("menu/apps"), &error, look);
         QVERIFY2(!path.isEmpty(), qPrintable(error));
         QCOMPARE(path, tmp.filePath("menu/apps/Tramvel13_14.desktop"));
         QVERIFY(QFileInfo(path).isExecutable());
@@ -110,6 +114,9 @@ private slots:
         QCOMPARE(keyValue(entry, "Name"), QString("Tramvel13_14"));
         QCOMPARE(parseExec(keyValue(entry, "Exec")), QStringList{program});
         QCOMPARE(unescape(keyValue(entry, "Path")), folder);
+        QCOMPARE(unescape(keyValue(entry, "Icon")), look.icon);
+        QCOMPARE(keyValue(entry, "Comment"), look.comment);
+        QCOMPARE(keyValue(entry, "Categories"), look.categories);
 
         const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
         if (validator.isEmpty())

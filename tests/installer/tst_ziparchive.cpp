@@ -64,7 +64,7 @@ private slots:
         QVERIFY2(zip.open(setup), qPrintable(zip.errorString()));
         const ZipArchive::ExtractResult r = zip.extract("*.*", dest);
         QVERIFY2(r.ok(), qPrintable(r.failed.join('\n')));
-        QVERIFY(r.skipped.isEmpty());
+        QVERIFY(r.kept.isEmpty());
         for (const ZipEntry &e : guideEntries()) {
             if (e.name.endsWith('/'))
                 QVERIFY(QFileInfo(dest + '/' + e.name).isDir());
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(ZipArchive::safeRelativePath(name).value_or(QString()), expected);
     }
 
-    void unsafeEntriesWriteNothingOutside()
+    void unsafeEntriesWriteNothingAtAll()
     {
         QTemporaryDir tmp;
         const QString dest = tmp.filePath("a/b/dest");
@@ -156,31 +156,59 @@ private slots:
         // A link already in the folder that leads out of it.
         QVERIFY(QFile::link(tmp.path(), dest + "/up"));
         const QString absolute = tmp.filePath("absolute");
-        const QList<ZipEntry> entries{
-            {"../evil", "x"},
-            {"../../b/evil2", "x"},
-            {absolute.toUtf8(), "x"},
-            {"C:/evil3", "x"},
-            {"up/evil4", "x"},
-            {"up/new/evil5", "x"},
-            {"good", "kept"},
+        const QList<QList<ZipEntry>> archives{
+            {{"../evil", "x"}, {"../../b/evil2", "x"}, {absolute.toUtf8(), "x"}, {"C:/evil3", "x"},
+             {"good", "kept"}},
+            {{"good", "kept"}, {"up/evil4", "x"}, {"up/new/evil5", "x"}},
         };
-        QVERIFY(writeZip(tmp.filePath("setup"), entries, programPrefix()));
-
-        ZipArchive zip;
-        QVERIFY(zip.open(tmp.filePath("setup")));
-        const ZipArchive::ExtractResult r = zip.extract("*.*", dest);
-        QVERIFY(r.ok());
-        QCOMPARE(r.extracted, QStringList{"good"});
-        QCOMPARE(r.skipped.size(), 6);
-        QCOMPARE(readAll(dest + "/good"), QByteArray("kept"));
+        const QList<int> reasons{4, 1};
+        for (qsizetype i = 0; i < archives.size(); ++i) {
+            QVERIFY(writeZip(tmp.filePath("setup"), archives[i], programPrefix()));
+            ZipArchive zip;
+            QVERIFY(zip.open(tmp.filePath("setup")));
+            const ZipArchive::ExtractResult r = zip.extract("*.*", dest);
+            QCOMPARE(r.failed.size(), reasons[i]);
+            QVERIFY(r.extracted.isEmpty());
+            QCOMPARE(QDir(dest).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System
+                                          | QDir::Hidden),
+                     QStringList{"up"});
+        }
         QVERIFY(!QFileInfo::exists(tmp.filePath("a/b/evil")));
         QVERIFY(!QFileInfo::exists(tmp.filePath("a/b/evil2")));
         QVERIFY(!QFileInfo::exists(absolute));
         QVERIFY(!QFileInfo::exists(tmp.filePath("evil4")));
         QVERIFY(!QFileInfo::exists(tmp.filePath("new")));
-        QCOMPARE(QDir(dest).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
-                 (QStringList{"good", "up"}));
+    }
+
+    // A path the folder already holds as the other kind: refused before
+    // anything is written.
+    void folderMustAgreeWithTheArchive_data()
+    {
+        QTest::addColumn<QString>("existingFolder");
+        QTest::addColumn<QString>("existingFile");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder where a file goes") << "lugar" << "" << "lugar: en la carpeta de destino es una carpeta";
+        QTest::newRow("a file where a folder goes") << "" << "sub" << "sub: en la carpeta de destino es un fichero";
+    }
+    void folderMustAgreeWithTheArchive()
+    {
+        QFETCH(QString, existingFolder);
+        QFETCH(QString, existingFile);
+        QFETCH(QString, reason);
+        QTemporaryDir tmp;
+        QVERIFY(writeZip(tmp.filePath("a.zip"), {{"lugar", "new"}, {"sub/lu1", "x"}, {"textos", "t"}}));
+        const QString dest = tmp.filePath("dest");
+        QVERIFY(QDir().mkpath(dest));
+        if (!existingFolder.isEmpty())
+            QVERIFY(QDir(dest).mkdir(existingFolder));
+        if (!existingFile.isEmpty())
+            QVERIFY(writeFile(dest + '/' + existingFile, "old"));
+        ZipArchive zip;
+        QVERIFY(zip.open(tmp.filePath("a.zip")));
+        const ZipArchive::ExtractResult r = zip.extract("*.*", dest);
+        QCOMPARE(r.failed, QStringList{reason});
+        QVERIFY(!QFileInfo::exists(dest + "/textos"));
+        QCOMPARE(QDir(dest).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).size(), 1);
     }
 
     void existingLinkIsReplacedNotFollowed()
@@ -246,9 +274,11 @@ private slots:
         QVERIFY(!r.ok());
         QCOMPARE(r.failed.size(), 1);
         QVERIFY(r.failed.first().startsWith("catVal/textos"));
-        // The damaged entry leaves the old file as it was; the others arrive.
+        // Nothing arrives: the old files stay as they were, the others are not written.
         QCOMPARE(readAll(tmp.filePath("dest/catVal/textos")), QByteArray("previous"));
-        QVERIFY(r.extracted.contains("tramvel13_14"));
+        QVERIFY(r.extracted.isEmpty());
+        QCOMPARE(QDir(tmp.filePath("dest")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 (QStringList{"catVal", "placeholder"}));
     }
 
     void legacyNamesDecodeFromWindowsCodePage()

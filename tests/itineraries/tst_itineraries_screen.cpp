@@ -59,7 +59,7 @@ void TestItinerariesScreen::questionnaireFaceFromTheAssistant()
     f.flags.FromAssistant = true;
     TForm2 screen(f.context, &f.print, &f.requests);
     QCOMPARE(screen.objectName(), QStringLiteral("Form2"));
-    QCOMPARE(screen.windowTitle(), QStringLiteral("t338  IES Tramvel"));
+    QCOMPARE(screen.windowTitle(), QStringLiteral("t338 IES Tramvel"));
     // The assistant shows botCuestio, then the screen.
     part(screen, "botCuestio")->setVisible(true);
     screen.show();

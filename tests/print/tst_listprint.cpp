@@ -294,12 +294,21 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("fixedFont");
         QTest::addColumn<bool>("wraps");
+        QTest::addColumn<QString>("centre");
+        QTest::addColumn<int>("centreLines");
         const QString sports = QStringLiteral(
             "Centros donde se imparten: Enseñanzas Deportivas de Régimen Especial");
-        QTest::newRow("short") << QStringLiteral("Bachillerato") << true << false;
-        QTest::newRow("long, fixed pitch") << sports << true << false;
-        QTest::newRow("long, Arial") << sports << false << false;
-        QTest::newRow("beyond a print line") << (sports + QLatin1Char(' ') + sports) << true << true;
+        const QString centre = header().centreName;
+        QTest::newRow("short") << QStringLiteral("Bachillerato") << true << false << centre << 1;
+        QTest::newRow("long, fixed pitch") << sports << true << false << centre << 1;
+        QTest::newRow("long, Arial") << sports << false << false << centre << 1;
+        QTest::newRow("beyond a print line") << (sports + QLatin1Char(' ') + sports) << true << true
+                                             << centre << 1;
+        // 68 characters: smaller type on one line; far longer: two lines.
+        const QString longCentre = QStringLiteral("Instituto de Educación Secundaria Río Ebro de Tudela (Navarra), sede");
+        QTest::newRow("68-character centre") << sports << false << false << longCentre << 1;
+        QTest::newRow("centre beyond one line")
+            << sports << false << false << (longCentre + QStringLiteral(" de Cintruénigo y de Corella")) << 2;
     }
 
     void longPortraitTitleKeepsClearOfTheYear()
@@ -307,12 +316,15 @@ private slots:
         QFETCH(QString, title);
         QFETCH(bool, fixedFont);
         QFETCH(bool, wraps);
+        QFETCH(QString, centre);
+        QFETCH(int, centreLines);
         RecordingSurface surface(PortraitPage, Dpi);
         QVERIFY(surface.beginDocument(QStringLiteral("t"), QPageLayout::Portrait));
         HardCopy hc(surface);
         hc.setFont(fixedFont ? QStringLiteral("Courier New") : QStringLiteral("Arial"), 10, false);
         hc.SetupPrinterGrid(50, 78, 1);
-        const PrintHeaderInfo info = header();
+        PrintHeaderInfo info = header();
+        info.centreName = centre;
         PrintPortraitHeader(hc, info, title);
         QVERIFY(surface.endDocument());
         const Page &page = surface.pages().first();
@@ -321,10 +333,12 @@ private slots:
         // clear of every other one.
         const QRect box = page.rectangles.first();
         const QList<Text> &texts = page.texts;
-        QCOMPARE(texts.size(), wraps ? 5 : 4);
-        // A title that fits on one line is printed whole.
+        QCOMPARE(texts.size(), (wraps ? 5 : 4) + centreLines - 1);
+        // A title that fits on one line is printed whole, and so is a centre.
         if (!wraps)
             QVERIFY(findText(page, title));
+        if (centreLines == 1)
+            QVERIFY(findText(page, centre));
         auto rectOf = [](const Text &t) {
             const int right = t.clipRight < 0 ? t.topLeft.x() + t.width
                                               : qMin(t.topLeft.x() + t.width, t.clipRight);

@@ -87,7 +87,7 @@ void TestDegreesScreen::creationAndMenu()
     Screens s;
     s.create();
     QCOMPARE(s.form->size(), QSize(1024, 768));
-    QVERIFY(s.form->windowTitle().startsWith(QStringLiteral("T338  ")));
+    QVERIFY(s.form->windowTitle().startsWith(QStringLiteral("T338 ")));
     // The derived tables are there for the screens created later.
     QCOMPARE(s.store.ItineraryCount, 12);
     QCOMPARE(s.store.DegreeNames.at(0), QStringLiteral("T48"));

@@ -1,4 +1,5 @@
 #include "datac/datacompiler.h"
+#include "startup/guidefiles.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -39,17 +40,6 @@ bool writeIfChanged(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
 }
 
-// Files the guide reads while it starts and creates its screens.
-const char *const requiredFiles[] = {
-    "textos", "chica.bmp", "parte", "heli.bmp", "mapa", "mapac", "mapam", "suelo", "marcode", "marcoiz",
-    "marcoar", "puntos3", "imagen", "imagen2", "rotulon.bmp", "tecla.wav", "motor.wav", "materiasp",
-    "carreran", "carreranb", "otros", "itinerar", "fp", "reqfp", "asignafp", "asignaot", "activida",
-    "familias", "profesio", "comunida", "lugar", "comuint", "lu1", "lu2", "lu3", "lu4", "datgrub", "datcarn",
-    "datgrados", "datfps", "datluggs", "dobles", "comarcas", "comarcasm", "materias", "informa", "fps",
-    "cuestion", "cuesgm", "fp2", "asignagm", "datluggm", "datfpm", "cualidad", "interes", "fpip",
-    "ipmodulos", "datlugip", "certifica", "certificaH", "grados.txt", "master.txt", "fami_estad.txt",
-};
-
 } // namespace
 
 bool compile(const QString &dataDir, const QString &outDir, Report &report)
@@ -64,10 +54,11 @@ bool compile(const QString &dataDir, const QString &outDir, Report &report)
     copyDocuments(dataDir, report, out);
     buildDocuments(dataDir, report, out);
     checkBinarySizes(out, report);
+    // The files the guide reads, but for the sprite collections (dxgpack).
     QStringList missing;
-    for (const char *name : requiredFiles)
-        if (!out.contains(QLatin1String(name)))
-            missing.append(QLatin1String(name));
+    for (const QString &name : guidefiles::installation())
+        if (!out.contains(name) && !guidefiles::spriteCollections().contains(name))
+            missing.append(name);
     if (!missing.isEmpty())
         report.note(QStringLiteral("the guide will not start until these are written: %1").arg(missing.join(QLatin1String(", "))));
     if (!report.ok())

@@ -1,0 +1,31 @@
+# Makes the self-extracting installer the way a newcomer does: a fresh build
+# folder FRESH configured from SOURCE, and only the installer_bundle target
+# built in it, so the bundle holds nothing that another target happened to
+# make before. COMPILER_LAUNCHER (optional) is passed on.
+foreach(v SOURCE FRESH GENERATOR)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "fresh_bundle.cmake: ${v} is not set")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${FRESH})
+set(args -S ${SOURCE} -B ${FRESH} -G ${GENERATOR} -DBUILD_TESTING=OFF)
+if(DEFINED BUILD_TYPE AND NOT BUILD_TYPE STREQUAL "")
+  list(APPEND args -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
+endif()
+foreach(lang C CXX)
+  if(DEFINED ${lang}_COMPILER AND NOT ${lang}_COMPILER STREQUAL "")
+    list(APPEND args -DCMAKE_${lang}_COMPILER=${${lang}_COMPILER})
+  endif()
+  if(DEFINED COMPILER_LAUNCHER AND NOT COMPILER_LAUNCHER STREQUAL "")
+    list(APPEND args -DCMAKE_${lang}_COMPILER_LAUNCHER=${COMPILER_LAUNCHER})
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} ${args} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "configuring ${FRESH} failed (${rc})")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${FRESH} --target installer_bundle RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "building installer_bundle in ${FRESH} failed (${rc})")
+endif()
