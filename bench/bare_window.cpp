@@ -1,9 +1,14 @@
 // The reference of the start-up benchmark: a bare Qt Widgets program that
-// shows one 1024x768 window and ends once it has been painted.
+// shows one 1024x768 window (the probe reports its first paint and ends it).
 
-#include "firstpaint.h"
+#include <QApplication>
+#include <QWidget>
 
 int main(int argc, char **argv)
 {
-    return showBareWindow(argc, argv);
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(1024, 768);
+    window.show();
+    return app.exec();
 }

@@ -1,121 +1,98 @@
-// maze_idle_bench: the CPU the real maze window takes, at rest and walking.
-// Runs the game window (Tform9) on the installed data, lets it settle, then
-// reads the process CPU time over a stretch of the event loop with the pupil
-// standing still, and over another with the pupil walking to and fro.
-//   maze_idle_bench [--seconds N] [installation folder]
-// Run it on the X11 platform under Xvfb (xvfb-run -s "-screen 0 1024x768x24"
-// build/bench/maze_idle_bench) or offscreen. Prints each share of one core.
+// maze_idle_bench: the CPU the guide's real program takes with the maze game
+// as its home screen, at rest and walking, offscreen and on an X display (an
+// Xvfb of the benchmark's own), in one run. The program starts with the game
+// switched on from its command line; the probe (benchprobe.cpp) lets the
+// introduction pass, then reads the process CPU time over a stretch with the
+// pupil standing still, and over another with the pointer moving and clicks
+// to the left and the right of the hall.
+//   maze_idle_bench [--seconds N] [--runs N] [--before PROGRAM [--before-folder FOLDER]] [installation folder]
+// Prints each share of one core (medians of the runs).
 
-#include "support/fakes.h"
-#include "home/mazescreen.h"
-#include "platform/dialogs.h"
-#include "platform/navigation.h"
-#include "platform/navigationstate.h"
-#include "screenkit/screencontext.h"
-#include "startup/initialisation.h"
-#include "startup/installsettings.h"
-#include "store/datastore.h"
-#include "store/messagesink.h"
+#include "benchspawn.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTextStream>
-#include <QTimer>
-
-#include <ctime>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
-double cpuSeconds()
+struct Row
 {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+    std::string name;
+    std::string program;
+    std::string folder;
+    std::vector<double> rest, walking, rss;
+    int failed = 0;
+};
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    QTextStream out(stdout);
-    QStringList args = app.arguments();
     int seconds = 10;
-    if (args.size() > 2 && args[1] == QLatin1String("--seconds")) {
-        seconds = args[2].toInt();
-        args.remove(1, 2);
+    int runs = 3;
+    std::string folder = TRAMVEL_INSTALL_DIR;
+    std::string before, beforeFolder;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--seconds" && i + 1 < argc)
+            seconds = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--before" && i + 1 < argc)
+            before = argv[++i];
+        else if (a == "--before-folder" && i + 1 < argc)
+            beforeFolder = argv[++i];
+        else
+            folder = a;
     }
-    const QString guide = args.size() > 1 ? args[1] : QStringLiteral(TRAMVEL_INSTALL_DIR);
-    if (!QDir::setCurrent(guide)) {
-        out << "maze_idle_bench: cannot enter " << guide << "\n";
-        return 2;
-    }
+    if (beforeFolder.empty())
+        beforeFolder = folder;
+    bench::XServer x;
+    struct Platform
+    {
+        std::string name;
+        std::map<std::string, std::string> env;
+    };
+    std::vector<Platform> platforms = {{"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}}};
+    if (!x.display().empty())
+        platforms.push_back({"X display (Xvfb " + x.display() + ")", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", x.display()}}});
+    else
+        std::printf("X display: Xvfb did not start; offscreen only\n");
 
-    DataStore store;
-    GuideSettings guideSettings;
-    RecordingMessageSink sink;
-    InstallationSettings settings = readInstallationSettings(QDir::currentPath());
-    initialiseGuide(store, guideSettings, settings, {}, sink, QDir::current());
-    if (store.AbortStart) {
-        out << "maze_idle_bench: the guide did not load: " << sink.messages.join(QLatin1Char(' ')) << "\n";
-        return 1;
-    }
-    RecordingDialogs dialogs;
-    RecordingNavigator navigator;
-    NavigationState flags;
-    guideSettings.AnimationMode = true;
-    ScreenContext context{store, guideSettings, flags};
-    context.dialogs = &dialogs;
-    context.navigator = &navigator;
-    context.guideFolder = QDir::currentPath();
-
-    Tform9 game(context);
-    if (!game.isPlayable()) {
-        out << "maze_idle_bench: the game cannot run here\n";
-        return 1;
-    }
-    QPoint mouse(512, 700);
-    game.setMouseSource([&mouse] { return mouse; });
-    game.show();
-    runFor(8000);   // the introduction and the guide's first words
-
-    double start = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    runFor(seconds * 1000);
-    const double rest = (cpuSeconds() - start) / (wall.nsecsElapsed() / 1e9);
-
-    // Walking: clicks to the left and the right of the hall, held a while.
-    const QList<QPoint> clicks = {{330, 420}, {700, 420}};
-    start = cpuSeconds();
-    wall.restart();
-    int n = 0;
-    int hidden = 0;
-    while (wall.elapsed() < seconds * 1000) {
-        if (!game.isVisible()) {
-            ++hidden;
-            game.show();
+    // The game switched on: argument 1 present, argument 2 "S".
+    const std::vector<std::string> args = {"x", "S"};
+    std::printf("installation folder: %s; %d s at rest and %d s walking, %d runs\n", folder.c_str(), seconds,
+                seconds, runs);
+    for (const Platform &platform : platforms) {
+        std::map<std::string, std::string> env = platform.env;
+        env["LD_PRELOAD"] = TRAMVEL_PROBE_LIBRARY;
+        env["TRAMVEL_PROBE"] = "maze:" + std::to_string(seconds);
+        std::vector<Row> rows = {{"guide", TRAMVEL_GUIDE_PROGRAM, folder, {}, {}, {}, 0}};
+        if (!before.empty())
+            rows.push_back({"before", before, beforeFolder, {}, {}, {}, 0});
+        for (int r = 0; r < runs; ++r) {
+            for (Row &row : rows) {
+                const bench::Child c = bench::run(row.program, args, row.folder, env, 60 + 2.0 * seconds);
+                const auto m = bench::probeLine(c, "maze");
+                if (m.size() < 4) {
+                    ++row.failed;
+                    continue;
+                }
+                row.rest.push_back(std::atof(m[1].c_str()));
+                row.walking.push_back(std::atof(m[2].c_str()));
+                row.rss.push_back(std::atol(m[3].c_str()) / 1024.0);
+            }
         }
-        mouse = clicks[n++ % clicks.size()];
-        emit game.DXDraw->clicked(mouse);
-        runFor(700);
+        std::printf("\n%s\n  %-8s %14s %14s %12s\n", platform.name.c_str(), "", "at rest", "walking", "RSS");
+        for (const Row &row : rows) {
+            std::printf("  %-8s %8.2f %% core %8.2f %% core %9.1f MB", row.name.c_str(), bench::median(row.rest),
+                        bench::median(row.walking), bench::median(row.rss));
+            if (row.failed)
+                std::printf("  (%d runs did not report)", row.failed);
+            std::printf("\n");
+        }
     }
-    const double walking = (cpuSeconds() - start) / (wall.nsecsElapsed() / 1e9);
-    out << "platform: " << QGuiApplication::platformName() << "\n";
-    out << "at rest: " << QString::number(100 * rest, 'f', 1) << " % of a core\n";
-    out << "walking: " << QString::number(100 * walking, 'f', 1) << " % of a core";
-    if (hidden)
-        out << " (the game left its hall " << hidden << " times)";
-    out << "\n";
+    std::printf("\ntargets: at rest <= 1 %% of a core, walking <= 8 %%\n");
     return 0;
 }

@@ -1,217 +1,148 @@
-// Measures the guide's start-up (process start to the first painted home
-// screen, offscreen) and its peak memory, next to a bare Qt Widgets program
-// that shows one 1024x768 window (bare_window, linked with Qt Widgets alone).
-// Each is run several times, in turns, in a child process of its own; both
-// report the moment their window was first painted, and the parent also
-// times the whole run to the process's end. Medians and the largest peak
-// resident size are reported.
+// startup_bench: the guide's real program from process start to its first
+// painted home screen, and its resident memory at the menu, next to a bare
+// Qt Widgets program showing one 1024x768 window (bare_window), offscreen and
+// on an X display (an Xvfb of the benchmark's own), in one run.
+//   startup_bench [--runs N] [--before PROGRAM [--before-folder FOLDER]] [installation folder]
+// The programs take turns, so that a busy spell of the machine falls on all
+// alike; one untimed round first fills the file caches. On the X display the
+// guide also runs with QT_XCB_GL_INTEGRATION=none (no OpenGL at all), the
+// reference for what the start costs without it. --before adds the rows of
+// another build of the guide (for instance the one before a change), run in
+// the same turns. Medians are printed, and the largest peak resident size.
 
-#include "firstpaint.h"
-#include "startup/fontwarmup.h"
-#include "startup/programbody.h"
+#include "benchspawn.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
-
-#include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
-int runGuide(int argc, char **argv, const char *folder)
+struct Row
 {
-    FontWarmUp fonts;
-    QApplication app(argc, argv);
-    if (chdir(folder) != 0) {
-        std::fprintf(stderr, "cannot enter %s\n", folder);
-        return 2;
-    }
-    QTemporaryDir lockFolder;
-    FirstPaintReporter reporter(QSize(1024, 768));
-    ProgramOptions options;
-    options.guideFolder = QDir::currentPath();
-    options.lockFolder = lockFolder.path();
-    options.fonts = &fonts;
-    options.onHomeShown = [&reporter] { reporter.arm(); };
-    return runTramvel(app, options);
-}
+    std::string name;
+    std::string program;
+    std::string folder;
+    std::map<std::string, std::string> env;
+    bool guide = true;
 
-struct Run
-{
-    double shown = -1;      // seconds from the spawn to the first paint
-    double whole = 0;       // seconds from the spawn to the end
-    long maxRssKb = 0;
-    int status = -1;
-};
+    std::vector<double> firstPaint;   // seconds from the spawn
+    std::vector<double> rssFirst;     // MB at the first paint
+    std::vector<double> rssMenu;      // MB two seconds later
+    long peakKb = 0;
+    int failed = 0;
 
-double now()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-Run runChild(const std::string &program, const std::vector<std::string> &args)
-{
-    std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(program.c_str()));
-    for (const std::string &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-
-    Run run;
-    int out[2];
-    if (pipe(out) != 0)
-        return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const double start = now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return run;
-    }
-    fcntl(out[0], F_SETFL, O_NONBLOCK);
-    std::string printed;
-    int status = 0;
-    rusage usage{};
-    // A start that hangs (for instance on a message box) is cut after 60 s.
-    for (;;) {
-        char buffer[256];
-        ssize_t got;
-        while ((got = read(out[0], buffer, sizeof buffer)) > 0)
-            printed.append(buffer, static_cast<size_t>(got));
-        const pid_t done = wait4(pid, &status, WNOHANG, &usage);
-        if (done == pid)
-            break;
-        if (now() - start > 60) {
-            kill(pid, SIGKILL);
-            wait4(pid, &status, 0, &usage);
-            status = -1;
-            break;
-        }
-        usleep(200);
-    }
-    run.whole = now() - start;
-    char buffer[256];
-    ssize_t got;
-    while ((got = read(out[0], buffer, sizeof buffer)) > 0)
-        printed.append(buffer, static_cast<size_t>(got));
-    close(out[0]);
-    if (!printed.empty())
-        run.shown = std::strtoll(printed.c_str(), nullptr, 10) / 1e9 - start;
-    run.maxRssKb = usage.ru_maxrss;
-    run.status = printed.empty() ? -1 : status;
-    return run;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-struct Summary
-{
-    std::vector<double> shown;
-    std::vector<double> whole;
-    long maxRssKb = 0;
-    bool ok = true;
-
-    void add(const Run &run)
+    void measure()
     {
-        shown.push_back(run.shown);
-        whole.push_back(run.whole);
-        maxRssKb = std::max(maxRssKb, run.maxRssKb);
-        if (run.status != 0)
-            ok = false;
+        const bench::Child c = bench::run(program, {}, folder, env);
+        const auto first = bench::probeLine(c, "first");
+        const auto menu = bench::probeLine(c, "menu");
+        if (first.size() < 3 || menu.size() < 2) {
+            ++failed;
+            return;
+        }
+        firstPaint.push_back(std::strtoll(first[1].c_str(), nullptr, 10) / 1e9 - c.spawned);
+        rssFirst.push_back(std::atol(first[2].c_str()) / 1024.0);
+        rssMenu.push_back(std::atol(menu[1].c_str()) / 1024.0);
+        peakKb = std::max(peakKb, c.maxRssKb);
     }
 };
+
+void runRows(std::vector<Row> &rows, int times)
+{
+    for (Row &row : rows) {
+        // The untimed round.
+        bench::run(row.program, {}, row.folder, row.env);
+    }
+    for (int i = 0; i < times; ++i) {
+        for (Row &row : rows)
+            row.measure();
+    }
+}
+
+void printRows(const char *platform, const std::vector<Row> &rows)
+{
+    std::printf("\n%s\n", platform);
+    std::printf("  %-34s %11s %9s %12s %12s %10s\n", "", "first paint", "x bare", "RSS at paint", "RSS at menu",
+                "peak RSS");
+    const double bare = bench::median(rows.front().firstPaint);
+    for (const Row &row : rows) {
+        const double paint = bench::median(row.firstPaint);
+        std::printf("  %-34s %8.1f ms %8.2f x %9.1f MB %9.1f MB %7.1f MB", row.name.c_str(), paint * 1000,
+                    bare > 0 ? paint / bare : 0.0, bench::median(row.rssFirst), bench::median(row.rssMenu),
+                    row.peakKb / 1024.0);
+        if (row.failed)
+            std::printf("  (%d runs did not paint)", row.failed);
+        std::printf("\n");
+    }
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // The same bare window from this program, which is linked like the
-    // guide: the difference to bare_window is what loading its libraries costs.
-    if (argc >= 2 && std::strcmp(argv[1], "--bare") == 0)
-        return showBareWindow(argc, argv);
-    if (argc >= 3 && std::strcmp(argv[1], "--guide") == 0)
-        return runGuide(argc, argv, argv[2]);
-
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // startup_bench [--runs N] [installation folder]
     int times = 11;
-    int first = 1;
-    if (argc >= 3 && std::strcmp(argv[1], "--runs") == 0) {
-        times = std::max(1, std::atoi(argv[2]));
-        first = 3;
+    std::string folder = TRAMVEL_INSTALL_DIR;
+    std::string before;
+    std::string beforeFolder;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--runs" && i + 1 < argc)
+            times = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--before" && i + 1 < argc)
+            before = argv[++i];
+        else if (a == "--before-folder" && i + 1 < argc)
+            beforeFolder = argv[++i];
+        else
+            folder = a;
     }
-    const std::string folder = argc > first ? argv[first] : TRAMVEL_INSTALL_DIR;
-    if (!QFileInfo::exists(QDir(QString::fromStdString(folder)).filePath(QStringLiteral("textos")))) {
+    if (beforeFolder.empty())
+        beforeFolder = folder;
+    if (access((folder + "/textos").c_str(), R_OK) != 0) {
         std::fprintf(stderr, "%s is not an installation folder\n", folder.c_str());
         return 2;
     }
-    char self[4096] = {};
-    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
-        return 2;
-    const std::string guideProgram = self;
-    const std::string bareProgram =
-        QDir(QFileInfo(QString::fromLocal8Bit(self)).path()).filePath(QStringLiteral("bare_window")).toStdString();
+    const std::map<std::string, std::string> probe = {{"LD_PRELOAD", TRAMVEL_PROBE_LIBRARY},
+                                                      {"TRAMVEL_PROBE", "paint"}};
+    auto rowsFor = [&](const std::map<std::string, std::string> &platform, bool x11) {
+        std::map<std::string, std::string> env = probe;
+        env.insert(platform.begin(), platform.end());
+        std::map<std::string, std::string> noGl = env;
+        noGl["QT_XCB_GL_INTEGRATION"] = "none";
+        std::vector<Row> rows;
+        rows.push_back({"bare Qt window", TRAMVEL_BARE_PROGRAM, folder, env, false});
+        rows.push_back({"guide to home", TRAMVEL_GUIDE_PROGRAM, folder, env});
+        if (x11)
+            rows.push_back({"guide, QT_XCB_GL_INTEGRATION=none", TRAMVEL_GUIDE_PROGRAM, folder, noGl});
+        if (!before.empty()) {
+            rows.push_back({"before: guide to home", before, beforeFolder, env});
+            if (x11)
+                rows.push_back({"before: QT_XCB_GL_INTEGRATION=none", before, beforeFolder, noGl});
+        }
+        return rows;
+    };
 
-    // The two programs take turns, so that a busy spell of the machine falls
-    // on both alike; one untimed round first fills the file caches for both.
-    const std::vector<std::string> guideArgs = {"--guide", folder};
-    const std::vector<std::string> bareHereArgs = {"--bare"};
-    runChild(bareProgram, {});
-    runChild(guideProgram, bareHereArgs);
-    runChild(guideProgram, guideArgs);
-    Summary bare;
-    Summary bareHere;
-    Summary guide;
-    for (int i = 0; i < times; ++i) {
-        bare.add(runChild(bareProgram, {}));
-        bareHere.add(runChild(guideProgram, bareHereArgs));
-        guide.add(runChild(guideProgram, guideArgs));
+    std::printf("installation folder: %s, %d runs of each\n", folder.c_str(), times);
+    if (!before.empty())
+        std::printf("before: %s in %s\n", before.c_str(), beforeFolder.c_str());
+    bool ok = true;
+    std::vector<Row> offscreen = rowsFor({{"QT_QPA_PLATFORM", "offscreen"}}, false);
+    runRows(offscreen, times);
+    printRows("offscreen", offscreen);
+    for (const Row &row : offscreen)
+        ok = ok && row.failed == 0;
+
+    bench::XServer x;
+    if (x.display().empty()) {
+        std::printf("\nX display: Xvfb did not start; not measured\n");
+        return ok ? 0 : 1;
     }
-
-    std::printf("installation folder: %s\n", folder.c_str());
-    std::printf("                         first paint   whole run   peak memory\n");
-        std::printf("bare Qt window         : %8.1f ms %8.1f ms  %8.1f MB%s\n", median(bare.shown) * 1000,
-                median(bare.whole) * 1000, bare.maxRssKb / 1024.0, bare.ok ? "" : "  (did not paint)");
-    std::printf("bare, guide's libraries: %8.1f ms %8.1f ms  %8.1f MB\n", median(bareHere.shown) * 1000,
-                median(bareHere.whole) * 1000, bareHere.maxRssKb / 1024.0);
-    std::printf("guide to home          : %8.1f ms %8.1f ms  %8.1f MB%s\n", median(guide.shown) * 1000,
-                median(guide.whole) * 1000, guide.maxRssKb / 1024.0,
-                guide.ok ? "" : "  (the start did not complete)");
-    std::printf("ratio to bare window   : %8.2f x  %8.2f x    (target: first paint <= 2 x, < 120 MB)\n",
-                median(guide.shown) / median(bare.shown), median(guide.whole) / median(bare.whole));
-    std::printf("ratio, same libraries  : %8.2f x  %8.2f x\n",
-                median(guide.shown) / median(bareHere.shown), median(guide.whole) / median(bareHere.whole));
-    return guide.ok && bare.ok && bareHere.ok ? 0 : 1;
+    std::vector<Row> onX = rowsFor({{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", x.display()}}, true);
+    runRows(onX, times);
+    printRows(("X display (Xvfb " + x.display() + ")").c_str(), onX);
+    for (const Row &row : onX)
+        ok = ok && row.failed == 0;
+    std::printf("\ntargets: first paint <= 1.5 x bare; RSS at the menu on X within 10 %% of "
+                "QT_XCB_GL_INTEGRATION=none\n");
+    return ok ? 0 : 1;
 }

@@ -55,6 +55,7 @@ void MazeSurface::paintEvent(QPaintEvent *event)
 
 void MazeSurface::mousePressEvent(QMouseEvent *event)
 {
+    m_pointer = event->position().toPoint();
     // A double-click whose release never came (the game was hidden by its
     // first click) does not carry over to a later click.
     if (event->button() == Qt::LeftButton)
@@ -63,9 +64,10 @@ void MazeSurface::mousePressEvent(QMouseEvent *event)
 
 void MazeSurface::mouseReleaseEvent(QMouseEvent *event)
 {
+    const QPoint at = event->position().toPoint();
+    m_pointer = at;
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint at = event->position().toPoint();
     if (rect().contains(at))
         emit clicked(at);
     // The double-click comes after both of its clicks: its choice of a door
@@ -84,6 +86,7 @@ void MazeSurface::mouseDoubleClickEvent(QMouseEvent *event)
 
 void MazeSurface::mouseMoveEvent(QMouseEvent *event)
 {
+    m_pointer = event->position().toPoint();
     QWidget::mouseMoveEvent(event);
     emit mouseMoved();
 }
@@ -295,6 +298,8 @@ void Tform9::showEvent(QShowEvent *event)
     }
     raise();
     activateWindow();
+    // Once, where the pointer is now; then the surface's mouse events tell.
+    DXDraw->setPointer(DXDraw->mapFromGlobal(QCursor::pos()));
     DXDraw->show();
     initialiseSurface();
     if (m_playable && !m_lomceTimer.isActive())
@@ -313,7 +318,19 @@ QPoint Tform9::mousePosition() const
 {
     if (m_mouseSource)
         return m_mouseSource();
-    return DXDraw->mapFromGlobal(QCursor::pos());
+    return DXDraw->pointer();
+}
+
+void Tform9::quietFrame()
+{
+    if (!m_playable || !m_surfaceReady || !isVisible())
+        return;
+    MazeGame &game = *m_game;
+    game.moveSprites();
+    game.engine().draw(nullptr);
+    game.updateCursor(mousePosition());
+    // A quiet frame asks for nothing: no door, exit or question.
+    game.finishFrame();
 }
 
 void Tform9::frame()
@@ -367,15 +384,17 @@ void Tform9::startFrames()
 void Tform9::frameTimerEvent()
 {
     m_sinceWake.start();
-    for (int n = 0; n < m_framesPerWake; ++n) {
-        frame();
-        if (!m_timer.isActive() || !isVisible())
-            return;   // the game was left, or a question stopped it
-    }
+    // The frames slept through draw nothing new: the game steps through them
+    // without drawing, and the last one is a whole frame.
+    for (int n = 1; n < m_framesPerWake; ++n)
+        quietFrame();
+    frame();
+    if (!m_timer.isActive() || !isVisible())
+        return;   // the game was left, or a question stopped it
     // Nothing runs while nothing changes: when the pupil rests and the frame
     // left nothing unshown, the timer sleeps through the frames that would
-    // show nothing and runs them at once when it wakes, so the minimap's dot
-    // blinks on the same frame as at full pace.
+    // show nothing and steps the game through them when it wakes, so the
+    // minimap's dot blinks on the same frame as at full pace.
     int frames = 1;
     if (m_unshown.isEmpty() && m_game) {
         mazerender::takeScene(m_nextScene, *m_game, m_context.centreName(), m_context.settings.FontSizeOffset);
@@ -392,15 +411,15 @@ void Tform9::frameTimerEvent()
 
 void Tform9::wake()
 {
-    // Input ends the rest: the frames slept through so far run now, and the
-    // next ones at full pace.
+    // Input ends the rest: the game steps through the frames slept through
+    // so far (quiet ones, nothing to draw), and the next ones run at full pace.
     if (m_framesPerWake <= 1 || !m_timer.isActive())
         return;
     const int due = qMin(int(m_sinceWake.elapsed() / 33), m_framesPerWake - 1);
     m_framesPerWake = 1;
     m_timer.start(33);
     for (int n = 0; n < due && m_timer.isActive() && isVisible(); ++n)
-        frame();
+        quietFrame();
     m_sinceWake.start();
 }
 
@@ -545,8 +564,14 @@ void Tform9::RxGIFAnimator1Click()
 
 bool Tform9::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove)
+    if (event->type() == QEvent::MouseMove) {
+        // The corner lies over the surface: the pointer is over the game still.
+        if (watched->isWidgetType()) {
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            DXDraw->setPointer(static_cast<QWidget *>(watched)->mapTo(this, at) - DXDraw->pos());
+        }
         wake();
+    }
     if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {

@@ -32,6 +32,10 @@ public:
     void showChanged(const QRect &changed);
     // Everything repainted since the last call, as one rectangle (tests).
     QRect takeShownArea() { return std::exchange(m_shownArea, QRect()); }
+    // Where the pointer was last seen over the surface, from its mouse
+    // events (never asked of the window system frame by frame).
+    QPoint pointer() const { return m_pointer; }
+    void setPointer(QPoint at) { m_pointer = at; }
 
 signals:
     void clicked(QPoint position);
@@ -49,6 +53,7 @@ protected:
 private:
     QImage m_canvas;
     QRect m_shownArea;
+    QPoint m_pointer{512, 384};
     bool m_doubleClickPending = false;
 };
 
@@ -113,6 +118,8 @@ private:
     void LabelDejarClick();
     void stopAndHide();
     void startFrames();
+    // A frame that draws nothing new: the game's step without the drawing.
+    void quietFrame();
     QPoint mousePosition() const;
     QString text(int line) const { return m_context.text(line); }
 

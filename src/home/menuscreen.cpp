@@ -109,7 +109,9 @@ Tform0::Tform0(ScreenContext &context, ScreenRequests *requests, QWidget *parent
     }
     ImageTodo->hide();
     QImage tiled(size(), QImage::Format_RGB32);
-    tiled.fill(Qt::black);
+    // Opaque tiles cover the whole picture: black only shows without them.
+    if (m_store.MenuTileBitmap.isNull() || m_store.MenuTileBitmap.hasAlphaChannel())
+        tiled.fill(Qt::black);
     TileImage(tiled, m_store.MenuTileBitmap);
     mosaico->setPicture(tiled);
     // The tiled picture covers the whole form: the form's own black need not

@@ -13,6 +13,24 @@ constexpr int MaxNameLength = 64;
 
 QString key(const QString &name) { return name.toLower(); }
 
+// Unpacked RGBA bytes as a premultiplied picture, or a null one when they do
+// not hold `size`.
+QImage unpack(const QByteArray &packed, QSize size)
+{
+    const QByteArray pixels = qUncompress(packed);
+    if (pixels.size() != qsizetype(size.width()) * size.height() * 4)
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32);
+    const uchar *p = reinterpret_cast<const uchar *>(pixels.constData());
+    for (int y = 0; y < size.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x, p += 4)
+            line[x] = qRgba(p[0], p[1], p[2], p[3]);
+    }
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 bool fail(QString *error, const QString &why)
 {
     if (error)
@@ -31,7 +49,8 @@ bool PictureCollection::load(const QString &fileName, QString *error)
     if (file.size() > MaxFileBytes)
         return fail(error, QStringLiteral("%1: collection too big").arg(fileName));
     QString why;
-    if (loadFromData(file.read(MaxFileBytes), &why))
+    // No more than the file holds: the size is known and checked.
+    if (loadFromData(file.read(file.size()), &why))
         return true;
     return fail(error, fileName + QStringLiteral(": ") + why);
 }
@@ -87,21 +106,15 @@ bool PictureCollection::loadFromData(const QByteArray &data, QString *error)
             | (quint32(quint8(packed[2])) << 8) | quint32(quint8(packed[3]));
         if (claimed != quint32(expected))
             return fail(error, QStringLiteral("bad pixels of picture %1").arg(i));
-        const QByteArray pixels = qUncompress(packed);
-        if (pixels.size() != expected)
+        // Unpacked once to check it, one picture at a time; kept packed
+        // until it is asked for.
+        if (qUncompress(packed).size() != expected)
             return fail(error, QStringLiteral("bad pixels of picture %1").arg(i));
-
-        QImage image(width, height, QImage::Format_ARGB32);
-        const uchar *p = reinterpret_cast<const uchar *>(pixels.constData());
-        for (int y = 0; y < height; ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < width; ++x, p += 4)
-                line[x] = qRgba(p[0], p[1], p[2], p[3]);
-        }
         const QString pictureName = QString::fromLatin1(name);
         if (result.contains(pictureName))
             return fail(error, QStringLiteral("picture %1 appears twice").arg(pictureName));
-        result.add(pictureName, image);
+        result.m_names.append(pictureName);
+        result.m_pictures.insert(key(pictureName), Picture{QSize(width, height), packed, QImage()});
     }
     if (!in.atEnd())
         return fail(error, QStringLiteral("data after the last picture"));
@@ -117,7 +130,8 @@ QByteArray PictureCollection::toData() const
     out.writeRawData(Magic, 4);
     out << Version << quint32(m_names.size());
     for (const QString &name : m_names) {
-        const QImage image = m_pictures.value(key(name)).convertToFormat(QImage::Format_ARGB32);
+        const QImage *picture = find(name);
+        const QImage image = picture ? picture->convertToFormat(QImage::Format_ARGB32) : QImage();
         const QByteArray latin = name.toLatin1();
         out << quint16(latin.size());
         out.writeRawData(latin.constData(), int(latin.size()));
@@ -155,7 +169,7 @@ void PictureCollection::add(const QString &name, const QImage &image)
     const QString k = key(name);
     if (!m_pictures.contains(k))
         m_names.append(name);
-    m_pictures.insert(k, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    m_pictures.insert(k, Picture{image.size(), QByteArray(), image.convertToFormat(QImage::Format_ARGB32_Premultiplied)});
 }
 
 void PictureCollection::clear()
@@ -167,11 +181,19 @@ void PictureCollection::clear()
 const QImage *PictureCollection::find(const QString &name) const
 {
     auto it = m_pictures.constFind(key(name));
-    return it == m_pictures.constEnd() ? nullptr : &it.value();
+    if (it == m_pictures.constEnd())
+        return nullptr;
+    const Picture &picture = it.value();
+    if (picture.image.isNull() && !picture.packed.isEmpty()) {
+        // Checked when read: it unpacks to its size.
+        picture.image = unpack(picture.packed, picture.size);
+        const_cast<Picture &>(picture).packed = QByteArray();
+    }
+    return &picture.image;
 }
 
 QSize PictureCollection::size(const QString &name) const
 {
-    const QImage *image = find(name);
-    return image ? image->size() : QSize();
+    auto it = m_pictures.constFind(key(name));
+    return it == m_pictures.constEnd() ? QSize() : it.value().size;
 }

@@ -26,9 +26,10 @@ public:
     void add(const QString &name, const QImage &image);
     void clear();
 
-    // Null when the collection has no picture of that name.
+    // Null when the collection has no picture of that name. A picture read
+    // from a file stays packed until it is first asked for here.
     const QImage *find(const QString &name) const;
-    bool contains(const QString &name) const { return find(name) != nullptr; }
+    bool contains(const QString &name) const { return m_pictures.contains(name.toLower()); }
     QSize size(const QString &name) const;
     int count() const { return int(m_names.size()); }
     QList<QString> names() const { return m_names; }
@@ -42,6 +43,13 @@ public:
     static constexpr qint64 MaxDecodedBytes = 32 * 1024 * 1024;
 
 private:
+    struct Picture
+    {
+        QSize size;
+        QByteArray packed;      // compressed RGBA bytes, until unpacked
+        mutable QImage image;   // premultiplied ARGB, once unpacked
+    };
+
     QList<QString> m_names;                 // in file order
-    QHash<QString, QImage> m_pictures;      // key: lower-case name
+    QHash<QString, Picture> m_pictures;     // key: lower-case name
 };

@@ -7,9 +7,9 @@
 
 class QWidget;
 
-// A pane that shows web pages inside a screen. The real one lives in the web
-// module (libtramvel_web.so, loaded by platform/webpaneloader.h on first
-// use); tests use a recording stand-in.
+// A pane that shows web pages inside a screen. The real one shows the window
+// of the web viewer, a program of its own (tramvel_web, started by
+// platform/webpaneloader.h on first use); tests use a recording stand-in.
 //
 // The real pane keeps nothing on disk, refuses downloads, follows only http
 // and https, opens new windows in itself, and shows a notice page with the
@@ -44,9 +44,3 @@ inline bool followsNavigation(const QUrl &url)
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
-
-// The web module's only exported function,
-// `WebPane *tramvelWebPane1(QWidget *parent)`. The number changes with
-// WebPane, so that a module from another build is refused.
-inline constexpr char kWebPaneEntry[] = "tramvelWebPane1";
-using WebPaneFactory = WebPane *(*)(QWidget *parent);

@@ -8,19 +8,21 @@
 
 class QWidget;
 
-// The real web pane, from the web module (libtramvel_web.so, Qt WebEngine)
-// next to the running program, which is loaded the first time a pane is
-// asked for; so the start never pays for the web engine.
+// The real web pane: the web viewer (the tramvel_web program, Qt WebEngine)
+// next to the running program, started the first time a pane is asked for
+// and ended when the pane goes; so the guide's own process never pays for
+// the web engine. On an X11 display the viewer's window is embedded in the
+// pane; elsewhere it opens a window of its own.
 namespace webpaneloader {
 
-inline constexpr char kModuleFileName[] = "libtramvel_web.so";
+inline constexpr char kViewerFileName[] = "tramvel_web";
 
-// A pane on `parent`, or null when the module cannot be loaded (said once on
-// standard error, with the reason). `modulePath`, absolute, replaces the
-// file next to the program; a relative one is refused.
-std::unique_ptr<WebPane> create(QWidget *parent, const QString &modulePath = QString());
+// A pane on `parent`, or null when the viewer cannot be started (said on
+// standard error, with the reason). `viewerPath`, absolute, replaces the
+// program next to the guide; a relative one is refused.
+std::unique_ptr<WebPane> create(QWidget *parent, const QString &viewerPath = QString());
 
-// Why the last load failed; empty when the module is loaded or was not tried.
+// Why the last attempt failed; empty when the viewer was started or not tried.
 QString problem();
 
 } // namespace webpaneloader

@@ -1,4 +1,3 @@
-#include "platform/webenginesetup.h"
 #include "startup/fontwarmup.h"
 #include "startup/programbody.h"
 
@@ -7,8 +6,6 @@
 
 int main(int argc, char **argv)
 {
-    // Before the application object; the engine itself comes with its module.
-    prepareWebEngine();
     // Its thread starts while the application is being made.
     FontWarmUp fonts;
     QApplication app(argc, argv);

@@ -416,5 +416,9 @@ void TForm6::closeEvent(QCloseEvent *event)
 void TForm6::hideEvent(QHideEvent *event)
 {
     Timermueve->stop();
+    // The web viewer, and all the memory of its engine, ends with the
+    // window; the next information page starts it again.
+    m_pane.reset();
+    m_paneTried = false;
     SectionScreen::hideEvent(event);
 }

@@ -25,8 +25,8 @@ class TForm6 : public SectionScreen
 {
     Q_OBJECT
 public:
-    // Makes the web pane on the information page; by default the real one
-    // from the web module, loaded the first time a page is asked for.
+    // Makes the web pane on the information page; by default the real one,
+    // whose web viewer starts the first time a page is asked for.
     using WebPaneMaker = std::function<std::unique_ptr<WebPane>(QWidget *parent)>;
 
     explicit TForm6(ScreenContext &context, WebPaneMaker makePane = {}, QWidget *parent = nullptr);
@@ -34,7 +34,7 @@ public:
 
     UniversityAccessModel &model() { return *m_model; }
     QTimer *marqueeTimer() const { return Timermueve; }
-    // The pane of the information page, once made.
+    // The pane of the information page, once made; it goes when the window hides.
     WebPane *webPane() const { return m_pane.get(); }
 
 public slots:

@@ -78,6 +78,7 @@ private slots:
     void restingFramesShowNothingNew();
     void captionsFitTheirSigns();
     void restingGameSleepsThroughQuietFrames();
+    void walkWithRestsKeepsEveryPosition();
 };
 
 void TestMazeScreen::framesAndTheExitQuestion()
@@ -120,15 +121,19 @@ void TestMazeScreen::mouseIsReadInTheSurface()
     form.move(100, 50);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QPoint inSurface(600, 200);
     form.game()->introWalk = false;
-    QCursor::setPos(form.DXDraw->mapToGlobal(inSurface));
-    if (QCursor::pos() != form.DXDraw->mapToGlobal(inSurface))
-        QSKIP("this platform does not move the pointer");
-    form.frame();
     MazeGame &g = *form.game();
-    QCOMPARE(g.cursorWorldX(), maze::roundEven(g.pupil()->x) + inSurface.x() - 476);
-    QCOMPARE(g.cursorWorldY(), maze::roundEven(g.pupil()->y) + inSurface.y() - 300);
+    // The pointer comes from the mouse's own events, over the surface and
+    // over the LOMCE corner that lies on it.
+    const QPoint inSurface(600, 200);
+    const QPoint inCorner(40, 280);
+    for (const QPoint at : {inSurface, inCorner}) {
+        QTest::mouseMove(form.windowHandle(), form.DXDraw->mapTo(&form, at));
+        QCoreApplication::processEvents();
+        form.frame();
+        QCOMPARE(g.cursorWorldX(), maze::roundEven(g.pupil()->x) + at.x() - 476);
+        QCOMPARE(g.cursorWorldY(), maze::roundEven(g.pupil()->y) + at.y() - 300);
+    }
 }
 
 void TestMazeScreen::doorOpensItsSectionAndShowingAgainRestarts()
@@ -414,6 +419,71 @@ void TestMazeScreen::restingGameSleepsThroughQuietFrames()
     paced.frameTimerEvent();
     QCOMPARE(paced.framesPerWake(), 1);   // walking: every frame
     QCOMPARE(paced.DXDraw->takeShownArea(), QRect(0, 0, 1024, 768));
+}
+
+// A walk with rests in between: the game paced by its timer, sleeping
+// through quiet frames and stepping through them on waking, is where the
+// game running every frame is, frame for frame.
+void TestMazeScreen::walkWithRestsKeepsEveryPosition()
+{
+    struct Step
+    {
+        int frame;      // the click comes at the first wake at or after this frame
+        QPoint at;
+    };
+    const QList<Step> walk = {{30, {150, 384}}, {160, {850, 384}}, {320, {512, 150}},
+                              {480, {300, 650}}, {640, {900, 200}}};
+    const int frames = 800;
+    struct Seen
+    {
+        double x, y;
+        QString picture;
+        bool dotOn;
+        bool operator==(const Seen &) const = default;
+    };
+
+    // Paced: the timer's events, each running as many frames as it slept.
+    MazeScreenFixture fp;
+    Tform9 paced(fp.context);
+    paced.setMouseSource([] { return QPoint(512, 384); });
+    paced.show();
+    paced.game()->introWalk = false;
+    QMap<int, Seen> seenPaced;
+    QList<QPair<int, QPoint>> clicks;   // the frame each click came before
+    int done = 0, next = 0, slept = 0;
+    while (done < frames) {
+        if (next < walk.size() && done >= walk[next].frame) {
+            clicks.append({done, walk[next].at});
+            emit paced.DXDraw->clicked(walk[next++].at);
+        }
+        slept += paced.framesPerWake() > 1;
+        done += paced.framesPerWake();
+        paced.frameTimerEvent();
+        const MazeGame &g = *paced.game();
+        seenPaced.insert(done, {g.pupil()->x, g.pupil()->y, g.pupil()->pictureName(),
+                                   g.find(QStringLiteral("diana")) != nullptr});
+    }
+    QVERIFY2(slept > 10, "the game rested between the clicks");
+
+    // Every frame, with the clicks before the same frames.
+    MazeScreenFixture fe;
+    Tform9 everyFrame(fe.context);
+    everyFrame.setMouseSource([] { return QPoint(512, 384); });
+    everyFrame.show();
+    everyFrame.game()->introWalk = false;
+    int c = 0;
+    for (int n = 0; n < done; ++n) {
+        if (c < clicks.size() && clicks[c].first == n)
+            emit everyFrame.DXDraw->clicked(clicks[c++].second);
+        everyFrame.frame();
+        if (seenPaced.contains(n + 1)) {
+            const MazeGame &g = *everyFrame.game();
+            const Seen seen{g.pupil()->x, g.pupil()->y, g.pupil()->pictureName(),
+                                   g.find(QStringLiteral("diana")) != nullptr};
+            QVERIFY2(seen == seenPaced.value(n + 1), qPrintable(QStringLiteral("frame %1").arg(n + 1)));
+        }
+    }
+    QCOMPARE(c, clicks.size());
 }
 
 QTEST_MAIN(TestMazeScreen)

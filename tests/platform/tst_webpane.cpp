@@ -1,21 +1,23 @@
-// The real web module, under a real X display (xvfb-run): pages served here
-// on 127.0.0.1 load, and a page that cannot load gives the notice in time.
+// The real web viewer, under a real X display (xvfb-run): pages served here
+// on 127.0.0.1 load in the pane, every navigation that cannot load gives the
+// notice in time, links that are not web pages do nothing, and the web engine
+// stays out of this process and ends with the pane.
 
-#include "platform/webenginesetup.h"
 #include "platform/webpaneloader.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 #include <unistd.h>
 
 namespace {
-
-bool sandboxVariableWasSet = false;
 
 // Answers every request with `body`, or never answers when `silent`.
 class PageServer : public QObject
@@ -62,6 +64,25 @@ quint16 closedPort()
     return port;
 }
 
+// The web viewers this process started that still run.
+int viewersRunning()
+{
+    int n = 0;
+    const QString self = QString::number(getpid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (comm) state ppid ...
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (line.contains("(tramvel_web)") && rest.size() > 1 && rest.at(1) == self.toLatin1())
+            ++n;
+    }
+    return n;
+}
+
 } // namespace
 
 class TestWebPane : public QObject
@@ -69,17 +90,18 @@ class TestWebPane : public QObject
     Q_OBJECT
 
 private slots:
-    void startPreparation();
-    void moduleThatCannotLoad_data();
-    void moduleThatCannotLoad();
-    void localPageLoads();
+    void viewerThatCannotStart_data();
+    void viewerThatCannotStart();
+    void localPageLoadsOutsideThisProcess();
     void closedPortGivesTheNotice();
     void silentServerGivesTheNoticeAfterTheTimeout();
+    void linksThatAreNotWebPagesDoNothing();
+    void everyNavigationHasTheTimeLimit();
 
 private:
     std::unique_ptr<WebPane> makePane(QWidget &window)
     {
-        std::unique_ptr<WebPane> pane = webpaneloader::create(&window, QStringLiteral(TRAMVEL_WEB_MODULE_PATH));
+        std::unique_ptr<WebPane> pane = webpaneloader::create(&window, QStringLiteral(TRAMVEL_WEB_VIEWER_PATH));
         if (pane)
             pane->widget()->setGeometry(0, 0, 800, 600);
         window.resize(800, 600);
@@ -88,54 +110,63 @@ private:
     }
 };
 
-void TestWebPane::startPreparation()
-{
-    QVERIFY(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
-    if (geteuid() == 0 && !sandboxVariableWasSet)
-        QCOMPARE(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), QByteArray("1"));
-    else if (!sandboxVariableWasSet)
-        QVERIFY(!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
-}
-
-void TestWebPane::moduleThatCannotLoad_data()
+void TestWebPane::viewerThatCannotStart_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("missing") << QStringLiteral("/nonexistent/libtramvel_web.so")
-                             << QStringLiteral("/nonexistent/libtramvel_web.so is missing");
-    QTest::newRow("relative") << QStringLiteral("libtramvel_web.so")
-                              << QStringLiteral("libtramvel_web.so is not an absolute path");
-    QTest::newRow("another module") << QStringLiteral(TRAMVEL_SOUND_MODULE_PATH)
-                                    << QStringLiteral(TRAMVEL_SOUND_MODULE_PATH " is not this program's web module");
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/tramvel_web")
+                             << QStringLiteral("/nonexistent/tramvel_web is missing");
+    QTest::newRow("relative") << QStringLiteral("tramvel_web") << QStringLiteral("tramvel_web is not an absolute path");
+    QTest::newRow("not a program") << QStringLiteral("{plain}") << QStringLiteral("{plain} is not a program");
 }
 
-void TestWebPane::moduleThatCannotLoad()
+void TestWebPane::viewerThatCannotStart()
 {
     QFETCH(QString, path);
     QFETCH(QString, problem);
+    QTemporaryDir folder;
+    const QString plain = folder.filePath(QStringLiteral("tramvel_web"));
+    QFile file(plain);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    path.replace(QStringLiteral("{plain}"), plain);
+    problem.replace(QStringLiteral("{plain}"), plain);
     QWidget window;
     QVERIFY(!webpaneloader::create(&window, path));
     QCOMPARE(webpaneloader::problem(), problem);
-    // Asked again: the same answer, without another attempt.
-    QVERIFY(!webpaneloader::create(&window, path));
 }
 
-void TestWebPane::localPageLoads()
+void TestWebPane::localPageLoadsOutsideThisProcess()
 {
     PageServer server("<!DOCTYPE html><html><head><title>Becas</title></head><body>Becas</body></html>");
-    QWidget window;
-    std::unique_ptr<WebPane> pane = makePane(window);
-    QVERIFY2(pane, qPrintable(webpaneloader::problem()));
+    {
+        QWidget window;
+        std::unique_ptr<WebPane> pane = makePane(window);
+        QVERIFY2(pane, qPrintable(webpaneloader::problem()));
 
-    const QUrl url(QStringLiteral("http://127.0.0.1:%1/eltramvel/static.php?page=BecasUniversitarias&usu=IES%20A")
-                       .arg(server.port()));
-    pane->navigate(url);
-    pane->focus();
-    QTRY_COMPARE_WITH_TIMEOUT(pane->title(), QStringLiteral("Becas"), 20000);
-    QVERIFY(server.request().startsWith(
-        "GET /eltramvel/static.php?page=BecasUniversitarias&usu=IES%20A HTTP/1.1"));
-    QVERIFY(!pane->noticeShown());
-    QCOMPARE(pane->address(), url);
+        const QUrl url(QStringLiteral("http://127.0.0.1:%1/eltramvel/static.php?page=BecasUniversitarias&usu=IES%20A")
+                           .arg(server.port()));
+        pane->navigate(url);
+        pane->focus();
+        QTRY_COMPARE_WITH_TIMEOUT(pane->title(), QStringLiteral("Becas"), 20000);
+        QVERIFY(server.request().startsWith(
+            "GET /eltramvel/static.php?page=BecasUniversitarias&usu=IES%20A HTTP/1.1"));
+        QVERIFY(!pane->noticeShown());
+        QCOMPARE(pane->address(), url);
+        // The viewer's window sits in the pane, on the screen.
+        QTRY_VERIFY(!pane->widget()->findChildren<QWidget *>().isEmpty());
+        QVERIFY(pane->widget()->findChildren<QWidget *>().first()->isVisible());
+
+        // This process has neither the engine nor what it needs from Qt.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.contains("libQt6WebEngineCore"));
+        QVERIFY(!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+        QCOMPARE(viewersRunning(), 1);
+    }
+    // The viewer ends with its pane.
+    QTRY_COMPARE_WITH_TIMEOUT(viewersRunning(), 0, 10000);
 }
 
 void TestWebPane::closedPortGivesTheNotice()
@@ -171,13 +202,66 @@ void TestWebPane::silentServerGivesTheNoticeAfterTheTimeout()
     QVERIFY(!server.request().isEmpty());
 }
 
-int main(int argc, char **argv)
+void TestWebPane::linksThatAreNotWebPagesDoNothing()
 {
-    sandboxVariableWasSet = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
-    prepareWebEngine();
-    QApplication app(argc, argv);
-    TestWebPane test;
-    return QTest::qExec(&test, argc, argv);
+    // The page follows its own links once loaded; a link that ran would
+    // leave its mark in the title, one that is refused leaves "quieto".
+    const struct
+    {
+        const char *name;
+        const char *href;
+    } links[] = {
+        {"script", "javascript:document.title='ejecutado'"},
+        {"script in capitals", " JavaScript:document.title='ejecutado'"},
+        {"file", "file:///etc/passwd"},
+    };
+    for (const auto &link : links) {
+        PageServer server(QByteArrayLiteral("<!DOCTYPE html><html><head><title>Inicio</title></head><body>"
+                                            "<a id=\"l\" href=\"")
+                          + link.href
+                          + QByteArrayLiteral("\"><span id=\"s\">enlace</span></a><script>"
+                                              "window.onload = function () {"
+                                              "  document.getElementById('s').click();"
+                                              "  setTimeout(function () {"
+                                              "    if (document.title === 'Inicio') document.title = 'quieto';"
+                                              "  }, 500);"
+                                              "};</script></body></html>"));
+        QWidget window;
+        std::unique_ptr<WebPane> pane = makePane(window);
+        QVERIFY2(pane, qPrintable(webpaneloader::problem()));
+        const QUrl url(QStringLiteral("http://127.0.0.1:%1/").arg(server.port()));
+        pane->navigate(url);
+        QTRY_VERIFY2_WITH_TIMEOUT(pane->title() == QLatin1String("quieto") || pane->title() == QLatin1String("ejecutado"),
+                                  link.name, 20000);
+        QVERIFY2(pane->title() == QLatin1String("quieto"), link.name);
+        QCOMPARE(pane->address(), url);
+        QVERIFY(!pane->noticeShown());
+    }
 }
 
+void TestWebPane::everyNavigationHasTheTimeLimit()
+{
+    // A loaded page sends the pupil on to a server that never answers.
+    PageServer silent(QByteArray(), true);
+    const QByteArray target = "http://127.0.0.1:" + QByteArray::number(silent.port()) + "/siguiente";
+    PageServer server("<!DOCTYPE html><html><head><title>Inicio</title></head><body>"
+                      "<a id=\"l\" href=\"" + target + "\">siguiente</a><script>"
+                      "window.onload = function () { document.getElementById('l').click(); };"
+                      "</script></body></html>");
+    QWidget window;
+    std::unique_ptr<WebPane> pane = makePane(window);
+    QVERIFY2(pane, qPrintable(webpaneloader::problem()));
+    pane->setLoadTimeout(1500);
+    pane->navigate(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.port())));
+    QTRY_VERIFY_WITH_TIMEOUT(!silent.request().isEmpty(), 20000);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pane->noticeShown(), 20000);
+    QVERIFY(clock.elapsed() < WebPane::DefaultLoadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pane->title(), QStringLiteral("Aviso"), 20000);
+    // The notice names the link's address, not the first page's.
+    QCOMPARE(pane->address(), QUrl(QString::fromLatin1(target)));
+}
+
+QTEST_MAIN(TestWebPane)
 #include "tst_webpane.moc"

@@ -303,6 +303,11 @@ NavigationState &Tour::flags()
     return m_world->flags;
 }
 
+GuideSettings &Tour::settings()
+{
+    return m_world->settings;
+}
+
 QStringList Tour::pdfFiles() const { return m_world->pdfs; }
 
 void Tour::answerYes(bool yes) { m_world->dialogs.yes = yes; }

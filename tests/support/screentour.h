@@ -22,6 +22,7 @@
 class QWidget;
 class QListWidget;
 struct NavigationState;
+struct GuideSettings;
 struct TourWorld;
 
 class Tour
@@ -60,6 +61,8 @@ public:
     void answerYes(bool yes);
     // The navigation flags the screens of the tour share.
     NavigationState &flags();
+    // The settings the screens of the tour read.
+    GuideSettings &settings();
 
 private:
     std::unique_ptr<TourWorld> m_world;

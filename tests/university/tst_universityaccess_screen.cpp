@@ -216,6 +216,14 @@ void TestUniversityAccessScreen::informationPage()
     for (int i = 0; i < 3; ++i)
         screen.TimermueveTimer();
     QCOMPARE(part<QLabel>(screen, "Labelinfo")->text(), start.mid(3) + start.left(3));
+
+    // Closing the window ends the pane (and the viewer behind it); the next
+    // page makes a new one.
+    QTest::mouseClick(part<QPushButton>(screen, "ButtonRetroN"), Qt::LeftButton);
+    QVERIFY(!screen.webPane());
+    screen.ShowInfoPage(1);
+    QCOMPARE(f.panesMade, 2);
+    QVERIFY(screen.webPane());
 }
 
 void TestUniversityAccessScreen::informationWithoutServerOrModule()

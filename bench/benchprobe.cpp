@@ -1,0 +1,199 @@
+// benchprobe: a small library the benchmarks load into the guide's real
+// program (LD_PRELOAD), so that they measure the program a pupil starts,
+// built as it is, with nothing of the benchmark compiled into it. It starts
+// with the application object and does what TRAMVEL_PROBE says:
+//   paint          on the first paint of a shown 1024x768 window (the home
+//                  screen; the splash is smaller): one line
+//                  "first <ns> <rss kB>" (the monotonic clock, and the
+//                  resident size then); after two more seconds at rest,
+//                  "menu <rss kB>"; then the program ends.
+//   maze:<s>       the same first paint (of the maze, the home screen when it
+//                  is switched on), then 8 s for the game's introduction,
+//                  then the process's CPU over <s> seconds at rest and over
+//                  <s> seconds walking (the pointer moved and clicks to the
+//                  left and right of the hall, held a while):
+//                  "maze <rest %> <walking %> <rss kB>"; then the program ends.
+// Lines go to the file descriptor TRAMVEL_PROBE_FD (default 1).
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <functional>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+long long monotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+double cpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+long residentKb()
+{
+    long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void say(const std::string &line)
+{
+    const char *fdText = std::getenv("TRAMVEL_PROBE_FD");
+    const int fd = fdText ? std::atoi(fdText) : 1;
+    const std::string text = line + "\n";
+    if (::write(fd, text.data(), text.size()) < 0)
+        std::perror("benchprobe");
+}
+
+void runFor(int ms, const std::function<void()> &then)
+{
+    QTimer::singleShot(ms, qApp, then);
+}
+
+class Probe : public QObject
+{
+public:
+    explicit Probe(QString mode) : m_mode(std::move(mode)) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QWidget *window = static_cast<QWidget *>(watched)->window();
+            if (window->isVisible() && window->size() == QSize(1024, 768)) {
+                m_seen = true;
+                m_window = window;
+                // Runs after the whole window has been painted and flushed.
+                QTimer::singleShot(0, this, [this] { painted(); });
+            }
+        }
+        return false;
+    }
+
+private:
+    void painted()
+    {
+        say("first " + std::to_string(monotonicNs()) + " " + std::to_string(residentKb()));
+        if (m_mode.startsWith(QLatin1String("maze:"))) {
+            maze(m_mode.mid(5).toInt());
+            return;
+        }
+        runFor(2000, [] {
+            say("menu " + std::to_string(residentKb()));
+            QCoreApplication::exit(0);
+        });
+    }
+
+    // The pointer moved to `at` of the window, as the mouse moves it.
+    void moveTo(QPoint at)
+    {
+        if (!m_window)
+            return;
+        QCursor::setPos(m_window->mapToGlobal(at));
+    }
+
+    void clickAt(QPoint at)
+    {
+        if (!m_window)
+            return;
+        QWidget *target = m_window->childAt(at);
+        if (!target)
+            target = m_window;
+        const QPointF local = target->mapFrom(m_window.data(), at);
+        const QPointF global = m_window->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QCoreApplication::sendEvent(target, &release);
+    }
+
+    void maze(int seconds)
+    {
+        const int ms = qMax(1, seconds) * 1000;
+        moveTo(QPoint(512, 700));
+        runFor(8000, [this, ms] {
+            const double start = cpuSeconds();
+            QElapsedTimer wall;
+            wall.start();
+            runFor(ms, [this, ms, start, wall] {
+                const double rest = (cpuSeconds() - start) / (wall.nsecsElapsed() / 1e9);
+                walk(ms, rest);
+            });
+        });
+    }
+
+    void walk(int ms, double rest)
+    {
+        m_walkStart = cpuSeconds();
+        m_walkWall.start();
+        m_rest = rest;
+        m_walkMs = ms;
+        m_step = 0;
+        walkStep();
+    }
+
+    void walkStep()
+    {
+        if (m_walkWall.elapsed() >= m_walkMs) {
+            const double walking = (cpuSeconds() - m_walkStart) / (m_walkWall.nsecsElapsed() / 1e9);
+            char line[128];
+            std::snprintf(line, sizeof line, "maze %.2f %.2f %ld", 100 * m_rest, 100 * walking, residentKb());
+            say(line);
+            QCoreApplication::exit(0);
+            return;
+        }
+        // To and fro along the hall, the pointer moving on its way there.
+        const QPoint target = (m_step++ % 2) ? QPoint(700, 420) : QPoint(330, 420);
+        for (int i = 1; i <= 4; ++i)
+            moveTo(QPoint(512 + (target.x() - 512) * i / 4, 384 + (target.y() - 384) * i / 4));
+        clickAt(target);
+        runFor(700, [this] { walkStep(); });
+    }
+
+    QString m_mode;
+    bool m_seen = false;
+    QPointer<QWidget> m_window;
+    double m_rest = 0;
+    double m_walkStart = 0;
+    QElapsedTimer m_walkWall;
+    int m_walkMs = 0;
+    int m_step = 0;
+};
+
+void install()
+{
+    // Programs the guide starts (xrandr, the sound or web helpers) run
+    // without the probe.
+    unsetenv("LD_PRELOAD");
+    const QString mode = qEnvironmentVariable("TRAMVEL_PROBE");
+    if (mode.isEmpty() || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    new Probe(mode);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(install)

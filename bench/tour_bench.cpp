@@ -1,0 +1,253 @@
+// tour_bench: every screen and sub-state of the gallery's tour
+// (tests/support/tourstops.cpp) on the installed data, each left still for
+// a few seconds with the event loop running: the CPU each takes at rest, the
+// heap's peak over the whole tour and the resident memory after it.
+//   tour_bench [--seconds N] [--x11] [--web] [installation folder]
+// --x11 runs it on an X display of its own (Xvfb) instead of offscreen.
+// --web adds the information page of the university-access window on a
+// page served here (127.0.0.1) with its running text: the CPU of the guide
+// and of its web viewer at rest, the resident memory with the page open,
+// and whether the viewer has ended once the window is closed.
+
+#include "benchspawn.h"
+#include "support/screentour.h"
+
+#include "screenkit/screennames.h"
+#include "store/guidesettings.h"
+#include "university/universityaccessscreen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <malloc.h>
+
+namespace {
+
+double cpuSeconds(pid_t pid = 0)
+{
+    if (pid == 0) {
+        timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return ts.tv_sec + ts.tv_nsec / 1e9;
+    }
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    // utime and stime: fields 14 and 15, the 12th and 13th after the name.
+    return f.size() > 12 ? (f[11].toDouble() + f[12].toDouble()) / sysconf(_SC_CLK_TCK) : 0;
+}
+
+// The processes below this one (the web viewer and the engine's helpers).
+QList<pid_t> descendants()
+{
+    QMap<pid_t, pid_t> parent;
+    for (const QString &name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const pid_t pid = name.toInt(&ok);
+        if (!ok)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (f.size() > 1)
+            parent.insert(pid, f[1].toInt());
+    }
+    QList<pid_t> found;
+    QList<pid_t> look = {getpid()};
+    while (!look.isEmpty()) {
+        const pid_t p = look.takeFirst();
+        for (auto it = parent.cbegin(); it != parent.cend(); ++it) {
+            if (it.value() == p) {
+                found.append(it.key());
+                look.append(it.key());
+            }
+        }
+    }
+    return found;
+}
+
+double residentMb(pid_t pid = 0)
+{
+    QFile statm(pid ? QStringLiteral("/proc/%1/statm").arg(pid) : QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> f = statm.readAll().split(' ');
+    return f.size() > 1 ? f[1].toDouble() * sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0) : 0;
+}
+
+double heapPeakMb = 0;
+
+void sampleHeap()
+{
+    const struct mallinfo2 m = mallinfo2();
+    heapPeakMb = std::max(heapPeakMb, double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0));
+}
+
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Serves one page with a title to every request.
+class PageServer : public QObject
+{
+public:
+    PageServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    socket->readAll();
+                    const QByteArray body = "<!DOCTYPE html><html><head><title>Selectividad</title></head>"
+                                            "<body><h1>Selectividad</h1><p>Una p&aacute;gina quieta.</p></body></html>";
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n"
+                                  "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+
+private:
+    QTcpServer m_server;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    int seconds = 3;
+    bool x11 = false;
+    bool web = false;
+    QString guide = QStringLiteral(TRAMVEL_INSTALL_DIR);
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a = argv[i];
+        if (a == "--seconds" && i + 1 < argc)
+            seconds = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--x11")
+            x11 = true;
+        else if (a == "--web")
+            web = true;
+        else
+            guide = QString::fromLocal8Bit(a);
+    }
+    std::unique_ptr<bench::XServer> xserver;
+    if (x11) {
+        xserver = std::make_unique<bench::XServer>();
+        if (xserver->display().empty()) {
+            std::fprintf(stderr, "tour_bench: Xvfb did not start\n");
+            return 2;
+        }
+        qputenv("DISPLAY", xserver->display().c_str());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    if (!QDir::setCurrent(guide)) {
+        std::fprintf(stderr, "tour_bench: cannot enter %s\n", qPrintable(guide));
+        return 2;
+    }
+    QTimer heapSampler;
+    QObject::connect(&heapSampler, &QTimer::timeout, &sampleHeap);
+    heapSampler.start(20);
+
+    std::printf("platform: %s; each state still for %d s\n", qPrintable(QGuiApplication::platformName()), seconds);
+    Tour tour(QDir::currentPath(), QString());
+    if (!tour.error().isEmpty()) {
+        std::printf("tour_bench: the guide did not load: %s\n", qPrintable(tour.error()));
+        return 1;
+    }
+    sampleHeap();
+    std::printf("%-52s %12s\n", "state", "CPU at rest");
+    int over = 0;
+    double worst = 0;
+    for (const TourStop &stop : tourStops()) {
+        if (!tour.open(stop.screen))
+            continue;
+        stop.reach(tour);
+        sampleHeap();
+        runFor(300);   // what the reach left running settles
+        const double start = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        runFor(seconds * 1000);
+        const double share = 100 * (cpuSeconds() - start) / (wall.nsecsElapsed() / 1e9);
+        worst = std::max(worst, share);
+        over += share > 1.0;
+        std::printf("%-52s %8.2f %%%s\n", qPrintable(stop.screen + QLatin1Char('-') + stop.state), share,
+                    share > 1.0 ? "  over 1 %" : "");
+        std::fflush(stdout);
+    }
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+    runFor(500);
+    sampleHeap();
+    std::printf("\nstates over 1 %% of a core: %d (the most: %.2f %%)\n", over, worst);
+    std::printf("heap peak over the tour (sampled every 20 ms): %.1f MB\n", heapPeakMb);
+    std::printf("resident after the tour: %.1f MB\n", residentMb());
+
+    if (web) {
+        PageServer server;
+        tour.settings().InfoHost = QStringLiteral("127.0.0.1:%1").arg(server.port());
+        tour.open(screens::Degrees);
+        auto *access = qobject_cast<TForm6 *>(tour.screenNamed(screens::UniversityAccess));
+        if (!access) {
+            std::printf("tour_bench: no university-access window\n");
+            return 1;
+        }
+        access->ShowInfoPage(0);
+        for (int waited = 0; waited < 30000 && (!access->webPane() || access->webPane()->title() != QLatin1String("Selectividad"));
+             waited += 100)
+            runFor(100);
+        const bool loaded = access->webPane() && access->webPane()->title() == QLatin1String("Selectividad");
+        runFor(1000);
+        const QList<pid_t> viewer = descendants();
+        auto viewerCpu = [&viewer] {
+            double sum = 0;
+            for (pid_t p : viewer)
+                sum += cpuSeconds(p);
+            return sum;
+        };
+        const double start = cpuSeconds();
+        const double startViewer = viewerCpu();
+        QElapsedTimer wall;
+        wall.start();
+        runFor(seconds * 1000 * 2);
+        const double elapsed = wall.nsecsElapsed() / 1e9;
+        double viewerRss = 0;
+        for (pid_t p : viewer)
+            viewerRss += residentMb(p);
+        std::printf("\ninformation page (%s, marquee %s):\n", loaded ? "page loaded" : "page NOT loaded",
+                    access->marqueeTimer()->isActive() ? "running" : "stopped");
+        std::printf("  guide at rest: %.2f %%; web viewer's %lld processes at rest: %.2f %%\n",
+                    100 * (cpuSeconds() - start) / elapsed, static_cast<long long>(viewer.size()),
+                    100 * (viewerCpu() - startViewer) / elapsed);
+        std::printf("  resident with the page open: guide %.1f MB, viewer processes %.1f MB\n", residentMb(),
+                    viewerRss);
+        access->ButtonRetroNMouseUp();
+        int left = 1;
+        for (int waited = 0; waited < 10000 && left > 0; waited += 100) {
+            runFor(100);
+            left = int(descendants().size());
+        }
+        std::printf("  after the window closed: guide %.1f MB, %d viewer processes left\n", residentMb(), left);
+    }
+    return 0;
+}
