@@ -528,6 +528,8 @@ void TForm1::render()
     ListSel->setCursor(m.listCursor == degrees::ListCursor::No     ? Qt::ForbiddenCursor
                        : m.listCursor == degrees::ListCursor::Hand ? Qt::PointingHandCursor
                                                                    : Qt::ArrowCursor);
+    // The balloons read the hint text itself, so it is there only while it may show.
+    ListSel->setToolTip(ListSelHintShown() ? QStringLiteral("Clic~Clic - ") + text(173) : QString());
     if (m_shownGrid != m.grid) {
         GridNotas->clearContents();
         GridNotas->setRowCount(int(m.grid.size()));
