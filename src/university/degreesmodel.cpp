@@ -689,6 +689,7 @@ void DegreesModel::menunuevo1Click()
     setShown("listgrados", false);
     setShown("Tree", false);
     comboText = m_store.text(373);
+    m_comboCleared = true;
     comboItems = {m_store.text(375), m_store.text(374), m_store.text(377), m_store.text(376), m_store.text(372)};
     branchRows.clear();
     for (int b = 1; b <= 5; ++b)

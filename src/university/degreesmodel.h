@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 
 struct DataStore;
 struct GuideSettings;
@@ -215,6 +216,9 @@ public:
 
     // What the widget carries out after a handler, in order.
     QStringList takeWipes();
+    // Whether the view was opened again since the last call: the grouping
+    // combo then shows its prompt, no grouping chosen.
+    bool takeComboCleared() { return std::exchange(m_comboCleared, false); }
     QList<StarMap> takeStarMapCommands();
 
     // --- Menu --------------------------------------------------------------
@@ -261,5 +265,6 @@ private:
     const GuideSettings &m_settings;
     NavigationState &m_flags;
     QStringList m_wipes;
+    bool m_comboCleared = false;
     QList<StarMap> m_starMap;
 };
