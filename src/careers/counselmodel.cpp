@@ -514,10 +514,11 @@ CounselModel::ReportOutcome CounselModel::ImpResulClick(Dialogs &dialogs, PrintS
     ShowCounselHelp(17);
     if (!print.lastOutputFile().isEmpty()) {
         // No printer: the report is in the PDF files just saved, not in a tray.
-        setHelpLines({QString(), QStringLiteral("Tu informe se ha guardado"),
-                      QStringLiteral("como PDF en la carpeta que"), QStringLiteral("has elegido. Imprímelo y"),
-                      QStringLiteral("coméntalo con tu familia"), QStringLiteral("y con tu tutor o tutora."),
-                      QString(), QString()});
+        // Short lines: each fits the panel's line of 188 pixels.
+        setHelpLines({QString(), QStringLiteral("Tu informe se ha"), QStringLiteral("guardado como PDF en"),
+                      QStringLiteral("la carpeta que has"), QStringLiteral("elegido. Imprímelo y"),
+                      QStringLiteral("coméntalo con tu"), QStringLiteral("familia y con tu tutor"),
+                      QStringLiteral("o tutora.")});
     }
     return ReportOutcome::Printed;
 }

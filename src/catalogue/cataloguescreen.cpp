@@ -34,7 +34,13 @@ class DetailPane : public QTextEdit
 {
 public:
     using QTextEdit::QTextEdit;
-    void setBottomStrip(int height) { setViewportMargins(0, 0, 0, height); }
+    void setBottomStrip(int height)
+    {
+        setViewportMargins(0, 0, 0, height);
+        // The strip is the pane's own: painted, so nothing below shows through.
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+    }
 };
 
 // Design rectangles of the five lists and the top-left corners of their headings.

@@ -796,6 +796,10 @@ ClickResult MazeGame::click(QPoint mouse)
     if (overMagnifier || overMinimap)
         return ClickResult::ZoomOutAndLeave;
 
+    // A new target ends an entry that was not made: the row's flag goes, so
+    // the mask is aligned on the upper wall again (the door stays chosen).
+    middleRowChosen = upperRowChosen = false;
+
     ImageSprite &p = *m_pupil;
     targetX = mouse.x() + m_pupilX - 512;
     targetY = mouse.y() + m_pupilY - 384;
@@ -872,6 +876,35 @@ void MazeGame::doubleClick()
             continue;
         doors[i].chosen = true;
         (table[i].middleRow ? middleRowChosen : upperRowChosen) = true;
+    }
+    walkIntoOpening();
+}
+
+// The pupil goes through a door only with his X strictly inside its opening
+// (the door's X to its X + width - 50). A double-click on the door's edge
+// would stop him outside it, so his target moves inside, a quarter of the
+// opening from its edges: he stops within about 10 pixels of the target's
+// X - 10, whichever way he walks.
+void MazeGame::walkIntoOpening()
+{
+    const auto &table = doorTable();
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (!doors[i].chosen)
+            continue;
+        const ImageSprite *door = m_doors[i];
+        const int left = int(std::ceil(door->x));
+        const int right = int(std::floor(door->x + door->width)) - 50;
+        const int margin = (right - left) / 4;
+        if (margin < 1)
+            return;
+        const int stop = std::clamp(targetX - 10, left + margin, right - margin);
+        targetX = stop + 10;
+        const bool inside = door->x < m_pupilX && m_pupilX < door->x + door->width - 50;
+        if (!inside && m_pupilX != stop) {
+            walk.right = m_pupilX < stop;
+            walk.left = !walk.right;
+        }
+        return;
     }
 }
 

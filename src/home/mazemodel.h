@@ -215,6 +215,7 @@ private:
     void walkStep(int moveUnits);
     void setPupilPicture(const QString &name);
     void doorRules();
+    void walkIntoOpening();
     void placeMinimap();
     void placeBubble();
     void ringDied(RingSprite *ring);

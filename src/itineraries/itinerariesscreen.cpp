@@ -686,6 +686,10 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         render();
         return false;
     }
+    // The strip takes the press itself: passed on, it would reach the form,
+    // whose click closes the popup and the strip before the release comes.
+    if (watched == botContextual && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick))
+        return true;
     if (watched == botContextual && type == QEvent::MouseButtonRelease) {
         takeOpenerState();
         m_model->botContextualMouseUp();

@@ -15,38 +15,12 @@
 #include "store/stringhelpers.h"
 #include "university/degreeanimationpanel.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 using degrees::ListCursor;
-
-namespace {
-
-// Lets ListSel's hint through only while `shown` says so.
-class HintGate : public QObject
-{
-public:
-    HintGate(std::function<bool()> shown, QObject *parent) : QObject(parent), m_shown(std::move(shown)) { }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ToolTip && !m_shown()) {
-            QToolTip::hideText();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<bool()> m_shown;
-};
-
-} // namespace
 
 void TForm1::connectArtsAndOtherStudies()
 {
@@ -58,9 +32,6 @@ void TForm1::connectArtsAndOtherStudies()
     onClick(u"BotArtesLug"_s, &TForm1::BotArtesLugClick);
     connect(ListSel, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { ListSelDblClick(ListSel->row(item)); });
-    auto *gate = new HintGate([this] { return ListSelHintShown(); }, ListSel);
-    ListSel->installEventFilter(gate);
-    ListSel->viewport()->installEventFilter(gate);
 }
 
 QDir TForm1::programFolder() const

@@ -337,15 +337,21 @@ PrintJob universityPrintJob(const DataStore &store, int university, const QList<
     return job;
 }
 
-bool openUniversitySite(const DataStore &store, int university, ShellOpener &shell)
+QUrl universitySiteUrl(const DataStore &store, int university)
 {
     const QString address = store.PlaceWebAddresses.at(university).trimmed();
     if (address.isEmpty())
-        return false;
+        return {};
     const QUrl url = webAddressUrl(QStringLiteral("http://www.") + address);
     if (!url.isValid() || url.host().isEmpty())
-        return false;
-    return shell.openUrl(url);
+        return {};
+    return url;
+}
+
+bool openUniversitySite(const DataStore &store, int university, ShellOpener &shell)
+{
+    const QUrl url = universitySiteUrl(store, university);
+    return url.isValid() && shell.openUrl(url);
 }
 
 // --- Double degrees -----------------------------------------------------------

@@ -133,8 +133,10 @@ QList<GridRow> universityGrid(const DataStore &store, int university);
 // 50, then the grade); headings bold; fixed pitch, size 10.
 PrintJob universityPrintJob(const DataStore &store, int university, const QList<GridRow> &grid);
 
-// Opens "http://www." + the university's web address; nothing for a blank
-// address or one that makes no valid web address. True when opened.
+// "http://www." + the university's web address; an invalid URL for a blank
+// address or one that makes no valid web address.
+QUrl universitySiteUrl(const DataStore &store, int university);
+// Opens that address; nothing when there is none. True when opened.
 bool openUniversitySite(const DataStore &store, int university, ShellOpener &shell);
 
 // --- Double degrees -----------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "university/degreesscreen.h"
 
+#include "platform/dialogs.h"
 #include "platform/glasspanel.h"
 #include "platform/paneltransitions.h"
 #include "platform/richtextbox.h"
@@ -273,8 +274,14 @@ void TForm1::GridNotasDblClick(int row)
 
 void TForm1::BotIntUniClick()
 {
-    if (m_context.shell)
-        degreepages::openUniversitySite(m_store, m_selectedUniversity, *m_context.shell);
+    const QUrl address = degreepages::universitySiteUrl(m_store, m_selectedUniversity);
+    if (!address.isValid() || !m_context.shell)
+        return;
+    // With no browser to open it, the pupil is told, and given the address.
+    if (!m_context.shell->openUrl(address) && m_context.dialogs)
+        m_context.dialogs->inform(u"No se ha podido abrir la página %1 porque no hay un navegador disponible. "
+                                  u"Escriba esa dirección en su navegador."_s
+                                      .arg(address.host()));
 }
 
 // ---- Double degrees ------------------------------------------------------------
@@ -424,8 +431,10 @@ void TForm1::BotImprimirClick()
         return;
     }
     auto *list = qobject_cast<QListWidget *>(m_components.value(u"ListComunidad"_s));
+    // The row chosen last counts, also once back has hidden the list and
+    // left its grid and this button on show.
     const int row = list->currentRow();
-    if (row < 0 || list->isHidden())
+    if (row < 0)
         return;
     if (v.DoubleDegreesMode)
         showDoubleDegreesOf(row, true);

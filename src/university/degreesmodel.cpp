@@ -18,8 +18,10 @@ constexpr int MaxDegrees = 350;
 constexpr int Communities = 19;
 // University names of "lugar" are 35 characters wide; the grade follows.
 constexpr int PlaceNameWidth = 35;
-// A double-degree line: "+ " and the other degree's name take 45 characters.
+// A double-degree line: "+ ", the other degree's name in 45 characters,
+// then the grade in 4; the grid splits it after the name.
 constexpr int DoubleNameWidth = 45;
+constexpr int DoubleRowNameWidth = 2 + DoubleNameWidth;
 
 QString blanks(int n)
 {
@@ -79,7 +81,7 @@ QStringList doubleDegreeLines(const DataStore &store, int degree, int community)
                 lines.append(QStringLiteral("- ") + TrimRightSpaces(store.DoubleDegreeNames.at(b)));
                 headed = true;
             }
-            lines.append(fixedWidth(QStringLiteral("+ ") + store.DegreeNames.at(other), DoubleNameWidth)
+            lines.append(QStringLiteral("+ ") + fixedWidth(store.DegreeNames.at(other), DoubleNameWidth)
                          + fixedWidth(store.DoubleDegreeCutOffs.at(b, item), 4));
         };
         const int items = qBound(0, store.DoubleDegreeSlots.at(b).Count, DoubleDegreeSlot::MaxItems);
@@ -115,7 +117,7 @@ GridRow doubleDegreeRow(const QString &line)
 {
     if (line.startsWith(QLatin1Char('-')))
         return {line, QString()};
-    return {line.left(DoubleNameWidth), QLatin1Char(' ') + line.mid(DoubleNameWidth, 4)};
+    return {line.left(DoubleRowNameWidth), QLatin1Char(' ') + line.mid(DoubleRowNameWidth, 4)};
 }
 
 DoubleDegreesView doubleDegreesOfDegree(const DataStore &store, int degree)
@@ -691,6 +693,7 @@ void DegreesModel::menunuevo1Click()
     setShown("listgrados", false);
     setShown("Tree", false);
     comboText = m_store.text(373);
+    m_comboCleared = true;
     comboItems = {m_store.text(375), m_store.text(374), m_store.text(377), m_store.text(376), m_store.text(372)};
     branchRows.clear();
     for (int b = 1; b <= 5; ++b)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 
 struct DataStore;
 struct GuideSettings;
@@ -42,11 +43,11 @@ using Grid = QList<GridRow>;
 // The double degrees that pair `degree` with another one, for the "dobles"
 // blocks of `community` (0 = every block), in block and item order: before
 // a block's first line its header "- " + block name, then per item and side
-// "+ " + the other degree's name (padded and cut to 43) + the grade text.
+// "+ " + the other degree's name (padded and cut to 45) + the grade text.
 QStringList doubleDegreeLines(const DataStore &store, int degree, int community = 0);
 // The communities (1..19) that have a block offering such a pair.
 QSet<int> doubleDegreeCommunities(const DataStore &store, int degree);
-// A double-degree line as a grid row: the name part (45) and " " + grade.
+// A double-degree line as a grid row: "+ " and the name (47) and " " + grade.
 GridRow doubleDegreeRow(const QString &line);
 
 // What the double-degrees button shows for a degree: the grid and the
@@ -215,6 +216,9 @@ public:
 
     // What the widget carries out after a handler, in order.
     QStringList takeWipes();
+    // Whether the view was opened again since the last call: the grouping
+    // combo then shows its prompt, no grouping chosen.
+    bool takeComboCleared() { return std::exchange(m_comboCleared, false); }
     QList<StarMap> takeStarMapCommands();
 
     // --- Menu --------------------------------------------------------------
@@ -261,5 +265,6 @@ private:
     const GuideSettings &m_settings;
     NavigationState &m_flags;
     QStringList m_wipes;
+    bool m_comboCleared = false;
     QList<StarMap> m_starMap;
 };

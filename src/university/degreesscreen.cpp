@@ -122,11 +122,10 @@ void paintGridCell(QPainter &p, const QRect &r, const QModelIndex &index, const 
 
 void paintTreeRow(QPainter &p, const QRect &r, const QModelIndex &index, const QStyleOptionViewItem &option)
 {
-    QColor colour = Navy;
+    // Headings stay blue under the pointer; the other nodes turn red.
+    QColor colour = option.state & QStyle::State_MouseOver ? QColor(Qt::red) : Navy;
     if (index.model()->hasChildren(index) && index.parent().isValid() == false)
         colour = Qt::blue;
-    if (option.state & QStyle::State_MouseOver)
-        colour = Qt::red;
     const bool focus = option.state & QStyle::State_Selected;
     p.fillRect(r, focus ? QColor(0, 0, 128) : colours::Form);
     if (focus)
@@ -492,6 +491,10 @@ void TForm1::render()
         ComboAgru->setCurrentIndex(-1);
         m_shownComboItems = m.comboItems;
     }
+    if (m.takeComboCleared()) {
+        const QSignalBlocker blocker(ComboAgru);
+        ComboAgru->setCurrentIndex(-1);
+    }
     if (m_shownBranches != m.branchRows) {
         Listramas->clear();
         Listramas->addItems(m.branchRows);
@@ -519,6 +522,7 @@ void TForm1::render()
             item->setData(0, Qt::UserRole + 1, i);
         }
         m_shownTree = m.treeNodes;
+        m_selectedTreeNode = -1;
     }
     if (m_shownListLines != m.listLines) {
         ListSel->clear();
@@ -528,6 +532,8 @@ void TForm1::render()
     ListSel->setCursor(m.listCursor == degrees::ListCursor::No     ? Qt::ForbiddenCursor
                        : m.listCursor == degrees::ListCursor::Hand ? Qt::PointingHandCursor
                                                                    : Qt::ArrowCursor);
+    // The balloons read the hint text itself, so it is there only while it may show.
+    ListSel->setToolTip(ListSelHintShown() ? QStringLiteral("Clic~Clic - ") + text(173) : QString());
     if (m_shownGrid != m.grid) {
         GridNotas->clearContents();
         GridNotas->setRowCount(int(m.grid.size()));
@@ -623,20 +629,25 @@ void TForm1::ComboAgruChange(int index)
 {
     m_model->ComboAgruChange(index);
     render();
-    if (index == 0) {
-        // Reopened: the combo shows its prompt again.
-        const QSignalBlocker blocker(ComboAgru);
-        ComboAgru->setCurrentIndex(-1);
-    }
 }
 
 void TForm1::TreeClick(int node)
 {
     const int image = m_model->TreeClick(node);
     render();
-    for (QTreeWidgetItemIterator it(Tree); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole + 1).toInt() == node && image >= 0)
-            (*it)->setIcon(0, QIcon(QPixmap::fromImage(degreesImageList1().frame(image))));
+    // The selected image shows on the selected node only: the node clicked
+    // before takes its own image again.
+    const auto showImage = [this](int shown, int frame) {
+        for (QTreeWidgetItemIterator it(Tree); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole + 1).toInt() == shown)
+                (*it)->setIcon(0, QIcon(QPixmap::fromImage(degreesImageList1().frame(frame))));
+    };
+    const QList<degrees::TreeNode> &nodes = m_model->treeNodes;
+    if (m_selectedTreeNode != node && m_selectedTreeNode >= 0 && m_selectedTreeNode < nodes.size())
+        showImage(m_selectedTreeNode, nodes[m_selectedTreeNode].image);
+    m_selectedTreeNode = node;
+    if (image >= 0)
+        showImage(node, image);
 }
 
 void TForm1::TreeDblClick(int node)

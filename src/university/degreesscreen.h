@@ -200,6 +200,7 @@ private:
     QStringList m_shownBranches;
     QList<degrees::ListRow> m_shownDegreeRows;
     QList<degrees::TreeNode> m_shownTree;
+    int m_selectedTreeNode = -1;   // the node showing the selected image
     QStringList m_shownListLines;
     degrees::Grid m_shownGrid;
     QStringList m_shownComboItems;

@@ -48,7 +48,9 @@ void TForm7::buildWidgets()
     m_components.insert(QStringLiteral("MapaEstrellas"), MapaEstrellas);
     m_components.insert(QStringLiteral("PanelMapa"), MapaEstrellas->label());
     MapaEstrellas->move(0, 0);
+    // The hand over the whole map, sea and borders too.
     MapaEstrellas->setHandCursor(false);
+    MapaEstrellas->setCursor(Qt::PointingHandCursor);
     MapaEstrellas->setLabelOffset(0);
     MapaEstrellas->label()->setFont(screenkit::arial(8, true));
     connect(MapaEstrellas, &RegionMapView::clicked, this, [this](int community) {

@@ -306,6 +306,8 @@ void TForm6::showUniversities()
         rows.append({row.name, row.grade});
     fillGrid(listcalc, rows);
     listcalc->setVisible(m_model->universitiesShown());
+    // A new list starts at its first row, the scroll bar at the top with it.
+    listcalc->scrollToTop();
 }
 
 // --- Weighting page -------------------------------------------------------------

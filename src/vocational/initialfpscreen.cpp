@@ -484,6 +484,10 @@ void TFIniPro::leave()
 {
     TimerAyuda->stop();
     TimerAyu->stop();
+    // The heading's slide ends while the screen is away: opened again, the
+    // screen shows it at its place at once.
+    while (const std::optional<int> left = initialfp::slideTick(LabelAyu0->x()))
+        LabelAyu0->move(*left, LabelAyu0->y());
     Navigator *nav = m_context.navigator;
     if (nav)
         nav->hideScreen(objectName());

@@ -357,7 +357,7 @@ void TForm3::FormActivate()
     m_intro->reset();
     applyIntro();
     if (m_flags->QuestionnaireMode) {
-        m_flags->HeliIntroPending = false;
+        // A pending intro waits for the first opening through a door.
         enterQuestionnaire();
         return;
     }
@@ -1099,7 +1099,8 @@ void TForm3::TimerReduceTimer()
     PanelSelTit->clear();
     PanelCarSel->setText(m_quiz->chosenTitleName());
     listSelFP->clear();
-    setShown({PanelSelTit, PanelCarSel, listSelFP, PanelEstrellas, PanelMapa}, true);
+    // The chosen title's captions stand in the selection panel.
+    setShown({PanelSelec, PanelSelTit, PanelCarSel, listSelFP, PanelEstrellas, PanelMapa}, true);
     m_blinker->start(m_quiz->chosenTitleName());
     ListGM->setGeometry(ListGM2->geometry().adjusted(0, 0, 0, 30));
 }
@@ -1114,7 +1115,7 @@ void TForm3::ListPequeClick(int row)
         return;
     m_model->chooseTitleFromGrid(m_quiz->chosenTitle());
     PanelCarSel->setText(m_quiz->chosenTitleName());
-    PanelCarSel->show();
+    setShown({PanelSelec, PanelCarSel}, true);
     PanelSelTit->clear();
     listSelFP->clear();
     m_blinker->start(m_quiz->chosenTitleName());

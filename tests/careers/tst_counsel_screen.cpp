@@ -134,6 +134,36 @@ private slots:
         QVERIFY(!s.get<QListWidget>("ListCua")->item(0)->isSelected());
     }
 
+    // Saved as PDF (no printer), the report's help says so in lines that
+    // each fit the help panel.
+    void pdfHelpFitsItsPanel()
+    {
+        Screen s;
+        s.form->show();
+        s.form->MenucuaClick();
+        s.form->listClick(2);
+        s.form->acabarCuaClick();
+        s.form->MenuGusClick();
+        s.form->listClick(1);
+        s.form->acabarCuaClick();
+        s.form->MenuMediaClick();
+        QVERIFY(s.visible("ImpResul"));
+        s.print.setOutputFile(QStringLiteral("/tmp/Ana.pdf"));
+        s.dialogs.answers = {dialogresult::Yes};
+        s.dialogs.typedNames = {"Ana"};
+        s.form->ImpResulClick();
+        QCOMPARE(s.print.printed().size(), 2);
+        for (int tick = 0; s.form->helpTimer()->isActive() && tick < 50; ++tick)
+            s.form->TimerAyudaTimer();
+        QString said;
+        for (int n = 1; n <= 8; ++n) {
+            auto *line = s.get<QLabel>(QByteArray("LabelAyu" + QByteArray::number(n)).constData());
+            said += line->text() + QLatin1Char(' ');
+            QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(), qPrintable(line->text()));
+        }
+        QVERIFY(said.simplified().contains("guardado como PDF en la carpeta que has elegido"));
+    }
+
     void backAndClose()
     {
         Screen s;

@@ -184,6 +184,11 @@ void TestCertCatScreens::catalogueMainPath()
     const QRect text(pane->viewport()->mapTo(&screen, QPoint()), pane->viewport()->size());
     QVERIFY(pane->geometry().contains(part(screen, "botcerrar")->geometry()));
     QVERIFY(!text.intersects(part(screen, "botcerrar")->geometry()));
+    // The strip beside the button is the pane's own: the list under it does not show through.
+    const QRect close = part(screen, "botcerrar")->geometry();
+    const QImage shot = screen.grab().toImage();
+    for (int x : {pane->x() + 8, close.left() - 6})
+        QCOMPARE(shot.pixelColor(x, close.center().y()), pane->palette().color(QPalette::Base));
     QVERIFY(pane->toPlainText().contains(QStringLiteral("Prueba de acceso a ciclos\nPrueba de competencias clave")));
     const double size = QTextCursor(pane->document()).charFormat().fontPointSize();
     // The store's font offset (dense screens) makes the pane's text smaller.

@@ -1,4 +1,5 @@
 #include "support/screenfixture.h"
+#include "support/windowclicks.h"
 #include "home/mazerender.h"
 #include "home/mazescreen.h"
 #include "platform/dialogs.h"
@@ -79,6 +80,9 @@ private slots:
     void captionsFitTheirSigns();
     void restingGameSleepsThroughQuietFrames();
     void walkWithRestsKeepsEveryPosition();
+    void doubleClickBesideTheOpeningGoesIn_data();
+    void doubleClickBesideTheOpeningGoesIn();
+    void doorLeftForAnotherWalkFreesTheMask();
 };
 
 void TestMazeScreen::framesAndTheExitQuestion()
@@ -484,6 +488,74 @@ void TestMazeScreen::walkWithRestsKeepsEveryPosition()
         }
     }
     QCOMPARE(c, clicks.size());
+}
+
+void TestMazeScreen::doubleClickBesideTheOpeningGoesIn_data()
+{
+    // The pointer's maze position is the pupil's (rounded) + mouse - (476, 300).
+    QTest::addColumn<QPointF>("pupil");
+    QTest::addColumn<QPoint>("mouse");
+    QTest::addColumn<QString>("section");
+    // The counsel door spans x -110..10 (opening -110 < X < -40), y -538.67..-368.67.
+    QTest::newRow("6 px left of counsel") << QPointF(-116, -400) << QPoint(487, 250) << QStringLiteral("FormCon");
+    // The professions door spans x 66.67..186.67 (opening up to 136.67).
+    QTest::newRow("6 px right of the professions opening") << QPointF(143, -400) << QPoint(513, 250) << QStringLiteral("profe");
+    // The degrees door spans x -548.67..-428.67, y -887.33..-717.33.
+    QTest::newRow("6 px left of degrees") << QPointF(-555, -860) << QPoint(486, 360) << QStringLiteral("Form1");
+}
+
+// A pupil standing beside a door's opening double-clicks the lit door, as a
+// pupil does, through the window: the figure walks into the opening, goes
+// through and the section opens.
+void TestMazeScreen::doubleClickBesideTheOpeningGoesIn()
+{
+    QFETCH(QPointF, pupil);
+    QFETCH(QPoint, mouse);
+    QFETCH(QString, section);
+    MazeScreenFixture f;
+    Tform9 form(f.context);
+    form.setMouseSource([=] { return mouse; });
+    form.show();
+    MazeGame &g = *form.game();
+    g.introWalk = false;
+    g.pupil()->x = pupil.x();
+    g.pupil()->y = pupil.y();
+    g.pupilMove(0);
+    form.frame();
+    QCOMPARE(form.DXDraw->mapTo(&form, QPoint()), QPoint());
+    windowclicks::doubleClick(&form, mouse);
+    QVERIFY(g.middleRowChosen || g.upperRowChosen);
+    for (int n = 0; n < 400 && f.navigator.calls.isEmpty(); ++n)
+        form.frame();
+    QVERIFY2(f.navigator.calls.contains(QStringLiteral("show:") + section),
+             qPrintable(QStringLiteral("pupil at %1, %2").arg(g.pupilX()).arg(g.pupilY())));
+}
+
+// A middle door double-clicked and then left for a click elsewhere: the night
+// sky goes back above the upper wall, clear of the upper doors and the figure.
+void TestMazeScreen::doorLeftForAnotherWalkFreesTheMask()
+{
+    MazeScreenFixture f;
+    Tform9 form(f.context);
+    QPoint mouse(400, 200);   // over the counsel door
+    form.setMouseSource([&] { return mouse; });
+    form.show();
+    MazeGame &g = *form.game();
+    g.introWalk = false;
+    g.pupil()->x = 0;
+    g.pupil()->y = -400;
+    form.frame();
+    windowclicks::doubleClick(&form, mouse);
+    QVERIFY(g.middleRowChosen);
+    mouse = QPoint(900, 300);
+    windowclicks::click(&form, mouse);
+    QVERIFY(!g.middleRowChosen);
+    for (int n = 0; n < 5; ++n)
+        form.frame();
+    const ImageSprite *mask = g.find(QStringLiteral("zoom"));
+    QVERIFY(mask);
+    QVERIFY(mask->y + mask->height <= g.doorSprite(maze::Door::Degrees)->y);
+    QVERIFY(f.navigator.calls.isEmpty());
 }
 
 QTEST_MAIN(TestMazeScreen)

@@ -1,4 +1,5 @@
 #include "support/screenfixture.h"
+#include "support/windowclicks.h"
 #include "itineraryfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
@@ -50,6 +51,8 @@ private slots:
     void closeBoxAsks();
     void diagramIsPaintedAndNodesAppear();
     void popupWithStripOnTheForm();
+    void everyStripRouteOpensByClicks_data();
+    void everyStripRouteOpensByClicks();
     void chartRevealsItsCovers();
 };
 
@@ -167,6 +170,56 @@ void TestItinerariesScreen::popupWithStripOnTheForm()
     QCOMPARE(f.navigator.calls.last(), QStringLiteral("show:Certifica"));
     QVERIFY(f.flags.OpenedFromDiagram);
     QVERIFY(screen.isVisible());
+}
+
+void TestItinerariesScreen::everyStripRouteOpensByClicks_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QString>("heading");   // the degree list's heading row
+    QTest::addColumn<QString>("screen");    // or the screen it opens
+    static const std::pair<int, int> degreeLists[] = {{3, 65}, {7, 59}, {8, 60}, {13, 61}, {14, 62}, {20, 63}};
+    for (const auto &[node, line] : degreeLists)
+        QTest::addRow("degrees of node %d", node) << node << QStringLiteral("-t%1").arg(line) << QString();
+    QTest::newRow("certificates from 44") << 44 << QString() << QStringLiteral("Certifica");
+    QTest::newRow("initial training from 46") << 46 << QString() << QStringLiteral("FIniPro");
+    QTest::newRow("intermediate training from 47") << 47 << QString() << QStringLiteral("Form3");
+    QTest::newRow("initial training from 48") << 48 << QString() << QStringLiteral("FIniPro");
+}
+
+// The pupil's clicks: the whole diagram, the node, then the blinking strip
+// under its popup; the press on the strip must not close the popup first.
+void TestItinerariesScreen::everyStripRouteOpensByClicks()
+{
+    QFETCH(int, node);
+    QFETCH(QString, heading);
+    QFETCH(QString, screen);
+    using windowclicks::seen;
+    Fixture f;
+    TForm2 form(f.context, &f.print, &f.requests);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(seen(part(form, "BotItinerarios")));
+    windowclicks::click(&form, "BotItinerarios");
+    for (int i = 0; i < 8; ++i)
+        windowclicks::click(&form, QPoint(700, 700));
+    QVERIFY(form.model().diagram().complete());
+    QVERIFY(seen(form.nodeButton(node)));
+    windowclicks::click(form.nodeButton(node));
+    QLabel *strip = part<QLabel>(form, "botContextual");
+    QVERIFY(seen(strip));
+    windowclicks::click(strip);
+
+    auto *list = part<QListWidget>(form, "List_Sel");
+    if (screen.isEmpty()) {
+        QVERIFY(seen(list));
+        QCOMPARE(list->item(0)->text(), heading);
+        QVERIFY(!strip->isVisible());
+        QVERIFY(f.navigator.calls.isEmpty());
+    } else {
+        QCOMPARE(f.navigator.calls, QList<QString>{QStringLiteral("show:") + screen});
+        QVERIFY(f.flags.OpenedFromDiagram);
+        QVERIFY(form.isVisible());
+    }
 }
 
 void TestItinerariesScreen::chartRevealsItsCovers()

@@ -1,7 +1,10 @@
 #include "support/screenfixture.h"
+#include "support/windowclicks.h"
 #include "degreesfixture.h"
 
+#include "home/balloonhint.h"
 #include "platform/dialogs.h"
+#include "platform/hintsettings.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/paneltransitions.h"
@@ -143,6 +146,8 @@ private slots:
     void eachArtsKind();
     void plasticArtsMapAndSpecialities();
     void addressesOpenOnDoubleClickWithTheirHint();
+    void balloonOnlyOverPlaces_data();
+    void balloonOnlyOverPlaces();
     void printsOfTheArtsFiles();
     void missingArtsFile();
     void otherStudies();
@@ -284,6 +289,48 @@ void TestArtsScreen::addressesOpenOnDoubleClickWithTheirHint()
     s.form->ListSelDblClick(7);
     QCOMPARE(s.shell.opened.size(), 1);
     QToolTip::hideText();
+}
+
+void TestArtsScreen::balloonOnlyOverPlaces_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("view");   // empty: the titles it opens on
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("music titles") << u"BotMusica"_s << QString() << false;
+    QTest::newRow("music specialities") << u"BotMusica"_s << u"BotArtesEsp"_s << false;
+    QTest::newRow("music places") << u"BotMusica"_s << u"BotArtesLug"_s << true;
+    QTest::newRow("dance titles") << u"BotDanza"_s << QString() << false;
+    QTest::newRow("dance places") << u"BotDanza"_s << u"BotArtesLug"_s << true;
+    QTest::newRow("drama places") << u"BotDramatico"_s << u"BotArtesLug"_s << true;
+    QTest::newRow("plastic arts titles") << u"BotArtesPlas"_s << QString() << false;
+}
+
+// The guide's balloons come on pointer moves: the double-click hint rests
+// over the lists of places only.
+void TestArtsScreen::balloonOnlyOverPlaces()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, view);
+    QFETCH(bool, hint);
+    using namespace windowclicks;
+    BalloonHints *hints = BalloonHints::install(*qApp);
+    HintSettings::instance().setHintPause(0);
+    Screen s;
+    QWidget *form = s.form.get();
+    moveTo(form, centreOf(form, u"Menui4"_s));   // the arts sub-menu opens under the pointer
+    click(form, kind);
+    if (!view.isEmpty())
+        click(form, view);
+    auto *list = s.as<QListWidget>(u"ListSel"_s);
+    QVERIFY(seen(list));
+    moveTo(form, QPoint(5, 5));
+    moveTo(form, rowCentre(list, 0));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(hints->window()->isVisible(), hint);
+    if (hint)
+        QCOMPARE(hints->window()->hintText(), u"Clic~Clic - T173"_s);
+    hints->hideHint();
 }
 
 // Each kind prints its own file under its title; the list then shows the

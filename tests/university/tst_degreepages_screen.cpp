@@ -1,4 +1,5 @@
 #include "support/screenfixture.h"
+#include "support/windowclicks.h"
 
 #include "degreepagesfixture.h"
 
@@ -92,6 +93,7 @@ private slots:
     void doubleDegrees();
     void profilePageAndReport();
     void mastersPage();
+    void universityByClicksPrintsAfterBack();
 };
 
 // The map lists a community's universities (Ceuta and Melilla count as
@@ -336,6 +338,38 @@ void TestDegreePagesScreen::mastersPage()
     // Back closes the page alone.
     s.form->BotRetrocederClick();
     QVERIFY(s.visible("PanelMenu") && !box->isVisible() && !link->isVisible());
+}
+
+// Through the pupil's clicks: a community, its first university's grid; the
+// web page without a browser says so; back to the map leaves the grid and
+// "Imprimir" on show, and the button prints the university still chosen.
+void TestDegreePagesScreen::universityByClicksPrintsAfterBack()
+{
+    using namespace windowclicks;
+    Screen s;
+    QWidget *form = s.form.get();
+    click(form, "menuCarUni3");
+    QWidget *map = s.get("mapa");
+    QVERIFY(seen(map));
+    click(form, map->mapTo(form, QPoint(50, 5)));
+    auto *universities = s.as<QListWidget>("ListComunidad");
+    QVERIFY(seen(universities));
+    clickRow(universities, 0);
+    QVERIFY(seen(s.get("GridNotas")));
+
+    s.shell.result = false;
+    click(form, "BotIntUni");
+    QCOMPARE(s.shell.opened, QList<QUrl>{QUrl(u"http://www.uno.es"_s)});
+    QCOMPARE(s.dialogs.asked.size(), 1);
+    QCOMPARE(s.dialogs.asked.first().kind, u"inform"_s);
+    QVERIFY(s.dialogs.asked.first().text.contains(u"www.uno.es"_s));
+
+    click(form, "BotRetroceder");
+    QVERIFY(seen(map) && !universities->isVisible());
+    QVERIFY(seen(s.get("BotImprimir")));
+    click(form, "BotImprimir");
+    QCOMPARE(s.print.printed().size(), 1);
+    QCOMPARE(s.print.printed().first().title, u"Grados de la universidad: Universidad Uno"_s);
 }
 
 QTEST_MAIN(TestDegreePagesScreen)

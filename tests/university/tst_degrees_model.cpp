@@ -151,10 +151,11 @@ void TestDegreesModel::doubleDegreesOfADegree()
 
     // Degree 1 is first of one item and second of another in block A: one
     // header, one line per item.
-    const QString fisica = padded(QStringLiteral("+ Física"), 45);
+    const QString fisica = QStringLiteral("+ ") + padded(QStringLiteral("Física"), 45);
     QCOMPARE(doubleDegreeLines(store, 1), (QStringList{
         QStringLiteral("- Universidad A"), fisica + QStringLiteral(" 9,5"), fisica + QStringLiteral(" 8,0"),
-        QStringLiteral("- Universidad B"), padded(QStringLiteral("+ Ingeniería Civil"), 45) + QStringLiteral("10,2"),
+        QStringLiteral("- Universidad B"),
+        QStringLiteral("+ ") + padded(QStringLiteral("Ingeniería Civil"), 45) + QStringLiteral("10,2"),
     }));
     QCOMPARE(doubleDegreeLines(store, 1, 3).size(), 2);
     QCOMPARE(doubleDegreeLines(store, 1, 5), QStringList());
@@ -168,6 +169,14 @@ void TestDegreesModel::doubleDegreesOfADegree()
     QCOMPARE(view.grid[3], (GridRow{QStringLiteral("- Universidad A"), QString()}));
     // The grade keeps a column of its own.
     QCOMPARE(view.grid[4], (GridRow{fisica, QStringLiteral("  9,5")}));
+
+    // A name of 45 characters or more keeps its first 45 after "+ "; the
+    // grade follows in its own column.
+    const QString longName = QStringLiteral("Ingeniería en Electrónica Industrial y Automática");
+    degreesfixture::setDegree(store, 3, longName, 2, 1);
+    const DoubleDegreesView cut = doubleDegreesOfDegree(store, 1);
+    QCOMPARE(cut.grid[4], (GridRow{QStringLiteral("+ ") + longName.left(45), QStringLiteral("  9,5")}));
+    QCOMPARE(cut.grid[4].name.size(), 47);
 
     const DoubleDegreesView none = doubleDegreesOfDegree(store, 6);
     QVERIFY(none.starred.isEmpty());
@@ -191,7 +200,7 @@ void TestDegreesModel::doubleDegreesClickedOnTheStarMap()
     const Grid grid = starMapDoubleDegreesGrid(store, 1, 3);
     QCOMPARE(grid.mid(0, 3), title);
     QCOMPARE(grid.mid(3), (Grid{{QStringLiteral("- Universidad B"), {}},
-                                {padded(QStringLiteral("+ Ingeniería Civil"), 45), QStringLiteral(" 10,2")}}));
+                                {QStringLiteral("+ ") + padded(QStringLiteral("Ingeniería Civil"), 45), QStringLiteral(" 10,2")}}));
     // A community without such items leaves the title rows only.
     QCOMPARE(starMapDoubleDegreesGrid(store, 1, 2), title);
 }

@@ -1,7 +1,9 @@
 #include "support/screenfixture.h"
+#include "support/windowclicks.h"
 #include "degreesfixture.h"
 
 #include "platform/dialogs.h"
+#include "platform/imagestrip.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/paneltransitions.h"
@@ -66,6 +68,29 @@ void grab(QWidget *widget, const QString &name)
         widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
+// Opens the degrees view and the grouping `index` of the combo through the
+// window, as a pupil picks it from the combo's list; the tree expanded.
+QTreeWidget *openGrouping(Screens &s, int index)
+{
+    using namespace windowclicks;
+    QWidget *form = s.form.get();
+    click(form, "menunuevo1");
+    click(s.get("ComboAgru"));
+    QWidget *popup = QApplication::activePopupWidget();
+    if (!popup)
+        return nullptr;
+    auto *items = popup->findChild<QAbstractItemView *>();
+    click(popup, rowCentre(items, index));
+    auto *tree = s.as<QTreeWidget>("Tree");
+    tree->expandAll();
+    return tree;
+}
+
+QPoint itemCentre(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    return tree->viewport()->mapTo(tree->window(), tree->visualItemRect(item).center());
+}
+
 } // namespace
 
 class TestDegreesScreen : public QObject
@@ -77,6 +102,10 @@ private slots:
     void menuBackGoesToTheAssistantOrHome();
     void exitQuestion();
     void browsingFlow();
+    void groupingComboStartsOverOnReopening();
+    void treeMarksTheSelectedNodeOnly();
+    void headingsStayBlueUnderThePointer_data();
+    void headingsStayBlueUnderThePointer();
     void starMapWindow();
     void handlersAreReachedByName();
     void realData();
@@ -239,6 +268,109 @@ void TestDegreesScreen::browsingFlow()
     QVERIFY(s.requests.calls.contains(QStringLiteral("call:Form7.HideStars")));
 }
 
+// Through the pupil's clicks: each time the view opens, the grouping combo
+// shows its prompt with no grouping chosen, so a grouping chosen before can
+// be chosen again.
+void TestDegreesScreen::groupingComboStartsOverOnReopening()
+{
+    using namespace windowclicks;
+    Screens s;
+    s.create();
+    s.form->botinformacionClick();
+    s.form->show();
+    QWidget *form = s.form.get();
+    auto *combo = s.as<QComboBox>("ComboAgru");
+    auto *tree = s.as<QTreeWidget>("Tree");
+    const auto choose = [&](int index) {
+        click(combo);
+        QWidget *popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        auto *items = popup->findChild<QAbstractItemView *>();
+        QVERIFY(items);
+        click(popup, rowCentre(items, index));
+        QVERIFY(!QApplication::activePopupWidget());
+    };
+    const auto prompting = [&] { return combo->currentIndex() == -1 && combo->placeholderText() == "T373"; };
+
+    click(form, "menunuevo1");
+    QVERIFY(seen(combo) && prompting());
+    choose(1);
+    QVERIFY(seen(tree));
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Ciencias (2)"));
+    click(form, "ButtonRetroN");
+    QVERIFY(seen(s.get("Listramas")) && !tree->isVisible());
+    QVERIFY(prompting());
+    choose(1);
+    QVERIFY(seen(tree));
+
+    // Closed and opened again from the menu.
+    choose(4);
+    click(form, "ButtonRetroN");
+    click(form, "ButtonRetroN");
+    QVERIFY(seen(s.get("PanelMenu")));
+    click(form, "menunuevo1");
+    QVERIFY(prompting());
+    choose(4);
+    QVERIFY(seen(tree));
+    QCOMPARE(s.as<QLabel>("Labelgrados")->text(), QStringLiteral("T372"));
+}
+
+// The selected image stands on the node clicked last; the one clicked
+// before shows its own image again.
+void TestDegreesScreen::treeMarksTheSelectedNodeOnly()
+{
+    Screens s;
+    s.create();
+    s.form->botinformacionClick();
+    s.form->show();
+    QTreeWidget *tree = openGrouping(s, 1);
+    QVERIFY(tree && windowclicks::seen(tree));
+    QTreeWidgetItem *group = tree->topLevelItem(0);
+    QVERIFY(group->childCount() >= 2);
+    const auto image = [](QTreeWidgetItem *item) { return item->icon(0).pixmap(16, 16).toImage(); };
+    const auto frame = [](int n) {
+        return QIcon(QPixmap::fromImage(degreesImageList1().frame(n))).pixmap(16, 16).toImage();
+    };
+    QCOMPARE(image(group->child(0)), frame(1));
+    windowclicks::click(s.form.get(), itemCentre(tree, group->child(0)));
+    QCOMPARE(image(group->child(0)), frame(2));
+    windowclicks::click(s.form.get(), itemCentre(tree, group->child(1)));
+    QCOMPARE(image(group->child(1)), frame(2));
+    QCOMPARE(image(group->child(0)), frame(1));
+}
+
+void TestDegreesScreen::headingsStayBlueUnderThePointer_data()
+{
+    QTest::addColumn<bool>("heading");
+    QTest::newRow("heading") << true;
+    QTest::newRow("degree") << false;
+}
+
+// Under the pointer a degree turns red; a heading stays blue.
+void TestDegreesScreen::headingsStayBlueUnderThePointer()
+{
+    QFETCH(bool, heading);
+    Screens s;
+    s.create();
+    s.form->botinformacionClick();
+    s.form->show();
+    QTreeWidget *tree = openGrouping(s, 1);
+    QVERIFY(tree);
+    QTreeWidgetItem *item = heading ? tree->topLevelItem(0) : tree->topLevelItem(0)->child(0);
+    windowclicks::moveTo(s.form.get(), itemCentre(tree, item) - QPoint(60, 0));
+    windowclicks::moveTo(s.form.get(), itemCentre(tree, item));
+    const QImage row = tree->viewport()->grab(tree->visualItemRect(item)).toImage();
+    int red = 0, blue = 0;
+    for (int y = 0; y < row.height(); ++y)
+        for (int x = 20; x < row.width(); ++x) {   // the text, right of the icon
+            const QColor c = row.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+        }
+    QCOMPARE(red > 0, !heading);
+    QCOMPARE(blue > 0, heading);
+}
+
 void TestDegreesScreen::starMapWindow()
 {
     Screens s;
@@ -266,7 +398,7 @@ void TestDegreesScreen::starMapWindow()
     map->hoverAt(QPoint(20, 25));
     QCOMPARE(map->label()->pos(), QPoint(20, 25));
     QCOMPARE(map->label()->text(), QStringLiteral("Comunidad 3"));
-    QCOMPARE(map->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(map->cursor().shape(), Qt::PointingHandCursor);
     map->clickAt(QPoint(200, 25));
     QVERIFY(s.requests.calls.isEmpty());
     map->clickAt(QPoint(20, 45));

@@ -1,4 +1,5 @@
 #include "support/screenfixture.h"
+#include "support/windowclicks.h"
 #include "universityaccessfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -82,6 +84,7 @@ class TestUniversityAccessScreen : public QObject
 private slots:
     void builtOnFirstShowWithItsPagesHidden();
     void cutOffPage();
+    void universitiesStartAtTheirFirstRow();
     void weightingPage();
     void informationPage();
     void informationWithoutServerOrModule();
@@ -138,6 +141,42 @@ void TestUniversityAccessScreen::cutOffPage()
     f.store.DegreeCutOffs.clear();
     part<QPushButton>(screen, "Buttoncorte7")->click();
     QCOMPARE(degrees->rowCount(), 0);
+}
+
+// Through the pupil's clicks: each degree's universities show from their
+// first row, with the scroll bar at the top, also after a longer list was
+// scrolled to its end.
+void TestUniversityAccessScreen::universitiesStartAtTheirFirstRow()
+{
+    using namespace windowclicks;
+    Fixture f;
+    universityaccessfixture::DegreeCutOffs many, fewer;
+    for (int u = 1; u <= 60; ++u) {
+        f.store.PlaceNames.set(u, QStringLiteral("Universidad %1").arg(u));
+        many.universities << u;
+        many.grades << 125;
+        if (u <= 40) {
+            fewer.universities << u;
+            fewer.grades << 120;
+        }
+    }
+    f.store.PlaceCount = 60;
+    universityaccessfixture::setCutOffs(f.store, {many, {{1}, {125}}, fewer});
+    TForm6 screen(f.context, f.maker());
+    screen.ShowCutOffPanel();
+    click(&screen, "Buttoncorte6");
+    auto *degrees = part<QTableWidget>(screen, "L");
+    auto *universities = part<QTableWidget>(screen, "listcalc");
+    QCOMPARE(degrees->rowCount(), 3);
+    QScrollBar *bar = universities->verticalScrollBar();
+    for (int row : {0, 2}) {
+        clickRow(degrees, row);
+        QVERIFY(seen(universities));
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(universities->rowAt(0), 0);
+        bar->setValue(bar->maximum());   // the pupil scrolls to the end
+    }
 }
 
 void TestUniversityAccessScreen::weightingPage()

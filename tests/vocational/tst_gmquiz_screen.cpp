@@ -1,4 +1,5 @@
 #include "support/screenfixture.h"
+#include "support/windowclicks.h"
 #include "gmquizfixture.h"
 
 #include "platform/canvasoverlay.h"
@@ -79,6 +80,8 @@ private slots:
     void titleShrinkCentresAndPrint();
     void leavingMidShrinkStopsTimers();
     void titlesHelpStopsWhenHidden();
+    void chosenTitleIsSeenByClicks();
+    void introWaitsPastTheQuestionnaire();
 };
 
 void TestGmQuizScreen::introOnFirstOpeningOnly()
@@ -305,6 +308,64 @@ void TestGmQuizScreen::titlesHelpStopsWhenHidden()
     QVERIFY(!s.form->LabAyuGM->isVisible());
     QVERIFY(!s.form->TimerAyu->isActive());
     QVERIFY(!s.form->flyingHelp().running());
+}
+
+// Through the pupil's clicks: interest, activity, a title of the results;
+// once the list has shrunk, the chosen title stands in sight above the map,
+// and so does every title picked again in the small list.
+void TestGmQuizScreen::chosenTitleIsSeenByClicks()
+{
+    using namespace windowclicks;
+    QuizFixture f;
+    Screen s(f.s, false, true);
+    TForm3 &form = *s.form;
+    f.s.GmQuestionnaire.set(7, QStringLiteral("4250Siete").leftJustified(75, QLatin1Char(' ')));
+    f.s.GmQuestionnaireCount = 7;
+    clickRow(form.ListGM, 4);
+    click(form.BitFleGMde);
+    clickRow(form.ListGM2, 0);
+    click(form.BitFleGMde);
+    QCOMPARE(rows(form.ListGM).value(1), QStringLiteral("Tecnico 10"));
+    clickRow(form.ListGM, 1);
+    QVERIFY(form.TimerReduce->isActive());
+    for (int ticks = 0; form.TimerReduce->isActive() && ticks < 200; ++ticks)
+        form.TimerReduceTimer();
+    QVERIFY(seen(form.ListPeque));
+    QCOMPARE(form.PanelCarSel->text(), QStringLiteral("Tecnico 10"));
+    QVERIFY(seen(form.PanelCarSel));
+    grab(form, QStringLiteral("gm-small-list-title"));
+
+    // Leaving the chosen title and coming back to it from the small list.
+    click(form.BitFleGMiz);
+    QVERIFY(!form.PanelCarSel->isVisible());
+    clickRow(form.ListGM, 1);
+    for (int ticks = 0; form.TimerReduce->isActive() && ticks < 200; ++ticks)
+        form.TimerReduceTimer();
+    form.PanelCarSel->clear();
+    clickRow(form.ListPeque, 1);
+    QCOMPARE(form.PanelCarSel->text(), QStringLiteral("Tecnico 10"));
+    QVERIFY(seen(form.PanelCarSel));
+}
+
+// Reached first through the ESO questionnaire, the screen keeps the
+// helicopter intro for the first opening through a door.
+void TestGmQuizScreen::introWaitsPastTheQuestionnaire()
+{
+    QuizFixture f;
+    Screen s(f.s, true, true);
+    QVERIFY(s.form->ListGM->isVisible());
+    QVERIFY(s.flags.HeliIntroPending);
+    windowclicks::click(s.form->BotSalirCues);
+    QCOMPARE(s.navigator.calls, (QStringList{"hide:Form3", "show:Form2"}));
+    s.form->hide();
+
+    // The menu's door: the intro plays, and only this once.
+    s.flags.QuestionnaireMode = false;
+    s.flags.GmIntroMode = true;
+    s.form->show();
+    QVERIFY(s.form->heli->isActive());
+    QVERIFY(!s.form->botTit2->isVisible());
+    QVERIFY(!s.flags.HeliIntroPending);
 }
 
 QTEST_MAIN(TestGmQuizScreen)

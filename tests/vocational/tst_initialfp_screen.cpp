@@ -1,4 +1,5 @@
 #include "support/screenfixture.h"
+#include "support/windowclicks.h"
 #include "placesfixture.h"
 
 #include "platform/dialogs.h"
@@ -99,6 +100,7 @@ private slots:
     void placesFlowAndBack();
     void leaving_data();
     void leaving();
+    void headingAtItsPlaceWhenOpenedAgain();
     void prints();
 };
 
@@ -254,6 +256,21 @@ void TestInitialFpScreen::leaving()
     QCOMPARE(sc.navigator.calls, calls);
     QVERIFY(!sc.flags.OpenedFromDiagram);
     QVERIFY(!sc.timer("TimerAyuda")->isActive());
+}
+
+// Left before its heading has slid in, the screen shows the heading at its
+// place when it opens again.
+void TestInitialFpScreen::headingAtItsPlaceWhenOpenedAgain()
+{
+    InitialFpScreenFixture f;
+    Screen sc(f.s);
+    QVERIFY(sc.form->LabelAyu0->x() > 80);
+    windowclicks::click(sc.form->BotRetrocederFP);
+    QCOMPARE(sc.navigator.calls.value(0), QStringLiteral("hide:FIniPro"));
+    sc.form->hide();
+    sc.form->show();
+    QVERIFY(sc.form->LabelAyu0->x() <= 80);
+    QVERIFY(windowclicks::seen(sc.form->LabelAyu0));
 }
 
 // A programme's print waits for a community; then it holds the sections,
