@@ -1,6 +1,7 @@
 #include "installer/installer.h"
 #include "launcher/launcher.h"
 #include "startup/guidefiles.h"
+#include "startup/initialisation.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -47,6 +48,8 @@ private slots:
                 missing << name;
         }
         QVERIFY2(missing.isEmpty(), qPrintable("missing or empty: " + missing.join(", ")));
+        // With Maze=S the installed guide's start-up takes the maze game.
+        QVERIFY(mazeGamePossible(QDir(folder), 9));
         // The programs, the modules, the launcher and the shortcuts' icon.
         for (const char *program : {"tramvel13_14", "Acceso_al_Tramvel"})
             QVERIFY2(QFileInfo(folder + '/' + program).isExecutable(), program);
