@@ -166,7 +166,6 @@ int main(int argc, char *argv[])
     }
     QTimer heapSampler;
     QObject::connect(&heapSampler, &QTimer::timeout, &sampleHeap);
-    heapSampler.start(20);
 
     std::printf("platform: %s; each state still for %d s\n", qPrintable(QGuiApplication::platformName()), seconds);
     Tour tour(QDir::currentPath(), QString());
@@ -183,12 +182,18 @@ int main(int argc, char *argv[])
             continue;
         stop.reach(tour);
         sampleHeap();
-        runFor(300);   // what the reach left running settles
+        // What the reach left running settles; the heap is sampled meanwhile,
+        // never while the CPU is measured.
+        heapSampler.start(20);
+        runFor(300);
+        heapSampler.stop();
+        sampleHeap();
         const double start = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
         runFor(seconds * 1000);
         const double share = 100 * (cpuSeconds() - start) / (wall.nsecsElapsed() / 1e9);
+        sampleHeap();
         worst = std::max(worst, share);
         over += share > 1.0;
         std::printf("%-52s %8.2f %%%s\n", qPrintable(stop.screen + QLatin1Char('-') + stop.state), share,
@@ -200,8 +205,11 @@ int main(int argc, char *argv[])
     runFor(500);
     sampleHeap();
     std::printf("\nstates over 1 %% of a core: %d (the most: %.2f %%)\n", over, worst);
-    std::printf("heap peak over the tour (sampled every 20 ms): %.1f MB\n", heapPeakMb);
-    std::printf("resident after the tour: %.1f MB\n", residentMb());
+    std::printf("heap peak over the tour (in use, sampled as each state is reached and settles): %.1f MB\n",
+                heapPeakMb);
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("resident after the tour: %.1f MB (heap in use %.1f MB, held free %.1f MB)\n", residentMb(),
+                double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), double(heap.fordblks) / (1024.0 * 1024.0));
 
     if (web) {
         PageServer server;
@@ -212,13 +220,20 @@ int main(int argc, char *argv[])
             std::printf("tour_bench: no university-access window\n");
             return 1;
         }
+        // Processes already below this one (the X server) are not the viewer's.
+        const QList<pid_t> before = descendants();
+        auto viewerProcesses = [&before] {
+            QList<pid_t> now = descendants();
+            now.removeIf([&before](pid_t p) { return before.contains(p); });
+            return now;
+        };
         access->ShowInfoPage(0);
         for (int waited = 0; waited < 30000 && (!access->webPane() || access->webPane()->title() != QLatin1String("Selectividad"));
              waited += 100)
             runFor(100);
         const bool loaded = access->webPane() && access->webPane()->title() == QLatin1String("Selectividad");
         runFor(1000);
-        const QList<pid_t> viewer = descendants();
+        const QList<pid_t> viewer = viewerProcesses();
         auto viewerCpu = [&viewer] {
             double sum = 0;
             for (pid_t p : viewer)
@@ -245,7 +260,7 @@ int main(int argc, char *argv[])
         int left = 1;
         for (int waited = 0; waited < 10000 && left > 0; waited += 100) {
             runFor(100);
-            left = int(descendants().size());
+            left = int(viewerProcesses().size());
         }
         std::printf("  after the window closed: guide %.1f MB, %d viewer processes left\n", residentMb(), left);
     }
