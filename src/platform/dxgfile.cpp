@@ -31,7 +31,7 @@ bool PictureCollection::load(const QString &fileName, QString *error)
     if (file.size() > MaxFileBytes)
         return fail(error, QStringLiteral("%1: collection too big").arg(fileName));
     QString why;
-    if (loadFromData(file.read(MaxFileBytes), &why))
+    if (loadFromData(file.read(file.size()), &why))
         return true;
     return fail(error, fileName + QStringLiteral(": ") + why);
 }
