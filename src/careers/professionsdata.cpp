@@ -82,10 +82,11 @@ bool LoadProfessionFiles(const QDir &folder, const GuideSettings &settings, Prof
 {
     const QString prefix = settings.LanguageSet ? settings.LanguageFolder : QString();
     bool all = true;
-    const auto load = [&](const char *name, void (*fill)(const QStringList &, ProfessionsData &)) {
+    const auto load = [&](const char *name, textfile::TextLimits limits,
+                          void (*fill)(const QStringList &, ProfessionsData &)) {
         const QString fileName = prefix + QLatin1String(name);
         QStringList lines;
-        if (!datafiles::readLines(folder, fileName, &lines)) {
+        if (!datafiles::readLinesUpTo(folder, fileName, limits, &lines)) {
             all = false;
             if (missing)
                 missing->append(fileName);
@@ -93,9 +94,10 @@ bool LoadProfessionFiles(const QDir &folder, const GuideSettings &settings, Prof
         }
         fill(lines, data);
     };
-    load("fracortas", &LoadShortPhrases);
-    load("fralargas", &LoadLongPhrases);
-    load("profesio", &LoadProfessionPhrases);
+    using D = ProfessionsData;
+    load("fracortas", {D::MaxShortPhrases, D::ShortPhraseWidth}, &LoadShortPhrases);
+    load("fralargas", {D::MaxLongPhrases, D::LongPhraseWidth}, &LoadLongPhrases);
+    load("profesio", {D::MaxProfessions, D::ProfessionLineWidth}, &LoadProfessionPhrases);
     return all;
 }
 

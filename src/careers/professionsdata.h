@@ -37,6 +37,10 @@ struct ProfessionsData
     static constexpr int MaxShortPhrases = 120;
     static constexpr int MaxLongPhrases = 20;
     static constexpr int MaxProfessions = 250;
+    // The last column each file's layout reads.
+    static constexpr int ShortPhraseWidth = 70;
+    static constexpr int LongPhraseWidth = 134;
+    static constexpr int ProfessionLineWidth = 56;
 
     FixedArray<ShortPhrase, 1, MaxShortPhrases> ShortPhraseTable;
     int ShortPhraseCount = 0;
@@ -64,7 +68,7 @@ void LoadLongPhrases(const QStringList &lines, ProfessionsData &data);
 void LoadProfessionPhrases(const QStringList &lines, ProfessionsData &data);
 
 // Reads the three files from the guide's folder (language folder first when
-// one is set). Each file that cannot be read is added to `missing`; its
+// one is set), each no further than its table holds. Each file that cannot be read is added to `missing`; its
 // table stays empty. Returns true when all three were read.
 bool LoadProfessionFiles(const QDir &folder, const GuideSettings &settings, ProfessionsData &data,
                          QStringList *missing);

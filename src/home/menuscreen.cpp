@@ -20,6 +20,7 @@
 #include "screenkit/widgetrequests.h"
 #include "store/bitmapfile.h"
 #include "store/datastore.h"
+#include "store/latefiles.h"
 #include "store/loadcontext.h"
 
 #include <QCloseEvent>
@@ -352,9 +353,17 @@ void Tform0::loadPictures()
         if (m_context.dialogs)
             m_context.dialogs->inform(message);
     }
+    // The second picture is not needed to go on: the start continues
+    // without it, but the pupil is told which file to reinstall.
+    if (picture2.isNull()) {
+        const QString message = damagedFilesMessage({m_context.settings.MenuPictureFile2});
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        if (m_context.dialogs)
+            m_context.dialogs->inform(message);
+    }
     ImageDejar->setPicture(sign);
     Imagefaraon->setPicture(picture);
-    Image2->setPicture(picture2);   // may stay empty
+    Image2->setPicture(picture2);
 }
 
 void Tform0::takeLomcePicture()

@@ -510,7 +510,7 @@ EsoQuiz::Outcome EsoQuiz::saveReport(Dialogs &dialogs, FileDialogs &files, QStri
         return Outcome::Cancelled;
     QString reason;
     if (!reportfile::WriteReportFile(fileName, reportFileLines(pupil), &reason)) {
-        dialogs.inform(QStringLiteral("No se ha podido guardar el informe en %1.").arg(fileName));
+        dialogs.inform(reason);
         if (error)
             *error = reason;
         return Outcome::Failed;

@@ -22,7 +22,8 @@ bool LoadWideTextTable(LoadContext &ctx, const QString &name, QStringList &table
                        int width)
 {
     QString text;
-    if (!datafiles::readText(ctx.folder, name, &text)) {
+    // No more than the table keeps: TableCapacity records of RecordWidth.
+    if (!datafiles::readTextUpTo(ctx.folder, name, {TableCapacity, RecordWidth}, &text)) {
         reportMissingFile(ctx, name);
         return false;
     }

@@ -84,7 +84,7 @@ bool readBytes(const QDir &folder, const QString &name, QByteArray *bytes)
     QFile file(path);
     if (file.size() > textfile::MaxWholeFileBytes || !file.open(QIODevice::ReadOnly))
         return false;
-    *bytes = file.read(textfile::MaxWholeFileBytes);
+    *bytes = file.read(file.size());
     return true;
 }
 
@@ -104,22 +104,18 @@ bool readTextUpTo(const QDir &folder, const QString &name, textfile::TextLimits 
     return textfile::readTextUpTo(path, limits, text);
 }
 
-bool readLines(const QDir &folder, const QString &name, QStringList *lines)
+bool readLinesUpTo(const QDir &folder, const QString &name, textfile::TextLimits limits,
+                   QStringList *lines)
 {
     lines->clear();
-    const QString path = resolve(folder, name);
-    if (path.isEmpty())
+    QString text;
+    if (!readTextUpTo(folder, name, limits, &text))
         return false;
-    return textfile::readLines(path, lines);
-}
-
-bool readText(const QDir &folder, const QString &name, QString *text)
-{
-    text->clear();
-    const QString path = resolve(folder, name);
-    if (path.isEmpty())
-        return false;
-    return textfile::readText(path, text);
+    const QList<QStringView> views = textfile::lineViews(text);
+    lines->reserve(views.size());
+    for (const QStringView line : views)
+        lines->append(line.toString());
+    return true;
 }
 
 } // namespace datafiles

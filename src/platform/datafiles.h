@@ -27,16 +27,18 @@ bool exists(const QDir &folder, const QString &name);
 // is bigger than textfile::MaxWholeFileBytes.
 bool readBytes(const QDir &folder, const QString &name, QByteArray *bytes);
 
-// Lines of a code-page-1252 text file (see textfile::readLines).
-bool readLines(const QDir &folder, const QString &name, QStringList *lines);
-
-// Whole contents of a code-page-1252 text file, decoded (see
-// textfile::readText); cut it with textfile::lineViews.
-bool readText(const QDir &folder, const QString &name, QString *text);
+// Text files are read no further than the table they fill: a file of
+// millions of short lines costs no more than the lines the table keeps.
 
 // As much of a text file as a table holds (see textfile::readTextUpTo).
 bool readTextUpTo(const QDir &folder, const QString &name, textfile::TextLimits limits,
                   QString *text);
+
+// The lines of as much of a text file as a table holds (see
+// textfile::readTextUpTo): at most `limits.lines` lines, each cut to
+// `limits.lineLength` characters.
+bool readLinesUpTo(const QDir &folder, const QString &name, textfile::TextLimits limits,
+                   QStringList *lines);
 
 // Size of the file `name` means; -1 when there is none.
 qint64 fileSize(const QDir &folder, const QString &name);

@@ -57,7 +57,9 @@ bool readBytes(const QString &path, QByteArray *contents)
     QFile file(path);
     if (!openRegular(file) || file.size() > MaxWholeFileBytes)
         return false;
-    *contents = file.read(MaxWholeFileBytes);
+    // As many bytes as the file holds: a read of the largest size allowed
+    // would reserve that much for a file of a few bytes.
+    *contents = file.read(file.size());
     return true;
 }
 

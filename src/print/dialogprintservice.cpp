@@ -14,6 +14,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTextDocument>
 
 DialogPrintService::DialogPrintService(QWidget *parent, PrintHeaderInfo header)
@@ -93,18 +94,46 @@ DialogPrintService::Target DialogPrintService::prepare(QPrinter &printer, const 
     return Target::PdfFile;
 }
 
+namespace {
+
+// Whether a PDF file was written to its end: a disk that fills up while the
+// document is written leaves an empty or cut file, which nothing reports.
+bool writtenWhole(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() < 8)
+        return false;
+    file.seek(qMax<qint64>(0, file.size() - 32));
+    return file.readAll().trimmed().endsWith("%%EOF");
+}
+
+} // namespace
+
 PrintService::Outcome DialogPrintService::finish(bool ok, Target target, const QPrinter &printer)
 {
+    const QString file = printer.outputFileName();
+    if (ok && !file.isEmpty() && !writtenWhole(file)) {
+        // A cut document is of no use to anyone: it does not stay behind.
+        if (QFileInfo(file).isFile())
+            QFile::remove(file);
+        QString why = QStringLiteral("no se ha podido escribir entero");
+        const QStorageInfo disk(QFileInfo(file).absolutePath());
+        if (disk.isValid() && disk.bytesAvailable() < 1024 * 1024)
+            why = QStringLiteral("no queda espacio libre en el disco");
+        reportFailure(QStringLiteral("No se ha podido guardar el documento en el archivo:\n%1\n(%2).")
+                          .arg(QDir::toNativeSeparators(file), why));
+        return Outcome::Failed;
+    }
     if (!ok) {
         QString message = QStringLiteral("No se ha podido imprimir.");
-        if (!printer.outputFileName().isEmpty())
+        if (!file.isEmpty())
             message += QStringLiteral("\nNo se ha podido escribir el archivo:\n%1")
-                           .arg(QDir::toNativeSeparators(printer.outputFileName()));
+                           .arg(QDir::toNativeSeparators(file));
         reportFailure(message);
         return Outcome::Failed;
     }
     if (target == Target::PdfFile)
-        tellSaved(printer.outputFileName());
+        tellSaved(file);
     return Outcome::Printed;
 }
 
@@ -149,10 +178,15 @@ PrintService::Outcome DialogPrintService::printFollowing(const PrintJob &job)
         return print(job);
     QPrinter printer(QPrinter::HighResolution);
     if (!m_last.outputFile.isEmpty()) {
-        // A file is never overwritten by the next part: it gets a name of its own.
+        // A file is never overwritten by the next part: it gets a name of its
+        // own, the first of " (2)", " (3)" ... that nothing in the folder has.
+        QString path;
+        do {
+            path = followingPath(m_last.outputFile, ++m_last.parts);
+        } while (QFileInfo(path).exists() || QFileInfo(path).isSymLink());
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(followingPath(m_last.outputFile, ++m_last.parts));
+        printer.setOutputFileName(path);
     } else {
         printer.setPrinterName(m_last.printerName);
     }
@@ -171,11 +205,9 @@ PrintService::Outcome DialogPrintService::printDocument(const QTextDocument &doc
     if (target == Target::PdfFile)
         QFile::remove(printer.outputFileName());
     document.print(&printer);
-    // QTextDocument::print reports nothing itself: read the device's state,
-    // and for a file whether it was written.
-    bool ok = printer.printerState() != QPrinter::Error
-              && printer.printerState() != QPrinter::Aborted;
-    if (ok && !printer.outputFileName().isEmpty())
-        ok = QFileInfo(printer.outputFileName()).size() > 0;
+    // QTextDocument::print reports nothing itself: read the device's state;
+    // finish() checks a file.
+    const bool ok = printer.printerState() != QPrinter::Error
+                    && printer.printerState() != QPrinter::Aborted;
     return finish(ok, target, printer);
 }

@@ -6,8 +6,10 @@
 // Reports saved as text files.
 namespace reportfile {
 
-// Writes the lines in code page 1252, each ended by CR LF. False (and the
-// reason in `error`) when the file cannot be written whole.
+// Writes the lines in code page 1252, each ended by CR LF. The new file
+// replaces an old one only once it is complete. False when the file cannot
+// be written whole; then `error` gets a message for the pupil naming the
+// file and why.
 bool WriteReportFile(const QString &fileName, const QStringList &lines, QString *error = nullptr);
 
 // A typed name made fit to suggest as a file name: path separators,

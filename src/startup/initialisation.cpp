@@ -4,6 +4,7 @@
 #include "startup/guidefiles.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
+#include "store/latefiles.h"
 #include "store/messagesink.h"
 #include "store/storeloader.h"
 
@@ -33,4 +34,6 @@ void initialiseGuide(DataStore &store, GuideSettings &guide, const InstallationS
     guide.AnimationMode = start.animationMode && mazeGamePossible(folder, DirectXMajorVersion(settings));
 
     initialiseStore(store, sink, folder, guide);
+    if (!store.AbortStart)
+        CheckLateFiles(sink, folder, guide);
 }

@@ -1,5 +1,7 @@
 #include "statistics/statisticsmodel.h"
 
+#include "platform/datafiles.h"
+
 #include "platform/textfile.h"
 #include "store/datastore.h"
 
@@ -29,6 +31,11 @@ void rankDescending(std::vector<T> &items, Key key)
 }
 
 } // namespace
+
+bool StatisticsModel::readTableFile(const QDir &folder, const QString &name, QStringList *lines)
+{
+    return datafiles::readLinesUpTo(folder, name, {Capacity, 256}, lines);
+}
 
 QStringList StatisticsModel::tableLines(const QStringList &lines)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,9 @@ public:
     // The lines up to the first one that is empty after removing blanks, at
     // most 170, as they stand: the figures' columns count from the line's start.
     static QStringList tableLines(const QStringList &lines);
+    // Reads "familias" or "fami_estad.txt" no further than tableLines looks:
+    // 170 lines, each cut to 256 characters. False when it cannot be read.
+    static bool readTableFile(const QDir &folder, const QString &name, QStringList *lines);
     // A decimal number with a point, blanks around it allowed; nothing else.
     static std::optional<double> parseDecimal(const QString &field);
     // The grow step for a target value.

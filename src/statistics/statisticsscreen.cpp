@@ -1,6 +1,5 @@
 #include "statistics/statisticsscreen.h"
 
-#include "platform/datafiles.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/screenhelpers.h"
@@ -330,7 +329,7 @@ bool TEstadisticas::readFamilyFiles(QStringList *families, QStringList *figures)
     const QDir folder(m_context.guideFolder);
     for (const auto &[name, lines] : {std::pair{QStringLiteral("familias"), families},
                                       std::pair{QStringLiteral("fami_estad.txt"), figures}}) {
-        if (!datafiles::readLines(folder, name, lines)) {
+        if (!StatisticsModel::readTableFile(folder, name, lines)) {
             m_openFailed = true;
             m_timer->stop();
             if (m_context.dialogs)

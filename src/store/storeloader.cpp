@@ -84,8 +84,9 @@ void loadDegreesScreenData(DataStore &s, MessageSink &sink, const QDir &folder, 
     LoadTextTable(ctx, L("carreranb"), s.DegreeGroupNames, s.DegreeGroupCount, 60);
     LoadTextTable(ctx, L("otros"), s.OtherStudies, s.OtherStudyCount, GuideSettings::NameWidth);
     LoadTextTable(ctx, L("itinerar"), s.ItineraryTexts, s.ItineraryTextCount, 60);
-    LoadTextTable(ctx, L("fp"), s.GsTitles, s.GsTitleCount, GuideSettings::TableWidth);
-    LoadHeaderLines(ctx, L("fp"), s.GsFamilies, s.GsFamilyCount, GuideSettings::TableWidth, s.GsFamilyStarts);
+    // "fp" gives two tables; a missing file is named once.
+    if (LoadTextTable(ctx, L("fp"), s.GsTitles, s.GsTitleCount, GuideSettings::TableWidth))
+        LoadHeaderLines(ctx, L("fp"), s.GsFamilies, s.GsFamilyCount, GuideSettings::TableWidth, s.GsFamilyStarts);
     LoadTextTable(ctx, L("reqfp"), s.GsRequirements, s.GsRequirementCount, 50);
     LoadTitleBlocks(ctx, L("asignafp"), 1);
     LoadOtherBlocks(ctx, L("asignaot"));

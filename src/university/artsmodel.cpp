@@ -55,7 +55,9 @@ bool readArtsFile(const GuideSettings &settings, const QDir &guideFolder, Kind k
 {
     QStringList raw;
     lines->clear();
-    if (!datafiles::readLines(guideFolder, settings.languageName(fileName(kind)), &raw))
+    // The file fills a text table: as many lines as it has slots, 60 wide.
+    if (!datafiles::readLinesUpTo(guideFolder, settings.languageName(fileName(kind)),
+                                  {TextTable::lastSlot, LineWidth}, &raw))
         return false;
     for (const QString &line : raw)
         lines->append(padAndCut(line, LineWidth));

@@ -6,6 +6,7 @@
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 #include "university/degreesmodel.h"
+#include "university/hostsetting.h"
 
 #include <QDebug>
 
@@ -152,10 +153,11 @@ QStringList profileHighlightWords()
 bool readProfileFile(const GuideSettings &settings, const QDir &guideFolder, QStringList *lines)
 {
     lines->clear();
-    if (settings.LanguageSet && datafiles::readLines(guideFolder, settings.languageName(QLatin1String(ProfileFile)), lines))
+    if (settings.LanguageSet
+        && datafiles::readLinesUpTo(guideFolder, settings.languageName(QLatin1String(ProfileFile)), ProfileFileLimits, lines))
         return true;
     const QDir programFolder(settings.ProgramFolder.isEmpty() ? guideFolder.path() : settings.ProgramFolder);
-    if (datafiles::readLines(programFolder, QLatin1String(ProfileFile), lines))
+    if (datafiles::readLinesUpTo(programFolder, QLatin1String(ProfileFile), ProfileFileLimits, lines))
         return true;
     qWarning().noquote() << QStringLiteral("Falta el fichero de perfiles de los grados (%1)").arg(QLatin1String(ProfileFile));
     return false;
@@ -164,7 +166,7 @@ bool readProfileFile(const GuideSettings &settings, const QDir &guideFolder, QSt
 bool readMastersFile(const GuideSettings &settings, const QDir &guideFolder, QStringList *lines)
 {
     lines->clear();
-    if (datafiles::readLines(guideFolder, settings.languageName(QLatin1String(MastersFile)), lines))
+    if (datafiles::readLinesUpTo(guideFolder, settings.languageName(QLatin1String(MastersFile)), MastersFileLimits, lines))
         return true;
     qWarning().noquote() << QStringLiteral("Falta el fichero de los másteres (%1)").arg(settings.languageName(QLatin1String(MastersFile)));
     return false;
@@ -200,11 +202,7 @@ RichPage mastersPage(const QStringList &lines)
 
 QUrl registerUrl(const QString &host)
 {
-    const QString h = host.trimmed();
-    if (h.isEmpty())
-        return QUrl();
-    const QUrl url(QStringLiteral("http://") + h + QStringLiteral("/ListadoTitulos/"), QUrl::StrictMode);
-    return url.isValid() && !url.host().isEmpty() ? url : QUrl();
+    return hostsetting::address(host, hostsetting::Path::Allowed, QStringLiteral("/ListadoTitulos/"));
 }
 
 // --- Universities by map ------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/richtext.h"
+#include "platform/textfile.h"
 #include "print/printjob.h"
 
 #include <QDir>
@@ -27,6 +28,11 @@ namespace degreepages {
 
 inline constexpr char ProfileFile[] = "grados.txt";
 inline constexpr char MastersFile[] = "master.txt";
+// How much of each page file is read: many times what the installed files
+// hold (about 7,600 lines of at most 70 characters in "grados.txt", a few
+// dozen paragraphs in "master.txt"), so that no file costs more than that.
+inline constexpr textfile::TextLimits ProfileFileLimits{20000, 256};
+inline constexpr textfile::TextLimits MastersFileLimits{2000, 2048};
 
 // The key line of a degree's profile: "<<" and the code right-aligned in 3.
 QString profileKey(int code);

@@ -6,6 +6,7 @@
 #include "platform/textfile.h"
 #include "store/datastore.h"
 #include "store/stringhelpers.h"
+#include "university/hostsetting.h"
 
 namespace otherstudies {
 
@@ -55,11 +56,9 @@ QUrl portalUrl(const QString &host, int page)
 {
     static const char *const paths[] = {"/cursos-superiores/", "/cursos-formacion/",
                                         "/centros/centros-estudios-no-reglados/"};
-    const QString h = host.trimmed();
-    if (h.isEmpty() || page < 1 || page > 3)
+    if (page < 1 || page > 3)
         return QUrl();
-    const QUrl url(QStringLiteral("http://") + h + QLatin1String(paths[page - 1]), QUrl::StrictMode);
-    return url.isValid() && !url.host().isEmpty() ? url : QUrl();
+    return hostsetting::address(host, hostsetting::Path::Allowed, QLatin1String(paths[page - 1]));
 }
 
 int pageLength(const DataStore &store, int entry)

@@ -3,6 +3,7 @@
 #include "store/datastore.h"
 #include "store/stringhelpers.h"
 #include "university/degreesmodel.h"
+#include "university/hostsetting.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,18 +82,10 @@ QUrl infoPageUrl(const QString &host, int item, const QString &centreName)
 {
     if (item < 0 || item > 3)
         return {};
-    const QString authority = host.trimmed();
-    if (authority.isEmpty())
-        return {};
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setAuthority(authority, QUrl::StrictMode);
     // Only a host and a port: no user, nor a path or query smuggled in.
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()
-        || authority.contains(QLatin1Char('/')) || authority.contains(QLatin1Char('?'))
-        || authority.contains(QLatin1Char('#')))
+    QUrl url = hostsetting::address(host, hostsetting::Path::Refused, QStringLiteral("/eltramvel/static.php"));
+    if (url.isEmpty())
         return {};
-    url.setPath(QStringLiteral("/eltramvel/static.php"));
     // The whole name encoded by hand: a query builder would leave "+" as it
     // is, which the server reads as a blank.
     const QByteArray usu = QUrl::toPercentEncoding(centreName.trimmed());

@@ -140,6 +140,16 @@ private slots:
         texts.clear();
         QCOMPARE(texts.at(2, 1), QString());
     }
+
+    // A whole-file read holds what the file holds, not room for the largest
+    // file allowed.
+    void wholeFileReadsHoldTheFileSize()
+    {
+        QByteArray bytes;
+        QVERIFY(datafiles::readBytes(QDir(m_temp.path()), QStringLiteral("chica.bmp"), &bytes));
+        QCOMPARE(bytes, QByteArray("girl"));
+        QVERIFY2(bytes.capacity() < 4096, qPrintable(QString::number(bytes.capacity())));
+    }
 };
 
 QTEST_APPLESS_MAIN(DataFilesTest)

@@ -1,10 +1,16 @@
 #include "print/hardcopy.h"
 #include "print/listprint.h"
 #include "print/recordingsurface.h"
+#include "print/reportfile.h"
+#include "support/filesizelimit.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 
 using Page = RecordingSurface::Page;
 using Text = RecordingSurface::Text;
@@ -441,6 +447,70 @@ private slots:
             QVERIFY(!printJob(surface, makeJob(200, true, 10, layout), header()));
             QCOMPARE(surface.documentsBegun(), 0);
             QVERIFY(surface.pages().isEmpty());
+        }
+    }
+
+    // A report that cannot be saved whole leaves the old one as it was, and
+    // the message names the file and says why, in Spanish.
+    void reportSaves_data()
+    {
+        QTest::addColumn<QString>("name");        // relative to a fresh folder
+        QTest::addColumn<int>("diskLimit");       // bytes a file may reach; 0 = no limit
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("replaces an old report") << "Luis.TXT" << 0 << true << QString();
+        QTest::newRow("disk fills halfway") << "Luis.TXT" << 4096 << false << "demasiado grande";
+        QTest::newRow("disk already full") << "Luis.TXT" << 1 << false << "demasiado grande";
+        QTest::newRow("folder missing") << "no/hay/Luis.TXT" << 0 << false << "la carpeta no existe";
+        QTest::newRow("a folder of that name") << "carpeta" << 0 << false << "ya hay una carpeta";
+    }
+    void reportSaves()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, diskLimit);
+        QFETCH(bool, saved);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("carpeta")));
+        const QString path = dir.filePath(name);
+        const QByteArray old(12890, 'o');
+        if (QFileInfo(path).dir().exists() && !QFileInfo(path).isDir()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        const QStringList lines(2000, QStringLiteral("Ingeniería de Telecomunicación"));
+
+        QString error;
+        bool ok;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (diskLimit > 0)
+                limit.emplace(rlim_t(diskLimit));
+            ok = reportfile::WriteReportFile(path, lines, &error);
+        }
+        QCOMPARE(ok, saved);
+        // Nothing but the report itself (and the folder made above) is left.
+        QStringList expected{QStringLiteral("carpeta")};
+        if (!name.contains(QLatin1Char('/')) && name != QLatin1String("carpeta"))
+            expected.prepend(name);
+        QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
+        if (saved) {
+            QVERIFY(error.isEmpty());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("Ingenier\xEDa de Telecomunicaci\xF3n\r\n").repeated(2000));
+            return;
+        }
+        QVERIFY2(error.startsWith(QStringLiteral("No se ha podido guardar el informe en el archivo ")), qPrintable(error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+        QVERIFY2(error.contains(why), qPrintable(error));
+        if (QFileInfo(path).isFile()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), old);
         }
     }
 };

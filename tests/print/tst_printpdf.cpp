@@ -1,7 +1,9 @@
 #include "print/dialogprintservice.h"
 #include "print/listprint.h"
+#include "support/filesizelimit.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
@@ -314,6 +316,71 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, expected);
         QCOMPARE(DialogPrintService::followingPath(path, 2), expected);
+    }
+
+    // A disk that fills while the PDF is written: no "saved" notice, a
+    // message naming the file, and no empty or cut file left behind.
+    void fullDisk_data()
+    {
+        QTest::addColumn<bool>("following");
+        QTest::addColumn<int>("room");   // bytes the file may take
+        QTest::newRow("print, disk full") << false << 1;
+        QTest::newRow("print, fills halfway") << false << 3000;
+        QTest::newRow("second part, disk full") << true << 1;
+        QTest::newRow("second part, fills halfway") << true << 3000;
+    }
+    void fullDisk()
+    {
+        QFETCH(bool, following);
+        QFETCH(int, room);
+        QTemporaryDir dir;
+        AnsweringService service(nullptr, header());
+        service.pdfAnswer = dir.filePath(QStringLiteral("Informe de Ana.pdf"));
+        if (following)
+            QCOMPARE(service.print(job(20, true, 12, PrintLayout::List)), PrintService::Outcome::Printed);
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+        const QString target = following ? DialogPrintService::followingPath(service.pdfAnswer, 2)
+                                         : service.pdfAnswer;
+        service.told.clear();
+        PrintService::Outcome outcome;
+        {
+            FileSizeLimit disk{rlim_t(room)};
+            const PrintJob j = job(151, true, 10, PrintLayout::Columns);
+            outcome = following ? service.printFollowing(j) : service.print(j);
+        }
+        QCOMPARE(outcome, PrintService::Outcome::Failed);
+        QVERIFY(service.told.isEmpty());
+        QCOMPARE(service.failures.size(), 1);
+        QVERIFY2(service.failures.first().contains(QDir::toNativeSeparators(target)),
+                 qPrintable(service.failures.first()));
+        QVERIFY2(service.failures.first().startsWith(QStringLiteral("No se ha podido guardar")),
+                 qPrintable(service.failures.first()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+    }
+
+    // The second part never replaces a file the pupil already has.
+    void followingPartKeepsExistingFiles()
+    {
+        QTemporaryDir dir;
+        AnsweringService service(nullptr, header());
+        service.pdfAnswer = dir.filePath(QStringLiteral("informe.pdf"));
+        const QString taken = dir.filePath(QStringLiteral("informe (2).pdf"));
+        const QByteArray work("MI TRABAJO DE CLASE");
+        {
+            QFile file(taken);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(work) == work.size());
+        }
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("informe (3).pdf")));
+        QCOMPARE(service.print(job(20, true, 12, PrintLayout::List)), PrintService::Outcome::Printed);
+        QCOMPARE(service.printFollowing(job(30, true, 12, PrintLayout::List)), PrintService::Outcome::Printed);
+
+        QFile file(taken);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), work);
+        const QString second = dir.filePath(QStringLiteral("informe (4).pdf"));
+        QCOMPARE(service.told, (QStringList{service.pdfAnswer, second}));
+        QCOMPARE(service.lastOutputFile(), second);
+        QVERIFY(QFileInfo(second).size() > 0);
     }
 
 private:

@@ -13,6 +13,8 @@
 // file damaged, and requires within a few seconds either the home screen or
 // a message box followed by a non-zero exit, with the damaged file named in
 // the message or on standard error. Never a hang, a crash or a silent end.
+// A file read only when its screen opens is named at start, in one message,
+// and the home screen still comes.
 namespace {
 
 enum class Damage { Truncated, Emptied, JunkAppended, RandomBytes, Folder, Fifo, Huge };
@@ -93,9 +95,10 @@ void DamagedInstallationTest::startEndsCleanly_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("damage");
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("late");
 
     const QStringList maze{"x", "S"};
-    const struct { const char *file; QList<Damage> damages; bool maze; } table[] = {
+    const struct { const char *file; QList<Damage> damages; bool maze; bool late = false; } table[] = {
         {"textos", {Damage::Truncated, Damage::Emptied, Damage::RandomBytes, Damage::Folder,
                     Damage::Fifo, Damage::Huge}, false},
         {"chica.bmp", {Damage::Truncated, Damage::RandomBytes, Damage::Folder}, false},
@@ -120,11 +123,26 @@ void DamagedInstallationTest::startEndsCleanly_data()
         {"tramvel.ini", {Damage::Fifo, Damage::Folder, Damage::RandomBytes}, false},
         {"segdxg1.DXG", {Damage::Truncated, Damage::RandomBytes, Damage::Huge}, true},
         {"biblio.DXG", {Damage::Emptied}, true},
+        {"fp", {Damage::Folder}, false},
+        // Read when their screen opens.
+        {"artesplas", {Damage::Emptied, Damage::RandomBytes, Damage::Huge}, false, true},
+        {"musica", {Damage::Folder}, false, true},
+        {"danza", {Damage::Fifo}, false, true},
+        {"dramatico", {Damage::RandomBytes}, false, true},
+        {"grados.txt", {Damage::Emptied, Damage::RandomBytes}, false, true},
+        {"master.txt", {Damage::Folder, Damage::RandomBytes}, false, true},
+        {"fami_estad.txt", {Damage::RandomBytes, Damage::Emptied}, false, true},
+        {"imagen2", {Damage::Truncated, Damage::RandomBytes, Damage::Emptied}, false, true},
+        {"tecla.wav", {Damage::Truncated, Damage::RandomBytes}, false, true},
+        {"motor.wav", {Damage::Emptied, Damage::Folder}, false, true},
+        {"segdxg1.DXG", {Damage::Truncated, Damage::RandomBytes}, false, true},
+        {"biblio.DXG", {Damage::Huge}, false, true},
     };
     for (const auto &row : table) {
         for (Damage d : row.damages) {
             QTest::addRow("%s %s%s", row.file, damageName(d), row.maze ? " (maze)" : "")
-                << QString::fromLatin1(row.file) << int(d) << (row.maze ? maze : QStringList());
+                << QString::fromLatin1(row.file) << int(d) << (row.maze ? maze : QStringList())
+                << row.late;
         }
     }
 }
@@ -134,6 +152,7 @@ void DamagedInstallationTest::startEndsCleanly()
     QFETCH(QString, file);
     QFETCH(int, damage);
     QFETCH(QStringList, arguments);
+    QFETCH(bool, late);
 
     const QString installation = qEnvironmentVariable("TRAMVEL_INSTALL_DIR");
     if (!QFileInfo::exists(installation + QStringLiteral("/textos")))
@@ -164,6 +183,18 @@ void DamagedInstallationTest::startEndsCleanly()
     QVERIFY2(ended, qPrintable(QStringLiteral("hung: ") + report));
     QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(QStringLiteral("crashed: ") + report));
 
+    // Whatever the outcome, the file is named in one message, not twice.
+    int naming = 0;
+    for (const QString &line : out.split(QLatin1Char('\n')))
+        naming += line.startsWith(QStringLiteral("MESSAGE\t")) && line.contains(file) ? 1 : 0;
+    QVERIFY2(naming <= 1, qPrintable(QStringLiteral("the file is named more than once: ") + report));
+    if (late) {
+        QVERIFY2(out.contains(QStringLiteral("HOME\n")) && program.exitCode() == 0,
+                 qPrintable(QStringLiteral("a late file stopped the start: ") + report));
+        QVERIFY2(naming == 1 && err.contains(file),
+                 qPrintable(QStringLiteral("the damaged file is not named at start: ") + report));
+        return;
+    }
     if (out.contains(QStringLiteral("HOME\n"))) {
         QVERIFY2(program.exitCode() == 0, qPrintable(report));
         return;

@@ -19,6 +19,8 @@ class StartEnvironmentTest : public QObject
 private slots:
     void settingsThatAreNoFileDoNotBlock();
     void oneLockWhateverTheEnvironment();
+    void oneLockWhateverFoldersExist_data();
+    void oneLockWhateverFoldersExist();
 };
 
 void StartEnvironmentTest::settingsThatAreNoFileDoNotBlock()
@@ -88,6 +90,38 @@ void StartEnvironmentTest::oneLockWhateverTheEnvironment()
     QCOMPARE(second.lockPath(), first.lockPath());
     QVERIFY2(!secondRuns, "two copies ran at once");
     QFile::remove(first.lockPath());
+}
+
+void StartEnvironmentTest::oneLockWhateverFoldersExist_data()
+{
+    QTest::addColumn<bool>("runtimeAtFirst");
+    QTest::addColumn<bool>("runtimeAtSecond");
+    QTest::newRow("runtime folder appears between the starts") << false << true;
+    QTest::newRow("runtime folder goes between the starts") << true << false;
+    QTest::newRow("runtime folder at both") << true << true;
+    QTest::newRow("runtime folder at neither") << false << false;
+}
+
+void StartEnvironmentTest::oneLockWhateverFoldersExist()
+{
+    QFETCH(bool, runtimeAtFirst);
+    QFETCH(bool, runtimeAtSecond);
+    QTemporaryDir shared;
+    QTemporaryDir runtimeRoot;
+    const SingleInstance::Roots roots{shared.path(), runtimeRoot.path()};
+    const QString userFolder = runtimeRoot.filePath(QString::number(::getuid()));
+    const auto setRuntime = [&](bool present) {
+        if (present)
+            return QDir().mkpath(userFolder) && QFile::setPermissions(userFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return QDir(userFolder).removeRecursively();
+    };
+
+    QVERIFY(setRuntime(runtimeAtFirst));
+    SingleInstance first(QStringLiteral("tramvel13_14.exe"), roots);
+    QVERIFY(first.tryAcquire());
+    QVERIFY(setRuntime(runtimeAtSecond));
+    SingleInstance second(QStringLiteral("tramvel13_14.exe"), roots);
+    QVERIFY2(!second.tryAcquire(), "two copies ran at once");
 }
 
 QTEST_GUILESS_MAIN(StartEnvironmentTest)

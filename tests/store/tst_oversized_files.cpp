@@ -1,4 +1,10 @@
+#include "careers/professionsdata.h"
+#include "lomce/lomcemodel.h"
 #include "platform/dxgfile.h"
+#include "statistics/statisticsmodel.h"
+#include "store/guidesettings.h"
+#include "university/artsmodel.h"
+#include "university/degreepagesmodel.h"
 #include "store/binaryreaders.h"
 #include "store/loaders.h"
 #include "store/regionmaps.h"
@@ -25,6 +31,24 @@ qint64 peakResidentBytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return qint64(usage.ru_maxrss) * 1024;
+}
+
+// The most memory the process has held since the last reset (VmHWM), or
+// when the system cannot reset it, ever.
+qint64 residentHighWaterMark(bool reset)
+{
+    if (reset) {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+    }
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return peakResidentBytes();
 }
 
 // `head` followed by zeros up to `size` bytes.
@@ -60,6 +84,8 @@ private slots:
     void costNoMoreThanTheirTable_data();
     void costNoMoreThanTheirTable();
     void spriteCollectionDeclaringHugePictures();
+    void screenFilesOfShortLines_data();
+    void screenFilesOfShortLines();
 };
 
 static const QList<OversizedCase> &cases()
@@ -164,6 +190,79 @@ void OversizedFilesTest::spriteCollectionDeclaringHugePictures()
     QVERIFY2(growth < AllowedGrowth,
              qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(growth >> 20)));
     QVERIFY2(clock.elapsed() < 5000, "refusing took too long");
+}
+
+// The files the screens read for themselves, each 63 MiB of two-character
+// lines: millions of lines, of which each reader keeps only what its table
+// holds.
+void OversizedFilesTest::screenFilesOfShortLines_data()
+{
+    using Reader = std::function<qsizetype(StoreFixture &)>;
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Reader>("read");      // how many lines were kept
+    QTest::addColumn<qsizetype>("kept");
+
+    const auto professions = [](int ProfessionsData::*count) {
+        return Reader([count](StoreFixture &f) {
+            ProfessionsData data;
+            QStringList missing;
+            professions::LoadProfessionFiles(f.dir, GuideSettings{}, data, &missing);
+            return qsizetype(data.*count);
+        });
+    };
+    const Reader statistics = [](StoreFixture &f) {
+        QStringList lines;
+        return StatisticsModel::readTableFile(f.dir, QStringLiteral("fami_estad.txt"), &lines) ? lines.size() : -1;
+    };
+    const Reader profile = [](StoreFixture &f) {
+        QStringList lines;
+        return degreepages::readProfileFile(GuideSettings{}, f.dir, &lines) ? lines.size() : -1;
+    };
+    const Reader masters = [](StoreFixture &f) {
+        QStringList lines;
+        return degreepages::readMastersFile(GuideSettings{}, f.dir, &lines) ? lines.size() : -1;
+    };
+    const Reader arts = [](StoreFixture &f) {
+        QStringList lines;
+        return arts::readArtsFile(GuideSettings{}, f.dir, arts::Kind::Music, &lines) ? lines.size() : -1;
+    };
+    const Reader wideTable = [](StoreFixture &f) {
+        QStringList table;
+        int count = 0;
+        return lomce::LoadWideTextTable(f.ctx, QStringLiteral("informa_l"), table, count, 100) ? qsizetype(count) : -1;
+    };
+    QTest::newRow("fracortas") << "fracortas" << professions(&ProfessionsData::ShortPhraseCount) << qsizetype(120);
+    QTest::newRow("fralargas") << "fralargas" << professions(&ProfessionsData::LongPhraseCount) << qsizetype(20);
+    QTest::newRow("profesio") << "profesio" << professions(&ProfessionsData::ProfessionPhraseCount) << qsizetype(250);
+    QTest::newRow("fami_estad.txt") << "fami_estad.txt" << statistics << qsizetype(StatisticsModel::Capacity);
+    QTest::newRow("grados.txt") << "grados.txt" << profile << degreepages::ProfileFileLimits.lines;
+    QTest::newRow("master.txt") << "master.txt" << masters << degreepages::MastersFileLimits.lines;
+    QTest::newRow("musica") << "musica" << arts << qsizetype(TextTable::lastSlot);
+    QTest::newRow("informa_l") << "informa_l" << wideTable << qsizetype(lomce::TableCapacity);
+}
+
+void OversizedFilesTest::screenFilesOfShortLines()
+{
+    using Reader = std::function<qsizetype(StoreFixture &)>;
+    QFETCH(QString, file);
+    QFETCH(Reader, read);
+    QFETCH(qsizetype, kept);
+    StoreFixture f;
+    {
+        const QByteArray chunk = QByteArray("1\r\n").repeated(1 << 18);
+        QFile out(f.dir.filePath(file));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 63 * 4 / 3; ++i)
+            QCOMPARE(out.write(chunk), chunk.size());
+    }
+    const qint64 before = residentHighWaterMark(true);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(read(f), kept);
+    const qint64 growth = residentHighWaterMark(false) - before;
+    QVERIFY2(growth < qint64(16) * 1024 * 1024,
+             qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(growth >> 20)));
+    QVERIFY2(clock.elapsed() < 5000, "reading took too long");
 }
 
 QTEST_APPLESS_MAIN(OversizedFilesTest)

@@ -1,4 +1,5 @@
 #include "support/fakes.h"
+#include "badhosts.h"
 #include "degreepagesfixture.h"
 
 #include "platform/shell.h"
@@ -113,6 +114,23 @@ private slots:
         QCOMPARE(registerUrl(QStringLiteral("registro.example.es/ruct")),
                  QUrl(QStringLiteral("http://registro.example.es/ruct/ListadoTitulos/")));
         QVERIFY(!registerUrl(QString()).isValid());
+    }
+
+    // The register's host: a host, a port and a path pass; nothing else.
+    void registerHosts_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("port and path") << " registro.example.es:8080/ruct/ "
+                                       << "http://registro.example.es:8080/ruct/ListadoTitulos/";
+        for (const QString &bad : badHostSettings())
+            QTest::addRow("bad: %s", qPrintable(bad)) << bad << QString();
+    }
+    void registerHosts()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, url);
+        QCOMPARE(registerUrl(host).toString(QUrl::FullyEncoded), url);
     }
 
     // The language folder's copy first, the program folder's otherwise; a

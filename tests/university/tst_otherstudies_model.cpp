@@ -1,4 +1,5 @@
 #include "support/fakes.h"
+#include "badhosts.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "store/datastore.h"
@@ -53,6 +54,23 @@ private slots:
         QCOMPARE(portalUrl(QStringLiteral("portal.example.es"), 3),
                  QUrl(QStringLiteral("http://portal.example.es/centros/centros-estudios-no-reglados/")));
         QVERIFY(!portalUrl(QString(), 1).isValid());
+    }
+
+    // The portal's host: a host, a port and a path pass; nothing else.
+    void portalHosts_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("port and path") << "portal.example.es:81/es"
+                                       << "http://portal.example.es:81/es/cursos-superiores/";
+        for (const QString &bad : badHostSettings())
+            QTest::addRow("bad: %s", qPrintable(bad)) << bad << QString();
+    }
+    void portalHosts()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, url);
+        QCOMPARE(portalUrl(host, 1).toString(QUrl::FullyEncoded), url);
     }
 
     // One blank line stays, a blank pair (blank in 16 columns) ends the

@@ -1,3 +1,4 @@
+#include "badhosts.h"
 #include "universityaccessfixture.h"
 #include "platform/webpane.h"
 #include "university/universityaccessmodel.h"
@@ -201,6 +202,8 @@ void TestUniversityAccessModel::infoPageUrl_data()
     QTest::newRow("path in host") << "info.example/x?page=" << 0 << centre << QString();
     QTest::newRow("user in host") << "me@info.example" << 0 << centre << QString();
     QTest::newRow("blank in host") << "info example" << 0 << centre << QString();
+    for (const QString &bad : badHostSettings())
+        QTest::addRow("bad: %s", qPrintable(bad)) << bad << 0 << centre << QString();
 }
 
 void TestUniversityAccessModel::infoPageUrl()

@@ -1,0 +1,152 @@
+#include "store/latefiles.h"
+
+#include "platform/datafiles.h"
+#include "platform/dxgfile.h"
+#include "platform/textfile.h"
+#include "store/guidesettings.h"
+#include "store/messagesink.h"
+
+#include <QtEndian>
+
+#include <functional>
+
+namespace {
+
+using TextCheck = std::function<bool(const QList<QStringView> &lines)>;
+
+// Text as the guide writes it: no control characters but tabs and line ends.
+bool plainText(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\r')
+            && c != QLatin1Char('\n'))
+            return false;
+    }
+    return true;
+}
+
+bool textFileSound(const QDir &folder, const QString &name, textfile::TextLimits limits,
+                   const TextCheck &check)
+{
+    QString text;
+    if (!datafiles::readTextUpTo(folder, name, limits, &text) || text.isEmpty() || !plainText(text))
+        return false;
+    return check(textfile::lineViews(text));
+}
+
+// A "f1" line and, after it, a "f2" line: the parts every arts file has.
+bool artsParts(const QList<QStringView> &lines)
+{
+    qsizetype f1 = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (f1 < 0 && lines[i].startsWith(QLatin1String("f1")))
+            f1 = i;
+        else if (f1 >= 0 && lines[i].startsWith(QLatin1String("f2")))
+            return true;
+    }
+    return false;
+}
+
+bool profileKeys(const QList<QStringView> &lines)
+{
+    for (const QStringView line : lines) {
+        if (line.contains(QLatin1String("<<")))
+            return true;
+    }
+    return false;
+}
+
+// The first family's percentage of studies, in columns 1-5.
+bool figuresFirstLine(const QList<QStringView> &lines)
+{
+    const QStringView first = lines.isEmpty() ? QStringView() : lines.first().left(5).trimmed();
+    return !first.isEmpty() && first.front().isDigit();
+}
+
+// A RIFF WAVE file whose "fmt " and "data" chunks lie within the file.
+bool waveSound(const QDir &folder, const QString &name)
+{
+    QByteArray bytes;
+    const qint64 size = datafiles::fileSize(folder, name);
+    if (size < 44 || size > 64 * 1024 * 1024 || !datafiles::readBytes(folder, name, &bytes))
+        return false;
+    if (!bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return false;
+    bool format = false;
+    qsizetype at = 12;
+    while (at + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(at, 4);
+        const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+        if (length > quint32(bytes.size() - at - 8))
+            return false;
+        if (id == "fmt ")
+            format = length >= 16;
+        else if (id == "data")
+            return format && length > 0;
+        at += 8 + qsizetype(length) + (length & 1);
+    }
+    return false;
+}
+
+bool pictureCollection(const QDir &folder, const QString &name)
+{
+    const QString path = datafiles::resolve(folder, name);
+    PictureCollection collection;
+    return !path.isEmpty() && collection.load(path) && collection.count() > 0;
+}
+
+} // namespace
+
+QString damagedFilesMessage(const QStringList &names)
+{
+    return QStringLiteral("Faltan o están dañados estos ficheros: %1. Vuelva a instalar el programa")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+QStringList DamagedLateFiles(const QDir &folder, const GuideSettings &settings)
+{
+    QStringList damaged;
+    const auto check = [&damaged](const QString &name, bool sound) {
+        if (!sound)
+            damaged.append(name);
+    };
+
+    // The arts files fill a text table of 1100 lines of 60.
+    for (const char *arts : {"artesplas", "musica", "danza", "dramatico"}) {
+        const QString name = settings.languageName(QLatin1String(arts));
+        check(name, textFileSound(folder, name, {1100, 60}, artsParts));
+    }
+
+    // The profiles come from the language folder when it has them.
+    const QString profile = settings.languageName(QStringLiteral("grados.txt"));
+    const QDir programFolder(settings.ProgramFolder.isEmpty() ? folder.path() : settings.ProgramFolder);
+    if (settings.LanguageSet && datafiles::exists(folder, profile))
+        check(profile, textFileSound(folder, profile, {20000, 256}, profileKeys));
+    else
+        check(QStringLiteral("grados.txt"),
+              textFileSound(programFolder, QStringLiteral("grados.txt"), {20000, 256}, profileKeys));
+
+    const QString masters = settings.languageName(QStringLiteral("master.txt"));
+    check(masters, textFileSound(folder, masters, {2000, 2048}, [](const auto &) { return true; }));
+    check(QStringLiteral("fami_estad.txt"),
+          textFileSound(folder, QStringLiteral("fami_estad.txt"), {170, 256}, figuresFirstLine));
+
+    for (const char *sound : {"tecla.wav", "motor.wav"})
+        check(QLatin1String(sound), waveSound(folder, QLatin1String(sound)));
+
+    // With the maze game on, its screen reads the collections at start and
+    // names a damaged one itself.
+    if (!settings.AnimationMode) {
+        for (const char *collection : {"segdxg1.DXG", "biblio.DXG"})
+            check(QLatin1String(collection), pictureCollection(folder, QLatin1String(collection)));
+    }
+    return damaged;
+}
+
+QStringList CheckLateFiles(MessageSink &sink, const QDir &folder, const GuideSettings &settings)
+{
+    const QStringList damaged = DamagedLateFiles(folder, settings);
+    if (!damaged.isEmpty())
+        reportMessage(sink, damagedFilesMessage(damaged));
+    return damaged;
+}
