@@ -196,6 +196,9 @@ void Tform9::buildLomceCorner()
 // The frame timer, the zoom-out transition's and the LOMCE picture's.
 void Tform9::setUpTimers()
 {
+    // The doors' openings stop it by name.
+    m_timer.setObjectName(QStringLiteral("DXTimer"));
+    m_timer.setParent(this);
     m_timer.setInterval(33);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Tform9::frameTimerEvent);

@@ -3,7 +3,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "careers/counselmodel.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "print/hardcopy.h"
 #include "print/listprint.h"
-#include "print/recordingsurface.h"
+#include "support/recordingsurface.h"
 
 #include <QTest>
 

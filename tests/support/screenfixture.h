@@ -13,7 +13,7 @@
 #include "support/fakes.h"
 
 #include "platform/navigationstate.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "screenkit/screencontext.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"

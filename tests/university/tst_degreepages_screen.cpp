@@ -10,7 +10,7 @@
 #include "platform/richtextbox.h"
 #include "platform/screenrequests.h"
 #include "platform/shell.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "screenkit/regionmapview.h"
 #include "university/degreesscreen.h"
 

@@ -8,7 +8,7 @@
 #include "screenkit/regionmapview.h"
 #include "platform/screenrequests.h"
 #include "screenkit/widgetrequests.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "store/messagesink.h"
 #include "store/storeloader.h"
 #include "university/degreesscreen.h"

@@ -8,7 +8,7 @@
 #include "platform/paneltransitions.h"
 #include "platform/picturebox.h"
 #include "platform/sounds.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screencontext.h"
 #include "vocational/intermediatescreen.h"

@@ -10,7 +10,7 @@
 #include "platform/shell.h"
 #include "print/listprint.h"
 #include "print/paintersurface.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screencontext.h"
 #include "vocational/higherfpscreen.h"

@@ -5,7 +5,7 @@
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/sounds.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screencontext.h"
 #include "vocational/initialfpscreen.h"

@@ -8,7 +8,7 @@
 #include "platform/sounds.h"
 #include "print/listprint.h"
 #include "print/paintersurface.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 
 #include <QPrinter>
 #include "vocational/intermediatescreen.h"
