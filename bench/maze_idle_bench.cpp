@@ -16,6 +16,7 @@
 #include "startup/installsettings.h"
 #include "store/datastore.h"
 #include "store/messagesink.h"
+#include "vocational/placesmodel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,7 +75,8 @@ int main(int argc, char *argv[])
     RecordingNavigator navigator;
     NavigationState flags;
     guideSettings.AnimationMode = true;
-    ScreenContext context{store, guideSettings, flags};
+    PlacesState places;
+    ScreenContext context{store, guideSettings, flags, places};
     context.dialogs = &dialogs;
     context.navigator = &navigator;
     context.guideFolder = QDir::currentPath();

@@ -239,7 +239,7 @@ void Tform9::loadGame()
     if (!ImageList.load(folder.filePath(firstFile), &failure) || !ImageList2.load(folder.filePath(secondFile), &failure)) {
         m_playable = false;
     } else {
-        m_game = std::make_unique<MazeGame>(ImageList, ImageList2, [&store](int line) { return store.text(line); });
+        m_game = std::make_unique<MazeGame>(ImageList, ImageList2, store);
         m_game->setSpeed(maze::speedClassFor(MeasureCpuMHz()));
         m_playable = m_game->build(&failure);
     }

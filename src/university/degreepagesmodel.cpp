@@ -152,7 +152,7 @@ QStringList profileHighlightWords()
 bool readProfileFile(const GuideSettings &settings, const QDir &guideFolder, QStringList *lines)
 {
     lines->clear();
-    if (settings.LanguageSet && datafiles::readLines(guideFolder, settings.languageName(QLatin1String(ProfileFile)), lines))
+    if (settings.languageSet() && datafiles::readLines(guideFolder, settings.languageName(QLatin1String(ProfileFile)), lines))
         return true;
     const QDir programFolder(settings.ProgramFolder.isEmpty() ? guideFolder.path() : settings.ProgramFolder);
     if (datafiles::readLines(programFolder, QLatin1String(ProfileFile), lines))

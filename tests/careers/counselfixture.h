@@ -83,8 +83,5 @@ struct CounselFixture
         s.TextValues.set(413, QString());
     }
 
-    std::function<QString(int)> text() const
-    {
-        return [this](int n) { return store.text(n); };
-    }
+    TextSource text() const { return store; }
 };

@@ -1,3 +1,4 @@
+#include "support/numberedtexts.h"
 #include "support/fakes.h"
 #include "counselfixture.h"
 
@@ -198,7 +199,7 @@ private slots:
         CounselModel model(f.store, f.text());
         model.ShowCounselHelp(17);
         QVERIFY(model.view().payuda);
-        QCOMPARE(counsel::helpLines(4, [](int) { return QString(50, 'a'); }).first().size(), 35);
+        QCOMPARE(counsel::helpLines(4, NumberedTexts(QString(50, 'a'))).first().size(), 35);
     }
 
     void startAgainAndBack()

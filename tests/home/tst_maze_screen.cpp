@@ -1,3 +1,4 @@
+#include "support/numberedtexts.h"
 #include "support/screenfixture.h"
 #include "home/mazerender.h"
 #include "home/mazescreen.h"
@@ -357,9 +358,9 @@ void TestMazeScreen::captionsFitTheirSigns()
     fillMazeCollections(first, second);
     const QString tooLong = QStringLiteral("Cuestionario de Bachillerato y de Formación Profesional de grado medio");
     const QString longer = QStringLiteral("Información de la familia");
-    MazeGame game(first, second, [&](int n) {
-        return n == 53 ? tooLong : n == 304 ? longer : QStringLiteral("T%1").arg(n);
-    });
+    NumberedTexts texts(QStringLiteral("T%1"));
+    texts.with(53, tooLong).with(304, longer);
+    MazeGame game(first, second, texts);
     QVERIFY(game.build());
     game.pupilMove(0);
     const QList<mazerender::Caption> captions = mazerender::signCaptions(game, 0);

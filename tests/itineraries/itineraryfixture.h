@@ -37,10 +37,7 @@ struct ItineraryFixture
         store.DegreeCount = 5;
     }
 
-    std::function<QString(int)> text() const
-    {
-        return [this](int line) { return store.text(line); };
-    }
+    TextSource text() const { return store; }
 
     static QString padded(const QString &line, int width)
     {

@@ -118,7 +118,7 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     transitions::setDuration(0);
     const QDir folder(guideFolder);
     InstallationSettings settings = readInstallationSettings(guideFolder);
-    settings.language = language;
+    settings.language = Language(language);
     settings.mazeWanted = false;
     const QStringList args = language > 0
         ? QStringList{QStringLiteral("x"), QStringLiteral("N"), QString::number(language)}

@@ -27,7 +27,7 @@ struct Screen : ScreenFixture
     {
         flags.HeliIntroPending = intro;
         flags.QuestionnaireMode = questionnaire;
-        form = std::make_unique<TForm3>(context, &print, &places);
+        form = std::make_unique<TForm3>(context, &print);
         form->resize(1024, 768);
         form->show();
     }
@@ -45,7 +45,6 @@ struct Screen : ScreenFixture
                || form->TimerReduce->isActive() || form->TimerParpadeo->isActive();
     }
 
-    PlacesState places;
     std::unique_ptr<TForm3> form;
 };
 

@@ -52,7 +52,7 @@ struct Screen : ScreenFixture
     explicit Screen(DataStore &store) : ScreenFixture(store)
     {
         flags.TitlesMode = true;
-        form = std::make_unique<TFIniPro>(context, &print, &places);
+        form = std::make_unique<TFIniPro>(context, &print);
         form->show();
     }
 
@@ -80,7 +80,6 @@ struct Screen : ScreenFixture
         form->ListTitFPMouseUp(3);
     }
 
-    PlacesState places;
     std::unique_ptr<TFIniPro> form;
 };
 
