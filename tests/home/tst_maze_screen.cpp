@@ -135,7 +135,7 @@ void TestMazeScreen::mouseIsReadInTheSurface()
 void TestMazeScreen::doorOpensItsSectionAndShowingAgainRestarts()
 {
     MazeScreenFixture f;
-    Tform9 form(f.context);
+    Tform9 form(f.context, &f.requests);
     form.setMouseSource([] { return QPoint(0, 0); });
     form.show();
     MazeGame &g = *form.game();
@@ -152,7 +152,7 @@ void TestMazeScreen::doorOpensItsSectionAndShowingAgainRestarts()
     form.show();
     form.show();
     QVERIFY(form.frameTimerActive());
-    QCOMPARE(form.findChildren<QTimer *>().size(), 0);   // timers are members, none made per show
+    QCOMPARE(form.findChildren<QTimer *>().size(), 1);   // the frame timer DXTimer; none made per show
     QVERIFY(g.backFromMiddleRow);
     form.frame();
     QCOMPARE(f.navigator.calls.size(), 2);

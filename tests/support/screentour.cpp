@@ -286,7 +286,9 @@ void Tour::settle(int rounds)
         }
         bool any = false;
         for (QTimer *timer : timers) {
-            if (!timer->isActive())
+            // The maze game's frame timer is left to the clock: a stop draws
+            // the frames it asks for.
+            if (!timer->isActive() || timer->objectName() == QLatin1String("DXTimer"))
                 continue;
             any = true;
             QTimerEvent tick(timer->timerId());
