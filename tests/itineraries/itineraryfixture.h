@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/textsource.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 
