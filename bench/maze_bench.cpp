@@ -5,6 +5,7 @@
 // With --snapshot, a few frames of the walk are saved as prefix-<frame>.png.
 
 #include "home/mazemodel.h"
+#include "store/datastore.h"
 #include "home/mazerender.h"
 #include "dxgpack/dxgart.h"
 #include "platform/dxgfile.h"
@@ -41,7 +42,10 @@ int main(int argc, char *argv[])
         out << "maze_bench: " << error << "\n";
         return 1;
     }
-    MazeGame game(first, second, [](int n) { return QStringLiteral("Texto %1").arg(n); });
+    DataStore texts;
+    for (int n = 1; n <= 749; ++n)
+        texts.TextValues.set(n, QStringLiteral("Texto %1").arg(n));
+    MazeGame game(first, second, texts);
     if (!game.build(&error)) {
         out << "maze_bench: missing picture " << error << "\n";
         return 1;

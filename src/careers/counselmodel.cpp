@@ -54,7 +54,7 @@ int itineraryIcon(int itinerary)
     return itinerary >= 1 && itinerary <= Itineraries ? icons[itinerary - 1] : 0;
 }
 
-QStringList helpLines(int helpCase, const std::function<QString(int)> &text)
+QStringList helpLines(int helpCase, const TextSource &text)
 {
     static const QHash<int, std::array<int, HelpLines>> cases = {
         {4, {355, 357, 358, 359, 360, 361, 362, 363}},
@@ -89,7 +89,7 @@ QString cut(const QString &text, int width) { return text.left(width); }
 
 } // namespace
 
-CounselModel::CounselModel(const DataStore &store, std::function<QString(int)> text)
+CounselModel::CounselModel(const DataStore &store, TextSource text)
     : m_store(store)
     , m_text(std::move(text))
 {
@@ -256,8 +256,8 @@ void CounselModel::VerResulClick()
         lines.append(resultLine(itineraryName(i), m_scores[list][i - 1]));
     }
     showRanking(lines, m_scores[list], m_results[list]);
-    const QString caption = m_text ? m_text(m_mode == Mode::Qualities ? 279 : 280) : QString();
-    m_panelCaption = (m_text ? m_text(286) : QString()) + blanks(4) + caption;
+    const QString caption = m_text(m_mode == Mode::Qualities ? 279 : 280);
+    m_panelCaption = m_text(286) + blanks(4) + caption;
 }
 
 void CounselModel::revisaClick()
@@ -301,7 +301,7 @@ bool CounselModel::MenuMediaClick()
     }
     showRanking(lines, averages, m_averageResults);
     ShowCounselHelp(8);
-    m_panelCaption = m_text ? m_text(288) : QString();
+    m_panelCaption = m_text(288);
     return true;
 }
 
@@ -317,7 +317,7 @@ QStringList CounselModel::studyLines(int itinerary) const
 {
     QStringList lines;
     const auto add = [&](const QString &line) { lines.append(cut(line, StudyLineWidth)); };
-    const auto text = [&](int n) { return m_text ? m_text(n) : QString(); };
+    const TextSource &text = m_text;
     add(TrimRightSpaces(itineraryName(itinerary)));
     add(QString());
     add(text(327) + blanks(12));
@@ -396,7 +396,7 @@ HelpTick CounselModel::helpTick()
 
 void CounselModel::appendStudyBlock(QStringList &lines, QSet<int> &bold, int itinerary) const
 {
-    const auto text = [&](int n) { return m_text ? m_text(n) : QString(); };
+    const TextSource &text = m_text;
     lines.append(TrimRightSpaces(itineraryName(itinerary)));
     bold.insert(int(lines.size()));
     lines.append(QString());
@@ -422,7 +422,7 @@ void CounselModel::appendStudyBlock(QStringList &lines, QSet<int> &bold, int iti
 
 CounselModel::Report CounselModel::BuildCounselReport(const QString &name) const
 {
-    const auto text = [&](int n) { return m_text ? m_text(n) : QString(); };
+    const TextSource &text = m_text;
     Report report;
     // The catalogue's "Informe para:" carries no blank before the name.
     QString heading = text(284);
@@ -474,7 +474,7 @@ CounselModel::Report CounselModel::BuildCounselReport(const QString &name) const
 
 bool CounselModel::askName(Dialogs &dialogs)
 {
-    const auto name = askPupilName(dialogs, m_text ? m_text(339) : QString(), CounselPupilName);
+    const auto name = askPupilName(dialogs, m_text(339), CounselPupilName);
     if (!name)
         return false;
     CounselPupilName = *name;

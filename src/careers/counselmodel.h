@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/textsource.h"
 #include "print/reportfile.h"
 #include "store/studylists.h"
 #include "screenkit/helpsequence.h"
@@ -49,7 +50,7 @@ using studies::degreesOf;
 using studies::gsTitlesOf;
 
 // The help case's eight lines (text lines cut to 35; empty where none).
-QStringList helpLines(int helpCase, const std::function<QString(int)> &text);
+QStringList helpLines(int helpCase, const TextSource &text);
 
 // Saving the report as text (print/reportfile.h).
 using reportfile::WriteReportFile;
@@ -108,7 +109,7 @@ public:
         QStringList savedLines() const;
     };
 
-    CounselModel(const DataStore &store, std::function<QString(int)> text);
+    CounselModel(const DataStore &store, TextSource text);
 
     const View &view() const { return m_view; }
     Mode mode() const { return m_mode; }
@@ -177,7 +178,7 @@ private:
     QString itineraryName(int itinerary) const;
 
     const DataStore &m_store;
-    std::function<QString(int)> m_text;
+    TextSource m_text;
     View m_view;
     Mode m_mode = Mode::Qualities;
     std::array<bool, 3> m_highlight{};

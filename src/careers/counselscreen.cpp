@@ -81,7 +81,7 @@ TFormCon::~TFormCon() = default;
 void TFormCon::FormCreate()
 {
     setUpTitledScreen(screens::Counsel);
-    m_model = std::make_unique<CounselModel>(m_store, [this](int line) { return text(line); });
+    m_model = std::make_unique<CounselModel>(m_store, m_store);
 
     TimerAyuda = make<QTimer>(QStringLiteral("TimerAyuda"), this);
     TimerAyuda->setInterval(200);

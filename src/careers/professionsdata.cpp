@@ -80,7 +80,7 @@ void LoadProfessionPhrases(const QStringList &lines, ProfessionsData &data)
 bool LoadProfessionFiles(const QDir &folder, const GuideSettings &settings, ProfessionsData &data,
                          QStringList *missing)
 {
-    const QString prefix = settings.LanguageSet ? settings.LanguageFolder : QString();
+    const QString prefix = settings.languageFolder();
     bool all = true;
     const auto load = [&](const char *name, textfile::TextLimits limits,
                           void (*fill)(const QStringList &, ProfessionsData &)) {

@@ -1,6 +1,7 @@
 #include "catalogue/cataloguemodel.h"
 
 #include "platform/textfile.h"
+#include "store/textsource.h"
 #include "catalogue/certificatesmodel.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
@@ -135,7 +136,7 @@ QList<CatalogueModel::PaneLine> CatalogueModel::pane(int list, int row) const
     if (row < 0 || row >= numbers.size())
         return {};
     const int number = numbers.at(row);
-    const auto text = [this](int line) { return m_store.text(line); };
+    const TextSource text(m_store);
     QList<PaneLine> lines;
     const auto add = [&lines](const QString &line, bool heading = false) {
         lines.append({line, heading});

@@ -23,7 +23,7 @@ QString joinAssistantLines(const QStringList &lines)
 
 namespace {
 
-QStringList textLines(const std::function<QString(int)> &text, std::initializer_list<int> numbers)
+QStringList textLines(const TextSource &text, std::initializer_list<int> numbers)
 {
     QStringList lines;
     for (int n : numbers)
@@ -31,7 +31,7 @@ QStringList textLines(const std::function<QString(int)> &text, std::initializer_
     return lines;
 }
 
-QStringList textRange(const std::function<QString(int)> &text, int first, int last)
+QStringList textRange(const TextSource &text, int first, int last)
 {
     QStringList lines;
     for (int n = first; n <= last; ++n)
@@ -81,7 +81,7 @@ void AssistantModel::StopAssistantTimers()
     BachiStartPending = false;
 }
 
-void AssistantModel::activate(const std::function<QString(int)> &text)
+void AssistantModel::activate(const TextSource &text)
 {
     AssistantTexts[19] = joinAssistantLines(textLines(text, {457, 0, 458, 459, 460, 0, 461, 462, 463, 464, 465}));
     AssistantTexts[1] = joinAssistantLines(textLines(text, {498, 499}));
@@ -306,36 +306,34 @@ namespace {
 // catalogue's word for university.
 struct FixedCaptions
 {
-    QLatin1String folder; // the language folder without its separator; empty for Spanish
+    Language language;
     QString esoSign;
     QString bachilleratoSign;
     QString higherFp;
     QString middleToHigherFp;
 };
 
-const FixedCaptions &fixedCaptionsFor(QStringView languageFolder)
+const FixedCaptions &fixedCaptionsFor(Language language)
 {
     static const std::array<FixedCaptions, 4> table = {{
-        {QLatin1String(), u"ESO"_s, u"BACHILL."_s, u"FP superior a %1"_s, u"FP medio a FP superior"_s},
-        {QLatin1String("catVal"), u"ESO"_s, u"BATXILL."_s, u"FP superior a %1"_s, u"FP mitjà a FP superior"_s},
-        {QLatin1String("galego"), u"ESO"_s, u"BACHAR."_s, u"FP superior a %1"_s, u"FP medio a FP superior"_s},
-        {QLatin1String("euskera"), u"DBH"_s, u"BATXIL."_s, u"Goi LHtik Unibertsitatera"_s, u"Erdi LHtik Goi LHra"_s},
+        {Language::Spanish, u"ESO"_s, u"BACHILL."_s, u"FP superior a %1"_s, u"FP medio a FP superior"_s},
+        {Language::Valencian, u"ESO"_s, u"BATXILL."_s, u"FP superior a %1"_s, u"FP mitjà a FP superior"_s},
+        {Language::Galician, u"ESO"_s, u"BACHAR."_s, u"FP superior a %1"_s, u"FP medio a FP superior"_s},
+        {Language::Basque, u"DBH"_s, u"BATXIL."_s, u"Goi LHtik Unibertsitatera"_s, u"Erdi LHtik Goi LHra"_s},
     }};
-    QStringView folder = languageFolder;
-    while (folder.endsWith(u'\\') || folder.endsWith(u'/'))
-        folder.chop(1);
+    // The Spanish files (RegionalSpanish too) take the Spanish captions.
     for (const FixedCaptions &captions : table)
-        if (folder.compare(captions.folder, Qt::CaseInsensitive) == 0)
+        if (captions.language == language)
             return captions;
     return table.front();
 }
 
 } // namespace
 
-QHash<QString, QString> AssistantModel::creationCaptions(const std::function<QString(int)> &text,
-                                                         QStringView languageFolder)
+QHash<QString, QString> AssistantModel::creationCaptions(const TextSource &text,
+                                                         Language language)
 {
-    const FixedCaptions &fixed = fixedCaptionsFor(languageFolder);
+    const FixedCaptions &fixed = fixedCaptionsFor(language);
     QHash<QString, QString> c;
     c.insert(QStringLiteral("BConsejoAsis"), text(52));
     c.insert(QStringLiteral("BotCerrar"), text(13));
@@ -368,7 +366,7 @@ QHash<QString, QString> AssistantModel::creationCaptions(const std::function<QSt
     return c;
 }
 
-QHash<QString, QString> AssistantModel::creationHints(const std::function<QString(int)> &text)
+QHash<QString, QString> AssistantModel::creationHints(const TextSource &text)
 {
     const QHash<QString, QString> c = creationCaptions(text);
     QHash<QString, QString> h;
@@ -389,18 +387,18 @@ QHash<QString, QString> AssistantModel::creationHints(const std::function<QStrin
 
 namespace {
 
-// Puts `lines` into the work list from slot 1; lines beyond its last slot
-// are left out. Returns what was stored.
-QStringList storeListLines(DataStore &store, const QStringList &lines)
+// `lines` as a list table keeps them: each cut to its width, none past its
+// last slot.
+QStringList storeListLines(const QStringList &lines)
 {
+    TextTable list;
     QStringList stored;
     for (const QString &line : lines) {
         const int slot = int(stored.size()) + 1;
-        if (!store.ListLines.set(slot, line))
+        if (!list.set(slot, line))
             break;
-        stored.append(store.ListLines.at(slot));
+        stored.append(list.at(slot));
     }
-    store.ListLineCount = int(stored.size());
     return stored;
 }
 
@@ -419,24 +417,24 @@ QStringList infoLines(const DataStore &store, QStringView key)
 
 } // namespace
 
-QStringList buildDiversityList(DataStore &store)
+QStringList buildDiversityList(const DataStore &store)
 {
-    return storeListLines(store, infoLines(store, u"34"));
+    return storeListLines(infoLines(store, u"34"));
 }
 
-QStringList buildGsPathList(DataStore &store)
+QStringList buildGsPathList(const DataStore &store)
 {
     QStringList lines;
     for (int n = 711; n <= 715; ++n)
         lines.append(store.text(n));
-    return storeListLines(store, lines);
+    return storeListLines(lines);
 }
 
-QStringList buildGmToGsList(DataStore &store)
+QStringList buildGmToGsList(const DataStore &store)
 {
     QStringList lines{store.text(480), store.text(481), store.text(482), QString(), store.text(483)};
     lines.append(infoLines(store, u"19"));
-    return storeListLines(store, lines);
+    return storeListLines(lines);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "store/textsource.h"
 #include "home/menumodel.h"
+#include "store/guidesettings.h"
 
 #include <QHash>
 #include <QString>
@@ -103,7 +105,7 @@ public:
     // Each activation of the screen: texts and hints rebuilt from the text
     // catalogue, drop-down lists hidden; the introduction starts while no
     // choice has been made yet.
-    void activate(const std::function<QString(int)> &text);
+    void activate(const TextSource &text);
     // ESO (`L41Click`) or Bachillerato (`Lb1Click`) chosen.
     void choose(Side side);
     // A click on arrow `Image<number>` (2, 3, 4 on the ESO panel, 6, 7, 8 on
@@ -122,11 +124,10 @@ public:
     // The option buttons that stage `stage` reveals; empty outside the table.
     static QStringList optionsOfStage(int stage);
     // Captions and hints set once at creation, by component name. The few
-    // captions that are not in the catalogue follow `languageFolder` ("catVal\",
-    // "galego\", "euskera\"; empty or unknown for Spanish).
-    static QHash<QString, QString> creationCaptions(const std::function<QString(int)> &text,
-                                                    QStringView languageFolder = {});
-    static QHash<QString, QString> creationHints(const std::function<QString(int)> &text);
+    // captions that are not in the catalogue follow `language`.
+    static QHash<QString, QString> creationCaptions(const TextSource &text,
+                                                    Language language = Language::Spanish);
+    static QHash<QString, QString> creationHints(const TextSource &text);
 
 private:
     void start(AssistantTimer timer) { m_running[int(timer)] = true; }
@@ -142,15 +143,15 @@ private:
 // kept; an empty string between two lines makes an empty line.
 QString joinAssistantLines(const QStringList &lines);
 
-// The drop-down information lists. Each fills the store's work list
-// `ListLines` from slot 1 (and `ListLineCount`) and returns those lines.
+// The drop-down information lists, each line cut to a list table's width and
+// no more lines than its slots.
 // The "34" lines of the information table (`BotDiversi`).
-QStringList buildDiversityList(DataStore &store);
+QStringList buildDiversityList(const DataStore &store);
 // Text lines 711..715 (`BotFP`).
-QStringList buildGsPathList(DataStore &store);
+QStringList buildGsPathList(const DataStore &store);
 // Text lines 480, 481, 482, an empty line, 483, then the "19" lines of the
 // information table (`BotFP2`); the list ends at the work list's last slot.
-QStringList buildGmToGsList(DataStore &store);
+QStringList buildGmToGsList(const DataStore &store);
 
 // What an option button that opens a screen does after the assistant's
 // timers are stopped, in order (empty for a button that opens none).

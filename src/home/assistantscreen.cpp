@@ -166,7 +166,7 @@ void TForm5::buildWidgets()
 {
     QLabel *fondo = buildBackground();
     const QHash<QString, QString> captions =
-        AssistantModel::creationCaptions([this](int line) { return text(line); }, m_context.settings.LanguageFolder);
+        AssistantModel::creationCaptions(m_context.store, m_context.settings.language);
     buildStartPanel(captions);
     buildStageButtons();
 
@@ -366,7 +366,7 @@ void TForm5::setCaptionsAndHints(const QHash<QString, QString> &captions)
         else if (auto *label = qobject_cast<QLabel *>(m_components.value(it.key())))
             label->setText(shown(it.value()));
     }
-    const QHash<QString, QString> hints = AssistantModel::creationHints([this](int line) { return text(line); });
+    const QHash<QString, QString> hints = AssistantModel::creationHints(m_context.store);
     for (auto it = hints.cbegin(); it != hints.cend(); ++it)
         if (QWidget *widget = m_components.value(it.key()))
             widget->setToolTip(shown(it.value()));
@@ -397,7 +397,7 @@ void TForm5::fitCaptions()
 void TForm5::FormActivate()
 {
     ensureBuilt();
-    m_model.activate([this](int line) { return m_context.text(line); });
+    m_model.activate(m_context.store);
     for (auto it = m_model.hints.cbegin(); it != m_model.hints.cend(); ++it)
         if (QWidget *widget = component(it.key()))
             widget->setToolTip(shown(it.value()));

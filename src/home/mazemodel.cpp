@@ -277,7 +277,7 @@ bool MazeGame::build(QString *missingOut)
     m_doors.fill(nullptr);
     m_lines.clear();
     for (int line : CopiedLines)
-        m_lines.insert(line, m_text ? m_text(line) : QString());
+        m_lines.insert(line, m_text(line));
 
     walk = {};
     targetX = targetY = 0;
@@ -910,8 +910,6 @@ void MazeGame::walkIntoOpening()
 
 size_t MazeGame::signTextsKey() const
 {
-    if (!m_text)
-        return 0;
     return qHashMulti(0, m_text(2), m_text(587), m_text(588));
 }
 
@@ -923,9 +921,9 @@ QList<SignText> MazeGame::signTexts() const
         for (const SignLine &l : defs[i].lines) {
             QString text;
             if (l.line == 0)
-                text = m_lines.value(79) + QLatin1Char(' ') + (m_text ? m_text(2) : QString());
+                text = m_lines.value(79) + QLatin1Char(' ') + m_text(2);
             else if (l.line == 587 || l.line == 588)
-                text = m_text ? m_text(l.line) : QString();
+                text = m_text(l.line);
             else
                 text = m_lines.value(l.line);
             out.append({i, text, l.dx, l.dy, defs[i].sizeAdd});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/textsource.h"
 #include "platform/sprite.h"
 
 #include <QHash>
@@ -125,8 +126,6 @@ struct FrameResult
 class MazeGame
 {
 public:
-    using TextSource = std::function<QString(int)>;
-
     MazeGame(const PictureCollection &first, const PictureCollection &second, TextSource text);
     ~MazeGame();
     MazeGame(const MazeGame &) = delete;

@@ -199,6 +199,9 @@ void Tform9::buildLomceCorner()
 // The frame timer, the zoom-out transition's and the LOMCE picture's.
 void Tform9::setUpTimers()
 {
+    // The doors' openings stop it by name.
+    m_timer.setObjectName(QStringLiteral("DXTimer"));
+    m_timer.setParent(this);
     m_timer.setInterval(33);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Tform9::frameTimerEvent);
@@ -239,7 +242,7 @@ void Tform9::loadGame()
     if (!ImageList.load(folder.filePath(firstFile), &failure) || !ImageList2.load(folder.filePath(secondFile), &failure)) {
         m_playable = false;
     } else {
-        m_game = std::make_unique<MazeGame>(ImageList, ImageList2, [&store](int line) { return store.text(line); });
+        m_game = std::make_unique<MazeGame>(ImageList, ImageList2, store);
         m_game->setSpeed(maze::speedClassFor(MeasureCpuMHz()));
         m_playable = m_game->build(&failure);
     }

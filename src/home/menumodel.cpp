@@ -328,7 +328,7 @@ void MenuAnimation::startHelp(int &helpStep)
     setRunning(Timer::Ayuda, true);
 }
 
-HelpSequence helpSequence(const std::function<QString(int)> &text)
+HelpSequence helpSequence(const TextSource &text)
 {
     static const int lines[8][2] = {{1, 14}, {2, 15}, {0, 0}, {3, 16},
                                     {0, 0}, {4, 17}, {0, 0}, {5, 18}};

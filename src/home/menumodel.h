@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/textsource.h"
 #include "screenkit/helpsequence.h"
 #include "screenkit/menuart.h"
 
@@ -112,7 +113,7 @@ QRect zoomRect(int door, int step, QSize tile);
 
 // The help panel's eight steps: text lines 14 to 18 on LabelAyu1..5, with
 // a click and a turn of the guide at every step.
-HelpSequence helpSequence(const std::function<QString(int)> &text);
+HelpSequence helpSequence(const TextSource &text);
 
 // The state of the walking guide, the door frames, the zoom and the help
 // panel, with one tick function per timer.

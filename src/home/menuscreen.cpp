@@ -121,7 +121,6 @@ Tform0::Tform0(ScreenContext &context, ScreenRequests *requests, QWidget *parent
     mosaico->show();
 
     m_flags.HeliIntroPending = true;
-    m_flags.FromItineraries = false;
     m_flags.FromAssistant = false;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         m_context.settings.FontSizeOffset = menu::fontSizeOffsetFor(screen->logicalDotsPerInch());
@@ -627,7 +626,7 @@ void Tform0::showEvent(QShowEvent *event)
     if (m_context.closeSplash)
         m_context.closeSplash();
     if (m_flags.GameStarted) {
-        m_helpSequence = menu::helpSequence([this](int line) { return text(line); });
+        m_helpSequence = menu::helpSequence(m_context.store);
         m_anim.startHelp(m_flags.HelpStep);
         syncTimers();
     }

@@ -77,7 +77,7 @@ int CycleAnswer(int value, int type)
     return value >= last ? 1 : value + 1;
 }
 
-QString AnswerLabel(int type, int value, const std::function<QString(int)> &text)
+QString AnswerLabel(int type, int value, const TextSource &text)
 {
     int first = 0;
     int count = 0;
@@ -151,7 +151,7 @@ QString pupilLine(const QString &name)
 using namespace esoquiz;
 
 EsoQuiz::EsoQuiz(const DataStore &store, std::array<QString, 8> routeNames, QMap<int, QString> reportTexts,
-                 std::function<QString(int)> text)
+                 TextSource text)
     : m_store(store), m_routes(std::move(routeNames)), m_reportTexts(std::move(reportTexts)), m_text(std::move(text))
 {
     m_answers.fill(1);

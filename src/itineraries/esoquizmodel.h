@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/textsource.h"
 #include "print/printjob.h"
 
 #include <QList>
@@ -41,7 +42,7 @@ int AnswerPoints(int value, int kind, int type);
 int CycleAnswer(int value, int type);
 // The label (text catalogue, at most 12 characters) and the stars of an
 // answer value for an answer type; empty where the type has no such value.
-QString AnswerLabel(int type, int value, const std::function<QString(int)> &text);
+QString AnswerLabel(int type, int value, const TextSource &text);
 QString AnswerStars(int type, int value);
 
 // A score in 4 columns with one decimal and the decimal comma (" 6,5").
@@ -75,7 +76,7 @@ public:
     // `routeNames` are RouteName1..7 ([1..7]); `reportTexts` the "itinerar"
     // lines from 30 on.
     EsoQuiz(const DataStore &store, std::array<QString, 8> routeNames, QMap<int, QString> reportTexts,
-            std::function<QString(int)> text);
+            TextSource text);
 
     // --- the grid ----------------------------------------------------------
     // Starts the full or the short questionnaire.
@@ -157,7 +158,7 @@ public:
 
 private:
     bool valid(int q) const { return q >= 1 && q <= esoquiz::MaxQuestions; }
-    QString text(int line) const { return m_text ? m_text(line) : QString(); }
+    QString text(int line) const { return m_text(line); }
     QString itineraryName(int t) const;
     QString reportText(int k) const { return m_reportTexts.value(k); }
     QString routeName(int k) const { return k >= 1 && k <= 7 ? m_routes[size_t(k)] : QString(); }
@@ -168,7 +169,7 @@ private:
     const DataStore &m_store;
     std::array<QString, 8> m_routes;
     QMap<int, QString> m_reportTexts;
-    std::function<QString(int)> m_text;
+    TextSource m_text;
 
     std::array<int, esoquiz::MaxQuestions + 1> m_answers{};
     std::array<int, esoquiz::MaxQuestions + 1> m_types{};

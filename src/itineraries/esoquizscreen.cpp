@@ -169,7 +169,7 @@ void TForm2::buildQuestionnaire()
     Quiz &q = *m_quiz;
     const itineraries::ExtraTexts &extra = m_model->extraTexts();
     q.model = std::make_unique<EsoQuiz>(m_store, extra.RouteName, extra.ReportText,
-                                        [this](int line) { return text(line); });
+                                        m_store);
     q.files = m_files;
     if (!q.files) {
         q.ownFiles = std::make_unique<QtFileDialogs>(this);

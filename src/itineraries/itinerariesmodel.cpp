@@ -44,7 +44,7 @@ int nameLabelPoints(const QString &centreName)
     return 14;
 }
 
-bool SetItineraryHelpText(int helpCase, const std::function<QString(int)> &text,
+bool SetItineraryHelpText(int helpCase, const TextSource &text,
                           std::array<QString, 8> &lines)
 {
     // Text line per balloon line, 0 for an empty line.
@@ -72,7 +72,7 @@ bool SetItineraryHelpText(int helpCase, const std::function<QString(int)> &text,
 
 } // namespace itineraries
 
-ItineraryHelpBalloon::ItineraryHelpBalloon(std::function<QString(int)> text)
+ItineraryHelpBalloon::ItineraryHelpBalloon(TextSource text)
     : m_text(std::move(text))
 {
 }
@@ -116,14 +116,14 @@ ItinerariesModel::ItinerariesModel(DataStore &store, const GuideSettings &settin
     , m_flags(flags)
     , m_seams(std::move(seams))
     , m_extra(itineraries::readExtraTexts(store, store.ItineraryTextCount))
-    , m_balloon([&store](int line) { return store.text(line); })
+    , m_balloon(store)
     , m_popups(store, settings, flags)
 {
     // The shared tables this screen's creation derives (the store has
     // loaded its files just before).
     prepareItinerariesScreenTables(store);
     m_flags.QuestionnaireMode = false;
-    m_nodes = diagram::FillNodeTable([&store](int line) { return store.text(line); });
+    m_nodes = diagram::FillNodeTable(store);
 }
 
 void ItinerariesModel::FormActivate()
@@ -153,7 +153,7 @@ void ItinerariesModel::BotItinerariosClick()
     m_questionnaireActive = false;
     view.TilArr = false;
     view.PanelItinerWide = false;
-    m_nodes = diagram::FillNodeTable([this](int line) { return m_store.text(line); });
+    m_nodes = diagram::FillNodeTable(m_store);
     applyStep(m_diagram.start());
 }
 

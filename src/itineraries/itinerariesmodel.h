@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/textsource.h"
 #include "itineraries/itinerarychartmodel.h"
 #include "itineraries/itinerarydiagrammodel.h"
 #include "itineraries/itinerarypopupmodel.h"
@@ -47,7 +48,7 @@ int nameLabelPoints(const QString &centreName);
 
 // The eight lines of help case `helpCase`; false for a case that has none
 // (the balloon then keeps its lines).
-bool SetItineraryHelpText(int helpCase, const std::function<QString(int)> &text,
+bool SetItineraryHelpText(int helpCase, const TextSource &text,
                           std::array<QString, 8> &lines);
 
 } // namespace itineraries
@@ -70,7 +71,7 @@ public:
         int frame = 0;       // the guide frame shown beside it (0..7)
     };
 
-    explicit ItineraryHelpBalloon(std::function<QString(int)> text);
+    explicit ItineraryHelpBalloon(TextSource text);
 
     // ShowItineraryHelp: every label empty, the case's lines (the old ones
     // for an unknown case), typing from line 1; the balloon shows.
@@ -85,7 +86,7 @@ public:
     QString shown(int line) const;
 
 private:
-    std::function<QString(int)> m_text;
+    TextSource m_text;
     std::array<QString, 8> m_lines;
     int m_step = 0;
     bool m_typing = false;

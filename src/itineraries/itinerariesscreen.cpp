@@ -351,7 +351,7 @@ void TForm2::buildPopup()
 
 void TForm2::buildChart()
 {
-    const itinerarychart::Layout layout = itinerarychart::chartLayout([this](int line) { return text(line); });
+    const itinerarychart::Layout layout = itinerarychart::chartLayout(m_store);
     PanelExplica = new ChartPanel(layout.shapes, colours::Form, this);
     PanelExplica->setObjectName(QStringLiteral("PanelExplica"));
     m_components.insert(PanelExplica->objectName(), PanelExplica);
@@ -601,7 +601,7 @@ void TForm2::paintEvent(QPaintEvent *event)
         return;
     QPainter p(this);
     const diagram::DisplayList items = m_model->diagram().paintList(
-        m_settings.FontSizeOffset, colours::Diagram, [this](int line) { return text(line); });
+        m_settings.FontSizeOffset, colours::Diagram, m_store);
     for (const diagram::Item &item : items) {
         switch (item.kind) {
         case diagram::Item::Kind::Rect: {

@@ -49,7 +49,7 @@ QSize Picture::size() const
     return {20, 20};
 }
 
-Layout chartLayout(const std::function<QString(int)> &tl)
+Layout chartLayout(const TextSource &tl)
 {
     Layout l;
     l.shapes = {
@@ -144,7 +144,7 @@ QStringList infoPictureLines(const DataStore &store, const QString &picture)
 {
     const auto key = [&](int code) { return infoLinesExact(store, code); };
     const auto indented = [&](int blankCount, const QString &text) { return blanks(blankCount) + text; };
-    const auto tl = [&](int line) { return store.text(line); };
+    const TextSource tl(store);
     static const QHash<QString, int> single = {
         {QStringLiteral("Image16"), 34}, {QStringLiteral("Image15"), 31}, {QStringLiteral("Image17"), 35},
         {QStringLiteral("Image18"), 19}, {QStringLiteral("Image19"), 17}, {QStringLiteral("Image20"), 38},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/textsource.h"
+
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -53,7 +55,7 @@ struct Layout
     QList<Picture> pictures;
     QPoint noteAt;           // LabelNota
 };
-Layout chartLayout(const std::function<QString(int)> &text);
+Layout chartLayout(const TextSource &text);
 
 // The lines an information picture ("Image16", ...) lists; empty for a
 // picture without lines.

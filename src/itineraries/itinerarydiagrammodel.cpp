@@ -47,7 +47,7 @@ constexpr int SideCaptionRows = 10;
 // The texts, labels and notes of stage n. In the whole diagram the texts
 // that stage 3 repeats from stage 2 are drawn once, and stage 2's first
 // note sits at dx 0.
-void stageTexts(Painter &p, int n, const std::function<QString(int)> &tl, bool whole)
+void stageTexts(Painter &p, int n, const TextSource &tl, bool whole)
 {
     switch (n) {
     case 0: {
@@ -213,7 +213,7 @@ int stageHelpCase(int n)
     return n >= 0 && n <= LastStage ? helpCases[n] : 0;
 }
 
-int DrawDiagramStage(Painter &p, int n, const std::function<QString(int)> &text)
+int DrawDiagramStage(Painter &p, int n, const TextSource &text)
 {
     if (n < 0 || n > WholeDiagram)
         return 0;
@@ -238,7 +238,7 @@ int DrawDiagramStage(Painter &p, int n, const std::function<QString(int)> &text)
     return stageHelpCase(n);
 }
 
-NodeTable FillNodeTable(const std::function<QString(int)> &text)
+NodeTable FillNodeTable(const TextSource &text)
 {
     // Per node: row, col and the text lines of the three hint parts
     // (0 = empty part; -1 = characters 4-7 of line 252 + " " + line 85).
@@ -338,7 +338,7 @@ void ItineraryDiagram::chartOpened()
 }
 
 diagram::DisplayList ItineraryDiagram::paintList(int fontOffset, QColor background,
-                                                 const std::function<QString(int)> &text) const
+                                                 const TextSource &text) const
 {
     diagram::Painter painter(fontOffset, background);
     if (!m_running && m_complete)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/textsource.h"
+
 #include <QColor>
 #include <QList>
 #include <QPoint>
@@ -84,7 +86,7 @@ int stageHelpCase(int n);
 
 // Draws stage n (0..7, or 8 for the whole diagram) with `painter`; returns
 // the help case the stage shows, 0 for none.
-int DrawDiagramStage(Painter &painter, int n, const std::function<QString(int)> &text);
+int DrawDiagramStage(Painter &painter, int n, const TextSource &text);
 
 struct Node
 {
@@ -95,7 +97,7 @@ struct Node
 };
 using NodeTable = std::array<Node, LastNode + 1>;   // [2..51] used
 
-NodeTable FillNodeTable(const std::function<QString(int)> &text);
+NodeTable FillNodeTable(const TextSource &text);
 
 } // namespace diagram
 
@@ -135,7 +137,7 @@ public:
     // What a repaint paints: every stage built so far, or the whole diagram
     // once the build-up is over.
     diagram::DisplayList paintList(int fontOffset, QColor background,
-                                   const std::function<QString(int)> &text) const;
+                                   const TextSource &text) const;
 
 private:
     int m_stage = -1;

@@ -3,6 +3,7 @@
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
+#include "store/textsource.h"
 #include "platform/navigationstate.h"
 
 #include <QHash>
@@ -142,7 +143,7 @@ QStringList ListDegreesByBranch(const DataStore &store, const QString &heading, 
 NodeAction nodeAction(int node, const DataStore &store)
 {
     using K = NodeAction::Kind;
-    const auto tl = [&](int line) { return store.text(line); };
+    const TextSource tl(store);
     const auto two = [&](int a, int b) { return tl(a) + QLatin1Char(' ') + tl(b); };
     switch (node) {
     case 2: return {K::RouteSheet, 8, {}};

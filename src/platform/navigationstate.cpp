@@ -12,7 +12,6 @@ bool NavigationState::set(const char *name, bool value)
         {"GmIntroMode", &NavigationState::GmIntroMode},
         {"TitlesMode", &NavigationState::TitlesMode},
         {"PlacesMode", &NavigationState::PlacesMode},
-        {"FromItineraries", &NavigationState::FromItineraries},
     };
     for (const Entry &entry : flags)
         if (std::strcmp(entry.name, name) == 0) {

@@ -1,6 +1,16 @@
 #pragma once
 
+#include "platform/fixedtable.h"
+
 #include <QString>
+
+// A community on the star map: starred or not, and the grid row of its
+// header line in the degrees screen's where-to-study grid (0 = none).
+struct StarredCommunity
+{
+    bool Starred = false;
+    int HeaderRow = 0;
+};
 
 // The flags and values the screens hand to each other: the entry flags that
 // openers set before they show a screen, and the state that more than one
@@ -14,28 +24,25 @@ struct NavigationState
     bool GmIntroMode = false;        // the intermediate screen opens with its intro
     bool TitlesMode = false;         // the initial-training screen opens on its titles
     bool PlacesMode = false;         // ... or on its places
-    bool FromItineraries = false;
 
     // The help panels' step counter, shared by every screen's help timer.
     int HelpStep = 0;
     bool GameStarted = false;        // the maze game has been started once
 
     // Map state shared by every screen with a region map or a star timer:
-    // the blinking name's tick count, the region under the mouse, the star
-    // radii (cycling 1 to 3), the community picked by a map click, hover
-    // lists frozen after a click, and the degrees map taking no clicks.
+    // the blinking name's tick count, the star radii (cycling 1 to 3) and the
+    // degrees map taking no clicks.
     int BlinkCount = 0;
-    int MapRegion = 1;
     int StarRadiusX = 0;
     int StarRadiusY = 0;
-    int SelectedCommunity = 0;
-    bool HoverFrozen = false;
     bool DegreesMapLocked = false;
+    // Per community 1..19: its star on the maps (set by the screen that shows
+    // the stars, drawn by the star timer at the store's StarPointX/Y).
+    FixedArray<StarredCommunity, 1, 19> StarredCommunities;
 
     // A title or degree picked in a where-to-study grid, for the screen that
-    // shows it next; whether the grid's titles take clicks.
+    // shows it next.
     bool TitleFromGrid = false;
-    bool GridTitlesClickable = false;
     int GridPickedItem = 0;
     // A screen was opened from the itineraries diagram (it goes back there).
     bool OpenedFromDiagram = false;

@@ -7,7 +7,7 @@
 class QTextDocument;
 
 // What screens print through: runs the print dialog and, when the user
-// confirms, prints. A test gives screens a RecordingPrintService instead.
+// confirms, prints. A test gives screens a recording one instead.
 class PrintService
 {
 public:

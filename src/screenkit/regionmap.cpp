@@ -62,7 +62,7 @@ QList<StarEllipse> StarModel::tick()
     const int ry = m_flags.StarRadiusY;
     QList<StarEllipse> rings;
     for (int i = 1; i <= 19; ++i) {
-        if (!m_store.StarredCommunities.at(i).Starred)
+        if (!m_flags.StarredCommunities.at(i).Starred)
             continue;
         const int x = m_store.StarPointX.at(i);
         const int y = m_store.StarPointY.at(i);

@@ -120,7 +120,6 @@ void RegionMapView::hoverAt(QPoint point)
     if (!table().contains(x, y))
         return;
     const int code = table().at(x, y);
-    m_flags.MapRegion = code;
     const bool valid = code >= 1 && code <= regionCount();
 
     int width = m_label->width();
@@ -145,7 +144,6 @@ void RegionMapView::clickAt(QPoint point)
     if (!table().contains(x, y))
         return;
     const int code = table().at(x, y);
-    m_flags.MapRegion = code;
     if (code < 1 || code > regionCount())
         return;
     m_label->hide();
@@ -169,10 +167,9 @@ void RegionMapView::mousePressEvent(QMouseEvent *event)
         clickAt(event->position().toPoint());
 }
 
-BarcelonaAreaList::BarcelonaAreaList(const DataStore &store, NavigationState &flags, QWidget *parent,
-                                     const QRect &listRect, const QRect &buttonRect, const QString &closeCaption)
+BarcelonaAreaList::BarcelonaAreaList(const DataStore &store, QWidget *parent, const QRect &listRect,
+                                     const QRect &buttonRect, const QString &closeCaption)
     : QObject(parent)
-    , m_flags(flags)
 {
     m_list = new QListWidget(parent);
     m_list->setObjectName(QStringLiteral("listBarcelona"));
@@ -211,7 +208,6 @@ void BarcelonaAreaList::chooseRow(int row)
     // Row 4 stands for no area of its own.
     if (row < 0 || row >= m_list->count() || row == 4)
         return;
-    m_flags.MapRegion = 42 + row;
     emit areaChosen(42 + row);
 }
 

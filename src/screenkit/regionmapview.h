@@ -22,14 +22,14 @@ class RegionHitTable;
 //
 // - The pointer's widget coordinates are the hit table's indexes as they are
 //   (pixel x of the picture is index x). A point at 0 or past the table's
-//   size changes nothing: no label move, no MapRegion, no signal.
-// - A move inside writes the flags' MapRegion, places the label at
+//   size changes nothing: no label move, no signal.
+// - A move inside places the label at
 //   (X, Y + labelOffset) in the label host's coordinates, shows the region's
 //   name in it (empty for a code outside 1..regionCount) and emits
 //   hovered(code, X, Y). On valid codes the map shows the hand cursor when
 //   handCursor is on.
 // - A click hit-tests at the click point itself (never the last hovered
-//   code), writes MapRegion and, for a valid code, hides the label and emits
+//   code) and, for a valid code, hides the label and emits
 //   clicked(code). Codes outside the map's range emit nothing.
 // - Stars: setStarsRunning(true) runs the 200 ms star timer (StarModel);
 //   resetPicture() redraws the plain map, wiping the stars.
@@ -105,14 +105,14 @@ private:
 // The Barcelona sub-areas of the Catalonia map: the list `listBarcelona`
 // (ComarcaNames 42..ComarcaCount) with its close button `BotCerrar` (caption
 // given by the screen, text line 13), both hidden until shown. Row r (from
-// 0) writes MapRegion := 42 + r and emits areaChosen(42 + r); row 4 is
+// 0) emits areaChosen(42 + r); row 4 is
 // inert; the close button hides both.
 class BarcelonaAreaList : public QObject
 {
     Q_OBJECT
 public:
-    BarcelonaAreaList(const DataStore &store, NavigationState &flags, QWidget *parent, const QRect &listRect,
-                      const QRect &buttonRect, const QString &closeCaption);
+    BarcelonaAreaList(const DataStore &store, QWidget *parent, const QRect &listRect, const QRect &buttonRect,
+                      const QString &closeCaption);
 
     QListWidget *list() const { return m_list; }
     QPushButton *closeButton() const { return m_close; }
@@ -127,7 +127,6 @@ signals:
     void areaChosen(int code);
 
 private:
-    NavigationState &m_flags;
     QListWidget *m_list = nullptr;
     QPushButton *m_close = nullptr;
 };

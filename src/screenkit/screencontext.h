@@ -14,20 +14,24 @@ class DisplayModeControl;
 class Navigator;
 class ShellOpener;
 class SoundPlayer;
+struct PlacesState;
 
 // What every screen gets at its creation: the data store, the settings, the
-// flags the screens hand to each other, the seams to the outside world and
-// the program-wide actions.
+// flags the screens hand to each other, the places state the vocational
+// screens share (vocational/placesmodel.h), the seams to the outside world
+// and the program-wide actions. The program body owns one of each shared
+// struct for the whole run.
 struct ScreenContext
 {
-    ScreenContext(DataStore &store, GuideSettings &settings, NavigationState &flags)
-        : store(store), settings(settings), flags(flags)
+    ScreenContext(DataStore &store, GuideSettings &settings, NavigationState &flags, PlacesState &places)
+        : store(store), settings(settings), flags(flags), places(places)
     {
     }
 
     DataStore &store;
     GuideSettings &settings;
     NavigationState &flags;
+    PlacesState &places;
 
     Dialogs *dialogs = nullptr;
     Navigator *navigator = nullptr;

@@ -29,7 +29,7 @@
 //                                                 (vocational/placeswidgets)       placesmodel
 //  FIniPro       InitialTraining   TFIniPro       vocational/initialfpscreen       vocational/initialfpmodel        vocational/tst_initialfp_screen, tst_initialfp_model
 //
-// A screen not built yet is a PlaceholderScreen (home/placeholderscreen).
+// Every name has its factory in startup/screenregistry.cpp.
 namespace screens {
 
 inline constexpr QLatin1String Menu("form0");

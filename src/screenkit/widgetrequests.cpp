@@ -1,5 +1,6 @@
 #include "screenkit/widgetrequests.h"
 
+#include "platform/programerror.h"
 #include "screenkit/deferredscreen.h"
 
 #include <QApplication>
@@ -20,49 +21,82 @@ QWidget *WidgetScreenRequests::findScreen(const QString &screen)
     return nullptr;
 }
 
-void WidgetScreenRequests::call(const QString &screen, const QString &handler)
+void WidgetScreenRequests::missingTarget(const QString &what)
+{
+    reportProgramError(what);
+}
+
+QWidget *WidgetScreenRequests::screenFor(const QString &screen, const QString &request)
 {
     QWidget *widget = findScreen(screen);
     if (!widget)
+        missingTarget(QStringLiteral("%1: no screen \"%2\"").arg(request, screen));
+    return widget;
+}
+
+template <typename T>
+T *WidgetScreenRequests::childOf(const QString &screen, const QString &name, const char *kind)
+{
+    QWidget *widget = screenFor(screen, QLatin1String(kind) + QLatin1Char(' ') + name);
+    if (!widget)
+        return nullptr;
+    T *child = widget->findChild<T *>(name);
+    if (!child)
+        missingTarget(QStringLiteral("%1 %2: no such child of screen \"%3\"").arg(QLatin1String(kind), name, screen));
+    return child;
+}
+
+namespace {
+
+// Whether `widget` has the slot or invokable method `handler` taking `arguments`.
+bool hasHandler(const QWidget *widget, const QString &handler, const char *arguments)
+{
+    const QByteArray signature = handler.toLatin1() + arguments;
+    return widget->metaObject()->indexOfMethod(signature.constData()) >= 0;
+}
+
+} // namespace
+
+void WidgetScreenRequests::call(const QString &screen, const QString &handler)
+{
+    QWidget *widget = screenFor(screen, QStringLiteral("call %1()").arg(handler));
+    if (!widget)
         return;
-    const QByteArray signature = handler.toLatin1() + "()";
-    if (widget->metaObject()->indexOfMethod(signature.constData()) < 0)
+    if (!hasHandler(widget, handler, "()")) {
+        missingTarget(QStringLiteral("call %1(): no such handler on screen \"%2\"").arg(handler, screen));
         return;
+    }
     QMetaObject::invokeMethod(widget, handler.toLatin1().constData(), Qt::DirectConnection);
 }
 
 void WidgetScreenRequests::callWith(const QString &screen, const QString &handler, int value)
 {
-    QWidget *widget = findScreen(screen);
+    QWidget *widget = screenFor(screen, QStringLiteral("call %1(int)").arg(handler));
     if (!widget)
         return;
-    const QByteArray signature = handler.toLatin1() + "(int)";
-    if (widget->metaObject()->indexOfMethod(signature.constData()) < 0)
+    if (!hasHandler(widget, handler, "(int)")) {
+        missingTarget(QStringLiteral("call %1(int): no such handler on screen \"%2\"").arg(handler, screen));
         return;
+    }
     QMetaObject::invokeMethod(widget, handler.toLatin1().constData(), Qt::DirectConnection, Q_ARG(int, value));
 }
 
 void WidgetScreenRequests::setComponentVisible(const QString &screen, const QString &component, bool visible)
 {
-    if (QWidget *widget = findScreen(screen))
-        if (QWidget *child = widget->findChild<QWidget *>(component))
-            child->setVisible(visible);
+    if (QWidget *child = childOf<QWidget>(screen, component, "component"))
+        child->setVisible(visible);
 }
 
 void WidgetScreenRequests::clientAlign(const QString &screen, const QString &component)
 {
-    if (QWidget *widget = findScreen(screen))
-        if (QWidget *child = widget->findChild<QWidget *>(component))
-            if (QWidget *parent = child->parentWidget())
-                child->setGeometry(parent->rect());
+    if (QWidget *child = childOf<QWidget>(screen, component, "component"))
+        if (QWidget *parent = child->parentWidget())
+            child->setGeometry(parent->rect());
 }
 
 void WidgetScreenRequests::setTimerRunning(const QString &screen, const QString &timer, bool running)
 {
-    QWidget *widget = findScreen(screen);
-    if (!widget)
-        return;
-    QTimer *child = widget->findChild<QTimer *>(timer);
+    QTimer *child = childOf<QTimer>(screen, timer, "timer");
     if (!child)
         return;
     if (!running)

@@ -7,7 +7,8 @@ class QWidget;
 // Requests carried out on the top-level widgets of the application: a screen
 // is the top-level widget with that object name, a component or timer its
 // child of that name, a handler a slot or invokable method without
-// arguments. What does not exist (a screen not built yet) is left alone.
+// arguments. A request for what does not exist (a screen, component, timer
+// or handler) carries nothing out and goes to missingTarget().
 class WidgetScreenRequests : public ScreenRequests
 {
 public:
@@ -19,4 +20,13 @@ public:
     void setTimerRunning(const QString &screen, const QString &timer, bool running) override;
 
     static QWidget *findScreen(const QString &screen);
+
+protected:
+    // A name that resolves to nothing is a fault of the program: by default
+    // reportProgramError (a line on standard error; a debug build stops).
+    virtual void missingTarget(const QString &what);
+
+private:
+    QWidget *screenFor(const QString &screen, const QString &request);
+    template <typename T> T *childOf(const QString &screen, const QString &name, const char *kind);
 };

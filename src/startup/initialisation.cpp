@@ -27,8 +27,7 @@ void initialiseGuide(DataStore &store, GuideSettings &guide, const InstallationS
     store.AbortStart = false;
     guide.CentreName = settings.centreName;
     guide.InfoHost = settings.infoHost;
-    guide.LanguageFolder = start.languageFolder;
-    guide.LanguageSet = start.languageSet;
+    guide.language = start.language;
     guide.RegisterHost = settings.registerHost;
     guide.PortalHost = settings.portalHost;
     guide.AnimationMode = start.animationMode && mazeGamePossible(folder, DirectXMajorVersion(settings));

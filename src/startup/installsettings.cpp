@@ -58,7 +58,7 @@ InstallationSettings readInstallationSettings(const QString &folder)
 
     bool ok = false;
     const int language = ini.value(QStringLiteral("language")).toInt(&ok);
-    result.language = (ok && language >= 0 && language <= 3) ? language : 0;
+    result.language = (ok && language >= 0 && language <= 3) ? Language(language) : Language::Spanish;
 
     result.mazeWanted = ini.value(QStringLiteral("maze")) == QLatin1String("S");
 
@@ -71,21 +71,10 @@ InstallationSettings readInstallationSettings(const QString &folder)
     return result;
 }
 
-QString languageFolderFor(int language)
-{
-    switch (language) {
-    case 1: return QStringLiteral("catVal\\");
-    case 2: return QStringLiteral("galego\\");
-    case 3: return QStringLiteral("euskera\\");
-    default: return QString();
-    }
-}
-
 StartOptions optionsFromSettings(const InstallationSettings &settings)
 {
     StartOptions options;
-    options.languageFolder = languageFolderFor(settings.language);
-    options.languageSet = !options.languageFolder.isEmpty();
+    options.language = settings.language;
     options.animationMode = settings.mazeWanted;
     return options;
 }
@@ -103,7 +92,7 @@ void applyCommandLine(const QStringList &args, StartOptions &options)
 
     const QString language = args.value(2);
     if (language == QLatin1String("1") || language == QLatin1String("2") || language == QLatin1String("3"))
-        options.languageFolder = languageFolderFor(language.toInt());
+        options.language = Language(language.toInt());
 
     // Missing, empty or not a whole number counts as 0. A whole number may
     // have leading blanks and a sign, nothing after its digits ("2 " is not
@@ -111,12 +100,10 @@ void applyCommandLine(const QStringList &args, StartOptions &options)
     int number = 0;
     if (!parseNumber(language, &number))
         number = 0;
-    if (number > 0) {
-        options.languageSet = true;
-    } else {
-        options.languageSet = false;
-        options.languageFolder.clear();
-    }
+    if (number <= 0)
+        options.language = Language::Spanish;
+    else if (options.language == Language::Spanish)
+        options.language = Language::RegionalSpanish;
 }
 
 int DirectXMajorVersion(const InstallationSettings &settings)

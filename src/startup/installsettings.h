@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/guidesettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +20,7 @@ struct InstallationSettings
     // other-studies links; host, optionally with a path. Empty: links inert.
     QString registerHost;      // RegisterHost
     QString portalHost;        // PortalHost
-    int language = 0;          // 0..3, anything else is Spanish
+    Language language = Language::Spanish;   // 0..3 in the file, anything else is Spanish
     bool mazeWanted = false;
     int directXLimit = -1;     // -1: not set
     QString infoHost;
@@ -27,15 +29,10 @@ struct InstallationSettings
 // Reads "tramvel.ini" from `folder`. A missing file or key gives the unset value.
 InstallationSettings readInstallationSettings(const QString &folder);
 
-// The language subfolder of a Language value: "catVal\", "galego\", "euskera\",
-// or empty for Spanish and for every value outside 1..3.
-QString languageFolderFor(int language);
-
 // What the settings and the command line decide before the store is loaded.
 struct StartOptions
 {
-    QString languageFolder;    // "catVal\", "galego\", "euskera\" or empty
-    bool languageSet = false;
+    Language language = Language::Spanish;
     bool animationMode = false;
 };
 
@@ -44,8 +41,9 @@ StartOptions optionsFromSettings(const InstallationSettings &settings);
 // Applies the positional arguments 1 to 3 (`args` holds them without the
 // program's own name). Nothing happens unless argument 1 is present and not
 // empty. Argument 2 "S"/"N" switches the maze game on/off; argument 3 "1".."3"
-// picks a language folder, then read as a whole number decides LanguageSet
-// (> 0 keeps the folder, otherwise Spanish). Comparisons are case-sensitive.
+// picks a regional language; read as a whole number it then decides: above 0
+// the language stays (on a Spanish installation: RegionalSpanish), otherwise
+// Spanish. Comparisons are case-sensitive.
 void applyCommandLine(const QStringList &args, StartOptions &options);
 
 // The version our drawing layer stands for (it can draw sprites, so 9),

@@ -22,6 +22,7 @@
 #include "store/guidesettings.h"
 #include "store/messagesink.h"
 #include "store/storeloader.h"
+#include "vocational/placesmodel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -147,6 +148,7 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
     auto store = std::make_unique<DataStore>();
     GuideSettings guide;
     NavigationState flags;
+    PlacesState places;
     MessageBoxSink messageBoxes(fonts);
     MessageSink &sink = options.messages ? *options.messages : messageBoxes;
     initialiseGuide(*store, guide, settings, options.arguments, sink, folder);
@@ -187,7 +189,7 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
     int rc = 1;
     {
         DataStore &s = *store;
-        ScreenContext context{s, guide, flags};
+        ScreenContext context{s, guide, flags, places};
         ScreenRegistry registry;
         registerScreens(registry, [&dialogs](QWidget *form) {
             dialogs.form4 = std::make_unique<Form4Dialogs>(*static_cast<TForm4 *>(form));

@@ -3,9 +3,8 @@
 #include "home/assistantscreen.h"
 #include "home/mazescreen.h"
 #include "home/yesnodialog.h"
-#include "home/placeholderscreen.h"
 #include "home/menuscreen.h"
-#include "platform/navigationstate.h"
+#include "platform/programerror.h"
 #include "screenkit/screennames.h"
 #include "statistics/statisticsscreen.h"
 #include "catalogue/cataloguescreen.h"
@@ -15,29 +14,11 @@
 #include "vocational/initialfpscreen.h"
 #include "vocational/intermediatescreen.h"
 #include "lomce/lomcescreen.h"
-#include "store/screenprep.h"
 #include "careers/counselscreen.h"
 #include "university/degreesscreen.h"
 #include "careers/professionsscreen.h"
 #include "university/universityaccessscreen.h"
 #include "university/starmapwindow.h"
-
-namespace {
-
-void prepareTablesOfPlaceholder(const QString &name, DataStore &store)
-{
-    static const QHash<QString, void (*)(DataStore &)> preparations = {
-        {screens::Degrees, &prepareDegreesScreenTables},
-        {screens::HigherTraining, &prepareHigherTrainingScreenTables},
-        {screens::Itineraries, &prepareItinerariesScreenTables},
-        {screens::InitialTraining, &prepareInitialTrainingScreenTables},
-        {screens::Professions, &BuildProfessionStudyIndex},
-    };
-    if (const auto prepare = preparations.value(name))
-        prepare(store);
-}
-
-} // namespace
 
 ScreenRegistry::~ScreenRegistry()
 {
@@ -55,22 +36,26 @@ QWidget *ScreenRegistry::create(const QString &name, ScreenContext &context)
 {
     if (QWidget *existing = m_screens.value(name))
         return existing;
-    QWidget *widget = nullptr;
-    if (const auto it = m_factories.constFind(name); it != m_factories.cend())
-        widget = (*it)(context);
+    if (!known(name))
+        return nullptr;
+    QWidget *widget = m_factories.value(name)(context);
     if (!widget) {
-        // These screens' creations prepare shared tables that the screens
-        // created after them read. The program body has loaded the screen's
-        // files just before; the real screen makes the same call in its own
-        // creation.
-        prepareTablesOfPlaceholder(name, context.store);
-        widget = new PlaceholderScreen(name, context);
+        reportProgramError(QStringLiteral("The factory of screen \"%1\" made no screen").arg(name));
+        return nullptr;
     }
     if (widget->objectName().isEmpty())
         widget->setObjectName(name);
     m_screens.insert(name, widget);
     m_order.append(name);
     return widget;
+}
+
+bool ScreenRegistry::known(const QString &name) const
+{
+    if (m_factories.contains(name))
+        return true;
+    reportProgramError(QStringLiteral("No screen is registered as \"%1\"").arg(name));
+    return false;
 }
 
 QWidget *ScreenRegistry::screen(const QString &name) const
@@ -80,6 +65,8 @@ QWidget *ScreenRegistry::screen(const QString &name) const
 
 void ScreenRegistry::showScreen(const QString &name)
 {
+    if (!known(name))
+        return;
     if (QWidget *widget = screen(name)) {
         widget->show();
         widget->raise();
@@ -89,12 +76,16 @@ void ScreenRegistry::showScreen(const QString &name)
 
 void ScreenRegistry::hideScreen(const QString &name)
 {
+    if (!known(name))
+        return;
     if (QWidget *widget = screen(name))
         widget->hide();
 }
 
 bool ScreenRegistry::isScreenVisible(const QString &name) const
 {
+    if (!known(name))
+        return false;
     const QWidget *widget = screen(name);
     return widget && widget->isVisible();
 }

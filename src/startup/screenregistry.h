@@ -11,8 +11,11 @@
 #include <functional>
 
 // Every screen of the guide by its name ("form0", "Form1", ... "Flomce").
-// A screen is made by the factory registered under its name; names without a
-// factory get a placeholder. Screens live until the registry is destroyed.
+// A screen is made by the factory registered under its name, once, and lives
+// until the registry is destroyed. A name without a factory is a fault of the
+// program (reportProgramError): nothing is made, shown or hidden. A registered
+// screen the run has not made (the maze game outside animation mode) is
+// neither shown nor visible.
 class ScreenRegistry : public Navigator
 {
 public:
@@ -25,7 +28,8 @@ public:
 
     void setFactory(const QString &name, Factory factory);
     bool hasFactory(const QString &name) const { return m_factories.contains(name); }
-    // Creates the screen once (later calls return the same widget).
+    // Creates the screen once (later calls return the same widget); null for
+    // an unknown name or a factory that made nothing, both reported.
     QWidget *create(const QString &name, ScreenContext &context);
     QWidget *screen(const QString &name) const;
     QStringList createdNames() const { return m_order; }
@@ -35,12 +39,14 @@ public:
     bool isScreenVisible(const QString &name) const override;
 
 private:
+    // True for a registered name; reports any other.
+    bool known(const QString &name) const;
+
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<QWidget>> m_screens;
     QStringList m_order;
 };
 
-// The factories of the screens that exist so far; a real screen replaces its
-// placeholder by registering here under its name. The dialog "Form4" is the
-// real TForm4; its factory also hands it to `bindDialog`.
+// The factories of every screen of the guide, one per name of screennames.h.
+// The dialog "Form4" (TForm4) is also handed to `bindDialog`.
 void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget *)> &bindDialog);

@@ -20,14 +20,6 @@ using OtherStudyBlockTable = FixedTextGrid<60, 1, 50, 0, 59>;
 // A list of line numbers, 1-based.
 using LineNumberList = FixedArray<qint32, 0, 1100>;
 
-// A community on the star map: starred or not, and the grid row of its
-// header line in the degrees screen's where-to-study grid (0 = none).
-struct StarredCommunity
-{
-    bool Starred = false;
-    int HeaderRow = 0;
-};
-
 // The tables the guide's screens share: the tables filled from the data
 // files, the tables derived from them, the record tables, the region grids,
 // the text catalogue with its text values and the shared bitmaps. One
@@ -48,8 +40,6 @@ struct DataStore
     TitleBlocks GmTitleBlocks;        int GmTitleBlockCount = 0;    // "asignagm"
     OtherStudyBlockTable OtherStudyBlocks; int OtherStudyBlockCount = 0; // "asignaot"
     TextTable Communities;            int CommunityLineCount = 0;   // "comunida"
-    TextTable PageLines;              int PageLineCount = 0;
-    TextTable ListLines;              int ListLineCount = 0;
     TextTable InfoTexts;              int InfoTextCount = 0;        // "informa"
     TextTable GsRequirements;         int GsRequirementCount = 0;   // "reqfp"
     ItineraryItemLists QualityLists;                                // "datgrub" 1
@@ -117,11 +107,8 @@ struct DataStore
     // code of the centre ("" outside the Catalan and Madrid blocks).
     FixedTextTable<2, 1100> CentreComarcaCodes;
     FixedTextTable<2, 1100> CentreZoneCodes;
-    // Itineraries screen: the "fp2" family split and the interests of each
-    // "cuesgm" activity line (columns 3 and 4).
+    // Itineraries screen: the "fp2" family split.
     int GmFamilySplit = 0;
-    FixedArray<qint32, 1, 100> ActivityInterestA;
-    FixedArray<qint32, 1, 100> ActivityInterestB;
     // Initial-training screen: the nine programme groups of "fpip" and the
     // programmes that are headings.
     FixedTextTable<4, 9> PcpiGroupCodes;
@@ -180,9 +167,6 @@ struct DataStore
     RegionHitTable MadridHitTable{281, 220};
     FixedArray<qint32, 1, 19> StarPointX;
     FixedArray<qint32, 1, 19> StarPointY;
-    // Per community 1..19: a star on the map, and the row of the community's
-    // header line in the degrees screen's grid (0 = none).
-    FixedArray<StarredCommunity, 1, 19> StarredCommunities;
     FixedTextTable<2, 64> ProvinceCodeTable;
 
     // --- Text values (lines 1..749 of the catalogue, each cut to its length)

@@ -23,12 +23,6 @@ int numberIn(const QString &text)
     return ok ? value : 0;
 }
 
-// A single digit character as its value; 0 for anything else.
-int digitValue(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - u'0' : 0;
-}
-
 // The lines of a table that its count may address.
 template <typename Table>
 int usableLines(const Table &, int count)
@@ -189,15 +183,6 @@ void prepareItinerariesScreenTables(DataStore &s)
         s.GmInterests.set(i, s.GmQuestionnaire.at(i));
     s.GmInterestCount = interests;
     moveLinesUp(s.GmQuestionnaire, s.GmQuestionnaireCount, InterestLines);
-
-    s.ActivityInterestA.clear();
-    s.ActivityInterestB.clear();
-    const int activities = qMin(s.GmQuestionnaireCount, s.ActivityInterestA.lastSlot);
-    for (int k = 1; k <= activities; ++k) {
-        const QString line = s.GmQuestionnaire.at(k);
-        s.ActivityInterestA.set(k, digitValue(charAt(line, 3)));
-        s.ActivityInterestB.set(k, digitValue(charAt(line, 4)));
-    }
 
     findFamilySplit(s.GmFamilies, s.GmFamilyCount, s.GmFamilySplit);
     // The last family's titles end where this closing start says.

@@ -24,8 +24,8 @@ void prepareDegreesScreenTables(DataStore &store);
 void prepareHigherTrainingScreenTables(DataStore &store);
 
 // Itineraries screen (Form2): the first 11 lines of GmQuestionnaire become
-// GmInterests and the activity lines move up; ActivityInterestA/B from their
-// columns 3 and 4; GmFamilySplit and the closing entry of GmFamilyStarts;
+// GmInterests and the activity lines move up; GmFamilySplit and the closing
+// entry of GmFamilyStarts;
 // ItineraryTexts counts 20 lines.
 void prepareItinerariesScreenTables(DataStore &store);
 

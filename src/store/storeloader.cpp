@@ -93,7 +93,7 @@ void loadDegreesScreenData(DataStore &s, MessageSink &sink, const QDir &folder, 
     LoadRawTextTable(ctx, L("activida"), s.Activities, s.ActivityCount);
     LoadRawTextTable(ctx, L("familias"), s.Families, s.FamilyCount);
     // "profesio" always takes the language folder's name (empty for Spanish).
-    LoadDegreeProfessionCodes(ctx, settings.LanguageFolder + QStringLiteral("profesio"));
+    LoadDegreeProfessionCodes(ctx, settings.languageFolder() + QStringLiteral("profesio"));
     if (s.AbortStart)
         return;
 
@@ -171,7 +171,7 @@ void loadCertificatesScreenData(DataStore &s, MessageSink &sink, const QDir &fol
     LoadContext ctx{s, sink, folder};
     LoadTextTable(ctx, settings.languageName(QStringLiteral("certifica")), s.Certificates,
                   s.CertificateCount, GuideSettings::TableWidth);
-    const QString details = settings.LanguageSet ? settings.LanguageFolder + QStringLiteral("certificah")
+    const QString details = settings.languageSet() ? settings.languageFolder() + QStringLiteral("certificah")
                                           : QStringLiteral("certificaH");
     LoadRawTextTable90(ctx, details, s.CertificateDetails, s.CertificateDetailCount);
     // The screen then builds CertificateLegend and removes the nine family

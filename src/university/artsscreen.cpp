@@ -260,7 +260,7 @@ void TForm1::botinfo1Click()
 {
     ensureBuilt();
     if (!PanelGradosT) {
-        PanelGradosT = new DegreeAnimationPanel([this](int line) { return text(line); }, colours::Gradient,
+        PanelGradosT = new DegreeAnimationPanel(m_store, colours::Gradient,
                                                 this);
         m_components.insert(PanelGradosT->objectName(), PanelGradosT);
     }

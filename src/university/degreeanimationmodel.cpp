@@ -52,7 +52,7 @@ QRect DegreeAnimationModel::coverDesign(Cover cover)
     return designs[cover];
 }
 
-DegreeAnimationModel::DegreeAnimationModel(std::function<QString(int)> text) : m_text(std::move(text))
+DegreeAnimationModel::DegreeAnimationModel(TextSource text) : m_text(std::move(text))
 {
     for (int c = 0; c < CoverCount; ++c)
         m_covers[size_t(c)] = coverDesign(Cover(c));
@@ -60,7 +60,7 @@ DegreeAnimationModel::DegreeAnimationModel(std::function<QString(int)> text) : m
 
 QHash<QString, QString> DegreeAnimationModel::captions() const
 {
-    const auto t = [this](int line) { return m_text ? m_text(line) : QString(); };
+    const auto t = [this](int line) { return m_text(line); };
     const auto pair = [&](int a, int b) { return t(a) + QLatin1Char(' ') + t(b); };
     QString column;
     for (const QChar c : t(671))
@@ -79,7 +79,7 @@ QHash<QString, QString> DegreeAnimationModel::captions() const
 
 QString DegreeAnimationModel::stepSentence(int step) const
 {
-    const auto t = [this](int line) { return m_text ? m_text(line) : QString(); };
+    const auto t = [this](int line) { return m_text(line); };
     switch (step) {
     case 2: return t(541) + QLatin1Char(' ') + t(542);
     case 8: return t(548) + QLatin1Char(' ') + t(549);

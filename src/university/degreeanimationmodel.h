@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/textsource.h"
+
 #include <QHash>
 #include <QList>
 #include <QPoint>
@@ -35,7 +37,7 @@ public:
     static QString coverName(Cover cover);
     static QRect coverDesign(Cover cover);
 
-    explicit DegreeAnimationModel(std::function<QString(int)> text);
+    explicit DegreeAnimationModel(TextSource text);
 
     // The captions of the diagram's labels and buttons, by component name.
     QHash<QString, QString> captions() const;
@@ -64,7 +66,7 @@ private:
     void reveal(bool gradual, Cover cover, int step);
     void closeCover(Cover cover) { m_covers[size_t(cover)].setWidth(0); }
 
-    std::function<QString(int)> m_text;
+    TextSource m_text;
     std::array<QRect, CoverCount> m_covers;
     int m_step = 0;
     bool m_shown = false;

@@ -50,7 +50,7 @@ QPixmap arrow(const QString &id)
 
 } // namespace
 
-DegreeAnimationPanel::DegreeAnimationPanel(std::function<QString(int)> text, const QColor &gradientColour,
+DegreeAnimationPanel::DegreeAnimationPanel(TextSource text, const QColor &gradientColour,
                                            QWidget *parent)
     : QWidget(parent), m_model(std::move(text)), m_gradientColour(gradientColour)
 {

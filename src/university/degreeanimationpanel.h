@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/textsource.h"
 #include "university/degreeanimationmodel.h"
 
 #include <QHash>
@@ -18,7 +19,7 @@ class DegreeAnimationPanel : public QWidget
 {
     Q_OBJECT
 public:
-    DegreeAnimationPanel(std::function<QString(int)> text, const QColor &gradientColour, QWidget *parent = nullptr);
+    DegreeAnimationPanel(TextSource text, const QColor &gradientColour, QWidget *parent = nullptr);
 
     DegreeAnimationModel &model() { return m_model; }
     QWidget *component(const QString &name) const { return m_components.value(name); }

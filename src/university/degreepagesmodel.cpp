@@ -153,7 +153,7 @@ QStringList profileHighlightWords()
 bool readProfileFile(const GuideSettings &settings, const QDir &guideFolder, QStringList *lines)
 {
     lines->clear();
-    if (settings.LanguageSet
+    if (settings.languageSet()
         && datafiles::readLinesUpTo(guideFolder, settings.languageName(QLatin1String(ProfileFile)), ProfileFileLimits, lines))
         return true;
     const QDir programFolder(settings.ProgramFolder.isEmpty() ? guideFolder.path() : settings.ProgramFolder);

@@ -167,7 +167,7 @@ void TForm1::mapaClick(int community)
                               m_model->view.DoubleDegreesMode);
     if (click.community == 0)
         return;
-    m_flags->SelectedCommunity = community;
+    m_model->SelectedCommunity = community;
     mapa->hideLabel();
     if (click.locked)
         return;

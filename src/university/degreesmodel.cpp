@@ -744,7 +744,7 @@ void DegreesModel::ComboAgruChange(int index)
     case 1: treeNodes = degreesByGroup(m_store); break;
     case 2: treeNodes = degreesByActivity(m_store); break;
     case 3: treeNodes = degreesByItinerary(m_store); break;
-    default: treeNodes = degreesAlphabetical(m_store, m_settings.LanguageSet); break;
+    default: treeNodes = degreesAlphabetical(m_store, m_settings.languageSet()); break;
     }
 }
 
@@ -809,7 +809,7 @@ void DegreesModel::BotUniClick()
     selectionTitle = degreeName(m_store, SelectedDegree);
     setShown("RichSalidas", false);
     for (int c = 1; c <= 19; ++c)
-        m_store.StarredCommunities.set(c, {});
+        m_flags.StarredCommunities.set(c, {});
     if (SelectedDegree == 0 || SelectedDegree > degreeLimit(m_store)) {
         listLines.clear();
         setShown("GridNotas", false);
@@ -818,7 +818,7 @@ void DegreesModel::BotUniClick()
     }
     const WhereToStudy where = whereToStudy(m_store, SelectedDegree);
     for (int c = 1; c <= 19; ++c)
-        m_store.StarredCommunities.set(c, {where.starred[size_t(c)], where.headerRow[size_t(c)]});
+        m_flags.StarredCommunities.set(c, {where.starred[size_t(c)], where.headerRow[size_t(c)]});
     grid = where.grid;
     gridTopRow = 0;
     setShown("GridNotas", true);
@@ -836,7 +836,7 @@ void DegreesModel::BotDoblesCarMouseUp()
     setShown("RichSalidas", false);
     const DoubleDegreesView doubles = doubleDegreesOfDegree(m_store, SelectedDegree);
     for (int c = 1; c <= 19; ++c)
-        m_store.StarredCommunities.set(c, {doubles.starred.contains(c), 0});
+        m_flags.StarredCommunities.set(c, {doubles.starred.contains(c), 0});
     grid = doubles.grid;
     gridTopRow = 0;
     setShown("GridNotas", true);
@@ -880,9 +880,9 @@ void DegreesModel::starMapClick(int community)
 {
     if (community < 1 || community > 19)
         return;
-    m_flags.SelectedCommunity = community;
+    SelectedCommunity = community;
     if (!view.DoubleDegreesMode) {
-        const int row = m_store.StarredCommunities.at(community).HeaderRow;
+        const int row = m_flags.StarredCommunities.at(community).HeaderRow;
         if (row > 0)
             gridTopRow = row;
         return;

@@ -198,6 +198,7 @@ public:
     bool BranchListShown = true;
     bool GroupTreeShown = false;
     int SelectedDegree = 0;
+    int SelectedCommunity = 0;      // the community the star map or the map picked last
     bool panelsLowered = false;              // the selection panel 50 px below its design top
     QString selectionTitle;                  // PanelSelTit
     QString degreesLabel;                    // Labelgrados

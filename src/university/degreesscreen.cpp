@@ -565,7 +565,6 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::FormActivate()
 {
-    m_flags->HoverFrozen = false;
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

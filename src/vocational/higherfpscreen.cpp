@@ -128,7 +128,7 @@ TForm8::TForm8(ScreenContext &context, QWidget *parent)
 }
 
 TForm8::TForm8(ScreenContext &context, const Seams &seams, QWidget *parent)
-    : FamilyTitlesScreen(context, seams.print, seams.places, parent)
+    : FamilyTitlesScreen(context, seams.print, parent)
     , m_requests(seams.requests)
 {
     setUpTitledScreen(screens::HigherTraining);
@@ -142,7 +142,6 @@ TForm8::TForm8(ScreenContext &context, const Seams &seams, QWidget *parent)
         prepareHigherTrainingScreenTables(m_store);
     m_model = std::make_unique<HigherFpModel>(m_store, *m_flags, m_placesState);
     m_flags->DegreesMapLocked = false;
-    m_flags->GridTitlesClickable = false;
 
     TimerParpadeo->setObjectName(QStringLiteral("TimerParpadeo"));
 }
@@ -353,7 +352,6 @@ void TForm8::stopStars()
 void TForm8::MenuFP1Click()
 {
     ensureBuilt();
-    m_flags->GridTitlesClickable = false;
     reja->setTitlesClickable(false);
     PanelFP->hide();
     setShown({PanelSel, PanelSelTit}, true);
@@ -380,7 +378,6 @@ void TForm8::MenuFP2Click()
     setShown({PanelEstrellas, BotRetrocederFP}, true);
     reja->clearRows();
     reja->setCursor(Qt::PointingHandCursor);
-    m_flags->GridTitlesClickable = true;
     reja->setTitlesClickable(true);
     m_model->places().setAllFpMode(false);
 }
@@ -467,7 +464,6 @@ void TForm8::ListTitFPClick(int row)
     if (!chooseClickedTitle(row))
         return;
     ListPreFam->hide();
-    m_flags->HoverFrozen = false;
     setShown({ListTitFP, Labeltitulo, Labeltitulo2, ListFPExpli, reja}, false);
     setShown({PanelSel, listSelFP, BotRetrocederFP, PanelCarSel}, true);
     m_flags->BlinkCount = 0;
@@ -601,31 +597,24 @@ void TForm8::mapaClick(int code)
     ensureBuilt();
     if (code < 1 || code > 19)
         return;
-    m_flags->SelectedCommunity = code;
     m_placesState.SelectedCommunity = code;
     hideMapLabels();
     if (pickPrintCommunity(code))
         return;
     PlacesEngine &places = m_model->places();
-    places.listProvincesOfCommunity(code);
+    places.selectCommunity(code);
     if (!m_model->placesFirst()) {
         if (m_model->chosenTitle() != 0)
             showTitleCentres(code);
         return;
     }
-    places.communityClickInPlaces(code);
+    const CommunityListing listing = places.communityClickInPlaces(code);
     setShown({PanelEstrellas, mapac, mapam, ListSelLugFP}, false);
     m_barcelona->hide();
-    PanelCarSel->setText(m_placesState.CommunityName);
+    PanelCarSel->setText(listing.communityName);
     PanelCarSel->show();
     setShown({BotInternetC, botTodaFP}, true);
-    if (m_placesState.CataloniaMapMode) {
-        mapac->show();
-    } else if (m_placesState.MadridMapMode) {
-        mapam->show();
-    } else {
-        showProvinceList();
-    }
+    showCommunityListing(listing);
 }
 
 void TForm8::showTitleCentres(int community)
@@ -668,7 +657,6 @@ void TForm8::rejaDblClick(int title)
     m_model->closePlaces();
     reja->setCursor(Qt::ArrowCursor);
     reja->setTitlesClickable(false);
-    m_flags->GridTitlesClickable = false;
     ListTitFPClick(-1);
     m_flags->TitleFromGrid = false;
 }
@@ -756,7 +744,6 @@ void TForm8::backFromTitleSide(bool starsShown)
 
 void TForm8::backFromPlacesMap()
 {
-    m_flags->GridTitlesClickable = false;
     reja->setTitlesClickable(false);
     reja->setCursor(Qt::ArrowCursor);
     setShown({mapac, mapam, PanelEstrellas, PanelSel, reja, BotRetrocederFP}, false);

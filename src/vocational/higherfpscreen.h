@@ -27,7 +27,6 @@ public:
     struct Seams
     {
         PrintService *print = nullptr;         // the print dialog
-        PlacesState *places = nullptr;         // the places state the vocational screens share
         ScreenRequests *requests = nullptr;    // calls into the statistics window
         bool tablesPrepared = false;           // the sub-maps' place tables are ready already
     };

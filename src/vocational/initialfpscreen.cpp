@@ -49,9 +49,8 @@ const QColor HeadingColour(128, 0, 0);   // maroon
 
 } // namespace
 
-TFIniPro::TFIniPro(ScreenContext &context, PrintService *print, PlacesState *places,
-                   QWidget *parent)
-    : VocationalScreen(context, print, places, parent)
+TFIniPro::TFIniPro(ScreenContext &context, PrintService *print, QWidget *parent)
+    : VocationalScreen(context, print, parent)
 {
     setUpTitledScreen(screens::InitialTraining);
     // The groups leave "fpip"; the screen's own "lu2" loses column 45 over Madrid.
@@ -351,11 +350,9 @@ void TFIniPro::mapaClick(int code)
     ensureBuilt();
     if (code < 1 || code > 19)
         return;
-    m_flags->SelectedCommunity = code;
     mapa->hideLabel();
     PlacesEngine &places = m_model->places();
-    m_placesState.SelectedCommunity = code;
-    places.listProvincesOfCommunity(code);
+    places.selectCommunity(code);
     if (m_flags->TitlesMode) {
         if (m_model->chosenProgramme() >= 1) {
             PanelSelTit->setText(text(323));
@@ -365,14 +362,10 @@ void TFIniPro::mapaClick(int code)
     }
     if (!m_flags->PlacesMode)
         return;
-    places.communityClickInPlaces(code);
+    const CommunityListing listing = places.communityClickInPlaces(code);
     mapa->hide();
-    PanelCarSel->setText(m_placesState.CommunityName);
-    if (m_placesState.ProvinceCount < 2) {
-        ListSelLugFPClick(-1);
-        return;
-    }
-    showProvinceList();
+    PanelCarSel->setText(listing.communityName);
+    showCommunityListing(listing);
 }
 
 void TFIniPro::showProgrammeCentres(int community)

@@ -22,9 +22,7 @@ class TFIniPro : public VocationalScreen
     Q_OBJECT
 public:
     // Prepares the screen's tables of the store (run once, at start).
-    // `places` defaults to the places state the vocational screens share.
-    explicit TFIniPro(ScreenContext &context, PrintService *print = nullptr, PlacesState *places = nullptr,
-                      QWidget *parent = nullptr);
+    explicit TFIniPro(ScreenContext &context, PrintService *print = nullptr, QWidget *parent = nullptr);
     ~TFIniPro() override;
 
     InitialFpModel &model() { return *m_model; }

@@ -92,9 +92,8 @@ private:
 
 } // namespace
 
-TForm3::TForm3(ScreenContext &context, PrintService *print, PlacesState *places,
-               QWidget *parent)
-    : FamilyTitlesScreen(context, print, places, parent)
+TForm3::TForm3(ScreenContext &context, PrintService *print, QWidget *parent)
+    : FamilyTitlesScreen(context, print, parent)
 {
     setUpTitledScreen(screens::Intermediate);
     m_model = std::make_unique<IntermediateModel>(m_store, m_placesState);
@@ -325,7 +324,7 @@ void TForm3::stopMapTimers()
     m_flags->BlinkCount = 0;
     m_starred.fill(false);
     for (int c = 1; c <= 19; ++c)
-        m_store.StarredCommunities.slot(c)->Starred = false;
+        m_flags->StarredCommunities.slot(c)->Starred = false;
     mapa->resetPicture();
 }
 
@@ -349,7 +348,6 @@ void TForm3::showEvent(QShowEvent *event)
 void TForm3::FormActivate()
 {
     ensureBuilt();
-    m_flags->HoverFrozen = false;
     degradeMapa2->show();
     // The helicopter that an opener may have started does not fly yet.
     heli->stop();
@@ -422,7 +420,6 @@ void TForm3::botTit2Click()
     setShown({PanelSelec, PanelSelTit}, true);
     m_titlesMode = true;
     m_placesMode = false;
-    m_flags->GridTitlesClickable = false;
     reja->setTitlesClickable(false);
     cancelChoice();
     BotRetrocederFP->show();
@@ -530,12 +527,10 @@ void TForm3::mapaClick(int code)
         return;
     PanelSelec->show();
     hideMapLabels();
-    m_flags->SelectedCommunity = code;
     if (pickPrintCommunity(code))
         return;
     PlacesEngine &places = m_model->places();
-    m_placesState.SelectedCommunity = code;
-    places.listProvincesOfCommunity(code);
+    places.selectCommunity(code);
     if (m_titlesMode) {
         PanelSelTit->setText(text(323));
         showTitleCentres(code);
@@ -543,19 +538,11 @@ void TForm3::mapaClick(int code)
     }
     if (!m_placesMode)
         return;
-    places.communityClickInPlaces(code);
+    const CommunityListing listing = places.communityClickInPlaces(code);
     setShown({PanelEstrellas, ListSelLugFP}, false);
     leaveMaps();
-    PanelCarSel->setText(m_placesState.CommunityName);
-    if (m_placesState.CataloniaMapMode) {
-        mapac->show();
-    } else if (m_placesState.MadridMapMode) {
-        mapam->show();
-    } else if (m_placesState.ProvinceCount < 2) {
-        ListSelLugFPClick(-1);
-    } else {
-        showProvinceList();
-    }
+    PanelCarSel->setText(listing.communityName);
+    showCommunityListing(listing);
 }
 
 void TForm3::showTitleCentres(int community)
@@ -600,7 +587,6 @@ void TForm3::botLug2Click()
     BotRetrocederFP->show();
     FillProvinceCodeTable(m_store);
     reja->setCursor(Qt::PointingHandCursor);
-    m_flags->GridTitlesClickable = true;
     reja->setTitlesClickable(true);
     m_model->places().setAllFpMode(false);
 }
@@ -633,7 +619,6 @@ void TForm3::rejaDblClick(int title)
     m_titlesMode = true;
     reja->setCursor(Qt::ArrowCursor);
     reja->setTitlesClickable(false);
-    m_flags->GridTitlesClickable = false;
     m_flags->GmIntroMode = true;
     ListTitFPClick(-1);
     m_flags->TitleFromGrid = false;
@@ -668,7 +653,6 @@ void TForm3::BotRetrocederFPClick()
         reja->clearRows();
         reja->setCursor(Qt::ArrowCursor);
         reja->setTitlesClickable(false);
-        m_flags->GridTitlesClickable = false;
         m_placesMode = false;
         return;
     case BackStep::MapFromPlace:

@@ -27,9 +27,7 @@ class TForm3 : public FamilyTitlesScreen
 {
     Q_OBJECT
 public:
-    // `places` defaults to the places state the three vocational screens share.
-    explicit TForm3(ScreenContext &context, PrintService *print = nullptr, PlacesState *places = nullptr,
-                    QWidget *parent = nullptr);
+    explicit TForm3(ScreenContext &context, PrintService *print = nullptr, QWidget *parent = nullptr);
     ~TForm3() override;
 
     IntermediateModel &model() { return *m_model; }

@@ -120,12 +120,6 @@ void PlacesState::cancelChoice()
     PrintCommunityCount = 0;
 }
 
-PlacesState &PlacesState::shared()
-{
-    static PlacesState state;
-    return state;
-}
-
 // --- PlacesEngine ------------------------------------------------------------
 
 PlacesEngine::PlacesEngine(DataStore &store, PlacesState &state, LevelConfig config)
@@ -436,15 +430,31 @@ QList<PlaceRow> PlacesEngine::centreRows(QChar file, const QList<int> &lines, in
     return rows;
 }
 
-void PlacesEngine::communityClickInPlaces(int community)
+void PlacesEngine::selectCommunity(int community)
 {
     m_state.SelectedCommunity = community;
     listProvincesOfCommunity(community);
+}
+
+CommunityListing PlacesEngine::communityClickInPlaces(int community)
+{
+    selectCommunity(community);
     m_state.LocalitiesListed = false;
     m_state.CataloniaMapMode = m_config.subMaps && community == 9;
     m_state.MadridMapMode = m_config.subMaps && community == 13;
     m_state.ChosenComarca = 0;
     m_state.ChosenZone = 0;
+
+    CommunityListing out;
+    out.communityName = m_state.CommunityName;
+    out.provinceLines = m_state.ProvinceListLines;
+    if (m_state.CataloniaMapMode)
+        out.next = CommunityListing::Next::CataloniaMap;
+    else if (m_state.MadridMapMode)
+        out.next = CommunityListing::Next::MadridMap;
+    else if (m_config.singleProvinceToLocalities && m_state.ProvinceCount < 2)
+        out.next = CommunityListing::Next::OnlyProvince;
+    return out;
 }
 
 PlaceListing PlacesEngine::provinceListClick(int itemIndex)
@@ -482,7 +492,6 @@ PlaceListing PlacesEngine::provinceListClick(int itemIndex)
     }
     if (fileDigit(file) == 0)
         return out;
-    s.ChosenPlaceFile = file;
     s.LongLocalityNames = !subMap && isLongLocalityCode(QString(file) + letter);
 
     QList<int> lines = collectLines(file, letter);

@@ -90,7 +90,7 @@ struct CommunityProvinces
 };
 
 // The places state the three screens share; only one of them is shown at a
-// time.
+// time. The program body owns the one of the run (ScreenContext::places).
 struct PlacesState
 {
     int SelectedCommunity = 0;
@@ -99,7 +99,6 @@ struct PlacesState
     QStringList ProvinceNames;
     QString CommunityName;
     QStringList ProvinceListLines;
-    QChar ChosenPlaceFile;
     QChar SavedProvinceLetter;
     QChar SavedPlaceFile;
     bool LongLocalityNames = false;
@@ -132,9 +131,22 @@ struct PlacesState
     void startChoice();
     // Drops the choice without printing.
     void cancelChoice();
+};
 
-    // The state of the running guide.
-    static PlacesState &shared();
+// What a community click on the map in places mode leads to: the
+// community's name for the place panel, its province list and where the
+// pupil goes next.
+struct CommunityListing
+{
+    enum class Next {
+        CataloniaMap,    // the comarcas map
+        MadridMap,       // the zones map
+        OnlyProvince,    // straight on, as if the one province were clicked
+        Provinces,       // the province list
+    };
+    Next next = Next::Provinces;
+    QString communityName;       // right-trimmed
+    QStringList provinceLines;   // columns 3-57 of each province line
 };
 
 // What a click in the province list (or on a comarca or zone) leads to.
@@ -169,7 +181,9 @@ public:
 
     // --- Communities and provinces -----------------------------------------
     CommunityProvinces provincesOf(int community) const;
-    // ListProvincesOfCommunity: the community's provinces into the state.
+    // A community picked on the map: it becomes the selected one and its
+    // provinces are read into the state (ListProvincesOfCommunity).
+    void selectCommunity(int community);
     void listProvincesOfCommunity(int community);
     // Columns 3 onward of a community's line, right-trimmed; `last` limits
     // the columns (0: to the end).
@@ -193,9 +207,9 @@ public:
     bool allFpToggled() const { return m_allFpToggled; }
     void setAllFpMode(bool on) { m_allFpMode = on; }
 
-    // A community clicked on the map in places mode: the provinces are read,
-    // the sub-map modes set, the localities forgotten.
-    void communityClickInPlaces(int community);
+    // A community clicked on the map in places mode: it is selected, the
+    // sub-map modes set, the localities forgotten.
+    CommunityListing communityClickInPlaces(int community);
     // ProvinceListClick: `itemIndex` is the list's current row (-1: none).
     PlaceListing provinceListClick(int itemIndex);
     // The all-FP toggle: flips the mode and lists the localities again.

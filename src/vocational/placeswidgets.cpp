@@ -214,7 +214,7 @@ SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, Navi
                                   screen, labelOffset);
     maps.madrid = addRegionMap(components, store, flags, QStringLiteral("mapam"), regionmap::Map::Madrid, screen, at, screen,
                                labelOffset);
-    maps.barcelona = new BarcelonaAreaList(store, flags, screen, QRect(100, 356, 281, 110), QRect(100, 470, 89, 30),
+    maps.barcelona = new BarcelonaAreaList(store, screen, QRect(100, 356, 281, 110), QRect(100, 470, 89, 30),
                                            closeCaption);
     components.insert(QStringLiteral("listBarcelona"), maps.barcelona->list());
     components.insert(QStringLiteral("BotCerrar"), maps.barcelona->closeButton());
@@ -341,7 +341,6 @@ void showPlaceListing(const ScreenContext &context, DataStore &store, const Plac
     view.title->setText(context.text(190) + QStringLiteral(" - ") + context.text(listing.titlePanelLine));
     view.selection->hide();
     view.grid->setTitlesClickable(!allTitles);
-    context.flags.GridTitlesClickable = true;
     showCentreRows(view.panel, view.grid, nullptr, listing.rows, listing.topRow, takeFocus);
 }
 

@@ -9,10 +9,9 @@
 #include <QLabel>
 #include <QListWidget>
 
-VocationalScreen::VocationalScreen(ScreenContext &context, PrintService *print, PlacesState *places,
-                                   QWidget *parent)
+VocationalScreen::VocationalScreen(ScreenContext &context, PrintService *print, QWidget *parent)
     : PrintingScreen(context, print, parent)
-    , m_placesState(places ? *places : PlacesState::shared())
+    , m_placesState(context.places)
 {
     // The chosen title flashes in its caption.
     m_blinker = new Blinker(*m_flags, [this](const QString &name) {
@@ -32,6 +31,28 @@ void VocationalScreen::showProvinceList()
     ListSelLugFP->clear();
     ListSelLugFP->addItems(placeswidgets::trimmedRows(m_placesState.ProvinceListLines));
     ListSelLugFP->show();
+}
+
+void VocationalScreen::showCommunityListing(const CommunityListing &listing)
+{
+    switch (listing.next) {
+    case CommunityListing::Next::CataloniaMap:
+        if (QWidget *map = component(QStringLiteral("mapac")))
+            map->show();
+        return;
+    case CommunityListing::Next::MadridMap:
+        if (QWidget *map = component(QStringLiteral("mapam")))
+            map->show();
+        return;
+    case CommunityListing::Next::OnlyProvince:
+        ListSelLugFPClick(-1);
+        return;
+    case CommunityListing::Next::Provinces:
+        ListSelLugFP->clear();
+        ListSelLugFP->addItems(placeswidgets::trimmedRows(listing.provinceLines));
+        ListSelLugFP->show();
+        return;
+    }
 }
 
 void VocationalScreen::showTitleListing(const TitleListing &listing, QWidget *panel, QWidget *covered)
@@ -128,7 +149,7 @@ void FamilyTitlesScreen::showStars(const std::array<bool, 20> &starred)
 {
     m_starred = starred;
     for (int c = 1; c <= 19; ++c)
-        m_store.StarredCommunities.slot(c)->Starred = m_starred[size_t(c)];
+        m_flags->StarredCommunities.slot(c)->Starred = m_starred[size_t(c)];
     mapa->resetPicture();
     mapa->setStarsRunning(true);
 }

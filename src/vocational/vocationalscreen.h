@@ -35,9 +35,7 @@ public slots:
     void ListSelLugFPClick(int row);
 
 protected:
-    // `places` defaults to the places state the vocational screens share.
-    VocationalScreen(ScreenContext &context, PrintService *print, PlacesState *places,
-                     QWidget *parent);
+    VocationalScreen(ScreenContext &context, PrintService *print, QWidget *parent);
 
     // The screen's places engine and how it shows one of its listings.
     virtual PlacesEngine &placesEngine() = 0;
@@ -45,6 +43,9 @@ protected:
 
     // The provinces of the community chosen in ListSelLugFP.
     void showProvinceList();
+    // Where a community click in places mode leads: its sub-map, straight
+    // on to its one province, or its province list.
+    void showCommunityListing(const CommunityListing &listing);
     // The centres of a title (or "no centres") in `reja`, rolled in over
     // `panel`; `covered` goes once the roll has kept its picture.
     void showTitleListing(const TitleListing &listing, QWidget *panel, QWidget *covered);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/textsource.h"
 #include "store/datastore.h"
 
 #include <QByteArray>
@@ -83,8 +84,5 @@ struct CounselFixture
         s.TextValues.set(413, QString());
     }
 
-    std::function<QString(int)> text() const
-    {
-        return [this](int n) { return store.text(n); };
-    }
+    TextSource text() const { return store; }
 };

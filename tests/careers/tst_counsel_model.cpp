@@ -1,9 +1,10 @@
+#include "support/numberedtexts.h"
 #include "support/fakes.h"
 #include "counselfixture.h"
 
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "careers/counselmodel.h"
 
 #include <QFile>
@@ -198,7 +199,7 @@ private slots:
         CounselModel model(f.store, f.text());
         model.ShowCounselHelp(17);
         QVERIFY(model.view().payuda);
-        QCOMPARE(counsel::helpLines(4, [](int) { return QString(50, 'a'); }).first().size(), 35);
+        QCOMPARE(counsel::helpLines(4, NumberedTexts(QString(50, 'a'))).first().size(), 35);
     }
 
     void startAgainAndBack()

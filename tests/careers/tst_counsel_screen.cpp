@@ -5,7 +5,7 @@
 #include "platform/filedialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "screenkit/screennames.h"
 #include "careers/counselscreen.h"
 

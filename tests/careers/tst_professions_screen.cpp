@@ -2,7 +2,7 @@
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "professionsfixture.h"
 #include "careers/professionsscreen.h"
 

@@ -5,7 +5,7 @@
 #include "platform/navigationstate.h"
 #include "platform/shell.h"
 #include "platform/sounds.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "catalogue/cataloguescreen.h"
 #include "catalogue/certificatesscreen.h"
 

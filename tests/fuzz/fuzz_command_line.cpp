@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     InstallationSettings settings;
     if (size > 0) {
-        settings.language = data[0] & 3;
+        settings.language = Language(data[0] & 3);
         settings.mazeWanted = data[0] & 4;
         ++data;
         --size;
@@ -23,12 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     applyCommandLine(args, o);
     static const QStringList folders{QString(), QStringLiteral("catVal\\"),
                                      QStringLiteral("galego\\"), QStringLiteral("euskera\\")};
-    fuzz::require(folders.contains(o.languageFolder), "an unknown language folder");
-    fuzz::require(!o.languageSet || !o.languageFolder.isEmpty() || before.languageFolder.isEmpty(),
+    fuzz::require(folders.contains(languageFolder(o.language)), "an unknown language folder");
+    fuzz::require(!isRegional(o.language) || !languageFolder(o.language).isEmpty()
+                      || languageFolder(before.language).isEmpty(),
                   "language set without a folder");
     if (args.isEmpty() || args.at(0).isEmpty())
-        fuzz::require(o.languageFolder == before.languageFolder && o.languageSet == before.languageSet
-                          && o.animationMode == before.animationMode,
+        fuzz::require(o.language == before.language && o.animationMode == before.animationMode,
                       "options changed without a first argument");
     return 0;
 }

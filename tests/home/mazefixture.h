@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/numberedtexts.h"
 #include "home/mazemodel.h"
 #include "platform/dxgfile.h"
 
@@ -56,12 +57,13 @@ inline void fillMazeCollections(PictureCollection &first, PictureCollection &sec
 struct MazeFixture
 {
     PictureCollection first, second;
+    NumberedTexts texts{QStringLiteral("T%1")};
     std::unique_ptr<MazeGame> game;
 
     explicit MazeFixture(const maze::SpeedClass &speed = maze::speedClassFor(2000))
     {
         fillMazeCollections(first, second);
-        game = std::make_unique<MazeGame>(first, second, [](int n) { return QStringLiteral("T%1").arg(n); });
+        game = std::make_unique<MazeGame>(first, second, texts);
         game->build();
         game->setSpeed(speed);
     }

@@ -1,3 +1,4 @@
+#include "support/numberedtexts.h"
 #include "support/fakes.h"
 #include "home/assistantmodel.h"
 #include "platform/navigation.h"
@@ -9,9 +10,11 @@
 
 namespace {
 
-QString fakeText(int n)
+// Text line n reads "Ln".
+const NumberedTexts &fakeText()
 {
-    return QStringLiteral("L%1").arg(n);
+    static const NumberedTexts texts(QStringLiteral("L%1"));
+    return texts;
 }
 
 // The timers that are on, in declaration order.
@@ -84,7 +87,7 @@ private slots:
 void AssistantModelTest::introLoopsUntilChoice()
 {
     AssistantModel m;
-    m.activate(fakeText);
+    m.activate(fakeText());
     QCOMPARE(running(m), QList<AssistantTimer>{AssistantTimer::Intro});
     QCOMPARE(m.AssistantStage, 9);
     QCOMPARE(m.AssistantStep, 6);
@@ -117,7 +120,7 @@ void AssistantModelTest::introLoopsUntilChoice()
 void AssistantModelTest::fullEsoRun()
 {
     AssistantModel m;
-    m.activate(fakeText);
+    m.activate(fakeText());
     m.choose(AssistantModel::Eso);
     const auto &eso = m.sides[AssistantModel::Eso];
     QVERIFY(eso.panel.visible);
@@ -179,7 +182,7 @@ void AssistantModelTest::fullEsoRun()
 void AssistantModelTest::arrowClickMidSteps()
 {
     AssistantModel m;
-    m.activate(fakeText);
+    m.activate(fakeText());
     m.choose(AssistantModel::Eso);
     runWhile(m, AssistantTimer::Start);
     for (int i = 0; i < 40; ++i)   // into step 2
@@ -229,7 +232,7 @@ void AssistantModelTest::arrowClickMidSteps()
 void AssistantModelTest::interruptedFlightSharesTickCount()
 {
     AssistantModel m;
-    m.activate(fakeText);
+    m.activate(fakeText());
     m.choose(AssistantModel::Bachi);
     QVERIFY(m.clickArrow(7));
     for (int i = 0; i < 10; ++i)
@@ -270,7 +273,7 @@ void AssistantModelTest::stagesRevealTheirButtons()
 void AssistantModelTest::secondChoiceInStartWindowRunsOneStepTimer()
 {
     AssistantModel m;
-    m.activate(fakeText);
+    m.activate(fakeText());
     m.choose(AssistantModel::Eso);
     m.tickStart();                       // ESO box moved, steps not started yet
     m.choose(AssistantModel::Bachi);
@@ -286,7 +289,7 @@ void AssistantModelTest::secondChoiceInStartWindowRunsOneStepTimer()
 void AssistantModelTest::stoppingTimersDropsPendingStart()
 {
     AssistantModel m;
-    m.activate(fakeText);
+    m.activate(fakeText());
     m.choose(AssistantModel::Eso);
     m.StopAssistantTimers();   // leaving for an option or going back
     QVERIFY(!m.EsoStartPending && !m.BachiStartPending);
@@ -298,7 +301,7 @@ void AssistantModelTest::stoppingTimersDropsPendingStart()
 void AssistantModelTest::returningKeepsPanelsAsLeft()
 {
     AssistantModel m;
-    m.activate(fakeText);
+    m.activate(fakeText());
     m.choose(AssistantModel::Bachi);
     runWhile(m, AssistantTimer::Start);
     for (int i = 0; i < 20; ++i)
@@ -307,7 +310,7 @@ void AssistantModelTest::returningKeepsPanelsAsLeft()
     m.StopAssistantTimers();
     const auto before = m.sides[AssistantModel::Bachi];
 
-    m.activate(fakeText);
+    m.activate(fakeText());
     QVERIFY(running(m).isEmpty());
     QVERIFY(!m.PInicio.visible);
     QVERIFY(!m.PanelFP2.visible);
@@ -333,9 +336,7 @@ void AssistantModelTest::informationLists()
     store.InfoTexts.set(1, "17Requisito");
     store.InfoTextCount = 1;
     QVERIFY(buildDiversityList(store).isEmpty());
-    QCOMPARE(store.ListLineCount, 0);
     QCOMPARE(buildGmToGsList(store), (QStringList{"a", "b", "c", "", "d"}));
-    QCOMPARE(store.ListLineCount, 5);
     QCOMPARE(buildGsPathList(store), (QStringList{"fp711", "fp712", "fp713", "fp714", "fp715"}));
 
     // Two matching lines each, among others, in file order; the text runs
@@ -348,24 +349,20 @@ void AssistantModelTest::informationLists()
     store.InfoTexts.set(++k, QStringLiteral("19") + longText);
     store.InfoTextCount = k;
     QCOMPARE(buildDiversityList(store), (QStringList{"Primero", "Segundo"}));
-    QCOMPARE(store.ListLines.at(2), QStringLiteral("Segundo"));
     QCOMPARE(buildGmToGsList(store), (QStringList{"a", "b", "c", "", "d", "Grado medio", "", longText}));
-    QCOMPARE(store.ListLineCount, 8);
 }
 
 void AssistantModelTest::gmToGsListStopsAtLastSlot()
 {
     DataStore store;
-    constexpr int last = decltype(store.ListLines)::lastSlot;
+    constexpr int last = TextTable::lastSlot;
     for (int k = 1; k <= decltype(store.InfoTexts)::lastSlot; ++k)
         store.InfoTexts.set(k, QStringLiteral("19line %1").arg(k));
     store.InfoTextCount = decltype(store.InfoTexts)::lastSlot;
 
     const QStringList list = buildGmToGsList(store);
     QCOMPARE(list.size(), last);
-    QCOMPARE(store.ListLineCount, last);
     QCOMPARE(list.last(), QStringLiteral("line %1").arg(last - 5));
-    QCOMPARE(store.ListLines.at(last), list.last());
 }
 
 void AssistantModelTest::optionsOpenTheirScreens()
@@ -425,30 +422,27 @@ void AssistantModelTest::backClearsFlagAndGoesHome()
 
 void AssistantModelTest::fixedCaptionsFollowTheLanguage_data()
 {
-    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("language");         // a Language
     QTest::addColumn<QStringList>("captions"); // Panel2, Panel3, BotFP, BotFP2
     const QStringList spanish{"ESO", "BACHILL.", "FP superior a L46", "FP medio a FP superior"};
-    QTest::newRow("Spanish") << QString() << spanish;
-    QTest::newRow("Valencian") << "catVal\\" << QStringList{"ESO", "BATXILL.", "FP superior a L46",
-                                                             "FP mitjà a FP superior"};
-    QTest::newRow("Galician") << "galego\\" << QStringList{"ESO", "BACHAR.", "FP superior a L46",
-                                                            "FP medio a FP superior"};
-    QTest::newRow("Basque") << "euskera\\" << QStringList{"DBH", "BATXIL.", "Goi LHtik Unibertsitatera",
-                                                           "Erdi LHtik Goi LHra"};
-    QTest::newRow("folder without separator") << "euskera" << QStringList{"DBH", "BATXIL.",
-                                                                        "Goi LHtik Unibertsitatera",
-                                                                        "Erdi LHtik Goi LHra"};
-    QTest::newRow("unknown folder") << "klingon\\" << spanish;
+    QTest::newRow("Spanish") << int(Language::Spanish) << spanish;
+    QTest::newRow("Valencian") << int(Language::Valencian) << QStringList{"ESO", "BATXILL.", "FP superior a L46",
+                                                                          "FP mitjà a FP superior"};
+    QTest::newRow("Galician") << int(Language::Galician) << QStringList{"ESO", "BACHAR.", "FP superior a L46",
+                                                                        "FP medio a FP superior"};
+    QTest::newRow("Basque") << int(Language::Basque) << QStringList{"DBH", "BATXIL.", "Goi LHtik Unibertsitatera",
+                                                                    "Erdi LHtik Goi LHra"};
+    QTest::newRow("regional rules, Spanish files") << int(Language::RegionalSpanish) << spanish;
 }
 
 // The door signs and the two FP options are not in the catalogue; they
-// follow the language folder, Spanish for none or one the guide does not
-// know. The catalogue's captions are the same in every case.
+// follow the language, Spanish on the Spanish files. The catalogue's
+// captions are the same in every case.
 void AssistantModelTest::fixedCaptionsFollowTheLanguage()
 {
-    QFETCH(QString, folder);
+    QFETCH(int, language);
     QFETCH(QStringList, captions);
-    const QHash<QString, QString> c = AssistantModel::creationCaptions(fakeText, folder);
+    const QHash<QString, QString> c = AssistantModel::creationCaptions(fakeText(), Language(language));
     QCOMPARE((QStringList{c.value("Panel2"), c.value("Panel3"), c.value("BotFP"), c.value("BotFP2")}), captions);
     QCOMPARE(c.value("BotEso"), QStringLiteral("L12"));
     QCOMPARE(c.value("BotBachi"), QStringLiteral("L33"));

@@ -258,8 +258,7 @@ void AssistantScreenTest::backGoesHome()
 void AssistantScreenTest::doorSignsFollowTheLanguageFolder()
 {
     Fixture f;
-    f.settings.LanguageFolder = QStringLiteral("euskera\\");
-    f.settings.LanguageSet = true;
+    f.settings.language = Language::Basque;
     TForm5 form(f.context, &f.requests);
     const auto sign = [&form](const char *name) {
         const QList<QLabel *> captions = part(form, name)->findChildren<QLabel *>();

@@ -2,7 +2,6 @@
 #include "home/yesnodialog.h"
 #include "home/splashscreen.h"
 #include "home/balloonhint.h"
-#include "home/placeholderscreen.h"
 #include "platform/balloonshape.h"
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"
@@ -28,9 +27,7 @@ private slots:
     void balloonAppearsAfterPause();
     void balloonStaysWhileMovingOverPlainLabel();
     void splash();
-    void registryAndPlaceholders();
-    void placeholderBackGoesWhereTheSectionGoes();
-    void homeEscapeAsksAndExits();
+    void registry();
 };
 
 void HomeWindowsTest::dialogResults()
@@ -230,7 +227,7 @@ void HomeWindowsTest::splash()
     QVERIFY(!splash.testAttribute(Qt::WA_QuitOnClose));
 }
 
-void HomeWindowsTest::registryAndPlaceholders()
+void HomeWindowsTest::registry()
 {
     ScreenFixture f;
     for (int n = 1; n <= 749; ++n)
@@ -240,14 +237,12 @@ void HomeWindowsTest::registryAndPlaceholders()
     context.navigator = &registry;
     int dialogsBound = 0;
     registerScreens(registry, [&](QWidget *form) { dialogsBound += form != nullptr; });
-    // Screens whose tables this test does not load: a factory that makes
-    // nothing leaves the registry's placeholder in their place.
+    // Screens whose tables this test does not load stand in as plain windows.
     for (const QString &name : {screens::Degrees, screens::Menu})
-        registry.setFactory(name, [](ScreenContext &) -> QWidget * { return nullptr; });
+        registry.setFactory(name, [](ScreenContext &) -> QWidget * { return new QWidget; });
 
     QWidget *degrees = registry.create(screens::Degrees, context);
     QCOMPARE(degrees->objectName(), screens::Degrees);
-    QCOMPARE(degrees->size(), QSize(1024, 768));
     QCOMPARE(registry.create(screens::Degrees, context), degrees);   // made once
     auto *dialog = qobject_cast<TForm4 *>(registry.create(screens::YesNo, context));
     QVERIFY(dialog);
@@ -256,68 +251,23 @@ void HomeWindowsTest::registryAndPlaceholders()
     registry.create(screens::Menu, context);
     QCOMPARE(registry.createdNames(), (QStringList{screens::Degrees, screens::YesNo, screens::Menu}));
 
-    // A later screen replaces its placeholder through its factory.
-    registry.setFactory(screens::StarMap, [](ScreenContext &) { return new QWidget; });
-    QVERIFY(!qobject_cast<PlaceholderScreen *>(registry.create(screens::StarMap, context)));
-
-    // Back hides the section and shows home.
     registry.showScreen(screens::Degrees);
     QVERIFY(registry.isScreenVisible(screens::Degrees));
-    degrees->findChild<QPushButton *>(QStringLiteral("BotRetroceder"))->click();
+    registry.hideScreen(screens::Degrees);
     QVERIFY(!registry.isScreenVisible(screens::Degrees));
-    QVERIFY(registry.isScreenVisible(screens::Menu));
-}
+    // A registered screen the run has not made is neither shown nor visible.
+    registry.showScreen(screens::Maze);
+    QVERIFY(!registry.isScreenVisible(screens::Maze));
 
-void HomeWindowsTest::placeholderBackGoesWhereTheSectionGoes()
-{
-    const struct {
-        const char *screen;
-        bool animation, fromAssistant, fromDiagram;
-        QStringList calls;
-    } cases[] = {
-        {"Form1", false, false, false, {"hide:Form1", "show:form0"}},
-        {"Form1", true, false, false, {"hide:Form1", "show:form9"}},
-        {"Form1", true, true, false, {"hide:Form1", "show:Form5"}},
-        {"Flomce", false, true, false, {"hide:Flomce", "show:form0"}},
-        {"Estadisticas", true, true, false, {"hide:Estadisticas", "show:Form8"}},
-        {"Form6", false, true, false, {"hide:Form6"}},
-        {"FIniPro", false, true, true, {"hide:FIniPro"}},
-        {"FIniPro", false, true, false, {"hide:FIniPro", "show:Form5"}},
-        {"Form2", true, false, true, {"hide:Form2", "show:form9"}},
-    };
-    for (const auto &c : cases) {
-        ScreenFixture f;
-        f.settings.AnimationMode = c.animation;
-        f.flags.OpenedFromDiagram = c.fromDiagram;
-        f.flags.FromAssistant = c.fromAssistant;
-        PlaceholderScreen screen(QString::fromLatin1(c.screen), f.context);
-        screen.findChild<QPushButton *>(QStringLiteral("BotRetroceder"))->click();
-        QCOMPARE(f.navigator.calls, c.calls);
-        // Only the assistant's own back clears FromAssistant; a diagram view's back clears its flag.
-        QCOMPARE(f.flags.FromAssistant, c.fromAssistant);
-        QCOMPARE(f.flags.OpenedFromDiagram, c.fromDiagram && QByteArray(c.screen) == "Form2");
-    }
-}
-
-void HomeWindowsTest::homeEscapeAsksAndExits()
-{
-    ScreenFixture f;
-    for (int n = 1; n <= 749; ++n)
-        f.store.TextValues.set(n, QStringLiteral("línea %1").arg(n));
-    f.dialogs.answers = {2, 6};
-
-    HomePlaceholder home(screens::Menu, f.context);
-    home.show();
-    QCOMPARE(f.splashClosed, 1);
-    QTest::keyClick(&home, Qt::Key_Escape);     // no: stays
-    QCOMPARE(f.exits, 0);
-    QTest::keyClick(&home, Qt::Key_Escape);     // yes: exit protocol
-    QCOMPARE(f.exits, 1);
-    QCOMPARE(f.dialogs.asked.size(), 2);
-    QCOMPARE(f.dialogs.asked.at(0).text, QStringLiteral("línea 49"));
-    home.close();                               // close box asks too (no answer left: no)
-    QCOMPARE(f.dialogs.asked.size(), 3);
-    QVERIFY(home.isVisible());
+#ifdef QT_NO_DEBUG
+    // A name without a factory, or a factory that makes nothing, is a fault of
+    // the program: reported on standard error (a debug build stops there),
+    // nothing is made.
+    QVERIFY(!registry.create(QStringLiteral("Form99"), context));
+    registry.setFactory(screens::StarMap, [](ScreenContext &) -> QWidget * { return nullptr; });
+    QVERIFY(!registry.create(screens::StarMap, context));
+    QCOMPARE(registry.createdNames(), (QStringList{screens::Degrees, screens::YesNo, screens::Menu}));
+#endif
 }
 
 QTEST_MAIN(HomeWindowsTest)

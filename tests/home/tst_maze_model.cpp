@@ -1,3 +1,4 @@
+#include "support/numberedtexts.h"
 #include "mazefixture.h"
 
 #include <QtTest>
@@ -769,19 +770,20 @@ void TestMazeModel::signTextsCopiedOrLive()
 {
     PictureCollection first, second;
     fillMazeCollections(first, second);
-    QString suffix = QStringLiteral("a");
-    MazeGame game(first, second, [&suffix](int n) { return QStringLiteral("T%1%2").arg(n).arg(suffix); });
+    NumberedTexts texts(QStringLiteral("T%1a"));
+    MazeGame game(first, second, texts);
     QVERIFY(game.build());
-    suffix = QStringLiteral("b");
-    QStringList texts;
+    for (int n = 1; n <= 749; ++n)
+        texts.with(n, QStringLiteral("T%1b").arg(n));
+    QStringList shown;
     for (const SignText &t : game.signTexts())
-        texts.append(t.text);
+        shown.append(t.text);
     // Lines 2, 587 and 588 are read at each frame; the others were copied at creation.
-    QVERIFY(texts.contains(QStringLiteral("T79a T2b")));
-    QVERIFY(texts.contains(QStringLiteral("T587b")));
-    QVERIFY(texts.contains(QStringLiteral("T588b")));
-    QVERIFY(texts.contains(QStringLiteral("T299a")));
-    QCOMPARE(texts.count(QStringLiteral("T511a")), 2);
+    QVERIFY(shown.contains(QStringLiteral("T79a T2b")));
+    QVERIFY(shown.contains(QStringLiteral("T587b")));
+    QVERIFY(shown.contains(QStringLiteral("T588b")));
+    QVERIFY(shown.contains(QStringLiteral("T299a")));
+    QCOMPARE(shown.count(QStringLiteral("T511a")), 2);
     for (const SignText &t : game.signTexts())
         QVERIFY(game.sign(t.signIndex));
 }

@@ -1,3 +1,4 @@
+#include "support/numberedtexts.h"
 #include "support/screenfixture.h"
 #include "support/windowclicks.h"
 #include "home/mazerender.h"
@@ -143,7 +144,7 @@ void TestMazeScreen::mouseIsReadInTheSurface()
 void TestMazeScreen::doorOpensItsSectionAndShowingAgainRestarts()
 {
     MazeScreenFixture f;
-    Tform9 form(f.context);
+    Tform9 form(f.context, &f.requests);
     form.setMouseSource([] { return QPoint(0, 0); });
     form.show();
     MazeGame &g = *form.game();
@@ -160,7 +161,7 @@ void TestMazeScreen::doorOpensItsSectionAndShowingAgainRestarts()
     form.show();
     form.show();
     QVERIFY(form.frameTimerActive());
-    QCOMPARE(form.findChildren<QTimer *>().size(), 0);   // timers are members, none made per show
+    QCOMPARE(form.findChildren<QTimer *>().size(), 1);   // the frame timer DXTimer; none made per show
     QVERIFY(g.backFromMiddleRow);
     form.frame();
     QCOMPARE(f.navigator.calls.size(), 2);
@@ -366,9 +367,9 @@ void TestMazeScreen::captionsFitTheirSigns()
     fillMazeCollections(first, second);
     const QString tooLong = QStringLiteral("Cuestionario de Bachillerato y de Formación Profesional de grado medio");
     const QString longer = QStringLiteral("Información de la familia");
-    MazeGame game(first, second, [&](int n) {
-        return n == 53 ? tooLong : n == 304 ? longer : QStringLiteral("T%1").arg(n);
-    });
+    NumberedTexts texts(QStringLiteral("T%1"));
+    texts.with(53, tooLong).with(304, longer);
+    MazeGame game(first, second, texts);
     QVERIFY(game.build());
     game.pupilMove(0);
     const QList<mazerender::Caption> captions = mazerender::signCaptions(game, 0);

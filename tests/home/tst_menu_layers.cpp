@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QWidget *redParent()
@@ -208,13 +210,28 @@ void TestMenuLayers::requestsReachOtherScreens()
     requests.setTimerRunning(screens::Degrees, QStringLiteral("heli"), false);
     QVERIFY(!heli->isActive());
 
-    // What does not exist is left alone: a screen not built yet, a handler it lacks.
-    requests.call(screens::Degrees, QStringLiteral("BotCuestioClick"));
-    requests.call(screens::Professions, QStringLiteral("BotCuestioClick"));
-    requests.setComponentVisible(screens::HigherTraining, QStringLiteral("PanelFP"), false);
-    requests.setTimerRunning(screens::Intermediate, QStringLiteral("heli"), true);
+    // What does not exist is carried out nowhere and reported: a handler the
+    // screen lacks, a screen that does not exist, a component or timer it lacks.
+    struct Reporting : WidgetScreenRequests
+    {
+        QStringList missing;
+        void missingTarget(const QString &what) override { missing.append(what); }
+    } reporting;
+    reporting.call(screens::Degrees, QStringLiteral("BotCuestioClick"));
+    reporting.callWith(screens::Degrees, QStringLiteral("botinformacionClick"), 1);
+    reporting.call(screens::Professions, QStringLiteral("BotCuestioClick"));
+    reporting.setComponentVisible(screens::Degrees, QStringLiteral("PanelFP2"), false);
+    reporting.clientAlign(screens::HigherTraining, QStringLiteral("PanelFP"));
+    reporting.setTimerRunning(screens::Degrees, QStringLiteral("PanelFP"), true);
     QCOMPARE(screen.calls, 1);
     QVERIFY(!panel->isHidden());
+    QCOMPARE(reporting.missing,
+             (QStringList{u"call BotCuestioClick(): no such handler on screen \"Form1\""_s,
+                          u"call botinformacionClick(int): no such handler on screen \"Form1\""_s,
+                          u"call BotCuestioClick(): no screen \"profe\""_s,
+                          u"component PanelFP2: no such child of screen \"Form1\""_s,
+                          u"component PanelFP: no screen \"Form8\""_s,
+                          u"timer PanelFP: no such child of screen \"Form1\""_s}));
 }
 
 QTEST_MAIN(TestMenuLayers)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/textsource.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 
@@ -37,10 +38,7 @@ struct ItineraryFixture
         store.DegreeCount = 5;
     }
 
-    std::function<QString(int)> text() const
-    {
-        return [this](int line) { return store.text(line); };
-    }
+    TextSource text() const { return store; }
 
     static QString padded(const QString &line, int width)
     {

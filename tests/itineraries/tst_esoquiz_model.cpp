@@ -2,7 +2,7 @@
 #include "esoquizfixture.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "print/reportfile.h"
 #include "itineraries/esoquizmodel.h"
 

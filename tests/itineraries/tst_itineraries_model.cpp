@@ -5,7 +5,7 @@
 #include "platform/navigationstate.h"
 #include "platform/screenrequests.h"
 #include "platform/sounds.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "itineraries/itinerariesmodel.h"
 
 #include <QtTest>

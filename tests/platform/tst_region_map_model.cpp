@@ -51,8 +51,8 @@ void TestRegionMapModel::starsGrowCycleAndColourATickLate()
     DataStore store;
     store.StarPointX.set(2, 100);
     store.StarPointY.set(2, 50);
-    store.StarredCommunities.slot(2)->Starred = true;
     NavigationState flags;
+    flags.StarredCommunities.slot(2)->Starred = true;
     StarModel stars(store, flags);
 
     const QColor yellow(255, 255, 0), navy(0, 0, 128), maroon(128, 0, 0);
@@ -81,9 +81,9 @@ void TestRegionMapModel::onlyStarredCommunitiesAreDrawn()
         store.StarPointX.set(c, c * 10);
         store.StarPointY.set(c, c);
     }
-    store.StarredCommunities.slot(1)->Starred = true;
-    store.StarredCommunities.slot(19)->Starred = true;
     NavigationState flags;
+    flags.StarredCommunities.slot(1)->Starred = true;
+    flags.StarredCommunities.slot(19)->Starred = true;
     StarModel stars(store, flags);
     const QList<StarEllipse> rings = stars.tick();
     QCOMPARE(rings.size(), 2);

@@ -89,18 +89,15 @@ void TestRegionMapView::hoverBoundsAndLabel()
     RegionMapView map(store, flags, RegionMapView::Map::Communities, &host);
     map.setLabelOffset(130);
     QSignalSpy hovered(&map, &RegionMapView::hovered);
-    flags.MapRegion = -1;
     map.label()->move(7, 7);
 
     map.hoverAt(point);
     QCOMPARE(hovered.size(), moves ? 1 : 0);
     if (!moves) {
-        QCOMPARE(flags.MapRegion, -1);
         QCOMPARE(map.label()->pos(), QPoint(7, 7));
         QVERIFY(map.label()->isHidden());
         return;
     }
-    QCOMPARE(flags.MapRegion, code);
     QCOMPARE(hovered[0][0].toInt(), code);
     QCOMPARE(map.label()->text(), text);
     QCOMPARE(map.label()->pos(), point + QPoint(0, 130));
@@ -140,13 +137,13 @@ void TestRegionMapView::clickHitTestsAtTheClickPoint()
     QWidget host;
     RegionMapView map(store, flags, RegionMapView::Map::Communities, &host);
     QSignalSpy clicked(&map, &RegionMapView::clicked);
+    QSignalSpy hovered(&map, &RegionMapView::hovered);
 
     // The last hover was over community 3; the click lands on the sea.
     map.hoverAt(QPoint(10, 25));
-    QCOMPARE(flags.MapRegion, 3);
+    QCOMPARE(hovered.last().at(0).toInt(), 3);
     map.clickAt(QPoint(200, 25));
     QCOMPARE(clicked.size(), 0);
-    QCOMPARE(flags.MapRegion, 0);
     QVERIFY(!map.label()->isHidden());
 
     // A click without any move before it selects where it lands.
@@ -172,7 +169,7 @@ void TestRegionMapView::starsDrawOnTheWorkingPictureUntilReset()
     store.StarPointY.set(4, 40);
     store.StarPointX.set(6, 140);
     store.StarPointY.set(6, 140);
-    store.StarredCommunities.slot(4)->Starred = true;
+    flags.StarredCommunities.slot(4)->Starred = true;
     RegionMapView map(store, flags, RegionMapView::Map::Communities);
     QCOMPARE(map.starTimer()->interval(), 200);
 
@@ -191,12 +188,11 @@ void TestRegionMapView::starsDrawOnTheWorkingPictureUntilReset()
 void TestRegionMapView::barcelonaListRowsAndClose()
 {
     DataStore store;
-    NavigationState flags;
     for (int c = 42; c <= 48; ++c)
         store.ComarcaNames.set(c, QStringLiteral("Zona %1   ").arg(c));
     store.ComarcaCount = 48;
     QWidget host;
-    BarcelonaAreaList areas(store, flags, &host, QRect(10, 10, 200, 150), QRect(10, 170, 80, 25),
+    BarcelonaAreaList areas(store, &host, QRect(10, 10, 200, 150), QRect(10, 170, 80, 25),
                             QStringLiteral("Cerrar"));
     QSignalSpy chosen(&areas, &BarcelonaAreaList::areaChosen);
     QCOMPARE(areas.list()->count(), 7);
@@ -210,7 +206,6 @@ void TestRegionMapView::barcelonaListRowsAndClose()
     areas.chooseRow(7);
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen[0][0].toInt(), 44);
-    QCOMPARE(flags.MapRegion, 44);
     areas.closeButton()->click();
     QVERIFY(areas.list()->isHidden());
     QVERIFY(areas.closeButton()->isHidden());

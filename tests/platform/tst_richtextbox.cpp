@@ -1,5 +1,5 @@
 #include "platform/richtextbox.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 
 #include <QTest>
 

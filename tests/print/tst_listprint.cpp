@@ -1,8 +1,8 @@
 #include "print/hardcopy.h"
 #include "print/listprint.h"
-#include "print/recordingsurface.h"
 #include "print/reportfile.h"
 #include "support/filesizelimit.h"
+#include "support/recordingsurface.h"
 
 #include <QDir>
 #include <QFile>

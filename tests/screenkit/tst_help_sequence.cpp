@@ -1,3 +1,4 @@
+#include "support/numberedtexts.h"
 #include "catalogue/certcatfixture.h"
 #include "careers/counselfixture.h"
 
@@ -47,6 +48,12 @@ struct Row
 };
 
 QString t(int n) { return QStringLiteral("t%1").arg(n); }
+// The texts the menu's help reads: line n is t(n).
+const NumberedTexts &texts()
+{
+    static const NumberedTexts lines(QStringLiteral("t%1"));
+    return lines;
+}
 QString T(int n) { return QStringLiteral("T%1").arg(n); }
 
 void check(const Row &row)
@@ -74,7 +81,7 @@ void check(const Row &row)
 void TestHelpSequence::screensSequences()
 {
     menu::MenuAnimation anim;
-    const HelpSequence menuHelp = menu::helpSequence(t);
+    const HelpSequence menuHelp = menu::helpSequence(texts());
 
     CertificatesFixture certificates;
     certificates.model->activate();
@@ -128,7 +135,7 @@ void TestHelpSequence::screensSequences()
 void TestHelpSequence::menuPanelStartsAndStopsWithItsTimer()
 {
     menu::MenuAnimation anim;
-    const HelpSequence help = menu::helpSequence(t);
+    const HelpSequence help = menu::helpSequence(texts());
     int helpStep = 6;   // left behind by another screen's help timer
     QVERIFY(anim.helpTick(help, helpStep).line == 0);   // not running: nothing
     QCOMPARE(helpStep, 6);

@@ -113,7 +113,7 @@ void InitialisationTest::mazeGameTest()
     RecordingMessageSink sink;
     initialiseGuide(store, guideSettings, InstallationSettings(), {"x", "S", "2"}, sink, guide.dir);
     QVERIFY(!guideSettings.AnimationMode);
-    QCOMPARE(guideSettings.LanguageFolder, QStringLiteral("galego\\"));
+    QCOMPARE(guideSettings.languageFolder(), QStringLiteral("galego\\"));
 }
 
 QTEST_APPLESS_MAIN(InitialisationTest)

@@ -42,7 +42,7 @@ void StartEnvironmentTest::settingsThatAreNoFileDoNotBlock()
     QVERIFY2(done, "reading the settings blocked on a FIFO");
     const InstallationSettings s = reading.get();
     QCOMPARE(s.centreName, QString());
-    QCOMPARE(s.language, 0);
+    QCOMPARE(s.language, Language::Spanish);
 
     // A folder in its place, and a settings file far bigger than any.
     QVERIFY(QFile::remove(fifo));

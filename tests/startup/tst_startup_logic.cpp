@@ -86,12 +86,12 @@ void StartupLogicTest::commandLine()
     QFETCH(bool, configuredMaze);
     QFETCH(QStringList, args);
     InstallationSettings settings;
-    settings.language = configuredLanguage;
+    settings.language = Language(configuredLanguage);
     settings.mazeWanted = configuredMaze;
     StartOptions options = optionsFromSettings(settings);
     applyCommandLine(args, options);
-    QTEST(options.languageFolder, "folder");
-    QTEST(options.languageSet, "languageSet");
+    QTEST(languageFolder(options.language), "folder");
+    QTEST(isRegional(options.language), "languageSet");
     QTEST(options.animationMode, "maze");
 }
 
@@ -102,7 +102,7 @@ void StartupLogicTest::settingsFile()
     const InstallationSettings unset = readInstallationSettings(dir.path());
     QCOMPARE(unset.centreName, QString());
     QCOMPARE(unset.infoHost, QString());
-    QCOMPARE(unset.language, 0);
+    QCOMPARE(unset.language, Language::Spanish);
     QCOMPARE(unset.mazeWanted, false);
     QCOMPARE(DirectXMajorVersion(unset), 9);
 
@@ -116,8 +116,8 @@ void StartupLogicTest::settingsFile()
     InstallationSettings s = readInstallationSettings(dir.path());
     QCOMPARE(s.centreName, QStringLiteral("IES Luis Vives"));
     QCOMPARE(s.infoHost, QStringLiteral("127.0.0.1:8080"));
-    QCOMPARE(optionsFromSettings(s).languageFolder, QStringLiteral("galego\\"));
-    QVERIFY(optionsFromSettings(s).languageSet);
+    QCOMPARE(languageFolder(optionsFromSettings(s).language), QStringLiteral("galego\\"));
+    QVERIFY(isRegional(optionsFromSettings(s).language));
     QVERIFY(s.mazeWanted);
     QCOMPARE(DirectXMajorVersion(s), 6);
     QCOMPARE(s.registerHost, QString());
@@ -131,15 +131,15 @@ void StartupLogicTest::settingsFile()
           "CentreName = IES Sant Vicent Ferrer, Algemes\xc3\xad\r\nLanguage=\"3\"\r\n");
     s = readInstallationSettings(dir.path());
     QCOMPARE(s.centreName, QStringLiteral("IES Sant Vicent Ferrer, Algemesí"));
-    QCOMPARE(s.language, 3);
+    QCOMPARE(s.language, Language::Basque);
     QVERIFY(!s.mazeWanted);
     QCOMPARE(s.directXLimit, -1);
 
     // Only the three regional folders exist; anything else means Spanish.
     write("[installation]\nLanguage=7\nMaze=s\nDirectX=x\n");
     s = readInstallationSettings(dir.path());
-    QCOMPARE(optionsFromSettings(s).languageFolder, QString());
-    QVERIFY(!optionsFromSettings(s).languageSet);
+    QCOMPARE(languageFolder(optionsFromSettings(s).language), QString());
+    QVERIFY(!isRegional(optionsFromSettings(s).language));
     QVERIFY(!s.mazeWanted);
     QCOMPARE(DirectXMajorVersion(s), 0);
 }

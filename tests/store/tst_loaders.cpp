@@ -30,9 +30,11 @@ private slots:
     {
         StoreFixture f;
         f.writeLines("activida", {QString(80, 'a'), "short", ""});
-        QVERIFY(LoadTextTable(f.ctx, "activida", f.store.PageLines, f.store.PageLineCount, 60));
-        QCOMPARE(f.store.PageLines.at(1), QString(60, 'a'));
-        QCOMPARE(f.store.PageLines.at(2), "short" + QString(55, ' '));
+        TextTable lines;
+        int count = 0;
+        QVERIFY(LoadTextTable(f.ctx, "activida", lines, count, 60));
+        QCOMPARE(lines.at(1), QString(60, 'a'));
+        QCOMPARE(lines.at(2), "short" + QString(55, ' '));
 
         QVERIFY(LoadRawTextTable(f.ctx, "activida", f.store.Activities, f.store.ActivityCount));
         QCOMPARE(f.store.ActivityCount, 3);

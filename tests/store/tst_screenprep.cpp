@@ -211,12 +211,6 @@ void TestScreenPrep::interestLinesLeaveTheQuestionnaire()
     QCOMPARE(s.GmQuestionnaire.at(1), QStringLiteral("0137Reparar motores"));
     QCOMPARE(s.GmQuestionnaire.at(4), QString());
     QCOMPARE(s.GmQuestionnaire.at(14), QString());
-    // Columns 3 and 4 as digits; a blank, a letter or a missing column is 0.
-    QCOMPARE(s.ActivityInterestA.at(1), 3);
-    QCOMPARE(s.ActivityInterestB.at(1), 7);
-    QCOMPARE(s.ActivityInterestA.at(2), 0);
-    QCOMPARE(s.ActivityInterestB.at(2), 0);
-    QCOMPARE(s.ActivityInterestA.at(3), 0);
     QCOMPARE(s.GmFamilySplit, 2);
     QCOMPARE(s.GmFamilyStarts.at(5), 41);
     QCOMPARE(s.ItineraryTextCount, 20);

@@ -161,8 +161,7 @@ private slots:
         writeLanguageFiles(f, "CatVal/", "ca");
         f.writeLines("CatVal/comunida", {" 1Wrong copy"});
         GuideSettings settings;
-        settings.LanguageSet = true;
-        settings.LanguageFolder = "catVal\\";
+        settings.language = Language::Valencian;
         initialiseStore(f.store, f.sink, f.dir, settings);
         loadDegreesScreenData(f.store, f.sink, f.dir, settings);
         loadCertificatesScreenData(f.store, f.sink, f.dir, settings);

@@ -1,7 +1,7 @@
 #pragma once
 
 // What a screen test stands a screen on: a store (its own, or one given),
-// the settings, the navigation flags, a recording fake for every seam a
+// the settings, the navigation flags, the places state, a recording fake for every seam a
 // screen takes, and a ScreenContext wired to them as the program body wires
 // the real ones (animation mode off unless set), the exit and the splash
 // closing counted. A test that needs something particular (a guide folder,
@@ -13,10 +13,11 @@
 #include "support/fakes.h"
 
 #include "platform/navigationstate.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "screenkit/screencontext.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
+#include "vocational/placesmodel.h"
 
 #include <memory>
 
@@ -26,17 +27,18 @@ private:
     std::unique_ptr<DataStore> m_ownStore;   // set when no store is given
 
 public:
-    ScreenFixture() : m_ownStore(std::make_unique<DataStore>()), store(*m_ownStore), context{store, settings, flags}
+    ScreenFixture() : m_ownStore(std::make_unique<DataStore>()), store(*m_ownStore), context{store, settings, flags, places}
     {
         wire();
     }
-    explicit ScreenFixture(DataStore &given) : store(given), context{store, settings, flags} { wire(); }
+    explicit ScreenFixture(DataStore &given) : store(given), context{store, settings, flags, places} { wire(); }
     ScreenFixture(const ScreenFixture &) = delete;
     ScreenFixture &operator=(const ScreenFixture &) = delete;
 
     DataStore &store;
     GuideSettings settings;
     NavigationState flags;
+    PlacesState places;
     RecordingDialogs dialogs;
     RecordingFileDialogs files;
     RecordingNavigator navigator;

@@ -118,7 +118,7 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     transitions::setDuration(0);
     const QDir folder(guideFolder);
     InstallationSettings settings = readInstallationSettings(guideFolder);
-    settings.language = language;
+    settings.language = Language(language);
     settings.mazeWanted = false;
     const QStringList args = language > 0
         ? QStringList{QStringLiteral("x"), QStringLiteral("N"), QString::number(language)}
@@ -286,7 +286,9 @@ void Tour::settle(int rounds)
         }
         bool any = false;
         for (QTimer *timer : timers) {
-            if (!timer->isActive())
+            // The maze game's frame timer is left to the clock: a stop draws
+            // the frames it asks for.
+            if (!timer->isActive() || timer->objectName() == QLatin1String("DXTimer"))
                 continue;
             any = true;
             QTimerEvent tick(timer->timerId());

@@ -471,14 +471,16 @@ private slots:
     void languageFoldersLoadInStartOrder_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::newRow("catVal") << QStringLiteral("catVal");
-        QTest::newRow("galego") << QStringLiteral("galego");
-        QTest::newRow("euskera") << QStringLiteral("euskera");
+        QTest::addColumn<int>("language");   // a Language
+        QTest::newRow("catVal") << QStringLiteral("catVal") << int(Language::Valencian);
+        QTest::newRow("galego") << QStringLiteral("galego") << int(Language::Galician);
+        QTest::newRow("euskera") << QStringLiteral("euskera") << int(Language::Basque);
     }
 
     void languageFoldersLoadInStartOrder()
     {
         QFETCH(QString, folder);
+        QFETCH(int, language);
         const QDir guide(qEnvironmentVariable("TRAMVEL_INSTALL_DIR"));
         if (!guide.exists(QStringLiteral("comunida")))
             QSKIP("the installation folder has not been compiled");
@@ -495,8 +497,8 @@ private slots:
         RecordingMessageSink spanishSink, sink;
         load(spanish, spanishSink, GuideSettings());
         GuideSettings settings;
-        settings.LanguageFolder = folder + QLatin1Char('\\');
-        settings.LanguageSet = true;
+        settings.language = Language(language);
+        QCOMPARE(settings.languageFolder(), folder + QLatin1Char('\\'));
         load(store, sink, settings);
         QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
         QVERIFY(!store.AbortStart);

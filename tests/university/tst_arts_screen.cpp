@@ -10,7 +10,7 @@
 #include "platform/paneltransitions.h"
 #include "platform/screenrequests.h"
 #include "platform/shell.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "university/degreesscreen.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+#include "support/numberedtexts.h"
 #include "university/degreeanimationmodel.h"
 
 #include <QTest>
@@ -9,6 +10,13 @@ namespace {
 QString line(int n)
 {
     return QStringLiteral("L%1").arg(n);
+}
+
+// The model's texts: line n reads line(n).
+const NumberedTexts &texts()
+{
+    static const NumberedTexts lines(QStringLiteral("L%1"));
+    return lines;
 }
 
 // Ticks the step timer until it stops (or `limit` ticks); returns how many ran.
@@ -32,7 +40,7 @@ private slots:
     // cover 1 px; the sentence then widens by 2 px up to 602.
     void immediateSteps()
     {
-        Model model(line);
+        Model model(texts());
         model.open();
         QVERIFY(model.shown());
         QCOMPARE(model.sentence(), QStringLiteral("L539"));
@@ -61,7 +69,7 @@ private slots:
     // previous one left half open.
     void gradualSteps()
     {
-        Model model(line);
+        Model model(texts());
         model.open();
         runSteps(model);
         for (int k = 0; k < 3; ++k)
@@ -97,7 +105,7 @@ private slots:
     // opening keeps the uncovered boxes.
     void lastStepAndReopening()
     {
-        Model model(line);
+        Model model(texts());
         model.open();
         for (int k = 0; k < 9; ++k) {
             model.advance();
@@ -127,9 +135,9 @@ private slots:
 
     void captions()
     {
-        const QHash<QString, QString> c = Model([](int n) {
-            return n == 671 ? QStringLiteral("TRABAJO") : line(n);
-        }).captions();
+        NumberedTexts own(QStringLiteral("L%1"));
+        own.with(671, QStringLiteral("TRABAJO"));
+        const QHash<QString, QString> c = Model(own).captions();
         QCOMPARE(c.value("LabelGT"), QStringLiteral("T R A B A J O "));
         QCOMPARE(c.value("LabelG2"), QStringLiteral("L670 L664"));
         QCOMPARE(c.value("LabelG10"), QStringLiteral("L550"));

@@ -1,3 +1,4 @@
+#include "support/numberedtexts.h"
 #include "university/degreeanimationpanel.h"
 
 #include <QLabel>
@@ -10,6 +11,17 @@ namespace {
 QString line(int n)
 {
     return n == 671 ? QStringLiteral("TRABAJO") : QStringLiteral("Texto %1").arg(n);
+}
+
+// The panel's texts: line n reads line(n).
+const NumberedTexts &texts()
+{
+    static const NumberedTexts lines = [] {
+        NumberedTexts numbered(QStringLiteral("Texto %1"));
+        numbered.with(671, line(671));
+        return numbered;
+    }();
+    return lines;
 }
 
 // Runs the panel's timers by hand until both are idle.
@@ -46,7 +58,7 @@ private slots:
     {
         QWidget screen;
         screen.resize(1024, 768);
-        DegreeAnimationPanel panel(line, QColor(128, 0, 0), &screen);
+        DegreeAnimationPanel panel(texts(), QColor(128, 0, 0), &screen);
         screen.show();
         panel.botinfo1Click();
         QVERIFY(panel.isVisible());

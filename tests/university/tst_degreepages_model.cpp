@@ -58,15 +58,15 @@ private slots:
 
     void sectionTitlesOfEachLanguage_data()
     {
-        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("language");   // a Language
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("Spanish") << QString()
+        QTest::newRow("Spanish") << int(Language::Spanish)
                                  << QStringList{"Salidas Profesionales", "Plan de Estudios", "Perfil"};
-        QTest::newRow("Valencian") << "catVal\\"
+        QTest::newRow("Valencian") << int(Language::Valencian)
                                    << QStringList{"Sortides professionals", "Pla d'estudis", "Perfil"};
-        QTest::newRow("Galician") << "galego\\"
+        QTest::newRow("Galician") << int(Language::Galician)
                                   << QStringList{"Saídas profesionais", "Plan de estudos", "Perfil"};
-        QTest::newRow("Basque") << "euskera\\"
+        QTest::newRow("Basque") << int(Language::Basque)
                                 << QStringList{"Irteera profesionalak", "Ikasketa-plana", "Profila"};
     }
     // Each language's page titles are headings, and on the installed pages
@@ -74,7 +74,7 @@ private slots:
     // language, so that a page looks the same in all four.
     void sectionTitlesOfEachLanguage()
     {
-        QFETCH(QString, folder);
+        QFETCH(int, language);
         QFETCH(QStringList, titles);
         for (const QString &title : titles)
             QVERIFY2(profileLineKind(title, false) == ProfileLine::Heading, qPrintable(title));
@@ -84,14 +84,13 @@ private slots:
             QSKIP("no installation folder built");
         GuideSettings spanish;
         spanish.ProgramFolder = installed.path();
-        GuideSettings language;
-        language.ProgramFolder = installed.path();
-        language.LanguageFolder = folder;
-        language.LanguageSet = !folder.isEmpty();
+        GuideSettings regional;
+        regional.ProgramFolder = installed.path();
+        regional.language = Language(language);
         QStringList spanishLines;
         QStringList lines;
         QVERIFY(readProfileFile(spanish, installed, &spanishLines));
-        QVERIFY(readProfileFile(language, installed, &lines));
+        QVERIFY(readProfileFile(regional, installed, &lines));
         QCOMPARE(lines.size(), spanishLines.size());
         int headings = 0;
         for (qsizetype k = 0; k < lines.size(); ++k) {
@@ -146,8 +145,7 @@ private slots:
         };
         GuideSettings settings;
         settings.ProgramFolder = dir.path();
-        settings.LanguageSet = true;
-        settings.LanguageFolder = QStringLiteral("catVal\\");
+        settings.language = Language::Valencian;
         QStringList lines;
         QVERIFY(!readProfileFile(settings, QDir(dir.path()), &lines));
         QVERIFY(lines.isEmpty());

@@ -587,26 +587,26 @@ void TestDegreesModel::browsingFlow()
     QVERIFY(model.shown("GridNotas"));
     QCOMPARE(model.grid.size(), 2 + 2 + 2 + 2);
     QCOMPARE(model.takeStarMapCommands(), QList<StarMap>{StarMap::ShowRedrawn});
-    QVERIFY(store.StarredCommunities.at(1).Starred && store.StarredCommunities.at(3).Starred);
-    QVERIFY(!store.StarredCommunities.at(2).Starred);
+    QVERIFY(flags.StarredCommunities.at(1).Starred && flags.StarredCommunities.at(3).Starred);
+    QVERIFY(!flags.StarredCommunities.at(2).Starred);
 
     // The star map moves the grid to a starred community; sea and unstarred
     // communities leave it.
     model.starMapClick(3);
-    QCOMPARE(model.gridTopRow, store.StarredCommunities.at(3).HeaderRow);
+    QCOMPARE(model.gridTopRow, flags.StarredCommunities.at(3).HeaderRow);
     QCOMPARE(model.grid[model.gridTopRow].name, QStringLiteral("- Comunidad 3"));
     const int top = model.gridTopRow;
     model.starMapClick(5);
     model.starMapClick(0);
     QCOMPARE(model.gridTopRow, top);
-    QCOMPARE(flags.SelectedCommunity, 5);
+    QCOMPARE(model.SelectedCommunity, 5);
 
     // Double degrees, then one community of them from the star map.
     model.BotDoblesCarMouseUp();
     QVERIFY(model.view.DoubleDegreesMode);
     QCOMPARE(model.selectionTitle, QStringLiteral("T242"));
-    QVERIFY(!store.StarredCommunities.at(8).Starred);
-    QVERIFY(store.StarredCommunities.at(3).Starred);
+    QVERIFY(!flags.StarredCommunities.at(8).Starred);
+    QVERIFY(flags.StarredCommunities.at(3).Starred);
     QCOMPARE(model.takeStarMapCommands(), QList<StarMap>{StarMap::ShowRedrawn});
     model.starMapClick(3);
     QCOMPARE(model.grid.size(), 3 + 2);

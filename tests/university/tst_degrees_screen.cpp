@@ -10,7 +10,7 @@
 #include "screenkit/regionmapview.h"
 #include "platform/screenrequests.h"
 #include "screenkit/widgetrequests.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "store/messagesink.h"
 #include "store/storeloader.h"
 #include "university/degreesscreen.h"
@@ -228,7 +228,7 @@ void TestDegreesScreen::browsingFlow()
 
     // The star map moves the grid to a community's header.
     s.form->MapaEstrellasClick(3);
-    QCOMPARE(s.store.StarredCommunities.at(3).HeaderRow, 33);
+    QCOMPARE(s.flags.StarredCommunities.at(3).HeaderRow, 33);
     QCOMPARE(grid->rowAt(0), 33);
 
     // The cut-off page: the university-access window shows its panel; the
@@ -378,7 +378,7 @@ void TestDegreesScreen::starMapWindow()
     s.store.MapBitmap.fill(Qt::white);
     s.store.StarPointX.set(1, 50);
     s.store.StarPointY.set(1, 5);
-    s.store.StarredCommunities.slot(1)->Starred = true;
+    s.flags.StarredCommunities.slot(1)->Starred = true;
     s.create();
     TForm7 &window = *s.stars;
     QCOMPARE(window.windowTitle(), QStringLiteral(" "));
@@ -429,7 +429,7 @@ void TestDegreesScreen::handlersAreReachedByName()
     s.form->BotDoblesCarMouseUp();
     WidgetScreenRequests requests;
     requests.callWith(QStringLiteral("Form1"), QStringLiteral("MapaEstrellasClick"), 1);
-    QCOMPARE(s.flags.SelectedCommunity, 1);
+    QCOMPARE(s.form->model().SelectedCommunity, 1);
     QCOMPARE(s.as<QTableWidget>("GridNotas")->item(3, 0)->text(), QStringLiteral("- Universidad A"));
     s.click("BotRetroceder");
     requests.call(QStringLiteral("Form1"), QStringLiteral("botinformacionClick"));
@@ -467,7 +467,7 @@ void TestDegreesScreen::realData()
     QVERIFY(s.as<QTableWidget>("GridNotas")->rowCount() > 3);
     int starred = 0;
     for (int c = 1; c <= 19; ++c)
-        starred += s.store.StarredCommunities.at(c).Starred;
+        starred += s.flags.StarredCommunities.at(c).Starred;
     QVERIFY(starred > 0);
     grab(s.form.get(), QStringLiteral("real-grid"));
     s.stars->ShowStars();

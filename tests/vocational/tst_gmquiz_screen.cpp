@@ -9,7 +9,7 @@
 #include "platform/paneltransitions.h"
 #include "platform/picturebox.h"
 #include "platform/sounds.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screencontext.h"
 #include "vocational/intermediatescreen.h"
@@ -28,7 +28,7 @@ struct Screen : ScreenFixture
     {
         flags.HeliIntroPending = intro;
         flags.QuestionnaireMode = questionnaire;
-        form = std::make_unique<TForm3>(context, &print, &places);
+        form = std::make_unique<TForm3>(context, &print);
         form->resize(1024, 768);
         form->show();
     }
@@ -46,7 +46,6 @@ struct Screen : ScreenFixture
                || form->TimerReduce->isActive() || form->TimerParpadeo->isActive();
     }
 
-    PlacesState places;
     std::unique_ptr<TForm3> form;
 };
 

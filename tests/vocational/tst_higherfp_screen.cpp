@@ -10,7 +10,7 @@
 #include "platform/shell.h"
 #include "print/listprint.h"
 #include "print/paintersurface.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screencontext.h"
 #include "vocational/higherfpscreen.h"
@@ -44,7 +44,6 @@ struct Screen : ScreenFixture
         settings.CentreName = centre;
         TForm8::Seams seams;
         seams.print = &print;
-        seams.places = &places;
         seams.requests = &requests;
         seams.tablesPrepared = tablesPrepared;
         form = std::make_unique<TForm8>(context, seams);
@@ -68,7 +67,6 @@ struct Screen : ScreenFixture
         return out;
     }
 
-    PlacesState places;
     std::unique_ptr<TForm8> form;
 };
 

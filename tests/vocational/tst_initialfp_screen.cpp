@@ -6,7 +6,7 @@
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/sounds.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screencontext.h"
 #include "vocational/initialfpscreen.h"
@@ -53,7 +53,7 @@ struct Screen : ScreenFixture
     explicit Screen(DataStore &store) : ScreenFixture(store)
     {
         flags.TitlesMode = true;
-        form = std::make_unique<TFIniPro>(context, &print, &places);
+        form = std::make_unique<TFIniPro>(context, &print);
         form->show();
     }
 
@@ -81,7 +81,6 @@ struct Screen : ScreenFixture
         form->ListTitFPMouseUp(3);
     }
 
-    PlacesState places;
     std::unique_ptr<TFIniPro> form;
 };
 

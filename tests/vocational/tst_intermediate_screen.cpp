@@ -8,7 +8,7 @@
 #include "platform/sounds.h"
 #include "print/listprint.h"
 #include "print/paintersurface.h"
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 
 #include <QPrinter>
 #include "vocational/intermediatescreen.h"
@@ -38,7 +38,7 @@ struct Screen : ScreenFixture
     {
         settings.CentreName = centre;
         flags.HeliIntroPending = false;
-        form = std::make_unique<TForm3>(context, &print, &places);
+        form = std::make_unique<TForm3>(context, &print);
         form->show();
     }
 
@@ -51,7 +51,6 @@ struct Screen : ScreenFixture
         return names;
     }
 
-    PlacesState places;
     std::unique_ptr<TForm3> form;
 };
 

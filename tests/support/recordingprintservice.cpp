@@ -1,4 +1,4 @@
-#include "print/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 
 #include <QTextDocument>
 

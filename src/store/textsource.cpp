@@ -1,0 +1,8 @@
+#include "store/textsource.h"
+
+#include "store/datastore.h"
+
+QString TextSource::operator()(int line) const
+{
+    return m_store ? m_store->text(line) : QString();
+}
