@@ -14,8 +14,9 @@ namespace higherfp {
 
 int groupIcon(int row)
 {
-    static constexpr std::array<int, 8> icons{2, 5, 12, 0, 9, 19, 16, 21};
-    return row >= 1 && row <= 8 ? icons[size_t(row - 1)] : 1;
+    // Each group shows the drawing of the first family it lists.
+    static constexpr std::array<int, 9> icons{31, 39, 3, 36, 33, 18, 12, 16, 14};
+    return row >= 0 && row < int(icons.size()) ? icons[size_t(row)] : 1;
 }
 
 int familyIconIndex(int family, int previous)

@@ -12,7 +12,9 @@ namespace initialfp {
 
 int groupIcon(int row)
 {
-    static constexpr std::array<int, GroupCount> icons{1, 2, 37, 33, 8, 16, 19, 38, 10};
+    // Each group shows the drawing of the first family of its code; the
+    // last row, the places, a globe.
+    static constexpr std::array<int, GroupCount> icons{31, 34, 39, 3, 36, 33, 0, 12, 10};
     return row >= 0 && row < GroupCount ? icons[size_t(row)] : 1;
 }
 
