@@ -1,5 +1,6 @@
 #include "vocational/initialfpmodel.h"
 
+#include "platform/texttrim.h"
 #include "platform/textfile.h"
 #include "store/datastore.h"
 
@@ -275,7 +276,7 @@ std::optional<PrintJob> InitialFpModel::placesPrint()
     for (const PlaceRow &row : *rows) {
         if (job.lines.size() >= PrintJob::MaxLines)
             break;
-        job.lines.append((row.column1.left(44) + row.column2).left(PrintJob::LineWidth));
+        job.lines.append((CutAtWord(row.column1, 44) + row.column2).left(PrintJob::LineWidth));
     }
     return job;
 }

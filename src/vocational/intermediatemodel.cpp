@@ -1,5 +1,6 @@
 #include "vocational/intermediatemodel.h"
 
+#include "platform/texttrim.h"
 #include "platform/textfile.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
@@ -221,7 +222,7 @@ std::optional<PrintJob> IntermediateModel::placesPrint() const
                  + m_store.text(113))
                     .left(PrintJob::LineWidth);
     for (const PlaceRow &row : *rows)
-        job.lines.append((row.column1.left(44) + row.column2).left(PrintJob::LineWidth));
+        job.lines.append((CutAtWord(row.column1, 44) + row.column2).left(PrintJob::LineWidth));
     job.layout = PrintLayout::Columns;
     return job;
 }
