@@ -16,13 +16,24 @@ if [ ! -x "$program" ]; then
 fi
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/*.pdf
+# Spanish in the folder itself, the regional languages in subfolders named
+# as the installation names their folders.
 QT_QPA_PLATFORM=offscreen "$program" "$out" "$build/tramvel13_14"
+language=1
+for folder in catVal galego euskera; do
+  if [ -d "$build/tramvel13_14/$folder" ]; then
+    mkdir -p "$out/$folder"
+    rm -f "$out/$folder"/*.png "$out/$folder"/*.pdf
+    QT_QPA_PLATFORM=offscreen "$program" "$out/$folder" "$build/tramvel13_14" "$language"
+  fi
+  language=$((language + 1))
+done
 if command -v pdftoppm >/dev/null; then
-  for pdf in "$out"/*.pdf; do
+  for pdf in "$out"/*.pdf "$out"/*/*.pdf; do
     [ -e "$pdf" ] || continue
     pdftoppm -r 60 -png "$pdf" "${pdf%.pdf}"
   done
 else
   echo "gallery.sh: pdftoppm not found (apt-get install poppler-utils); prints left as PDF" >&2
 fi
-echo "gallery.sh: $(ls "$out"/*.png | wc -l) pictures in $out"
+echo "gallery.sh: $(ls "$out"/*.png "$out"/*/*.png 2>/dev/null | wc -l) pictures in $out"

@@ -50,7 +50,7 @@ QList<int> rankByScore(const QList<double> &scores)
 
 int itineraryIcon(int itinerary)
 {
-    static constexpr int icons[Itineraries] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26};
+    static constexpr int icons[Itineraries] = {20, 8, 33, 13, 25, 29, 17, 23, 24, 15, 27, 26};
     return itinerary >= 1 && itinerary <= Itineraries ? icons[itinerary - 1] : 0;
 }
 

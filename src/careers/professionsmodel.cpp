@@ -140,7 +140,10 @@ int ProfessionsModel::selectedLongPhraseCount() const
 
 int ProfessionsModel::iconOfLongPhraseRow(int row)
 {
-    static const int icons[] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12};
+    // Care, teaching, computers, machines, drawing, the stage, reading,
+    // running a firm, selling, justice, nature, sport, research, building,
+    // travel.
+    static const int icons[] = {16, 17, 12, 33, 26, 7, 10, 5, 4, 11, 39, 1, 30, 3, 34};
     return row >= 0 && row < int(std::size(icons)) ? icons[row] : -1;
 }
 

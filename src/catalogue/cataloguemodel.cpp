@@ -32,8 +32,9 @@ int familyCodeNumber(QChar code)
 
 int familyIcon(int row)
 {
-    static constexpr std::array<int, 26> icons{31, 2, 1, 32, 9, 3, 28, 33, 34, 0, 18, 37, 36,
-                                               19, 7, 12, 35, 38, 39, 21, 16, 40, 14, 41, 8, 42};
+    // The rows follow the family codes 1-9, A-Q of "familias".
+    static constexpr std::array<int, 26> icons{1,  31, 39, 2,  32, 4,  3,  36, 28, 33, 34, 0,  18,
+                                               37, 19, 12, 38, 8,  35, 21, 16, 40, 14, 41, 42, 9};
     return row >= 0 && row < int(icons.size()) ? icons[size_t(row)] : -1;
 }
 

@@ -42,7 +42,8 @@ namespace certificates {
 
 int familyIcon(int row)
 {
-    static constexpr std::array<int, FamilyCount> icons{1, 2, 9, 8, 19, 5, 0, 12, 18};
+    // Each group shows the drawing of the first family of its code.
+    static constexpr std::array<int, FamilyCount> icons{31, 3, 33, 16, 39, 12, 0, 21, 1};
     return row >= 0 && row < FamilyCount ? icons[size_t(row)] : -1;
 }
 

@@ -43,6 +43,15 @@ const QChar Break = QLatin1Char('\n');
 
 // Door captions stand on a light plate, so they read on the dark door frames.
 const QColor DoorCaptionPlate(255, 248, 226, 225);
+// Under the pointer a caption turns yellow, on a dark plate that it reads on.
+const QColor HoveredCaptionPlate(0, 0, 110, 225);
+
+// A door caption's plate, when it stands on one.
+void setPlate(QWidget *label, const QColor &plate)
+{
+    if (auto *plated = dynamic_cast<PlateLabel *>(label))
+        plated->setPlate(plate);
+}
 
 QString lines(std::initializer_list<QString> parts)
 {
@@ -672,12 +681,15 @@ bool Tform0::eventFilter(QObject *watched, QEvent *event)
         // balloon hints that the pointer left the label.
         if (watched == mosaico) {
             setFontColour(LabelDejar, colours::LeaveLabel);
-            for (QLabel *label : hoverLabels())
+            for (QLabel *label : hoverLabels()) {
                 setFontColour(label, colours::LabelFont);
+                setPlate(label, DoorCaptionPlate);
+            }
             return true;
         }
         if (watched == LabelDejar || hoverLabels().contains(qobject_cast<QLabel *>(watched))) {
             setFontColour(static_cast<QWidget *>(watched), colours::Highlight);
+            setPlate(static_cast<QWidget *>(watched), HoveredCaptionPlate);
             return true;
         }
         break;

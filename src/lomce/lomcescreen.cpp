@@ -323,8 +323,9 @@ void TFlomce::createDiagram()
         {"Label26", 24, 400}, {"Label8", 64, 528}, {"Label9", 64, 592}, {"Label10", 64, 648},
         {"Label29", 10, 428}, {"Label30", 10, 84}, {"LabelFPGM", 493, 280}, {"LabelFPGS", 477, 56},
         // The final exams' captions stand in the gap above their brick walls
-        // (497 and 249), not on the bricks, where they could not be read.
-        {"LabelEva1", 106, 483}, {"LabelEva2", 100, 235}, {"LabelEnsAca", 130, 528},
+        // (497 and 249), not on the bricks, where they could not be read,
+        // and right of their buttons.
+        {"LabelEva1", 106, 483}, {"LabelEva2", 120, 235}, {"LabelEnsAca", 130, 528},
         {"LabelEnsApli", 374, 528}, {"LabelMej1", 398, 592}, {"LabelMej2", 470, 656},
         {"LabelFPB1", 626, 592}, {"LabelFPB2", 626, 528}, {"LabelBach1", 78, 448},
         {"LabelBach2", 116, 456}, {"LabelBach3", 312, 448}, {"LabelIti1", 78, 56},

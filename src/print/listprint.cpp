@@ -7,6 +7,44 @@
 
 namespace {
 
+// A line may set its last column off with a tab ("name\tgrade"). That
+// column is written with its right end at the job's tab edge, so it lines up
+// in a proportional font too; the text before the tab is cut short of it.
+// The edge lies the widest text before a tab, two blanks and the widest last
+// column from the line's start (0: the job has no tabs).
+int tabEdge(const PrintSurface &surface, const PrintJob &job)
+{
+    int before = -1;
+    int after = 0;
+    for (int n = 1; n <= job.count(); ++n) {
+        const QString line = job.line(n);
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab < 0)
+            continue;
+        before = qMax(before, surface.textWidth(TrimRightSpaces(QStringView(line).left(tab))));
+        after = qMax(after, surface.textWidth(line.mid(tab + 1).trimmed()));
+    }
+    return before < 0 ? 0 : before + surface.textWidth(QStringLiteral("  ")) + after;
+}
+
+// Writes a line at the pen, its tab column (if any) ending at `edge` dots
+// from the pen, nothing at or right of `clipRight` (when not negative).
+void printLine(HardCopy &hc, const QString &line, int edge, int clipRight)
+{
+    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+    if (tab < 0 || edge <= 0) {
+        hc.PrintText(line, clipRight);
+        return;
+    }
+    PrintSurface &surface = hc.surface();
+    const QPoint pen = hc.pen();
+    const int right = clipRight >= 0 ? qMin(pen.x() + edge, clipRight) : pen.x() + edge;
+    const QString last = line.mid(tab + 1).trimmed();
+    const int lastLeft = right - surface.textWidth(last);
+    hc.PrintText(TrimRightSpaces(QStringView(line).left(tab)), lastLeft - surface.textWidth(QStringLiteral(" ")));
+    surface.drawText(QPoint(lastLeft, pen.y()), last, clipRight);
+}
+
 // Header geometry in inches from the top-left corner of the printable area.
 constexpr double HeaderLeft = 0.5;
 constexpr double HeaderTop = 0.1;
@@ -168,13 +206,15 @@ bool PrintList(PrintSurface &surface, const PrintJob &job, const PrintHeaderInfo
     hc.setFont(familyOf(job.fixedFont), size, false);
     hc.SetupPrinterGrid(50, limit + 8, 1);
     PrintPortraitHeader(hc, header, job.headerTitle());
+    hc.setFontSize(size, false);
+    const int edge = tabEdge(surface, job);
 
     int i = 0;
     for (int j = 1; j <= count; ++j) {
         ++i;
         hc.setFontSize(size, job.isBold(j));
         hc.MoveToCell(5, i + 5);
-        hc.PrintText(job.line(j));
+        printLine(hc, job.line(j), edge, -1);
         // A full page goes on to a new one only when a further line follows,
         // so a count that fills the last page exactly leaves no blank page.
         if (i > limit && j < count) {
@@ -231,6 +271,8 @@ bool PrintListColumns(PrintSurface &surface, const PrintJob &job, const PrintHea
     const int clipRight[3] = {hc.cellX(columnX[1]) - margin, hc.cellX(columnX[2]) - margin,
                               hc.cellX(qMin(columnX[2] + width + gap, gridColumns)) - margin};
 
+    const int edge = tabEdge(surface, job);
+
     int first = 1;
     for (;;) {
         PrintLandscapeHeader(hc, header, job.headerTitle(), page);
@@ -239,7 +281,7 @@ bool PrintListColumns(PrintSurface &surface, const PrintJob &job, const PrintHea
                 const int n = first + r - 1 + k * rows;
                 hc.setFontSize(8, job.isBold(n));
                 hc.MoveToCell(columnX[k], r + 5);
-                hc.PrintText(TrimRightSpaces(job.line(n)), clipRight[k]);
+                printLine(hc, TrimRightSpaces(job.line(n)), edge, clipRight[k]);
             }
         }
         if (single || page >= pages)

@@ -3,6 +3,7 @@
 #include "platform/datafiles.h"
 #include "platform/shell.h"
 #include "platform/textfile.h"
+#include "platform/texttrim.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 #include "university/degreesmodel.h"
@@ -445,8 +446,12 @@ std::optional<PrintJob> degreeReportJob(const DataStore &store, int degree, cons
     const QString name = degreeName(store, degree);
     job.title = name.size() > 49 ? name : store.text(522) + QStringLiteral(": ") + name;
 
-    // Lines are kept whole: the print cuts them at its own width.
-    job.lines = degrees::whereToStudy(store, degree).lines;
+    // Lines are kept whole: the print cuts them at its own width. The grades
+    // stand in a column of their own, set off by a tab, so that they line
+    // up in the report's proportional font.
+    for (const degrees::GridRow &row : degrees::whereToStudy(store, degree).grid)
+        job.lines.append(row.grade.isEmpty() ? row.name
+                                             : TrimRightSpaces(row.name) + QLatin1Char('\t') + row.grade.trimmed());
     job.boldLines.insert(1);
     job.lines.append(QString());
     const QStringList requirements = degrees::requirementsPage(store, degree);

@@ -1,5 +1,6 @@
 #include "vocational/gmquizmodel.h"
 
+#include "platform/texttrim.h"
 #include "platform/textfile.h"
 #include "store/datastore.h"
 
@@ -250,7 +251,7 @@ bool GmQuiz::writeTitleSection(const QList<CentreRow> &rows)
     m_report.append((m_store.text(593) + QStringLiteral(":")).left(21));
     m_report.append(QString());
     for (const CentreRow &row : rows)
-        m_report.append((row.name.left(44).leftJustified(44, QLatin1Char(' ')) + row.column2)
+        m_report.append((CutAtWord(row.name, 44).leftJustified(44, QLatin1Char(' ')) + row.column2)
                             .left(PrintJob::LineWidth));
     m_titleSectionWritten = true;
     return true;

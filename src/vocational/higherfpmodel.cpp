@@ -1,5 +1,6 @@
 #include "vocational/higherfpmodel.h"
 
+#include "platform/texttrim.h"
 #include "platform/textfile.h"
 #include "platform/navigationstate.h"
 #include "store/datastore.h"
@@ -14,8 +15,9 @@ namespace higherfp {
 
 int groupIcon(int row)
 {
-    static constexpr std::array<int, 8> icons{2, 5, 12, 0, 9, 19, 16, 21};
-    return row >= 1 && row <= 8 ? icons[size_t(row - 1)] : 1;
+    // Each group shows the drawing of the first family it lists.
+    static constexpr std::array<int, 9> icons{31, 39, 3, 36, 33, 18, 12, 16, 14};
+    return row >= 0 && row < int(icons.size()) ? icons[size_t(row)] : 1;
 }
 
 int familyIconIndex(int family, int previous)
@@ -243,6 +245,10 @@ bool HigherFpModel::showStatistics(int button, StatisticsCalls &calls)
     return true;
 }
 
+namespace {
+constexpr int ColumnChars = 54;
+} // namespace
+
 std::optional<PrintJob> HigherFpModel::titlePrint()
 {
     m_flags.DegreesMapLocked = true;
@@ -258,8 +264,19 @@ std::optional<PrintJob> HigherFpModel::titlePrint()
     for (const auto &[heading, kind] : sections) {
         add(QStringLiteral("- ") + m_store.text(heading));
         job.boldLines.insert(int(lines.size()));
-        for (const QString &row : infoList(kind).rows)
-            add(row);
+        // A landscape column of the print holds 54 characters: longer rows
+        // go on in a second line, broken between words.
+        for (const QString &row : infoList(kind).rows) {
+            QString rest = row;
+            while (TrimRightSpaces(rest).size() > ColumnChars) {
+                const QString first = TrimRightSpaces(CutAtWord(rest, ColumnChars));
+                if (first.isEmpty())
+                    break;
+                add(first);
+                rest = QStringLiteral("  ") + rest.mid(first.size()).trimmed();
+            }
+            add(rest);
+        }
         add(QString());
     }
     add(QStringLiteral("      ") + QString(24, QLatin1Char('_')));
@@ -297,7 +314,7 @@ std::optional<PrintJob> HigherFpModel::placesPrint() const
     PrintJob job;
     job.title = (m_store.text(289) + QStringLiteral(": ") + m_places.chosenPlaceTitle()).left(PrintJob::LineWidth);
     for (const PlaceRow &row : *rows) {
-        job.lines.append((row.column1.left(44) + row.column2).left(PrintJob::LineWidth));
+        job.lines.append((CutAtWord(row.column1, 44) + row.column2).left(PrintJob::LineWidth));
         if (row.column1.startsWith(QLatin1Char('-')))
             job.boldLines.insert(int(job.lines.size()));
     }

@@ -1,5 +1,6 @@
 #include "vocational/initialfpmodel.h"
 
+#include "platform/texttrim.h"
 #include "platform/textfile.h"
 #include "store/datastore.h"
 
@@ -12,7 +13,9 @@ namespace initialfp {
 
 int groupIcon(int row)
 {
-    static constexpr std::array<int, GroupCount> icons{1, 2, 37, 33, 8, 16, 19, 38, 10};
+    // Each group shows the drawing of the first family of its code; the
+    // last row, the places, a globe.
+    static constexpr std::array<int, GroupCount> icons{31, 34, 39, 3, 36, 33, 0, 12, 10};
     return row >= 0 && row < GroupCount ? icons[size_t(row)] : 1;
 }
 
@@ -273,7 +276,7 @@ std::optional<PrintJob> InitialFpModel::placesPrint()
     for (const PlaceRow &row : *rows) {
         if (job.lines.size() >= PrintJob::MaxLines)
             break;
-        job.lines.append((row.column1.left(44) + row.column2).left(PrintJob::LineWidth));
+        job.lines.append((CutAtWord(row.column1, 44) + row.column2).left(PrintJob::LineWidth));
     }
     return job;
 }

@@ -1,5 +1,6 @@
 #include "vocational/intermediatemodel.h"
 
+#include "platform/texttrim.h"
 #include "platform/textfile.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
@@ -34,13 +35,14 @@ QList<FamilyGroup> familyGroups(const DataStore &store)
 
 int groupIcon(int row)
 {
-    static constexpr std::array<int, GroupCount> icons{1, 2, 5, 12, 0, 9, 19, 16, 21};
+    // Each group shows the drawing of the first family it lists.
+    static constexpr std::array<int, GroupCount> icons{31, 39, 3, 36, 33, 18, 12, 16, 14};
     return row >= 0 && row < GroupCount ? icons[size_t(row)] : 0;
 }
 
 int familyIconIndex(int family, int previous)
 {
-    static constexpr std::array<int, 23> icons{1,  31, 39, 2,  32, 3,  36, 28, 33, 0,  18, 37,
+    static constexpr std::array<int, 23> icons{1,  31, 39, 2,  4,  3,  36, 33, 34, 0,  18, 37,
                                                19, 12, 38, 8,  35, 21, 16, 14, 41, 42, 9};
     return family >= 1 && family <= 23 ? icons[size_t(family - 1)] : previous;
 }
@@ -220,7 +222,7 @@ std::optional<PrintJob> IntermediateModel::placesPrint() const
                  + m_store.text(113))
                     .left(PrintJob::LineWidth);
     for (const PlaceRow &row : *rows)
-        job.lines.append((row.column1.left(44) + row.column2).left(PrintJob::LineWidth));
+        job.lines.append((CutAtWord(row.column1, 44) + row.column2).left(PrintJob::LineWidth));
     job.layout = PrintLayout::Columns;
     return job;
 }

@@ -277,8 +277,11 @@ void TForm3::buildQuestionnaireShells()
         {QPoint(2, 0), QMargins(35, 2, 2, 0), 30}, ListGM);
     ListPeque = selectionList(QStringLiteral("ListPeque"), this, QRect(50, 130, 400, 200));
     LabelPeque = label(QStringLiteral("LabelPeque"), this, QRect(70, 100, 400, 24), text(395));
-    BitFleGMde = button(QStringLiteral("BitFleGMde"), this, QRect(640, 560, 60, 41), QStringLiteral("→"));
-    BitFleGMiz = button(QStringLiteral("BitFleGMiz"), this, QRect(560, 560, 60, 41), QStringLiteral("←"));
+    // The questionnaire's buttons stand below the centres grid, which
+    // reaches down to y = 670 once a title's centres are listed.
+    constexpr int ArrowTop = 685;
+    BitFleGMde = button(QStringLiteral("BitFleGMde"), this, QRect(640, ArrowTop, 60, 41), QStringLiteral("→"));
+    BitFleGMiz = button(QStringLiteral("BitFleGMiz"), this, QRect(560, ArrowTop, 60, 41), QStringLiteral("←"));
     for (auto [arrow, art] : {std::pair{BitFleGMde, ":/intermediate/flechader.svg"},
                               std::pair{BitFleGMiz, ":/intermediate/flechaiz.svg"}}) {
         const QImage picture = svgstrip::render(QString::fromLatin1(art), QSize(48, 33));
@@ -288,8 +291,8 @@ void TForm3::buildQuestionnaireShells()
             arrow->setIconSize(picture.size());
         }
     }
-    BotSalirCues = button(QStringLiteral("BotSalirCues"), this, QRect(720, 560, 110, 41), text(54));
-    BotImprimirCuesGM = button(QStringLiteral("BotImprimirCuesGM"), this, QRect(840, 560, 110, 41), text(36));
+    BotSalirCues = button(QStringLiteral("BotSalirCues"), this, QRect(720, ArrowTop, 110, 41), text(54));
+    BotImprimirCuesGM = button(QStringLiteral("BotImprimirCuesGM"), this, QRect(840, ArrowTop, 110, 41), text(36));
 }
 
 // --- Helpers -------------------------------------------------------------------
@@ -1051,8 +1054,9 @@ void TForm3::ListGMClick(int row)
     m_placesMode = false;
     FillProvinceCodeTable(m_store);
     hideHelp();
-    ListPeque->move(ListPeque->x(), mapa->height() + 150);
-    LabelPeque->move(LabelPeque->x(), ListPeque->y() - 30);
+    // The small list and its caption below the map's frame, clear of it.
+    ListPeque->move(ListPeque->x(), mapa->height() + 160);
+    LabelPeque->move(LabelPeque->x(), ListPeque->y() - 26);
     m_reduceStep = 0;
     TimerReduce->start();
 }

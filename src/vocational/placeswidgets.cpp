@@ -1,5 +1,6 @@
 #include "vocational/placeswidgets.h"
 
+#include "platform/texttrim.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/paneltransitions.h"
@@ -72,7 +73,7 @@ void CentresGrid::setRows(const QList<PlaceRow> &rows, int topRow)
     setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         // Blank rows stay empty: no elision marks for their blanks.
-        setItem(r, 0, new QTableWidgetItem(textfile::trimmedRight(rows.at(r).column1.left(44))));
+        setItem(r, 0, new QTableWidgetItem(textfile::trimmedRight(CutAtWord(rows.at(r).column1, 44))));
         setItem(r, 1, new QTableWidgetItem(textfile::trimmedRight(rows.at(r).column2)));
     }
     updateGeometries();   // the scroll range, before the next layout pass

@@ -1,5 +1,6 @@
 #include "platform/cp1252.h"
 #include "platform/textfile.h"
+#include "platform/texttrim.h"
 
 #include <QTemporaryFile>
 #include <QTest>
@@ -117,6 +118,27 @@ private slots:
         QFETCH(int, last);
         QFETCH(QString, expected);
         QCOMPARE(textfile::columns(line, first, last), expected);
+    }
+
+    // A name in a column of fixed width loses whole words, never part of one.
+    void cutAtWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("fits") << "IES de Jaca" << 12 << "IES de Jaca";
+        QTest::newRow("fits exactly") << "IES de Jaca" << 11 << "IES de Jaca";
+        QTest::newRow("cut on a blank") << "IES de Jaca (1)" << 11 << "IES de Jaca";
+        QTest::newRow("inside a word") << "Escuela de Arte de Albacete" << 26 << "Escuela de Arte de        ";
+        QTest::newRow("after a comma") << "Madera, Mueble y Corcho" << 10 << "Madera    ";
+        QTest::newRow("one long word") << "Electromecánica" << 8 << "Electrom";
+    }
+    void cutAtWord()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QString, expected);
+        QCOMPARE(CutAtWord(text, width), expected);
     }
 };
 

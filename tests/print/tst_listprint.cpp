@@ -439,6 +439,34 @@ private slots:
         }
     }
 
+    // A column set off by a tab ends at one edge in both layouts and both
+    // fonts, whatever the widths of the texts before it, which stop short
+    // of it.
+    void tabColumnLinesUp()
+    {
+        for (const bool fixedFont : {true, false}) {
+            for (const PrintLayout layout : {PrintLayout::List, PrintLayout::Columns}) {
+                RecordingSurface surface(PortraitPage, Dpi);
+                PrintJob job = makeJob(layout == PrintLayout::Columns ? 90 : 3, fixedFont, 10, layout);
+                job.lines[0] = QStringLiteral("Line 1 Universidad de Alcalá\t7,35");
+                job.lines[1] = QStringLiteral("Line 2 U. Jaén\t12,1");
+                job.lines[2] = QStringLiteral("\tNot.");
+                QVERIFY(printJob(surface, job, header()));
+                const Page &page = surface.pages().first();
+                const Text *grades[] = {findText(page, QStringLiteral("7,35")), findText(page, QStringLiteral("12,1")),
+                                        findText(page, QStringLiteral("Not."))};
+                const QMap<int, Text> names = bodyLines(page);
+                QVERIFY(grades[0] && grades[1] && grades[2]);
+                const int edge = grades[0]->topLeft.x() + grades[0]->width;
+                for (const Text *grade : grades)
+                    QCOMPARE(grade->topLeft.x() + grade->width, edge);
+                QCOMPARE(names.value(1).text, QStringLiteral("Line 1 Universidad de Alcalá"));
+                QVERIFY(names.value(1).topLeft.x() + names.value(1).width < grades[0]->topLeft.x());
+                QVERIFY(names.value(2).topLeft.x() + names.value(2).width < grades[1]->topLeft.x());
+            }
+        }
+    }
+
     void deviceThatCannotBeginDrawsNothing()
     {
         for (const PrintLayout layout : {PrintLayout::List, PrintLayout::Columns}) {

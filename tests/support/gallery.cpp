@@ -58,10 +58,10 @@ int main(int argc, char *argv[])
         for (QWidget *window : visibleWindows()) {
             const QString name = n++ == 0 ? base : base + QStringLiteral("-w%1").arg(n);
             window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-            for (const TextOverflow &o : findTextOverflows(window)) {
-                out << name << ": " << o.describe() << "\n";
-                ++overflows;
-            }
+        }
+        for (const QString &misfit : misfitsHere(tour, stop.screen + QLatin1Char(' ') + stop.state)) {
+            out << misfit << "\n";
+            ++overflows;
         }
     }
     out << "gallery: " << tourStops().size() << " states, " << tour.pdfFiles().size() << " prints, "

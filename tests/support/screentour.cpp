@@ -1,5 +1,6 @@
 #include "support/screentour.h"
 #include "support/screenfixture.h"
+#include "support/textfit.h"
 
 #include "home/assistantscreen.h"
 #include "home/mazescreen.h"
@@ -37,8 +38,10 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWindow>
 
 namespace {
 
@@ -65,6 +68,18 @@ public:
     TourPrintService(const QString &folder, const QString &screen, PrintHeaderInfo header)
         : DialogPrintService(nullptr, std::move(header)), m_folder(folder), m_screen(screen) { }
     QStringList *saved = nullptr;
+    QList<PrintJob> *jobs = nullptr;
+
+    Outcome print(const PrintJob &job) override
+    {
+        jobs->append(job);
+        return DialogPrintService::print(job);
+    }
+    Outcome printFollowing(const PrintJob &job) override
+    {
+        jobs->append(job);
+        return DialogPrintService::printFollowing(job);
+    }
 
 protected:
     bool hasPrinters() const override { return false; }
@@ -90,6 +105,7 @@ struct TourWorld : ScreenFixture
     QTemporaryDir temp;
     QString pdfFolder;
     QStringList pdfs;
+    QList<PrintJob> jobs;
     QString error;
     RecordingMessageSink sink;
     TourDialogs dialogs;
@@ -103,6 +119,7 @@ struct TourWorld : ScreenFixture
         prints.push_back(std::make_unique<TourPrintService>(
             pdfFolder, screen, PrintHeaderInfo{store.GirlBitmap, store.text(175), settings.CentreName}));
         prints.back()->saved = &pdfs;
+        prints.back()->jobs = &jobs;
         return prints.back().get();
     }
 };
@@ -231,23 +248,76 @@ static QWidget *findVisible(QWidget *current, const QString &name)
     return nullptr;
 }
 
-void Tour::click(const QString &name)
+QPoint Tour::centreOf(const QString &name, QWidget **window) const
 {
     QWidget *target = findVisible(m_current, name);
-    if (!target) {
-        qWarning("tour: no component %s", qPrintable(name));
+    if (window)
+        *window = nullptr;
+    if (!target || !target->isVisible())
+        return QPoint();
+    if (window)
+        *window = target->window();
+    return target->mapTo(target->window(), target->rect().center());
+}
+
+void Tour::clickAt(QPoint at, QWidget *window)
+{
+    if (!window)
+        window = m_current;
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (!handle) {
+        qWarning("tour: no window to click at (%d, %d)", at.x(), at.y());
         return;
     }
-    if (auto *button = qobject_cast<QAbstractButton *>(target)) {
-        button->click();
-    } else {
-        const QPointF at(target->width() / 2.0, target->height() / 2.0);
-        const QPointF global = target->mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &press);
-        QCoreApplication::sendEvent(target, &release);
+    QTest::mouseMove(handle, at);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+}
+
+void Tour::click(const QString &name)
+{
+    QWidget *window = nullptr;
+    const QPoint at = centreOf(name, &window);
+    if (!window) {
+        qWarning("tour: no visible component %s", qPrintable(name));
+        return;
     }
+    clickAt(at, window);
+}
+
+void Tour::doubleClick(const QString &name)
+{
+    QWidget *window = nullptr;
+    const QPoint at = centreOf(name, &window);
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (!handle) {
+        qWarning("tour: no visible component %s", qPrintable(name));
+        return;
+    }
+    QTest::mouseMove(handle, at);
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+}
+
+void Tour::hover(const QString &name)
+{
+    QWidget *window = nullptr;
+    const QPoint at = centreOf(name, &window);
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (!handle) {
+        qWarning("tour: no visible component %s", qPrintable(name));
+        return;
+    }
+    QTest::mouseMove(handle, at);
+    QCoreApplication::processEvents();
+}
+
+void Tour::key(int key)
+{
+    QWidget *window = QApplication::activeWindow() ? QApplication::activeWindow() : m_current;
+    if (window && window->windowHandle())
+        QTest::keyClick(window->windowHandle(), Qt::Key(key));
     QCoreApplication::processEvents();
 }
 
@@ -261,19 +331,14 @@ void Tour::invoke(const char *slot)
 void Tour::pickRow(const QString &name, int row)
 {
     auto *list = qobject_cast<QListWidget *>(findVisible(m_current, name));
-    if (!list || row >= list->count()) {
+    if (!list || row >= list->count() || !list->isVisible()) {
         qWarning("tour: no row %d in %s", row, qPrintable(name));
         return;
     }
-    list->setCurrentRow(row);
+    list->scrollToItem(list->item(row));
     const QRect rect = list->visualItemRect(list->item(row));
-    const QPointF at = rect.center();
-    const QPointF global = list->viewport()->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list->viewport(), &press);
-    QCoreApplication::sendEvent(list->viewport(), &release);
-    QCoreApplication::processEvents();
+    QWidget *window = list->window();
+    clickAt(list->viewport()->mapTo(window, rect.center()), window);
 }
 
 void Tour::settle(int rounds)
@@ -312,6 +377,11 @@ GuideSettings &Tour::settings()
 
 QStringList Tour::pdfFiles() const { return m_world->pdfs; }
 
+QList<PrintJob> Tour::takePrintJobs()
+{
+    return std::exchange(m_world->jobs, {});
+}
+
 void Tour::answerYes(bool yes) { m_world->dialogs.yes = yes; }
 
 QList<QWidget *> visibleWindows()
@@ -322,4 +392,18 @@ QList<QWidget *> visibleWindows()
             windows.append(window);
     }
     return windows;
+}
+
+QStringList misfitsHere(Tour &tour, const QString &label)
+{
+    QStringList found;
+    for (QWidget *window : visibleWindows()) {
+        for (const TextOverflow &o : findMisfits(window))
+            found << label + QStringLiteral(": ") + o.describe();
+    }
+    for (const PrintJob &job : tour.takePrintJobs()) {
+        for (const TextOverflow &o : findPrintMisfits(job))
+            found << label + QStringLiteral(" \"") + job.title + QStringLiteral("\": ") + o.describe();
+    }
+    return found;
 }

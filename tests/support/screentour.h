@@ -13,6 +13,7 @@
 // shown, its timers run out), so that its actions need no other stop.
 
 #include <QDir>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,7 @@
 
 class QWidget;
 class QListWidget;
+struct PrintJob;
 struct NavigationState;
 struct GuideSettings;
 struct TourWorld;
@@ -42,12 +44,24 @@ public:
     // The screen of the stop being visited.
     QWidget *screen() const { return m_current; }
     QWidget *screenNamed(const QString &name) const;
-    // Clicks a button (or a label that answers clicks) found by object name
-    // under the current screen or any visible window.
+    // Clicks a component found by object name under the current screen or
+    // any visible window, as a pupil does: a press and a release at the
+    // component's centre, sent to its top-level window at window
+    // coordinates, so that the window routes them to whatever lies there.
     void click(const QString &name);
+    void doubleClick(const QString &name);
+    // The pointer moved onto a component's centre, nothing pressed.
+    void hover(const QString &name);
+    // A key pressed and released on the window the pupil sees.
+    void key(int key);
+    // The centre of a visible component in its top-level window's
+    // coordinates, and that window; a null window when it is not shown.
+    QPoint centreOf(const QString &name, QWidget **window = nullptr) const;
+    // A click at a point of the current screen (window coordinates).
+    void clickAt(QPoint at, QWidget *window = nullptr);
     // Calls a public slot of the current screen by name.
     void invoke(const char *slot);
-    // Selects row `row` of a list and sends it a click on that row.
+    // Brings row `row` of a list into view and clicks it at window level.
     void pickRow(const QString &list, int row);
     // Runs every active timer of the visible windows `rounds` times, as if
     // that many ticks had passed; never sleeps.
@@ -57,6 +71,8 @@ public:
     QWidget *open(const QString &name);
     // The PDF files printed so far.
     QStringList pdfFiles() const;
+    // The jobs printed since the last call.
+    QList<PrintJob> takePrintJobs();
     // Yes (true) or no to the next yes/no and name questions.
     void answerYes(bool yes);
     // The navigation flags the screens of the tour share.
@@ -78,6 +94,12 @@ struct TourStop
 
 // Every built screen in its main states.
 QList<TourStop> tourStops();
+
+// What the pupil cannot read whole at the stop just reached: the texts of
+// every visible window (too wide, covered, outside their parent) and the
+// lines of the prints made since the last call. Each entry starts with
+// `label`.
+QStringList misfitsHere(Tour &tour, const QString &label);
 
 // Visible windows, for grabbing: the current screen first, then any dialog
 // or panel window it opened.

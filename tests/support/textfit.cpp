@@ -11,6 +11,17 @@
 #include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTreeWidget>
+
+#include <functional>
+
+#include "platform/picturebox.h"
+#include "print/listprint.h"
+#include "print/paintersurface.h"
+#include "print/printjob.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -97,11 +108,11 @@ void checkLabel(const QLabel *label, const QWidget *window, QList<TextOverflow> 
             doc.setTextWidth(usable.width());
             const int need = qCeil(doc.size().height());
             if (need > usable.height() + Slack || qCeil(doc.idealWidth()) > usable.width() + Slack)
-                out.append({name, doc.toPlainText(), need, usable.height(), true});
+                out.append({name, doc.toPlainText(), need, usable.height(), true, {}});
         } else {
             const int need = qCeil(doc.idealWidth());
             if (need > usable.width() + Slack)
-                out.append({name, doc.toPlainText(), need, usable.width(), false});
+                out.append({name, doc.toPlainText(), need, usable.width(), false, {}});
         }
         return;
     }
@@ -110,16 +121,16 @@ void checkLabel(const QLabel *label, const QWidget *window, QList<TextOverflow> 
         const QRect need = fm.boundingRect(QRect(0, 0, usable.width(), 100000),
                                            int(label->alignment()) | Qt::TextWordWrap, text);
         if (need.height() > usable.height() + Slack)
-            out.append({name, text, need.height(), usable.height(), true});
+            out.append({name, text, need.height(), usable.height(), true, {}});
         else if (need.width() > usable.width() + Slack)
-            out.append({name, text, need.width(), usable.width(), false});
+            out.append({name, text, need.width(), usable.width(), false, {}});
         return;
     }
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         const int need = fm.horizontalAdvance(line);
         if (need > usable.width() + Slack) {
-            out.append({name, line, need, usable.width(), false});
+            out.append({name, line, need, usable.width(), false, {}});
             return;
         }
     }
@@ -145,7 +156,7 @@ void checkButton(const QAbstractButton *button, const QWidget *window, QList<Tex
     if (!button->icon().isNull())
         need += button->iconSize().width() + 4;
     if (need > usable.width() + Slack)
-        out.append({path(button, window), text, need, usable.width(), false});
+        out.append({path(button, window), text, need, usable.width(), false, {}});
 }
 
 void checkList(const QListWidget *list, const QWidget *window, QList<TextOverflow> &out)
@@ -170,11 +181,11 @@ void checkList(const QListWidget *list, const QWidget *window, QList<TextOverflo
         if (list->wordWrap()) {
             const int height = fm.boundingRect(QRect(0, 0, available - 2 * margin, 100000), Qt::TextWordWrap, text).height();
             if (height > rect.height() + Slack)
-                out.append({path(list, window) + QStringLiteral("[%1]").arg(row), text, height, rect.height(), true});
+                out.append({path(list, window) + QStringLiteral("[%1]").arg(row), text, height, rect.height(), true, {}});
             continue;
         }
         if (need > available + Slack) {
-            out.append({path(list, window) + QStringLiteral("[%1]").arg(row), text, need, available, false});
+            out.append({path(list, window) + QStringLiteral("[%1]").arg(row), text, need, available, false, {}});
         }
     }
 }
@@ -196,17 +207,194 @@ void checkTable(const QTableWidget *table, const QWidget *window, QList<TextOver
             const int available = qMin(rect.right(), shown.right()) - qMax(rect.left(), shown.left()) + 1;
             if (need > available + Slack)
                 out.append({path(table, window) + QStringLiteral("[%1,%2]").arg(row).arg(column), text,
-                            need, available, false});
+                            need, available, false, {}});
         }
     }
+}
+
+void checkTree(const QTreeWidget *tree, const QWidget *window, QList<TextOverflow> &out)
+{
+    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    const QRect shown = usableRect(tree->viewport(), tree->viewport()->rect(), window);
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it) {
+        const QTreeWidgetItem *item = *it;
+        const QRect rowRect = tree->visualItemRect(item);
+        if (item->isHidden() || rowRect.isEmpty())
+            continue;   // inside a collapsed branch
+        for (int column = 0; column < tree->columnCount(); ++column) {
+            const QString text = shownText(item->text(column));
+            if (text.trimmed().isEmpty() || tree->isColumnHidden(column))
+                continue;
+            // The item's cell: its column, less the indentation of its level.
+            QRect rect(tree->header()->sectionViewportPosition(column), rowRect.top(),
+                       tree->header()->sectionSize(column), rowRect.height());
+            if (column == 0)
+                rect.setLeft(rowRect.left());
+            const QVariant own = item->data(column, Qt::FontRole);
+            const QFont font = own.isValid() ? own.value<QFont>() : tree->font();
+            int need = QFontMetrics(font).horizontalAdvance(text) + 2 * margin;
+            if (!item->icon(column).isNull())
+                need += tree->iconSize().width() + margin;
+            const int available = qMin(rect.right(), shown.right()) - qMax(rect.left(), shown.left()) + 1;
+            if (need > available + Slack)
+                out.append({path(tree, window) + QStringLiteral("[%1,%2]").arg(item->text(0).trimmed()).arg(column),
+                            text, need, available, false, {}});
+        }
+    }
+}
+
+// --- sight ---------------------------------------------------------------
+
+// A text as the pupil should see it: where it is drawn, in window coordinates.
+struct ShownText
+{
+    const QWidget *owner;
+    QString component;
+    QString text;
+    QRect area;
+};
+
+QRect toWindow(const QWidget *widget, const QRect &rect, const QWidget *window)
+{
+    return QRect(widget->mapTo(window, rect.topLeft()), rect.size());
+}
+
+// The rectangle a single- or multi-line caption takes in `contents`.
+QRect captionArea(const QFont &font, const QRect &contents, Qt::Alignment alignment, bool wrap, const QString &text)
+{
+    const QFontMetrics fm(font);
+    const int flags = int(alignment) | (wrap ? int(Qt::TextWordWrap) : 0);
+    QRect area = fm.boundingRect(contents, flags, text);
+    // Blanks before or after a caption do not hide anything.
+    const QString inner = text.trimmed();
+    if (!wrap && inner != text) {
+        const QRect core = fm.boundingRect(contents, flags, inner);
+        if (core.width() < area.width())
+            area = QStyle::alignedRect(Qt::LeftToRight, alignment, core.size(), contents);
+    }
+    return area;
+}
+
+void collectTexts(const QWidget *window, QList<ShownText> &out)
+{
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (widget->window() != window || !widget->isVisibleTo(window))
+            continue;
+        const QString name = path(widget, window);
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            const QString text = label->text();
+            const bool rich = label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+            if (text.trimmed().isEmpty() || !label->pixmap().isNull() || rich)
+                continue;
+            QRect contents = label->contentsRect();
+            const int margin = label->margin();
+            contents.adjust(margin, margin, -margin, -margin);
+            const QRect area = captionArea(label->font(), contents, label->alignment(), label->wordWrap(), text);
+            out.append({label, name, text, toWindow(label, area, window)});
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            const QString text = plainCaption(button->text());
+            if (text.trimmed().isEmpty())
+                continue;
+            const QRect area = captionArea(button->font(), button->rect(), Qt::AlignCenter, false, text);
+            out.append({button, name, text, toWindow(button, area, window)});
+        } else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
+            const QAbstractItemModel *model = view->model();
+            if (!model)
+                continue;
+            const QWidget *viewport = view->viewport();
+            const QRect shown = viewport->rect();
+            const auto *table = qobject_cast<const QTableView *>(view);
+            const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            std::function<void(const QModelIndex &)> rows = [&](const QModelIndex &parent) {
+                for (int row = 0; row < model->rowCount(parent); ++row) {
+                    for (int column = 0; column < model->columnCount(parent); ++column) {
+                        const QModelIndex index = model->index(row, column, parent);
+                        if (table && (table->isColumnHidden(column) || table->isRowHidden(row)))
+                            continue;
+                        const QString text = shownText(index.data(Qt::DisplayRole).toString()).trimmed();
+                        QRect rect = view->visualRect(index);
+                        if (text.isEmpty() || rect.isEmpty() || !rect.intersects(shown))
+                            continue;
+                        const QVariant own = index.data(Qt::FontRole);
+                        const QFont font = own.isValid() ? own.value<QFont>() : view->font();
+                        rect.adjust(margin, 0, -margin, 0);
+                        const QRect area = (captionArea(font, rect, Qt::AlignLeft | Qt::AlignVCenter, false, text)
+                                            & rect) & shown;
+                        if (!area.isEmpty())
+                            out.append({view, name + QStringLiteral("[%1,%2]").arg(row).arg(column), text,
+                                        toWindow(viewport, area, window)});
+                    }
+                    const QModelIndex first = model->index(row, 0, parent);
+                    if (const auto *tree = qobject_cast<const QTreeView *>(view); tree && tree->isExpanded(first))
+                        rows(first);
+                }
+            };
+            rows(QModelIndex());
+        }
+    }
+}
+
+// What a widget paints over whatever lies below it, in window coordinates;
+// empty when it lets the things below show through.
+QRect paintedArea(const QWidget *widget, const QWidget *window)
+{
+    if (qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QAbstractScrollArea *>(widget)
+        || widget->autoFillBackground())
+        return toWindow(widget, widget->rect(), window);
+    if (const auto *box = qobject_cast<const PictureBox *>(widget))
+        return box->picture().isNull() ? QRect() : toWindow(widget, widget->rect(), window);
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (!label->pixmap().isNull())
+            return toWindow(label, QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                                                       label->hasScaledContents() ? label->size()
+                                                                                  : label->pixmap().deviceIndependentSize().toSize(),
+                                                       label->contentsRect()),
+                            window);
+    }
+    return QRect();
+}
+
+// The visible widgets stacked above `widget`: siblings raised over it or
+// over one of its parents, and everything inside them.
+QList<const QWidget *> widgetsAbove(const QWidget *widget, const QWidget *window)
+{
+    QList<const QWidget *> above;
+    for (const QWidget *w = widget; w && w != window; w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent)
+            break;
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
+            const auto *sibling = qobject_cast<const QWidget *>(siblings.at(i));
+            if (!sibling || sibling->isWindow() || !sibling->isVisibleTo(window))
+                continue;
+            above.append(sibling);
+            for (const QWidget *inner : sibling->findChildren<QWidget *>())
+                if (!inner->isWindow() && inner->isVisibleTo(window))
+                    above.append(inner);
+        }
+    }
+    return above;
+}
+
+// The part of a widget its parents let be seen, in window coordinates.
+QRect shownInWindow(const QWidget *widget, const QWidget *window)
+{
+    return toWindow(widget, shownRect(widget, window), window);
 }
 
 } // namespace
 
 QString TextOverflow::describe() const
 {
+    // One line, whatever the text: its line breaks are shown as " | ".
+    const QString shown = QString(text).replace(QLatin1Char('\n'), QLatin1String(" | "));
+    if (!sight.isEmpty())
+        return QStringLiteral("%1: \"%2\" %3 (%4 of %5 px seen)").arg(component, shown, sight).arg(available).arg(needed);
     return QStringLiteral("%1: \"%2\" needs %3 px, has %4 px (%5)")
-        .arg(component, text)
+        .arg(component, shown)
         .arg(needed)
         .arg(available)
         .arg(height ? QStringLiteral("height") : QStringLiteral("width"));
@@ -229,6 +417,101 @@ QList<TextOverflow> findTextOverflows(QWidget *window)
             checkTable(table, window, out);
         else if (const auto *list = qobject_cast<const QListWidget *>(widget))
             checkList(list, window, out);
+        else if (const auto *tree = qobject_cast<const QTreeWidget *>(widget))
+            checkTree(tree, window, out);
     }
+    return out;
+}
+
+QList<TextOverflow> findHiddenTexts(QWidget *window)
+{
+    QList<TextOverflow> out;
+    QList<ShownText> texts;
+    collectTexts(window, texts);
+    for (const ShownText &t : texts) {
+        if (shownRect(t.owner, window).isEmpty())
+            continue;
+        // Reaching outside the parent: the letters past its edge are lost.
+        const QRect shown = shownInWindow(t.owner, window);
+        const QRect lost = t.area.adjusted(Slack, Slack, -Slack, -Slack);
+        if (!shown.contains(lost)) {
+            TextOverflow o{t.component, t.text, t.area.width(), (t.area & shown).width(), false, {}};
+            o.sight = QStringLiteral("outside its parent");
+            out.append(o);
+            continue;
+        }
+        for (const QWidget *cover : widgetsAbove(t.owner, window)) {
+            const QRect painted = paintedArea(cover, window) & shownInWindow(cover, window);
+            const QRect hidden = painted & lost;
+            // A text wholly under a panel raised over it is put away, not
+            // cut: the pupil reads the panel.
+            if (hidden.isEmpty() || painted.contains(lost))
+                continue;
+            TextOverflow o{t.component, t.text, t.area.width(), t.area.width() - hidden.width(), false, {}};
+            o.sight = QStringLiteral("covered by ") + path(cover, window);
+            out.append(o);
+            break;
+        }
+    }
+    return out;
+}
+
+QList<TextOverflow> findMisfits(QWidget *window)
+{
+    return findTextOverflows(window) + findHiddenTexts(window);
+}
+
+namespace {
+
+// Prints on a PDF file like the guide's printouts and notes every text
+// drawn wider than the place it is given.
+class MeasuringSurface : public PainterSurface
+{
+public:
+    MeasuringSurface(QPrinter &printer, QList<TextOverflow> &out) : PainterSurface(printer), m_out(out) { }
+    void drawText(const QPoint &topLeft, const QString &text, int clipRight) override
+    {
+        const QString shown = shownText(text);
+        const int right = clipRight >= 0 ? clipRight : pageSize().width();
+        const int width = textWidth(shown);
+        if (!shown.isEmpty() && topLeft.x() + width > right + Slack) {
+            TextOverflow o{QStringLiteral("print"), shown, width, right - topLeft.x(), false, {}};
+            o.sight = QStringLiteral("clipped");
+            m_out.append(o);
+        }
+        PainterSurface::drawText(topLeft, text, clipRight);
+    }
+
+private:
+    QList<TextOverflow> &m_out;
+};
+
+bool isLetter(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+} // namespace
+
+QList<TextOverflow> findPrintMisfits(const PrintJob &job)
+{
+    QList<TextOverflow> out;
+    for (int n = 1; n <= job.count(); ++n) {
+        const QString &raw = job.lines.at(n - 1);
+        if (raw.size() > PrintJob::LineWidth && isLetter(raw.at(PrintJob::LineWidth - 1))
+            && isLetter(raw.at(PrintJob::LineWidth))) {
+            TextOverflow o{QStringLiteral("print line %1").arg(n), shownText(raw), int(raw.size()),
+                           PrintJob::LineWidth, false, {}};
+            o.sight = QStringLiteral("cut inside a word");
+            out.append(o);
+        }
+    }
+    QTemporaryDir scratch;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(scratch.filePath(QStringLiteral("measure.pdf")));
+    MeasuringSurface surface(printer, out);
+    printJob(surface, job, PrintHeaderInfo{});
     return out;
 }

@@ -13,6 +13,9 @@ struct TextOverflow
     int needed = 0;      // pixels the text needs (width, or height when wrapped)
     int available = 0;   // pixels the component gives it
     bool height = false; // a word-wrapped text measured against the height
+    // What is wrong, when it is not a size: "covered by <name>", "outside
+    // its parent", "cut inside a word", "clipped".
+    QString sight;
 
     QString describe() const;
 };
@@ -22,3 +25,17 @@ struct TextOverflow
 // than it), as the component's font measures it. A component partly outside
 // its parents is measured by the part its parents show.
 QList<TextOverflow> findTextOverflows(QWidget *window);
+
+// Every visible text of `window` (captions, list rows, table cells, tree
+// items) that the pupil cannot read whole because a widget stacked above it
+// covers part of it, or because it reaches outside the parent that shows it.
+QList<TextOverflow> findHiddenTexts(QWidget *window);
+
+// Both checks of a window.
+QList<TextOverflow> findMisfits(QWidget *window);
+
+struct PrintJob;
+// The lines of a print that lose letters: a line longer than the print
+// buffer whose cut falls inside a word, and a text drawn wider than its
+// column or the page (it is clipped).
+QList<TextOverflow> findPrintMisfits(const PrintJob &job);

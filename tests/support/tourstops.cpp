@@ -235,6 +235,10 @@ QList<TourStop> tourStops()
 {
     return {
         {screens::Menu, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
+        {screens::Menu, QStringLiteral("puerta-senalada"), [](Tour &t) {
+             t.settle();
+             t.hover(QStringLiteral("LabelFpS"));
+         }},
         {screens::Maze, QStringLiteral("inicio"), [](Tour &t) { t.settle(60); }},
         {screens::Maze, QStringLiteral("puertas"), [](Tour &t) { mazeAt(t, 20, -450); }},
         {screens::Maze, QStringLiteral("vuelta"), [](Tour &t) { mazeAt(t, -75, -438); }},
@@ -242,39 +246,39 @@ QList<TourStop> tourStops()
         {screens::Maze, QStringLiteral("arriba"), [](Tour &t) { mazeAt(t, -300, -960); }},
 
         {screens::Assistant, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
-        {screens::Assistant, QStringLiteral("eso"), [](Tour &t) { t.click(QStringLiteral("L41")); t.settle(); }},
+        {screens::Assistant, QStringLiteral("eso"), [](Tour &t) { t.click(QStringLiteral("BotEso")); t.settle(); }},
         {screens::Assistant, QStringLiteral("eso-flecha1"), [](Tour &t) {
-             t.click(QStringLiteral("L41")); t.settle();
+             t.click(QStringLiteral("BotEso")); t.settle();
              t.click(QStringLiteral("Image4")); t.settle();
          }},
         {screens::Assistant, QStringLiteral("eso-diversificacion"), [](Tour &t) {
-             t.click(QStringLiteral("L41")); t.settle();
+             t.click(QStringLiteral("BotEso")); t.settle();
              t.click(QStringLiteral("Image4")); t.settle();
              t.click(QStringLiteral("BotDiversi")); t.settle();
          }},
         {screens::Assistant, QStringLiteral("eso-flecha2"), [](Tour &t) {
-             t.click(QStringLiteral("L41")); t.settle();
+             t.click(QStringLiteral("BotEso")); t.settle();
              t.click(QStringLiteral("Image3")); t.settle();
          }},
         {screens::Assistant, QStringLiteral("eso-flecha3"), [](Tour &t) {
-             t.click(QStringLiteral("L41")); t.settle();
+             t.click(QStringLiteral("BotEso")); t.settle();
              t.click(QStringLiteral("Image2")); t.settle();
          }},
         {screens::Assistant, QStringLiteral("bachi-flecha1"), [](Tour &t) {
-             t.click(QStringLiteral("Lb1")); t.settle();
+             t.click(QStringLiteral("BotBachi")); t.settle();
              t.click(QStringLiteral("Image8")); t.settle();
          }},
         {screens::Assistant, QStringLiteral("bachi-fpgs"), [](Tour &t) {
-             t.click(QStringLiteral("Lb1")); t.settle();
+             t.click(QStringLiteral("BotBachi")); t.settle();
              t.click(QStringLiteral("Image8")); t.settle();
              t.click(QStringLiteral("BotFP2")); t.settle();
          }},
         {screens::Assistant, QStringLiteral("bachi-flecha2"), [](Tour &t) {
-             t.click(QStringLiteral("Lb1")); t.settle();
+             t.click(QStringLiteral("BotBachi")); t.settle();
              t.click(QStringLiteral("Image7")); t.settle();
          }},
         {screens::Assistant, QStringLiteral("bachi-flecha3"), [](Tour &t) {
-             t.click(QStringLiteral("Lb1")); t.settle();
+             t.click(QStringLiteral("BotBachi")); t.settle();
              t.click(QStringLiteral("Image6")); t.settle();
          }},
 

@@ -1,13 +1,20 @@
 #include "support/screentour.h"
 #include "support/textfit.h"
 
+#include "print/printjob.h"
+
 #include "home/mazerender.h"
 #include "home/mazescreen.h"
 #include "screenkit/screennames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -20,6 +27,8 @@ class TextFitTest : public QObject
 
 private slots:
     void measuresOverflows();
+    void seesCoveredAndOutsideTexts();
+    void findsCutPrintLines();
     void everyScreenFits_data();
     void everyScreenFits();
     void mazeCaptionsFit_data() { everyScreenFits_data(); }
@@ -59,6 +68,56 @@ void TextFitTest::measuresOverflows()
     QVERIFY(findTextOverflows(&window).size() == 3);
 }
 
+// Text under a button stacked above it, a list row under it, and a caption
+// reaching past its panel are found; a button beside the text is not.
+void TextFitTest::seesCoveredAndOutsideTexts()
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto *panel = new QWidget(&window);
+    panel->setGeometry(0, 0, 400, 300);
+    auto *label = new QLabel(QStringLiteral("Elige un título"), panel);
+    label->setObjectName(QStringLiteral("LabelTitle"));
+    label->setGeometry(10, 10, 200, 20);
+    auto *list = new QListWidget(panel);
+    list->setObjectName(QStringLiteral("ListCentres"));
+    list->setGeometry(10, 40, 300, 200);
+    list->addItems({QStringLiteral("IES de Huesca (1)"), QStringLiteral("IES de Jaca")});
+    auto *beside = new QPushButton(QStringLiteral("Salir"), panel);
+    beside->setGeometry(320, 10, 70, 30);
+    auto *cover = new QPushButton(&window);   // above the panel, over the start of a row
+    cover->setObjectName(QStringLiteral("BotImprimir"));
+    cover->setGeometry(10, 40 + list->visualItemRect(list->item(1)).top(), 40, 24);
+    auto *outside = new QLabel(QStringLiteral("Cerrar"), panel);
+    outside->setObjectName(QStringLiteral("LabelOutside"));
+    outside->setGeometry(370, 270, 60, 20);
+    window.show();
+
+    QStringList found;
+    for (const TextOverflow &o : findHiddenTexts(&window))
+        found << o.component + QStringLiteral(": ") + o.sight;
+    found.sort();
+    QCOMPARE(found, (QStringList{QStringLiteral("LabelOutside: outside its parent"),
+                                 QStringLiteral("ListCentres[1,0]: covered by BotImprimir")}));
+    cover->move(10, 250);
+    outside->move(300, 270);
+    QVERIFY(findHiddenTexts(&window).isEmpty());
+}
+
+// A print line longer than the buffer is reported when the cut splits a
+// word, not when it falls on a blank.
+void TextFitTest::findsCutPrintLines()
+{
+    PrintJob job;
+    job.title = QStringLiteral("Requisitos");
+    const QString words = QStringLiteral("Estas materias de la fase específica pueden subir tu nota de acceso:");
+    job.lines << words << words.left(58) + QStringLiteral("         de acceso") << QStringLiteral("Corta");
+    const QList<TextOverflow> found = findPrintMisfits(job);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().component, QStringLiteral("print line 1"));
+    QCOMPARE(found.first().sight, QStringLiteral("cut inside a word"));
+}
+
 void TextFitTest::everyScreenFits_data()
 {
     QTest::addColumn<int>("language");
@@ -71,6 +130,31 @@ void TextFitTest::everyScreenFits_data()
         if (!l.folder || QFileInfo(guide.filePath(QString::fromLatin1(l.folder))).isDir())
             QTest::newRow(l.name) << l.language;
     }
+}
+
+// The misfits known and not mended yet, one a line: language, a tab, and
+// the misfit as the tour reports it without its pixel figures. A misfit not
+// listed fails the test; a listed one that is gone is reported, so that its
+// line is taken out.
+static QString misfitKey(QString misfit)
+{
+    static const QRegularExpression figures(QStringLiteral(
+        " (needs -?\\d+ px, has -?\\d+ px \\((width|height)\\)|\\(-?\\d+ of -?\\d+ px seen\\))$"));
+    return misfit.remove(figures);
+}
+
+static QSet<QString> knownMisfits(int language)
+{
+    QSet<QString> known;
+    QFile file(QStringLiteral(TRAMVEL_SOURCE_TESTS "/support/knownmisfits.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return known;
+    const QString prefix = QString::number(language) + QLatin1Char('\t');
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(prefix))
+            known.insert(line.mid(prefix.size()));
+    }
+    return known;
 }
 
 void TextFitTest::everyScreenFits()
@@ -87,14 +171,20 @@ void TextFitTest::everyScreenFits()
     for (const TourStop &stop : tourStops()) {
         QVERIFY2(tour->open(stop.screen), qPrintable(stop.screen));
         stop.reach(*tour);
-        for (QWidget *window : visibleWindows()) {
-            for (const TextOverflow &o : findTextOverflows(window))
-                problems << stop.screen + QLatin1Char(' ') + stop.state + QStringLiteral(": ") + o.describe();
-        }
+        problems << misfitsHere(*tour, stop.screen + QLatin1Char(' ') + stop.state);
     }
     tour.reset();
     QDir::setCurrent(before);
-    QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+    QSet<QString> known = knownMisfits(language);
+    QStringList unknown;
+    for (const QString &problem : std::as_const(problems)) {
+        const QString key = misfitKey(problem);
+        if (!known.remove(key))
+            unknown << problem;
+    }
+    for (const QString &gone : std::as_const(known))
+        qWarning("mended, take it out of knownmisfits.txt: %d\t%s", language, qPrintable(gone));
+    QVERIFY2(unknown.isEmpty(), qPrintable(QLatin1Char('\n') + unknown.join(QLatin1Char('\n'))));
 }
 
 // The maze writes its captions on the canvas, out of the widgets' reach: its

@@ -308,9 +308,11 @@ private slots:
         const PrintJob job = *degreeReportJob(f.store, 2, profile);
         QCOMPARE(job.title, QStringLiteral("Grado: Derecho"));
         QCOMPARE(job.lines.at(0), QStringLiteral("-") + QString(17, ' ') + QStringLiteral("Dónde estudiar"));
-        QVERIFY(job.lines.at(1).endsWith(QStringLiteral("Not.")));
+        // the grade column's heading, set off by a tab
+        QVERIFY(job.lines.at(1).startsWith(QLatin1Char('\t')) && job.lines.at(1).endsWith(QStringLiteral("Not.")));
         QCOMPARE(job.lines.at(2), QStringLiteral("- Andalucía"));
         QCOMPARE(job.lines.at(3).left(6), QStringLiteral(" < Uni"));
+        QVERIFY(job.lines.at(3).contains(QLatin1Char('\t')));
         QCOMPARE(job.lines.at(5), QString());
         const int requirements = int(job.lines.indexOf(QStringLiteral("-     ") + f.store.text(277))) + 1;
         QCOMPARE(requirements, 7);

@@ -81,7 +81,7 @@ void TestHigherFpModel::familyRows()
     HigherFpModel model(f.s, flags, state);
     model.openTitles();
     QVERIFY(flags.DegreesMapLocked);
-    QCOMPARE(model.rowIcons(), (QList<int>{1, 2, 5, 12, 0, 9, 19, 16, 21}));
+    QCOMPARE(model.rowIcons(), (QList<int>{31, 39, 3, 36, 33, 18, 12, 16, 14}));
 
     QCOMPARE(model.familyListClick(row), ListClick::Families);
     QCOMPARE(model.familyListRows(), names);

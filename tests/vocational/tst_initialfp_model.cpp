@@ -73,7 +73,7 @@ void TestInitialFpModel::groupsAndProgrammes()
     PlacesState state;
     InitialFpModel model(f.s, state);
     QCOMPARE(model.groupRows().size(), 9);
-    QCOMPARE(groupIcon(0), 1);
+    QCOMPARE(groupIcon(0), 31);
     QCOMPARE(groupIcon(8), 10);
 
     // Hover follows the pointer until a click freezes it.

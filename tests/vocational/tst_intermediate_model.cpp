@@ -49,7 +49,7 @@ void TestIntermediateModel::groupRows()
     PlacesState state;
     IntermediateModel model(f.s, state);
     QCOMPARE(model.familyListRows().size(), 9);
-    QCOMPARE(model.rowIcons(), (QList<int>{1, 2, 5, 12, 0, 9, 19, 16, 21}));
+    QCOMPARE(model.rowIcons(), (QList<int>{31, 39, 3, 36, 33, 18, 12, 16, 14}));
     QCOMPARE(model.groups().at(1).families, (std::array<int, 3>{0, 0, 99}));
 
     QCOMPARE(model.familyListClick(row), ListClick::Families);

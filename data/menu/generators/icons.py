@@ -91,10 +91,59 @@ icons = [
  ("#7f8c8d", '<path d="M18 8l-8 7 8 7z" fill="#fff"/><rect x="16" y="13" width="7" height="4" fill="#fff"/>'),
 ]
 assert len(icons) == 44, len(icons)
+# What each drawing stands for, by its number: a family's drawing carries the family's
+# name as it stands in "familias" (the pictogram test ties the two together).
+titles = [
+ 'Imagen Personal',
+ 'Actividades Físicas y Deportivas',
+ 'Artes Gráficas',
+ 'Edificación y Obra Civil',
+ 'Comercio y Marketing',
+ 'Empresa y oficina',
+ 'Libros y lectura',
+ 'Artes escénicas',
+ 'Madera, Mueble y Corcho',
+ 'Vidrio y Cerámica',
+ 'Idiomas',
+ 'Derecho',
+ 'Informática y Comunicaciones',
+ 'Ciencias de la Salud',
+ 'Servicios Socioculturales y a la Comunidad',
+ 'Comunicación',
+ 'Sanidad',
+ 'Educación',
+ 'Imagen y Sonido',
+ 'Industrias Extractivas',
+ 'Ciencias',
+ 'Química',
+ 'Matemáticas',
+ 'Lenguas y Literatura',
+ 'Historia',
+ 'Economía',
+ 'Bellas Artes',
+ 'Música',
+ 'Energía y Agua',
+ 'Política y Sociedad',
+ 'Investigación',
+ 'Administración y Gestión',
+ 'Artes y Artesanías',
+ 'Fabricación Mecánica',
+ 'Hostelería y Turismo',
+ 'Marítimo-Pesquera',
+ 'Electricidad y Electrónica',
+ 'Industrias Alimentarias',
+ 'Instalación y Mantenimiento',
+ 'Agraria',
+ 'Seguridad y Medio Ambiente',
+ 'Textil, Confección y Piel',
+ 'Transporte y Mantenimiento de Vehículos',
+ 'Volver',
+]
+assert len(titles) == 44, len(titles)
 out = ['<svg xmlns="http://www.w3.org/2000/svg" width="1320" height="30" viewBox="0 0 1320 30">',
        '<!-- Pictograms of the professional families and itineraries: 44 icons of 30x30 on white, numbered left to right from 0. -->',
        '<rect width="1320" height="30" fill="#ffffff"/>']
 for i, (col, body) in enumerate(icons):
-    out.append(f'<g id="icon{i}" transform="translate({30*i} 0)">{c(col)}{body}</g>')
+    out.append(f'<g id="icon{i}" transform="translate({30*i} 0)"><title>{titles[i]}</title>{c(col)}{body}</g>')
 out.append('</svg>')
-open("iconos.svg", "w").write("\n".join(out) + "\n")
+open("iconos.svg", "w", encoding="utf-8").write("\n".join(out) + "\n")
