@@ -96,6 +96,7 @@ private slots:
     void titleRecordsPointAtTitlesOfTheirFamily();
     void questionnaireCodesNameExistingTitles();
     void centreRecordsNameTitlesAndEveryTitleIsTaught();
+    void pcpiFamilyHeadingsAreWrittenMaroon();
     void itineraryNamesAreDistinguishable();
     void everyProvinceHasCentresWithLocalitiesTogether();
 };
@@ -233,6 +234,27 @@ void TstVocationalContent::questionnaireCodesNameExistingTitles()
     for (int line = 1; line <= fp2.lines.size(); ++line)
         if (fp2.familyOfLine(line) > 0)
             QVERIFY2(reached.contains(line), qPrintable(QStringLiteral("no activity leads to ") + fp2.lines[line - 1]));
+}
+
+// The PCPI list writes a row in maroon when it starts with three blanks: a
+// family heading ("-" in column 2) has them between the dash and its name,
+// in every language.
+void TstVocationalContent::pcpiFamilyHeadingsAreWrittenMaroon()
+{
+    for (const char *file : {"files/fpip", "files/catVal/fpip", "files/galego/fpip", "files/euskera/fpip"}) {
+        const QStringList fpip = sourceLines(QLatin1String(file));
+        QVERIFY2(fpip.size() > 9, file);
+        int headings = 0;
+        for (int n = 9; n < fpip.size(); ++n) {
+            const QString &line = fpip.at(n);
+            if (line.size() < 2 || line.at(1) != QLatin1Char('-'))
+                continue;
+            ++headings;
+            QVERIFY2(line.mid(2, 3) == QLatin1String("   ") && line.size() > 5 && line.at(5) != QLatin1Char(' '),
+                     qPrintable(QLatin1String(file) + QStringLiteral(": ") + line));
+        }
+        QVERIFY2(headings > 0, file);
+    }
 }
 
 void TstVocationalContent::centreRecordsNameTitlesAndEveryTitleIsTaught()
