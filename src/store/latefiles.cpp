@@ -120,7 +120,7 @@ QStringList DamagedLateFiles(const QDir &folder, const GuideSettings &settings)
     // The profiles come from the language folder when it has them.
     const QString profile = settings.languageName(QStringLiteral("grados.txt"));
     const QDir programFolder(settings.ProgramFolder.isEmpty() ? folder.path() : settings.ProgramFolder);
-    if (settings.LanguageSet && datafiles::exists(folder, profile))
+    if (settings.languageSet() && datafiles::exists(folder, profile))
         check(profile, textFileSound(folder, profile, {20000, 256}, profileKeys));
     else
         check(QStringLiteral("grados.txt"),
