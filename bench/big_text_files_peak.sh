@@ -19,9 +19,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/locks"
 run() {   # name
-  rm -rf "$work/guide" && cp -r "$install" "$work/guide"
+  rm -rf "$work/guide" && mkdir "$work/guide" && cp -rL "$install/." "$work/guide/"
   if [ "$1" != "-" ]; then
-    yes $'1\r' | head -c $((63 * 1024 * 1024)) > "$work/guide/$1"
+    (yes $'1\r' || true) | head -c $((63 * 1024 * 1024)) > "$work/guide/$1"
   fi
   (cd "$work/guide" && QT_QPA_PLATFORM=offscreen /usr/bin/time -f '%M %e' -o "$work/time" \
       "$guide" "$work/locks" >/dev/null 2>&1) || true

@@ -6,6 +6,7 @@
 #include "store/guidesettings.h"
 #include "store/messagesink.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <functional>
@@ -134,11 +135,15 @@ QStringList DamagedLateFiles(const QDir &folder, const GuideSettings &settings)
     for (const char *sound : {"tecla.wav", "motor.wav"})
         check(QLatin1String(sound), waveSound(folder, QLatin1String(sound)));
 
-    // With the maze game on, its screen reads the collections at start and
-    // names a damaged one itself.
+    // An installation without the collections has no maze game, by design.
+    // With the maze game on, its screen reads them at start and names a
+    // damaged one itself.
     if (!settings.AnimationMode) {
-        for (const char *collection : {"segdxg1.DXG", "biblio.DXG"})
-            check(QLatin1String(collection), pictureCollection(folder, QLatin1String(collection)));
+        for (const char *collection : {"segdxg1.DXG", "biblio.DXG"}) {
+            const QString name = QLatin1String(collection);
+            if (datafiles::exists(folder, name) || QFileInfo::exists(folder.filePath(name)))
+                check(name, pictureCollection(folder, name));
+        }
     }
     return damaged;
 }

@@ -8,7 +8,8 @@ class MessageSink;
 
 // The files the guide reads only when one of its screens opens (the arts
 // files, the degree profiles, the masters page, the family figures, the
-// sounds and, when the maze game is off, its picture collections) are looked
+// sounds and, when the maze game is off, those of its picture collections
+// that are there) are looked
 // at once at start: a damaged one would otherwise show up only as an empty
 // or wrong screen much later. Each file that is missing or damaged is named;
 // the start goes on, as the rest of the guide works without them.

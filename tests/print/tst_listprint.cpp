@@ -529,7 +529,7 @@ private slots:
             QVERIFY(error.isEmpty());
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), QByteArray("Ingenier\xEDa de Telecomunicaci\xF3n\r\n").repeated(2000));
+            QCOMPARE(file.readAll(), QByteArray("Ingenier\xED" "a de Telecomunicaci\xF3n\r\n").repeated(2000));
             return;
         }
         QVERIFY2(error.startsWith(QStringLiteral("No se ha podido guardar el informe en el archivo ")), qPrintable(error));

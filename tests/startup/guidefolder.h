@@ -31,6 +31,7 @@ public:
         write(QStringLiteral("puntos3"), QByteArray(281 * 636 * 4, '\0'));
         if (screenData)
             writeScreenData();
+        writeLateFiles();
         if (sprites) {
             write(QStringLiteral("segdxg1.DXG"), "DXG");
             write(QStringLiteral("biblio.DXG"), "DXG");
@@ -68,6 +69,19 @@ public:
         picture.fill(Qt::white);
         for (const char *name : {"rotulon.bmp", "imagen", "imagen2"})
             picture.save(dir.filePath(QString::fromLatin1(name)), "BMP");
+    }
+
+    // The files read when their screens open, which the start looks at.
+    void writeLateFiles()
+    {
+        for (const char *name : {"artesplas", "musica", "danza", "dramatico"})
+            write(QString::fromLatin1(name), "Titulo\r\nf1\r\nf2\r\n");
+        write(QStringLiteral("grados.txt"), "<<  1\r\n\r\nGrado\r\n<<  2\r\n");
+        write(QStringLiteral("master.txt"), "-MASTERES\r\n");
+        write(QStringLiteral("fami_estad.txt"), "10.0 20.0\r\n");
+        QByteArray wave("RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data\x04\0\0\0\0\0\0\0", 48);
+        for (const char *name : {"tecla.wav", "motor.wav"})
+            write(QString::fromLatin1(name), wave);
     }
 
     void write(const QString &name, const QByteArray &bytes)

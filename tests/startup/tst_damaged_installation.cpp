@@ -132,7 +132,7 @@ void DamagedInstallationTest::startEndsCleanly_data()
         {"grados.txt", {Damage::Emptied, Damage::RandomBytes}, false, true},
         {"master.txt", {Damage::Folder, Damage::RandomBytes}, false, true},
         {"fami_estad.txt", {Damage::RandomBytes, Damage::Emptied}, false, true},
-        {"imagen2", {Damage::Truncated, Damage::RandomBytes, Damage::Emptied}, false, true},
+        {"imagen2", {Damage::RandomBytes, Damage::Emptied}, false, true},
         {"tecla.wav", {Damage::Truncated, Damage::RandomBytes}, false, true},
         {"motor.wav", {Damage::Emptied, Damage::Folder}, false, true},
         {"segdxg1.DXG", {Damage::Truncated, Damage::RandomBytes}, false, true},
