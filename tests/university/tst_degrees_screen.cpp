@@ -434,9 +434,15 @@ void TestDegreesScreen::handlersAreReachedByName()
     s.click("BotRetroceder");
     requests.call(QStringLiteral("Form1"), QStringLiteral("botinformacionClick"));
     QVERIFY(s.visible("PanelMenu"));
-    // A handler without such a slot, or a screen not there, is left alone.
-    requests.callWith(QStringLiteral("Form1"), QStringLiteral("noSuchHandler"), 1);
-    requests.callWith(QStringLiteral("Form9"), QStringLiteral("MapaEstrellasClick"), 1);
+    // A handler without such a slot, or a screen not there, is reported, not run.
+    struct Reporting : WidgetScreenRequests
+    {
+        QStringList missing;
+        void missingTarget(const QString &what) override { missing.append(what); }
+    } reporting;
+    reporting.callWith(QStringLiteral("Form1"), QStringLiteral("noSuchHandler"), 1);
+    reporting.callWith(QStringLiteral("Form9"), QStringLiteral("MapaEstrellasClick"), 1);
+    QCOMPARE(reporting.missing.size(), 2);
 }
 
 void TestDegreesScreen::realData()
