@@ -1,7 +1,6 @@
 #include "careers/counselscreen.h"
 
 #include "screenkit/menuart.h"
-#include "platform/texttrim.h"
 #include "platform/dialogs.h"
 #include "platform/imagestrip.h"
 #include "platform/navigation.h"
@@ -116,7 +115,7 @@ void TFormCon::buildFrameAndCentre()
     labelCentro->setFont(centreFont);
     labelCentro->setFontColour(colours::LabelFont);
     labelCentro->setShadowColour(colours::Shadow);
-    labelCentro->setText(TrimRightSpaces(m_settings.CentreName) + QStringLiteral(" - 2013/14"));
+    labelCentro->setText(screenkit::centreYearHeading(m_settings.CentreName));
     labelCentro->adjustSize();
     labelCentro->move(48, frame.topHeight + 20);
     // The label draws on a see-through background: the highlight sits behind it.

@@ -1,11 +1,13 @@
 #include "itineraries/esoquizscreen.h"
 
+#include "itineraries/itinerariesmodel.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/svgstrip.h"
 #include "screenkit/menuart.h"
+#include "screenkit/screencontext.h"
 #include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
@@ -150,240 +152,217 @@ void ResultsList::paintEvent(QPaintEvent *event)
 
 } // namespace esoquizscreen
 
-EsoQuiz &TForm2::quiz()
+EsoQuizScreen::EsoQuizScreen(Host host, QObject *parent)
+    : QObject(parent)
+    , m_host(std::move(host))
 {
-    return *quizParts().model;
-}
-
-TForm2::Quiz &TForm2::quizParts()
-{
-    if (!m_quiz)
-        buildQuestionnaire();
-    return *m_quiz;
-}
-
-void TForm2::buildQuestionnaire()
-{
-    ensureBuilt();
-    m_quiz = std::make_unique<Quiz>();
-    Quiz &q = *m_quiz;
-    const itineraries::ExtraTexts &extra = m_model->extraTexts();
-    q.model = std::make_unique<EsoQuiz>(m_store, extra.RouteName, extra.ReportText,
-                                        m_store);
-    q.files = m_files;
-    if (!q.files) {
-        q.ownFiles = std::make_unique<QtFileDialogs>(this);
-        q.files = q.ownFiles.get();
+    const itineraries::ExtraTexts &extra = m_host.screen.extraTexts();
+    m_model = std::make_unique<EsoQuiz>(m_host.context.store, extra.RouteName, extra.ReportText,
+                                        m_host.context.store);
+    m_files = m_host.files;
+    if (!m_files) {
+        m_ownFiles = std::make_unique<QtFileDialogs>(m_host.form);
+        m_files = m_ownFiles.get();
     }
+    QFrame *panel = m_host.PanelCuestio;
 
     // The answer grid: question, answer, stars, under a green header row.
-    q.Gcuestio = make<QTableWidget>(u"Gcuestio"_s, PanelCuestio);
-    q.Gcuestio->setGeometry(12, 10, 550, 511);
-    q.Gcuestio->setFont(screenkit::arialPixels(11));
-    q.Gcuestio->setColumnCount(3);
+    Gcuestio = screenkit::makeComponent<QTableWidget>(m_host.components, u"Gcuestio"_s, panel);
+    Gcuestio->setGeometry(12, 10, 550, 511);
+    Gcuestio->setFont(screenkit::arialPixels(11));
+    Gcuestio->setColumnCount(3);
     const int widths[] = {335, 95, 35};
     for (int c = 0; c < 3; ++c)
-        q.Gcuestio->setColumnWidth(c, widths[c]);
-    q.Gcuestio->setHorizontalHeaderLabels({text(52), text(37), u"Not"_s});
+        Gcuestio->setColumnWidth(c, widths[c]);
+    Gcuestio->setHorizontalHeaderLabels({text(52), text(37), u"Not"_s});
     // The question column takes what the answer columns leave.
-    q.Gcuestio->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    q.Gcuestio->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    q.Gcuestio->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    q.Gcuestio->horizontalHeader()->setStyleSheet(
+    Gcuestio->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Gcuestio->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    Gcuestio->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Gcuestio->horizontalHeader()->setStyleSheet(
         u"QHeaderView::section { background-color: %1; border: 1px solid gray; padding-left: 2px; }"_s.arg(
             Green.name()));
-    q.Gcuestio->verticalHeader()->hide();
-    q.Gcuestio->setSelectionBehavior(QAbstractItemView::SelectRows);
-    q.Gcuestio->setSelectionMode(QAbstractItemView::SingleSelection);
-    q.Gcuestio->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    q.Gcuestio->setWordWrap(false);
-    q.Gcuestio->setTextElideMode(Qt::ElideNone);
-    q.Gcuestio->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    q.Gcuestio->viewport()->setCursor(Qt::PointingHandCursor);
-    screenkit::setColours(q.Gcuestio, colours::Form, QColor());
-    q.Gcuestio->installEventFilter(this);
-    connect(q.Gcuestio, &QTableWidget::cellPressed, this, [this](int row, int) { answerRow(row); });
+    Gcuestio->verticalHeader()->hide();
+    Gcuestio->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Gcuestio->setSelectionMode(QAbstractItemView::SingleSelection);
+    Gcuestio->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Gcuestio->setWordWrap(false);
+    Gcuestio->setTextElideMode(Qt::ElideNone);
+    Gcuestio->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Gcuestio->viewport()->setCursor(Qt::PointingHandCursor);
+    screenkit::setColours(Gcuestio, colours::Form, QColor());
+    Gcuestio->installEventFilter(this);
+    connect(Gcuestio, &QTableWidget::cellPressed, this, [this](int row, int) { answerRow(row); });
 
     // The results list.
-    q.ListresCues = new esoquizscreen::ResultsList(PanelCuestio);
-    q.ListresCues->setObjectName(u"ListresCues"_s);
-    m_components.insert(q.ListresCues->objectName(), q.ListresCues);
-    q.ListresCues->setGeometry(23, 14, 525, 515);
-    screenkit::setColours(q.ListresCues, colours::Form, QColor(Qt::black));
-    q.ListresCues->viewport()->installEventFilter(this);
-    connect(q.ListresCues, &QListWidget::clicked, this, [this](const QModelIndex &index) { showStudies(index.row()); });
-    q.ListresCues->hide();
+    ListresCues = new esoquizscreen::ResultsList(panel);
+    ListresCues->setObjectName(u"ListresCues"_s);
+    m_host.components.insert(ListresCues->objectName(), ListresCues);
+    ListresCues->setGeometry(23, 14, 525, 515);
+    screenkit::setColours(ListresCues, colours::Form, QColor(Qt::black));
+    m_resultsViewport = ListresCues->viewport();
+    m_resultsViewport->installEventFilter(this);
+    connect(ListresCues, &QListWidget::clicked, this, [this](const QModelIndex &index) { showStudies(index.row()); });
+    ListresCues->hide();
 
     // The buttons under them.
-    const auto quizButton = [this](const QString &name, int left, int width, void (TForm2::*slot)()) {
-        QPushButton *b = button(name, PanelCuestio, QRect(left, 536, width, 36), QString());
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, slot);
-        b->hide();
-        return b;
-    };
-    q.BotResCues = quizButton(u"BotResCues"_s, 27, 137, &TForm2::BotResCuesClick);
-    q.AcabarCues = quizButton(u"AcabarCues"_s, 187, 80, &TForm2::acabarCuesClick);
-    q.ImpResul = quizButton(u"ImpResul"_s, 289, 120, &TForm2::ImpResulClick);
-    q.grabar = quizButton(u"grabar"_s, 432, 121, &TForm2::grabarClick);
-    q.BotContinuar = quizButton(u"BotContinuar"_s, 0, 38, &TForm2::BotContinuarClick);
-    q.BotContinuar->resize(38, 38);
-    q.BotContinuar->setIcon(QIcon(QPixmap::fromImage(
+    BotResCues = quizButton(u"BotResCues"_s, 27, 137, &EsoQuizScreen::BotResCuesClick);
+    AcabarCues = quizButton(u"AcabarCues"_s, 187, 80, &EsoQuizScreen::acabarCuesClick);
+    ImpResul = quizButton(u"ImpResul"_s, 289, 120, &EsoQuizScreen::ImpResulClick);
+    grabar = quizButton(u"grabar"_s, 432, 121, &EsoQuizScreen::grabarClick);
+    BotContinuar = quizButton(u"BotContinuar"_s, 0, 38, &EsoQuizScreen::BotContinuarClick);
+    BotContinuar->resize(38, 38);
+    BotContinuar->setIcon(QIcon(QPixmap::fromImage(
         svgstrip::render(u":/itineraries/continuar.svg"_s, QSize(32, 32)))));
-    q.BotContinuar->setIconSize(QSize(32, 32));
+    BotContinuar->setIconSize(QSize(32, 32));
 
     // The studies panel (made with the screen) answers from now on.
-    q.ListCar = qobject_cast<QListWidget *>(component(u"ListCar"_s));
-    q.BotCerrar = qobject_cast<QPushButton *>(component(u"BotCerrar"_s));
-    q.BotImpTit = qobject_cast<QPushButton *>(component(u"BotImpTit"_s));
-    q.ListCar->setWordWrap(true);
-    q.ListCar->setResizeMode(QListView::Adjust);
-    q.ListCar->viewport()->installEventFilter(this);
-    connect(q.BotCerrar, &QPushButton::released, PanelCar, &QWidget::hide);
-    connect(q.BotImpTit, &QPushButton::released, this, &TForm2::BotImpTitMouseUp);
+    ListCar = qobject_cast<QListWidget *>(m_host.components.value(u"ListCar"_s));
+    BotCerrar = qobject_cast<QPushButton *>(m_host.components.value(u"BotCerrar"_s));
+    BotImpTit = qobject_cast<QPushButton *>(m_host.components.value(u"BotImpTit"_s));
+    ListCar->setWordWrap(true);
+    ListCar->setResizeMode(QListView::Adjust);
+    m_studiesViewport = ListCar->viewport();
+    m_studiesViewport->installEventFilter(this);
+    connect(BotCerrar, &QPushButton::released, m_host.PanelCar, &QWidget::hide);
+    connect(BotImpTit, &QPushButton::released, this, &EsoQuizScreen::BotImpTitMouseUp);
 }
 
-void TForm2::BotCuestio1Click()
+EsoQuizScreen::~EsoQuizScreen() = default;
+
+QString EsoQuizScreen::text(int line) const
 {
-    enterQuestionnaire(false);
+    return m_host.context.text(line);
 }
 
-void TForm2::BotCuestio3Click()
+QPushButton *EsoQuizScreen::quizButton(const QString &name, int left, int width, void (EsoQuizScreen::*click)())
 {
-    enterQuestionnaire(true);
+    QPushButton *b = screenkit::makeButton(m_host.components, name, m_host.PanelCuestio, QRect(left, 536, width, 36),
+                                           QString());
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QPushButton::clicked, this, click);
+    b->hide();
+    return b;
 }
 
-void TForm2::BotCuestio2Click()
+void EsoQuizScreen::enter(bool shortMode)
 {
-    m_flags->PupilName.clear();
-    m_flags->QuestionnaireMode = true;
-    if (m_context.navigator) {
-        m_context.navigator->hideScreen(screens::Itineraries);
-        m_context.navigator->showScreen(screens::Intermediate);
-    }
-}
-
-void TForm2::enterQuestionnaire(bool shortMode)
-{
-    Quiz &q = quizParts();
-    takeOpenerState();
-    m_model->questionnaireEntry();
-    q.model->start(shortMode);
+    m_host.takeOpenerState();
+    m_host.screen.questionnaireEntry();
+    m_model->start(shortMode);
     FillQuestionGrid();
-    after();
+    m_host.after();
 }
 
-void TForm2::FillQuestionGrid(int filledTop)
+void EsoQuizScreen::FillQuestionGrid(int filledTop)
 {
-    Quiz &q = *m_quiz;
-    q.ListresCues->hide();
-    PanelCuestio->show();
-    PanelCuestio->raise();
-    q.Gcuestio->show();
-    q.BotResCues->show();
-    q.BotResCues->setText(text(45));
-    q.grabar->setText(text(20));
-    q.BotCerrar->setText(text(13));
-    q.BotImpTit->setText(text(274));
-    q.AcabarCues->setText(text(222));
-    q.AcabarCues->show();
-    q.BotContinuar->hide();
-    q.showingResults = false;
+    ListresCues->hide();
+    m_host.PanelCuestio->show();
+    m_host.PanelCuestio->raise();
+    Gcuestio->show();
+    BotResCues->show();
+    BotResCues->setText(text(45));
+    grabar->setText(text(20));
+    BotCerrar->setText(text(13));
+    BotImpTit->setText(text(274));
+    AcabarCues->setText(text(222));
+    AcabarCues->show();
+    BotContinuar->hide();
+    m_showingResults = false;
 
+    NavigationState &flags = m_host.context.flags;
     int top = filledTop;
     if (top < 1) {
         EsoQuiz::Restart answer = EsoQuiz::Restart::NotAsked;
-        if (q.model->asksRestart()) {
-            const bool yes = m_context.dialogs && m_context.dialogs->askYesNo(text(329)) == dialogresult::Yes;
+        if (m_model->asksRestart()) {
+            Dialogs *dialogs = m_host.context.dialogs;
+            const bool yes = dialogs && dialogs->askYesNo(text(329)) == dialogresult::Yes;
             answer = yes ? EsoQuiz::Restart::Yes : EsoQuiz::Restart::No;
             if (yes)
-                m_flags->PupilName.clear();
+                flags.PupilName.clear();
         }
-        top = q.model->FillQuestionGrid(answer);
+        top = m_model->FillQuestionGrid(answer);
     }
-    m_model->ShowItineraryHelp(q.model->gridHelpCase());
+    m_host.screen.ShowItineraryHelp(m_model->gridHelpCase());
     showGrid(top);
-    if (!m_flags->FromAssistant)
-        q.Gcuestio->setFocus();
+    if (!flags.FromAssistant)
+        Gcuestio->setFocus();
 }
 
-void TForm2::showGrid(int top)
+void EsoQuizScreen::showGrid(int top)
 {
-    const Quiz &q = *m_quiz;
-    const EsoQuiz &quiz = *q.model;
+    const EsoQuiz &quiz = *m_model;
     const int count = quiz.gridCount();
-    q.Gcuestio->setRowCount(count);
+    Gcuestio->setRowCount(count);
     for (int row = 0; row < count; ++row) {
         const int question = row + 1;
         const bool shown = quiz.answered(question);
-        setCell(q.Gcuestio, row, 0, quiz.questionText(question));
-        setCell(q.Gcuestio, row, 1, shown ? quiz.answerLabel(question) : QString());
-        setCell(q.Gcuestio, row, 2, shown ? quiz.answerStars(question) : QString());
+        setCell(Gcuestio, row, 0, quiz.questionText(question));
+        setCell(Gcuestio, row, 1, shown ? quiz.answerLabel(question) : QString());
+        setCell(Gcuestio, row, 2, shown ? quiz.answerStars(question) : QString());
     }
     if (top >= 1 && top <= count) {
-        q.Gcuestio->setCurrentCell(top - 1, 0);
-        q.Gcuestio->scrollToItem(q.Gcuestio->item(top - 1, 0), QAbstractItemView::PositionAtTop);
+        Gcuestio->setCurrentCell(top - 1, 0);
+        Gcuestio->scrollToItem(Gcuestio->item(top - 1, 0), QAbstractItemView::PositionAtTop);
     }
 }
 
-void TForm2::answerRow(int row)
+void EsoQuizScreen::answerRow(int row)
 {
-    const Quiz &q = *m_quiz;
     const int question = row + 1;
-    if (question < 1 || question > q.model->gridCount())
+    if (question < 1 || question > m_model->gridCount())
         return;
-    q.model->answer(question);
-    setCell(q.Gcuestio, row, 1, q.model->answerLabel(question));
-    setCell(q.Gcuestio, row, 2, q.model->answerStars(question));
+    m_model->answer(question);
+    setCell(Gcuestio, row, 1, m_model->answerLabel(question));
+    setCell(Gcuestio, row, 2, m_model->answerStars(question));
 }
 
-void TForm2::BotResCuesClick()
+void EsoQuizScreen::BotResCuesClick()
 {
-    Quiz &q = quizParts();
-    takeOpenerState();
-    if (q.showingResults) {
-        PanelCar->hide();
-        m_model->view.LabelAviso = false;
-        q.Gcuestio->show();
-        q.ListresCues->hide();
-        q.BotResCues->setText(text(45));
-        q.grabar->hide();
-        q.ImpResul->hide();
-        q.showingResults = false;
-        after();
+    m_host.takeOpenerState();
+    ItinerariesModel &screen = m_host.screen;
+    if (m_showingResults) {
+        m_host.PanelCar->hide();
+        screen.view.LabelAviso = false;
+        Gcuestio->show();
+        ListresCues->hide();
+        BotResCues->setText(text(45));
+        grabar->hide();
+        ImpResul->hide();
+        m_showingResults = false;
+        m_host.after();
         return;
     }
-    EsoQuiz &quiz = *q.model;
+    EsoQuiz &quiz = *m_model;
     if (!quiz.shortMode())
-        m_model->ShowItineraryHelp(32);
-    q.showingResults = true;
-    PanelCar->hide();
-    m_model->view.PanelMenu = false;
-    q.Gcuestio->hide();
-    q.ListresCues->show();
-    q.BotResCues->setText(text(328));
-    q.ImpResul->setText(text(273));
+        screen.ShowItineraryHelp(32);
+    m_showingResults = true;
+    m_host.PanelCar->hide();
+    screen.view.PanelMenu = false;
+    Gcuestio->hide();
+    ListresCues->show();
+    BotResCues->setText(text(328));
+    ImpResul->setText(text(273));
     if (quiz.shortMode()) {
         const EsoQuiz::Verdict verdict = quiz.shortResults();
-        q.BotContinuar->move(q.AcabarCues->x() + q.AcabarCues->width() + 10, q.AcabarCues->y() - 4);
-        q.BotContinuar->show();
+        BotContinuar->move(AcabarCues->x() + AcabarCues->width() + 10, AcabarCues->y() - 4);
+        BotContinuar->show();
         showResultLines(verdict.lines, 13);
     } else {
-        q.grabar->show();
-        q.ImpResul->show();
+        grabar->show();
+        ImpResul->show();
         showResultLines(quiz.fullResults(), 11);
     }
-    after();
+    m_host.after();
 }
 
-void TForm2::showResultLines(const QStringList &lines, int points)
+void EsoQuizScreen::showResultLines(const QStringList &lines, int points)
 {
-    const Quiz &q = *m_quiz;
-    const EsoQuiz &quiz = *q.model;
-    esoquizscreen::ResultsList *list = q.ListresCues;
+    const EsoQuiz &quiz = *m_model;
+    esoquizscreen::ResultsList *list = ListresCues;
     list->clear();
     list->addItems(lines);
-    list->setFont(fittingFont(list, lines, m_settings.FontSizeOffset + points));
+    list->setFont(fittingFont(list, lines, m_host.context.settings.FontSizeOffset + points));
     list->scrollToTop();
     if (quiz.shortMode())
         return;
@@ -396,147 +375,140 @@ void TForm2::showResultLines(const QStringList &lines, int points)
     list->setRowIcon(InterestRow, icon(interestTop > 0 ? interestTop : quiz.firstRouteItinerary()), 0, 20);
 }
 
-void TForm2::hoverResults(int y)
+void EsoQuizScreen::hoverResults(int y)
 {
-    const Quiz &q = *m_quiz;
-    if (q.model->shortMode() || !q.showingResults)
+    if (m_model->shortMode() || !m_showingResults)
         return;
-    const int topRow = qMax(0, q.ListresCues->indexAt(QPoint(1, 1)).row());
+    const int topRow = qMax(0, ListresCues->indexAt(QPoint(1, 1)).row());
     const int from = (FirstRankedRow - topRow) * ResultRowHeight;
     const bool over = y >= from && y <= from + RankedRows * ResultRowHeight;
+    QLabel *hint = m_host.LabelAviso;
     if (over)
-        LabelAviso->move(LabelAviso->x(), y + 17);
-    if (over != m_model->view.LabelAviso) {
-        m_model->view.LabelAviso = over;
-        render();
+        hint->move(hint->x(), y + 17);
+    if (over != m_host.screen.view.LabelAviso) {
+        m_host.screen.view.LabelAviso = over;
+        m_host.render();
     }
 }
 
-void TForm2::showStudies(int row)
+void EsoQuizScreen::showStudies(int row)
 {
-    Quiz &q = *m_quiz;
     const int rank = row - FirstRankedRow;
-    if (q.model->shortMode() || !q.showingResults || rank < 0 || rank >= RankedRows
-        || rank >= q.model->sortIndex().size())
+    if (m_model->shortMode() || !m_showingResults || rank < 0 || rank >= RankedRows
+        || rank >= m_model->sortIndex().size())
         return;
-    q.studies = q.model->studyLines(q.model->sortIndex().at(rank));
-    q.ListCar->clear();
-    q.ListCar->addItems(q.studies);
-    PanelCar->show();
-    PanelCar->raise();
+    m_studies = m_model->studyLines(m_model->sortIndex().at(rank));
+    ListCar->clear();
+    ListCar->addItems(m_studies);
+    m_host.PanelCar->show();
+    m_host.PanelCar->raise();
 }
 
-void TForm2::BotImpTitMouseUp()
+void EsoQuizScreen::BotImpTitMouseUp()
 {
-    const Quiz &q = quizParts();
-    if (!q.studies.isEmpty())
-        q.model->printStudies(*m_print, q.studies);
+    if (!m_studies.isEmpty())
+        m_model->printStudies(m_host.print, m_studies);
 }
 
-void TForm2::ImpResulClick()
+void EsoQuizScreen::ImpResulClick()
 {
-    const Quiz &q = quizParts();
-    if (m_context.dialogs)
-        q.model->printReport(*m_context.dialogs, *m_print, m_flags->PupilName);
+    if (m_host.context.dialogs)
+        m_model->printReport(*m_host.context.dialogs, m_host.print, m_host.context.flags.PupilName);
 }
 
-void TForm2::grabarClick()
+void EsoQuizScreen::grabarClick()
 {
-    const Quiz &q = quizParts();
-    if (!m_context.dialogs)
+    Dialogs *dialogs = m_host.context.dialogs;
+    if (!dialogs)
         return;
-    if (q.model->saveReport(*m_context.dialogs, *q.files, m_flags->PupilName) != EsoQuiz::Outcome::Saved)
+    QString &pupil = m_host.context.flags.PupilName;
+    if (m_model->saveReport(*dialogs, *m_files, pupil) != EsoQuiz::Outcome::Saved)
         return;
-    PanelCar->hide();
-    q.ListCar->clear();
-    q.ListCar->addItems(q.model->reportFileLines(m_flags->PupilName));
-    m_model->ShowItineraryHelp(20);
-    after();
+    m_host.PanelCar->hide();
+    ListCar->clear();
+    ListCar->addItems(m_model->reportFileLines(pupil));
+    m_host.screen.ShowItineraryHelp(20);
+    m_host.after();
 }
 
-void TForm2::BotContinuarClick()
+void EsoQuizScreen::BotContinuarClick()
 {
-    Quiz &q = quizParts();
-    takeOpenerState();
-    q.BotContinuar->hide();
-    if (q.model->continueAfterShort()) {
-        FillQuestionGrid(q.model->shortCount() + 1);
+    m_host.takeOpenerState();
+    BotContinuar->hide();
+    if (m_model->continueAfterShort()) {
+        FillQuestionGrid(m_model->shortCount() + 1);
     } else {
         CloseQuestionnaire();
-        m_flags->QuestionnaireMode = true;
-        if (m_context.navigator)
-            m_context.navigator->showScreen(screens::Intermediate);
+        m_host.context.flags.QuestionnaireMode = true;
+        if (Navigator *nav = m_host.context.navigator)
+            nav->showScreen(screens::Intermediate);
     }
-    after();
+    m_host.after();
 }
 
-void TForm2::acabarCuesClick()
+void EsoQuizScreen::acabarCuesClick()
 {
-    quizParts();
-    takeOpenerState();
+    m_host.takeOpenerState();
     const bool left = CloseQuestionnaire();
-    if (m_flags->FromAssistant && !left && m_context.navigator) {
-        m_context.navigator->hideScreen(screens::Itineraries);
-        m_context.navigator->showScreen(screens::Assistant);
+    Navigator *nav = m_host.context.navigator;
+    if (m_host.context.flags.FromAssistant && !left && nav) {
+        nav->hideScreen(screens::Itineraries);
+        nav->showScreen(screens::Assistant);
     }
-    after();
+    m_host.after();
 }
 
-// Returns true when it left for the assistant.
-bool TForm2::CloseQuestionnaire()
+bool EsoQuizScreen::CloseQuestionnaire()
 {
-    Quiz &q = *m_quiz;
-    q.model->close();
-    m_model->questionnaireClosed();
-    m_model->view.LabelAviso = false;
-    for (QWidget *w : {static_cast<QWidget *>(q.BotContinuar), static_cast<QWidget *>(PanelCar),
-                       static_cast<QWidget *>(PanelCuestio), static_cast<QWidget *>(q.ListresCues),
-                       static_cast<QWidget *>(q.BotResCues), static_cast<QWidget *>(q.AcabarCues),
-                       static_cast<QWidget *>(q.ImpResul), static_cast<QWidget *>(q.grabar)})
+    m_model->close();
+    m_host.screen.questionnaireClosed();
+    m_host.screen.view.LabelAviso = false;
+    for (QWidget *w : {static_cast<QWidget *>(BotContinuar), static_cast<QWidget *>(m_host.PanelCar),
+                       static_cast<QWidget *>(m_host.PanelCuestio), static_cast<QWidget *>(ListresCues),
+                       static_cast<QWidget *>(BotResCues), static_cast<QWidget *>(AcabarCues),
+                       static_cast<QWidget *>(ImpResul), static_cast<QWidget *>(grabar)})
         w->hide();
-    q.showingResults = false;
-    if (m_flags->FromAssistant && q.model->passedShort() && m_context.navigator) {
-        m_context.navigator->hideScreen(screens::Itineraries);
-        m_context.navigator->showScreen(screens::Assistant);
+    m_showingResults = false;
+    Navigator *nav = m_host.context.navigator;
+    if (m_host.context.flags.FromAssistant && m_model->passedShort() && nav) {
+        nav->hideScreen(screens::Itineraries);
+        nav->showScreen(screens::Assistant);
         return true;
     }
     return false;
 }
 
-bool TForm2::quizEscape()
+bool EsoQuizScreen::escape()
 {
-    if (!m_quiz)
-        return false;
-    if (PanelCar->isVisibleTo(this)) {
-        PanelCar->hide();
+    if (m_host.PanelCar->isVisibleTo(m_host.form)) {
+        m_host.PanelCar->hide();
         return true;
     }
-    if (m_quiz->AcabarCues->isVisibleTo(this)) {
+    if (AcabarCues->isVisibleTo(m_host.form)) {
         acabarCuesClick();
         return true;
     }
     return false;
 }
 
-bool TForm2::quizEvent(QObject *watched, QEvent *event)
+bool EsoQuizScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    const Quiz &q = *m_quiz;
     const QEvent::Type type = event->type();
-    if (watched == q.Gcuestio && type == QEvent::KeyPress) {
+    if (watched == Gcuestio && type == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            answerRow(q.Gcuestio->currentRow());
+            answerRow(Gcuestio->currentRow());
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
-            keyPressEvent(key);
+            m_host.keyPress(key);
             return true;
         }
         return false;
     }
-    if (watched == q.ListresCues->viewport() && type == QEvent::MouseMove)
+    if (watched == m_resultsViewport && type == QEvent::MouseMove)
         hoverResults(static_cast<QMouseEvent *>(event)->position().toPoint().y());
-    else if (watched == q.ListCar->viewport() && type == QEvent::MouseButtonRelease)
-        PanelCar->hide();
+    else if (watched == m_studiesViewport && type == QEvent::MouseButtonRelease)
+        m_host.PanelCar->hide();
     return false;
 }

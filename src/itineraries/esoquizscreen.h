@@ -1,16 +1,24 @@
 #pragma once
 
-#include "platform/filedialogs.h"
 #include "itineraries/esoquizmodel.h"
-#include "itineraries/itinerariesscreen.h"
 
+#include <QHash>
 #include <QListWidget>
+#include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class FileDialogs;
+class ItinerariesModel;
+class PrintService;
+class QFrame;
+class QKeyEvent;
+class QLabel;
 class QPushButton;
 class QTableWidget;
+struct ScreenContext;
 
 namespace esoquizscreen {
 
@@ -30,13 +38,70 @@ protected:
 
 } // namespace esoquizscreen
 
-// The questionnaire's side of the itineraries screen: the answer grid, the
-// results list, the studies panel and the buttons, made on the first entry.
-struct TForm2::Quiz
+// The questionnaire's side of the itineraries screen, a child of it: the
+// answer grid, the results list and the buttons in the screen's
+// questionnaire panel, and the studies panel's answers, made on the first
+// entry. EsoQuiz holds the questionnaire's logic; the screen's own model
+// hears of the entry, the help and the close, and the screen renders after
+// each handler.
+class EsoQuizScreen : public QObject
 {
-    std::unique_ptr<EsoQuiz> model;
-    std::unique_ptr<FileDialogs> ownFiles;
-    FileDialogs *files = nullptr;
+public:
+    // What the questionnaire uses of the screen it stands on.
+    struct Host
+    {
+        ScreenContext &context;
+        ItinerariesModel &screen;
+        PrintService &print;
+        FileDialogs *files = nullptr;                // null: the file dialogs
+        QHash<QString, QWidget *> &components;      // the screen's components: its own join them
+        QWidget *form = nullptr;                     // the screen
+        QFrame *PanelCuestio = nullptr;              // the grid, the results and their buttons
+        QFrame *PanelCar = nullptr;                  // the studies panel: ListCar, BotCerrar, BotImpTit
+        QLabel *LabelAviso = nullptr;                // the hint that follows the pointer over the ranking
+        std::function<void()> takeOpenerState;       // before a handler
+        std::function<void()> after;                 // after a handler: render, timers on or off
+        std::function<void()> render;
+        std::function<void(QKeyEvent *)> keyPress;   // a key the grid passes on to the screen
+    };
+
+    EsoQuizScreen(Host host, QObject *parent);
+    ~EsoQuizScreen() override;
+
+    EsoQuiz &model() { return *m_model; }
+
+    // An entry of the screen's menu: the grid, filled, with its help.
+    void enter(bool shortMode);
+    // The buttons, in the panel's order, then the studies panel's print.
+    void BotResCuesClick();
+    void acabarCuesClick();
+    void ImpResulClick();
+    void grabarClick();
+    void BotContinuarClick();
+    void BotImpTitMouseUp();
+    // Esc: closes the studies panel, else the questionnaire; false when
+    // neither is open.
+    bool escape();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString text(int line) const;
+    QPushButton *quizButton(const QString &name, int left, int width, void (EsoQuizScreen::*click)());
+    void FillQuestionGrid(int filledTop = 0);
+    void showGrid(int top);
+    void answerRow(int row);
+    void showResultLines(const QStringList &lines, int points);
+    // Returns true when it left for the assistant.
+    bool CloseQuestionnaire();
+    void showStudies(int row);
+    void hoverResults(int y);
+
+    Host m_host;
+    std::unique_ptr<EsoQuiz> m_model;
+    std::unique_ptr<FileDialogs> m_ownFiles;
+    FileDialogs *m_files = nullptr;
 
     QTableWidget *Gcuestio = nullptr;
     esoquizscreen::ResultsList *ListresCues = nullptr;
@@ -48,7 +113,10 @@ struct TForm2::Quiz
     QListWidget *ListCar = nullptr;
     QPushButton *BotCerrar = nullptr;
     QPushButton *BotImpTit = nullptr;
+    // The viewports whose pointer moves and releases the questionnaire hears.
+    QWidget *m_resultsViewport = nullptr;
+    QWidget *m_studiesViewport = nullptr;
 
-    QStringList studies;          // the studies panel's lines
-    bool showingResults = false;
+    QStringList m_studies;          // the studies panel's lines
+    bool m_showingResults = false;
 };

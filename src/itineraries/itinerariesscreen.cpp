@@ -2,6 +2,7 @@
 
 #include "itineraries/esoquizscreen.h"
 
+#include "platform/navigation.h"
 #include "platform/picturebox.h"
 #include "platform/svgstrip.h"
 #include "platform/timerhelper.h"
@@ -120,7 +121,11 @@ TForm2::TForm2(ScreenContext &context, PrintService *print, ScreenRequests *requ
     FormCreate();
 }
 
-TForm2::~TForm2() = default;
+// The questionnaire goes first: it answers events of widgets that go after it.
+TForm2::~TForm2()
+{
+    delete m_quiz;
+}
 
 void TForm2::FormCreate()
 {
@@ -408,6 +413,60 @@ void TForm2::buildChart()
     PanelExplica->hide();
 }
 
+EsoQuizScreen &TForm2::quizScreen()
+{
+    if (!m_quiz) {
+        ensureBuilt();
+        m_quiz = new EsoQuizScreen({.context = m_context,
+                                    .screen = *m_model,
+                                    .print = *m_print,
+                                    .files = m_files,
+                                    .components = m_components,
+                                    .form = this,
+                                    .PanelCuestio = PanelCuestio,
+                                    .PanelCar = PanelCar,
+                                    .LabelAviso = LabelAviso,
+                                    .takeOpenerState = [this] { takeOpenerState(); },
+                                    .after = [this] { after(); },
+                                    .render = [this] { render(); },
+                                    .keyPress = [this](QKeyEvent *key) { keyPressEvent(key); }},
+                                   this);
+    }
+    return *m_quiz;
+}
+
+EsoQuiz &TForm2::quiz()
+{
+    return quizScreen().model();
+}
+
+void TForm2::BotCuestio1Click()
+{
+    quizScreen().enter(false);
+}
+
+void TForm2::BotCuestio2Click()
+{
+    m_flags->PupilName.clear();
+    m_flags->QuestionnaireMode = true;
+    if (m_context.navigator) {
+        m_context.navigator->hideScreen(screens::Itineraries);
+        m_context.navigator->showScreen(screens::Intermediate);
+    }
+}
+
+void TForm2::BotCuestio3Click()
+{
+    quizScreen().enter(true);
+}
+
+void TForm2::BotResCuesClick() { quizScreen().BotResCuesClick(); }
+void TForm2::BotContinuarClick() { quizScreen().BotContinuarClick(); }
+void TForm2::acabarCuesClick() { quizScreen().acabarCuesClick(); }
+void TForm2::ImpResulClick() { quizScreen().ImpResulClick(); }
+void TForm2::grabarClick() { quizScreen().grabarClick(); }
+void TForm2::BotImpTitMouseUp() { quizScreen().BotImpTitMouseUp(); }
+
 QTimer *TForm2::timer(Timer which) const
 {
     switch (which) {
@@ -652,7 +711,7 @@ void TForm2::keyPressEvent(QKeyEvent *event)
     takeOpenerState();
     // Esc closes one thing at a time: the node popup, then the questionnaire's parts.
     const bool escape = event->key() == Qt::Key_Escape;
-    if (escape && !m_model->view.popup && quizEscape())
+    if (escape && !m_model->view.popup && m_quiz && m_quiz->escape())
         return;
     m_model->FormKeyDown(event->key(), escape);
     after();
@@ -660,8 +719,6 @@ void TForm2::keyPressEvent(QKeyEvent *event)
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_quiz && quizEvent(watched, event))
-        return true;
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress && (watched == PanelMenu || watched == payuda)) {
         takeOpenerState();

@@ -9,6 +9,7 @@
 #include <memory>
 
 class EsoQuiz;
+class EsoQuizScreen;
 class FileDialogs;
 class PictureBox;
 class QFrame;
@@ -19,10 +20,10 @@ class QTimer;
 class ScreenRequests;
 
 // The ESO itineraries screen: the stage-by-stage diagram with its node
-// popups and route sheets, the explanation chart, and the questionnaire's
-// ESO questionnaire (its widgets in esoquizscreen.cpp, built on its first
-// entry). ItinerariesModel and EsoQuiz hold the logic; this widget owns the
-// timers, paints the diagram and shows the models' view.
+// popups and route sheets, the explanation chart, and the ESO questionnaire
+// (EsoQuizScreen, a child made on its first entry). ItinerariesModel and
+// EsoQuiz hold the logic; this widget owns the timers, paints the diagram
+// and shows the models' view.
 class TForm2 : public PrintingScreen
 {
     Q_OBJECT
@@ -48,7 +49,7 @@ public slots:
     void BotItinerariosClick();
     void BotExplicaClick();
     void BitAcabarLogseClick();
-    // The questionnaire (esoquizscreen.cpp).
+    // The questionnaire's entries and buttons.
     void BotCuestio1Click();
     void BotCuestio2Click();
     void BotCuestio3Click();
@@ -82,26 +83,14 @@ private:
     // The parts the openers show and hide, read before each handler.
     void takeOpenerState();
     void after();   // render, then timers on or off as the model says
-    // The questionnaire's side (esoquizscreen.cpp).
-    struct Quiz;
-    Quiz &quizParts();
-    void buildQuestionnaire();
-    void enterQuestionnaire(bool shortMode);
-    void showGrid(int top);
-    void FillQuestionGrid(int filledTop = 0);
-    void answerRow(int row);
-    void showResultLines(const QStringList &lines, int points);
-    bool CloseQuestionnaire();
-    void showStudies(int row);
-    void hoverResults(int y);
-    bool quizEscape();
-    bool quizEvent(QObject *watched, QEvent *event);
+    // The questionnaire's side, made on first use.
+    EsoQuizScreen &quizScreen();
 
     std::unique_ptr<ScreenRequests> m_ownRequests;
     ScreenRequests *m_requests = nullptr;
     std::unique_ptr<ItinerariesModel> m_model;
     FileDialogs *m_files = nullptr;
-    std::unique_ptr<Quiz> m_quiz;
+    EsoQuizScreen *m_quiz = nullptr;
 
     QLabel *TilArr = nullptr;
     QLabel *TilIzq = nullptr;

@@ -1,5 +1,6 @@
 #include "screenkit/screenkit.h"
 
+#include "platform/textfile.h"
 #include "print/dialogprintservice.h"
 #include "store/datastore.h"
 
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 
 namespace screenkit {
@@ -34,6 +36,17 @@ void setColours(QWidget *widget, const QColor &background, const QColor &text, T
             pal.setColor(QPalette::ButtonText, text);
     }
     widget->setPalette(pal);
+}
+
+QPushButton *makeButton(QHash<QString, QWidget *> &components, const QString &name, QWidget *parent,
+                        const QRect &rect, const QString &caption, int points)
+{
+    auto *widget = makeComponent<QPushButton>(components, name, parent);
+    widget->setGeometry(rect);
+    widget->setFont(arial(points));
+    widget->setCursor(Qt::PointingHandCursor);
+    widget->setText(caption);
+    return widget;
 }
 
 Frame addFloorAndFrame(QWidget *screen, QHash<QString, QWidget *> &components, const DataStore &store,
@@ -95,6 +108,16 @@ void selectOnly(QListWidget *list, int row)
         list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
     else
         list->selectionModel()->clearSelection();
+}
+
+QString centreHeading(const QString &centreName)
+{
+    return textfile::trimmedRight(centreName);
+}
+
+QString centreYearHeading(const QString &centreName)
+{
+    return centreHeading(centreName) + QStringLiteral(" - 2013/14");
 }
 
 } // namespace screenkit

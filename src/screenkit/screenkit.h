@@ -21,6 +21,8 @@ class DialogPrintService;
 class PrintService;
 class QLabel;
 class QListWidget;
+class QPushButton;
+class QRect;
 
 // Small pieces that the section screens share when they set themselves up.
 namespace screenkit {
@@ -54,6 +56,11 @@ T *makeComponent(QHash<QString, QWidget *> &components, const QString &name, QWi
     return widget;
 }
 
+// A named push button (see makeComponent) at `rect`, with a pointing-hand
+// cursor and `caption` in Arial `points`.
+QPushButton *makeButton(QHash<QString, QWidget *> &components, const QString &name, QWidget *parent,
+                        const QRect &rect, const QString &caption, int points = 10);
+
 // Names of the floor and the side strips; the top strip is always "TilArr".
 struct FrameNames
 {
@@ -78,6 +85,11 @@ Frame addFloorAndFrame(QWidget *screen, QHash<QString, QWidget *> &components, c
 // the girl picture, `heading` and `centreName`.
 PrintService *printServiceFor(PrintService *given, std::unique_ptr<PrintService> &own, QWidget *screen,
                               const DataStore &store, const QString &heading, const QString &centreName);
+
+// The centre's name as the screens' headings show it, without the blanks it
+// ends in; and the same followed by " - " and the school year.
+QString centreHeading(const QString &centreName);
+QString centreYearHeading(const QString &centreName);
 
 // Lists whose rows the model chooses: `list` takes `rows`, each as high as
 // the list's "itemHeight" property says (when it says one); `selectOnly`

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 
 using screenkit::arial;
 using screenkit::setColours;
@@ -26,12 +25,7 @@ void SectionScreen::setUpTitledScreen(const QString &name)
 QPushButton *SectionScreen::button(const QString &name, QWidget *parent, const QRect &rect,
                                    const QString &caption, int points)
 {
-    auto *widget = make<QPushButton>(name, parent);
-    widget->setGeometry(rect);
-    widget->setFont(arial(points));
-    widget->setCursor(Qt::PointingHandCursor);
-    widget->setText(caption);
-    return widget;
+    return screenkit::makeButton(m_components, name, parent, rect, caption, points);
 }
 
 QLabel *SectionScreen::label(const QString &name, QWidget *parent, const QRect &rect, const QString &caption,

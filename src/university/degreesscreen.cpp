@@ -229,7 +229,7 @@ void TForm1::buildFloorAndCentre()
     labelCentro->setFont(arial(15));
     labelCentro->setFontColour(colours::LabelFont);
     labelCentro->setShadowColour(colours::Shadow);
-    labelCentro->setText(TrimRightSpaces(m_settings.CentreName) + QStringLiteral(" - ") + QStringLiteral("2013/14"));
+    labelCentro->setText(screenkit::centreYearHeading(m_settings.CentreName));
 }
 
 void TForm1::buildMenuPanels()

@@ -99,6 +99,11 @@ public:
     virtual bool chooseTitle(int row) = 0;
     virtual bool chooseTitleFromGrid(int title) = 0;
 
+    // --- Printing -----------------------------------------------------------
+    // The centres of the place chosen in the places view, or nothing when no
+    // place is chosen.
+    std::optional<PrintJob> placesPrint() const { return m_places.placesPrint(); }
+
 protected:
     FamilyTitlesModel(DataStore &store, PlacesState &places, LevelConfig level, FamilyList::Icons icons)
         : m_store(store)

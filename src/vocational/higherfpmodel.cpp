@@ -306,22 +306,6 @@ std::optional<PrintJob> HigherFpModel::titlePrint()
     return job;
 }
 
-std::optional<PrintJob> HigherFpModel::placesPrint() const
-{
-    const std::optional<QList<PlaceRow>> rows = m_places.chosenPlaceRows();
-    if (!rows)
-        return std::nullopt;
-    PrintJob job;
-    job.title = (m_store.text(289) + QStringLiteral(": ") + m_places.chosenPlaceTitle()).left(PrintJob::LineWidth);
-    for (const PlaceRow &row : *rows) {
-        job.lines.append((CutAtWord(row.column1, 44) + row.column2).left(PrintJob::LineWidth));
-        if (row.column1.startsWith(QLatin1Char('-')))
-            job.boldLines.insert(int(job.lines.size()));
-    }
-    job.layout = PrintLayout::Columns;
-    return job;
-}
-
 std::optional<QUrl> HigherFpModel::communityPage() const
 {
     const int community = m_places.state().SelectedCommunity;

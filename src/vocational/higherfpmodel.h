@@ -127,10 +127,6 @@ public:
     // fills the print buffer, starts the choice instead and gives nothing.
     std::optional<PrintJob> titlePrint();
 
-    // The centres of the place chosen in the places view (its heading, the
-    // centres in bold), or nothing when no place is chosen.
-    std::optional<PrintJob> placesPrint() const;
-
     // The web page of the community chosen: only an http(s) address with a
     // host, for a community that has one.
     std::optional<QUrl> communityPage() const;

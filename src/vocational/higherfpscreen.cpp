@@ -8,12 +8,12 @@
 #include "platform/shadowlabel.h"
 #include "platform/shell.h"
 #include "platform/svgstrip.h"
-#include "platform/textfile.h"
 #include "screenkit/menuart.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
 #include "screenkit/widgetrequests.h"
+#include "vocational/bulletrowdelegate.h"
 #include "vocational/placeswidgets.h"
 #include "store/regionmaps.h"
 #include "store/screenprep.h"
@@ -25,12 +25,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 using screenkit::arial;
 using screenkit::setColours;
-using textfile::trimmedRight;
 using placeswidgets::setShown;
 using placeswidgets::trimmedRows;
 using namespace higherfp;
@@ -52,48 +50,6 @@ constexpr int SelectionRowHeight = 18;
 constexpr int ExplanationRows = 6;
 constexpr int MenuButtonHeight = 40;
 constexpr int MenuButtonStep = 46;
-
-// listSelFP: each row painted from its own style (dialog-colour fill, bullet).
-class SelectionRowDelegate : public QStyledItemDelegate
-{
-public:
-    SelectionRowDelegate(const QList<SelectionRow> *rows, QColor fill, QObject *parent)
-        : QStyledItemDelegate(parent)
-        , m_rows(rows)
-        , m_fill(fill)
-        , m_bullet(svgstrip::render(QStringLiteral(":/lomce/vineta.svg"), QSize(14, 14)))
-    {
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const SelectionRow row = m_rows->value(index.row(), {index.data().toString()});
-        painter->save();
-        const bool selected = option.state & QStyle::State_Selected;
-        QColor fill = row.filled ? m_fill : option.palette.base().color();
-        if (selected)
-            fill = option.palette.highlight().color();
-        painter->fillRect(option.rect, fill);
-        if (row.bullet && !m_bullet.isNull())
-            painter->drawImage(QPoint(option.rect.left() + 2, option.rect.top() + 2), m_bullet);
-        painter->setFont(option.font);
-        painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
-        const QFontMetrics metrics(option.font);
-        painter->drawText(option.rect.left() + 20, option.rect.top() + metrics.ascent(), row.text);
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const QFontMetrics metrics(option.font);
-        return {QStyledItemDelegate::sizeHint(option, index).width(), qMax(SelectionRowHeight, metrics.height())};
-    }
-
-private:
-    const QList<SelectionRow> *m_rows;
-    QColor m_fill;
-    QImage m_bullet;
-};
 
 // The statistics window's charts, asked for by name.
 class StatisticsRequests : public StatisticsCalls
@@ -177,7 +133,7 @@ void TForm8::buildHeadings()
 {
     LabelFP1 = heading(QStringLiteral("LabelFP1"), QRect(112, 24, 600, 44), text(513), 26);
     labelCentro = heading(QStringLiteral("labelCentro"), QRect(112, 70, 840, 26),
-                          trimmedRight(m_settings.CentreName) + QStringLiteral(" - ") + QStringLiteral("2013/14"), 15);
+                          screenkit::centreYearHeading(m_settings.CentreName), 15);
 }
 
 void TForm8::buildFpMenu()
@@ -217,7 +173,18 @@ void TForm8::buildSelectionPanel()
     ListPreFam->setCursor(Qt::PointingHandCursor);
 
     listSelFP = selectionList(QStringLiteral("listSelFP"), PanelSel, SelectionListRect);
-    listSelFP->setItemDelegate(new SelectionRowDelegate(&m_selectionRows, colours::Dialog, listSelFP));
+    // Filled rows in the dialog colour, the bulleted ones with the degrees' bullet.
+    const auto selectionRow = [this](const QModelIndex &index) {
+        const SelectionRow row = m_selectionRows.value(index.row(), {index.data().toString()});
+        return BulletRowDelegate::Row{row.text, row.filled, row.bullet};
+    };
+    const QImage bullet = svgstrip::render(QStringLiteral(":/lomce/vineta.svg"), QSize(14, 14));
+    const auto paintBullet = [bullet](QPainter &painter, const QRect &row) {
+        if (!bullet.isNull())
+            painter.drawImage(QPoint(row.left() + 2, row.top() + 2), bullet);
+    };
+    listSelFP->setItemDelegate(
+        new BulletRowDelegate(selectionRow, colours::Dialog, paintBullet, SelectionRowHeight, listSelFP));
     m_selectionListHeight = listSelFP->height();
 
     reja = make<CentresGrid>(QStringLiteral("reja"), PanelSel);

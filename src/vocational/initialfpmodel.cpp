@@ -266,19 +266,7 @@ InitialFpModel::TitlesPrint InitialFpModel::titlesPrint()
 std::optional<PrintJob> InitialFpModel::placesPrint()
 {
     const FlagGuard guard(m_printing);
-    const std::optional<QList<PlaceRow>> rows = m_places.chosenPlaceRows();
-    if (!rows)
-        return std::nullopt;
-    PrintJob job;
-    job.title = (m_store.text(289) + QStringLiteral(": ") + m_places.chosenPlaceTitle() + QStringLiteral(" - ")
-                 + m_store.text(172))
-                    .left(PrintJob::LineWidth);
-    for (const PlaceRow &row : *rows) {
-        if (job.lines.size() >= PrintJob::MaxLines)
-            break;
-        job.lines.append((CutAtWord(row.column1, 44) + row.column2).left(PrintJob::LineWidth));
-    }
-    return job;
+    return m_places.placesPrint();
 }
 
 BackStep InitialFpModel::backStep(bool placesMode, bool localitiesListed, int provinceCount, bool mapShown,

@@ -212,21 +212,6 @@ QStringList IntermediateModel::subjectLines() const
     return lines;
 }
 
-std::optional<PrintJob> IntermediateModel::placesPrint() const
-{
-    const std::optional<QList<PlaceRow>> rows = m_places.chosenPlaceRows();
-    if (!rows)
-        return std::nullopt;
-    PrintJob job;
-    job.title = ((m_store.text(289) + QStringLiteral(": ")).left(32) + m_places.chosenPlaceTitle() + QStringLiteral(" - ")
-                 + m_store.text(113))
-                    .left(PrintJob::LineWidth);
-    for (const PlaceRow &row : *rows)
-        job.lines.append((CutAtWord(row.column1, 44) + row.column2).left(PrintJob::LineWidth));
-    job.layout = PrintLayout::Columns;
-    return job;
-}
-
 std::optional<PrintJob> IntermediateModel::titleDossier()
 {
     PlacesState &state = m_places.state();

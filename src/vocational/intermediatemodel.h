@@ -103,8 +103,6 @@ public:
     QStringList subjectLines() const;
 
     // --- Printing -----------------------------------------------------------
-    // The place shown, or nothing when no place is chosen.
-    std::optional<PrintJob> placesPrint() const;
     // The title with its details and its centres in every community (or in
     // the picked ones). When the list is too long for all communities, the
     // choice of communities starts instead and nothing is returned.

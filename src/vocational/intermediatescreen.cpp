@@ -9,11 +9,11 @@
 #include "platform/shadowlabel.h"
 #include "platform/svgstrip.h"
 #include "platform/sounds.h"
-#include "platform/textfile.h"
 #include "screenkit/menuart.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
+#include "vocational/bulletrowdelegate.h"
 #include "vocational/placeswidgets.h"
 #include "store/regionmaps.h"
 
@@ -24,12 +24,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 using screenkit::arial;
 using screenkit::setColours;
-using textfile::trimmedRight;
 using placeswidgets::setShown;
 using placeswidgets::trimmedRows;
 
@@ -44,51 +42,18 @@ constexpr int TitleListWidth = 375;
 constexpr int TitleRowHeight = 17;
 constexpr int ExplanationRows = 6;
 
-// listSelFP: each row painted from its own style (sub-heading fill, bullet).
-class DetailRowDelegate : public QStyledItemDelegate
+// The details' bullet: a small blue ball with a light spot.
+void paintBall(QPainter &painter, const QRect &row)
 {
-public:
-    DetailRowDelegate(const QList<intermediate::DetailRow> *rows, QObject *parent)
-        : QStyledItemDelegate(parent)
-        , m_rows(rows)
-    {
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const intermediate::DetailRow row = m_rows->value(index.row(), {index.data().toString()});
-        painter->save();
-        const bool selected = option.state & QStyle::State_Selected;
-        QColor fill = row.heading ? colours::Panel : colours::Form;
-        if (selected)
-            fill = option.palette.highlight().color();
-        painter->fillRect(option.rect, fill);
-        if (row.bullet) {
-            // The bullet: a small blue ball with a light spot.
-            const QRect ball(option.rect.left() + 5, option.rect.top() + 4, 10, 10);
-            painter->setRenderHint(QPainter::Antialiasing);
-            QRadialGradient gradient(ball.center() - QPoint(2, 2), 6);
-            gradient.setColorAt(0, QColor(200, 230, 255));
-            gradient.setColorAt(1, QColor(0, 90, 200));
-            painter->setBrush(gradient);
-            painter->setPen(Qt::NoPen);
-            painter->drawEllipse(ball);
-        }
-        painter->setFont(option.font);
-        painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
-        const QFontMetrics metrics(option.font);
-        painter->drawText(option.rect.left() + 20, option.rect.top() + metrics.ascent(), row.text);
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), intermediate::DetailRowHeight};
-    }
-
-private:
-    const QList<intermediate::DetailRow> *m_rows;
-};
+    const QRect ball(row.left() + 5, row.top() + 4, 10, 10);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient gradient(ball.center() - QPoint(2, 2), 6);
+    gradient.setColorAt(0, QColor(200, 230, 255));
+    gradient.setColorAt(1, QColor(0, 90, 200));
+    painter.setBrush(gradient);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(ball);
+}
 
 } // namespace
 
@@ -137,7 +102,7 @@ void TForm3::buildWidgets()
         return placeswidgets::addHeading(m_components, m_store, name, this, rect, caption, points);
     };
     LabelFP1 = heading(QStringLiteral("LabelFP1"), QRect(112, 24, 420, 44), text(512), 26);
-    LabelFPGM = heading(QStringLiteral("LabelFPGM"), QRect(112, 68, 600, 26), m_settings.CentreName.trimmed(), 14);
+    LabelFPGM = heading(QStringLiteral("LabelFPGM"), QRect(112, 68, 600, 26), screenkit::centreHeading(m_settings.CentreName), 14);
     LabelAno = heading(QStringLiteral("LabelAno"), QRect(720, 30, 230, 30),
                        text(175) + QStringLiteral("  ") + QStringLiteral("2013/14"), 16);
 
@@ -186,7 +151,13 @@ void TForm3::buildWidgets()
     ListPreFam->viewport()->installEventFilter(this);
 
     listSelFP = selectionList(QStringLiteral("listSelFP"), PanelSelec, SelectionListRect);
-    listSelFP->setItemDelegate(new DetailRowDelegate(&m_detailRows, listSelFP));
+    // Sub-headings filled in the panel colour, the rows under them with the ball.
+    const auto detailRow = [this](const QModelIndex &index) {
+        const intermediate::DetailRow row = m_detailRows.value(index.row(), {index.data().toString()});
+        return BulletRowDelegate::Row{row.text, row.heading, row.bullet};
+    };
+    listSelFP->setItemDelegate(
+        new BulletRowDelegate(detailRow, colours::Panel, paintBall, intermediate::DetailRowHeight, listSelFP));
     listSelFP->setCursor(Qt::PointingHandCursor);
     m_listSelFpHeight = listSelFP->height();
 
@@ -265,34 +236,6 @@ void TForm3::buildPlaceWidgets()
     PanelImp = placeswidgets::addChoicePanel(m_components, m_context, m_store, this, QPoint(98, 445));
     connect(PanelImp, &CommunityChoicePanel::entryClicked, this, &TForm3::ListImpClick);
     connect(PanelImp, &CommunityChoicePanel::accepted, this, &TForm3::BotAceptarClick);
-}
-
-void TForm3::buildQuestionnaireShells()
-{
-    ListGM = selectionList(QStringLiteral("ListGM"), this, QRect(112, 130, 500, 400), 12);
-    ListGM2 = selectionList(QStringLiteral("ListGM2"), this, QRect(112, 130, 500, 400), 12);
-    m_plainRows = ListGM->itemDelegate();
-    m_interestRows = new IconTextDelegate(
-        [](QPainter &painter, QPoint at, int row) { menuart::icons().draw(painter, at, row); },
-        {QPoint(2, 0), QMargins(35, 2, 2, 0), 30}, ListGM);
-    ListPeque = selectionList(QStringLiteral("ListPeque"), this, QRect(50, 130, 400, 200));
-    LabelPeque = label(QStringLiteral("LabelPeque"), this, QRect(70, 100, 400, 24), text(395));
-    // The questionnaire's buttons stand below the centres grid, which
-    // reaches down to y = 670 once a title's centres are listed.
-    constexpr int ArrowTop = 685;
-    BitFleGMde = button(QStringLiteral("BitFleGMde"), this, QRect(640, ArrowTop, 60, 41), QStringLiteral("→"));
-    BitFleGMiz = button(QStringLiteral("BitFleGMiz"), this, QRect(560, ArrowTop, 60, 41), QStringLiteral("←"));
-    for (auto [arrow, art] : {std::pair{BitFleGMde, ":/intermediate/flechader.svg"},
-                              std::pair{BitFleGMiz, ":/intermediate/flechaiz.svg"}}) {
-        const QImage picture = svgstrip::render(QString::fromLatin1(art), QSize(48, 33));
-        if (!picture.isNull()) {
-            arrow->setText(QString());
-            arrow->setIcon(QIcon(QPixmap::fromImage(picture)));
-            arrow->setIconSize(picture.size());
-        }
-    }
-    BotSalirCues = button(QStringLiteral("BotSalirCues"), this, QRect(720, ArrowTop, 110, 41), text(54));
-    BotImprimirCuesGM = button(QStringLiteral("BotImprimirCuesGM"), this, QRect(840, ArrowTop, 110, 41), text(36));
 }
 
 // --- Helpers -------------------------------------------------------------------
@@ -391,7 +334,11 @@ void TForm3::botSalirClick()
               BotImprimir, BotTelefono, ListPeque, LabelPeque, ListSelLugFP},
              false);
     m_titlesMode = m_placesMode = false;
+    leaveFor(m_context.homeScreen());
+}
 
+void TForm3::leaveFor(const QString &screen)
+{
     Navigator *nav = m_context.navigator;
     if (m_flags->OpenedFromDiagram) {
         m_flags->OpenedFromDiagram = false;
@@ -401,7 +348,7 @@ void TForm3::botSalirClick()
     }
     if (nav) {
         nav->hideScreen(objectName());
-        nav->showScreen(m_flags->FromAssistant ? QString(screens::Assistant) : m_context.homeScreen());
+        nav->showScreen(m_flags->FromAssistant ? QString(screens::Assistant) : screen);
     }
 }
 
@@ -736,386 +683,4 @@ void TForm3::BotAceptarClick()
     m_placesState.acceptChoice();
     PanelImp->showPicks({});
     BotImprimirClick();
-}
-
-// --- The helicopter intro and the flying help -----------------------------------
-
-namespace {
-
-// The guide stepping out of the helicopter: a simple figure, one pose per frame.
-QImage pilotFrame(int frame)
-{
-    QImage image(helicopter::PilotFrameSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(30, 40, 90), 3));
-    p.setBrush(QColor(250, 210, 170));
-    p.drawEllipse(QPointF(28, 40), 10, 10);
-    p.setBrush(QColor(40, 90, 170));
-    p.drawRoundedRect(QRectF(18, 52, 20, 46), 4, 4);
-    const int swing = (frame % 2 == 0) ? 8 : -8;
-    p.drawLine(QPointF(24, 98), QPointF(24 - swing, 140));
-    p.drawLine(QPointF(32, 98), QPointF(32 + swing, 140));
-    p.drawLine(QPointF(18, 60), QPointF(8, 84 - (frame == 7 ? 30 : 0)));
-    p.drawLine(QPointF(38, 60), QPointF(48, 84));
-    return image;
-}
-
-// A speech box of the intro: the yellow box with its black edge and the three
-// lines at their places. The lines are the label's text, so that what
-// measures labels measures them against the box (8 pixels in from the left
-// edge, up to the right edge).
-class SpeechBoxLabel : public QLabel
-{
-public:
-    static constexpr int TextLeft = 8;   // the lines start 26 pixels right of x, the box 34 left of it
-    static constexpr int TextTop = 3;
-    static constexpr int LineStep = 15;
-
-    explicit SpeechBoxLabel(QWidget *parent)
-        : QLabel(parent)
-    {
-        setContentsMargins(TextLeft, TextTop, 1, 1);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-    void setBox(const helicopter::SpeechBox &box)
-    {
-        setGeometry(box.rect);
-        setFont(arial(qMax(1, box.pointSize), true));
-        setText(box.lines.join(QLatin1Char('\n')));
-        m_lines.clear();
-        for (int k = 0; k < box.lines.size(); ++k)
-            m_lines.append({box.linePositions.value(k) - box.rect.topLeft(), box.lines.at(k)});
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setPen(Qt::black);
-        p.setBrush(Qt::yellow);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.setFont(font());
-        const int ascent = QFontMetrics(font()).ascent();
-        for (const auto &[at, line] : m_lines)
-            p.drawText(at + QPoint(0, ascent), line);
-    }
-
-private:
-    QList<std::pair<QPoint, QString>> m_lines;
-};
-
-} // namespace
-
-void TForm3::heliTimer()
-{
-    m_intro->heliTick();
-    applyIntro();
-    if (!m_intro->heliRunning())
-        heli->stop();
-    if (m_intro->pilotRunning() && !piloto->isActive())
-        piloto->start();
-}
-
-void TForm3::pilotoTimer()
-{
-    m_intro->pilotTick();
-    applyIntro();
-    if (!m_intro->pilotRunning())
-        piloto->stop();
-    if (m_intro->heliRunning() && !heli->isActive())
-        heli->start();
-}
-
-void TForm3::applyIntro()
-{
-    if (!m_overlay)
-        return;
-    botTit2->move(m_intro->titlesPos());
-    botLug2->move(m_intro->placesPos());
-    botSalir->move(m_intro->backPos());
-    // While the intro plays, the buttons carried so far show.
-    if (m_intro->heliRunning() || m_intro->pilotRunning()) {
-        botTit2->setVisible(m_intro->titlesShown());
-        botLug2->setVisible(m_intro->placesShown());
-        botSalir->setVisible(m_intro->backShown());
-    }
-    he->setGeometry(m_intro->heliRect());
-    he->setVisible(m_intro->heliShown());
-    if (he->isVisible())
-        he->raise();
-
-    m_overlay->setGeometry(rect());
-    m_overlay->clear();
-    if (const auto &pilot = m_intro->pilot())
-        m_overlay->draw(pilot->position, pilotFrame(pilot->frame));
-    m_overlay->raise();
-
-    // The speech boxes over everything; removing them shows what they covered.
-    const QList<helicopter::SpeechBox> &boxes = m_intro->speechBoxes();
-    while (m_speechBoxes.size() < boxes.size()) {
-        auto *box = new SpeechBoxLabel(this);
-        box->setObjectName(QStringLiteral("SpeechBox%1").arg(m_speechBoxes.size() + 1));
-        m_speechBoxes.append(box);
-    }
-    for (qsizetype k = 0; k < m_speechBoxes.size(); ++k) {
-        auto *box = static_cast<SpeechBoxLabel *>(m_speechBoxes.at(k));
-        if (k < boxes.size()) {
-            box->setBox(boxes.at(k));
-            box->show();
-            box->raise();
-        } else {
-            box->hide();
-        }
-    }
-}
-
-void TForm3::removeIntroSpeech()
-{
-    m_intro->removeSpeech();
-    applyIntro();
-}
-
-void TForm3::TimerAyuTimer()
-{
-    m_help->tick(width());
-    applyHelp();
-    if (!m_help->running())
-        TimerAyu->stop();
-}
-
-void TForm3::applyHelp()
-{
-    LabAyuGM->setText(m_help->text());
-    LabAyuGM->setGeometry(QRect(m_help->labelRect().topLeft(), QSize(qMax(0, m_help->labelRect().width()), 24)));
-    HeliPeque->move(m_help->heliPos());
-    LabAyuGM->setVisible(m_help->visible());
-    HeliPeque->setVisible(m_help->visible());
-}
-
-void TForm3::hideHelp()
-{
-    m_help->hide();
-    TimerAyu->stop();
-    LabAyuGM->hide();
-    HeliPeque->hide();
-}
-
-// --- The interests questionnaire ------------------------------------------------
-
-QList<int> TForm3::selectedRows(const QListWidget *list)
-{
-    QList<int> rows;
-    for (int r = 0; r < list->count(); ++r) {
-        if (list->item(r)->isSelected())
-            rows.append(r);
-    }
-    return rows;
-}
-
-void TForm3::enterQuestionnaire()
-{
-    m_quiz->enter();
-    showStartMenu(false);
-    setShown({BotSalirCues, BitFleGMde, ListGM}, true);
-    showInterests();
-    m_help->startForQuestionnaire(width());
-    TimerAyu->start();
-}
-
-void TForm3::showInterests()
-{
-    ListGM->clear();
-    ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
-    // Each interest with its icon: interest n shows icon n - 1.
-    ListGM->setItemDelegate(m_interestRows);
-    for (const QString &row : m_quiz->interestRows())
-        new QListWidgetItem(row, ListGM);
-    for (int row : m_quiz->pickedRows()) {
-        if (QListWidgetItem *item = ListGM->item(row))
-            item->setSelected(true);
-    }
-}
-
-void TForm3::BitFleGMdeClick()
-{
-    ensureBuilt();
-    const bool interests = m_quiz->step() == GmQuiz::Step::Interests;
-    const GmQuiz::Forward step = m_quiz->forward(selectedRows(interests ? ListGM : ListGM2));
-    if (step == GmQuiz::Forward::Places) {
-        setShown({BitFleGMde, ListGM, BotSalirCues}, false);
-        hideHelp();
-        m_flags->QuestionnaireMode = false;
-        botLug2Click();
-        return;
-    }
-    if (m_intro->speechShown())
-        removeIntroSpeech();
-    if (step == GmQuiz::Forward::Beep) {
-        if (m_context.sounds)
-            m_context.sounds->warningBeep();
-        return;
-    }
-    BitFleGMiz->show();
-    if (step == GmQuiz::Forward::Activities) {
-        m_help->startForInterestsDone(width());
-        ListGM->hide();
-        ListGM2->clear();
-        ListGM2->setSelectionMode(QAbstractItemView::MultiSelection);
-        ListGM2->addItems(m_quiz->activityRows());
-        ListGM2->show();
-    } else {
-        m_help->startForActivitiesDone(width());
-        ListGM2->hide();
-        ListGM->clear();
-        ListGM->setSelectionMode(QAbstractItemView::SingleSelection);
-        ListGM->setItemDelegate(m_plainRows);
-        ListGM->addItems(m_quiz->resultTexts());
-        ListGM->show();
-        BitFleGMde->hide();
-    }
-    if (m_help->running())
-        TimerAyu->start();
-}
-
-void TForm3::BitFleGMizClick()
-{
-    ensureBuilt();
-    BotImprimirCuesGM->hide();
-    switch (m_quiz->backward()) {
-    case GmQuiz::Backward::ToResults:
-        removeIntroSpeech();
-        TimerReduce->stop();
-        m_reduceStep = 0;
-        ListGM->setGeometry(ListGM2->geometry().adjusted(0, 0, 0, 30));
-        stopMapTimers();
-        ListGM->show();
-        leaveMaps();
-        setShown({PanelSelTit, PanelCarSel, PanelSelec, listSelFP, ListFPExpli, BotCerrar, PanelEstrellas, PanelMapa,
-                  ListPeque, LabelPeque, reja},
-                 false);
-        break;
-    case GmQuiz::Backward::ToActivities:
-        setShown({BitFleGMde, ListGM2}, true);
-        ListGM->hide();
-        showInterests();
-        break;
-    case GmQuiz::Backward::ToInterests:
-        BitFleGMde->show();
-        BitFleGMiz->hide();
-        showInterests();
-        ListGM->show();
-        ListGM2->hide();
-        break;
-    case GmQuiz::Backward::Nothing:
-        break;
-    }
-}
-
-void TForm3::BotSalirCuesClick()
-{
-    ensureBuilt();
-    m_flags->QuestionnaireMode = false;
-    m_flags->PupilName.clear();
-    degradeMapa2->show();
-    TimerReduce->stop();
-    m_reduceStep = 0;
-    stopMapTimers();
-    hideHelp();
-    leaveMaps();
-    setShown({BitFleGMde, BitFleGMiz, PanelEstrellas, PanelCarSel, PanelSelec, PanelSelTit, listSelFP, reja, ListGM2,
-              ListGM, BotSalirCues, ListPeque, LabelPeque, BotImprimirCuesGM},
-             false);
-
-    Navigator *nav = m_context.navigator;
-    if (m_flags->OpenedFromDiagram) {
-        m_flags->OpenedFromDiagram = false;
-        if (nav)
-            nav->hideScreen(objectName());
-        return;
-    }
-    if (nav) {
-        nav->hideScreen(objectName());
-        nav->showScreen(m_flags->FromAssistant ? QString(screens::Assistant) : QString(screens::Itineraries));
-    }
-}
-
-void TForm3::ListGMClick(int row)
-{
-    // Only the results answer, and not while they shrink.
-    if (m_quiz->step() != GmQuiz::Step::Results || m_quiz->titleChosen() || TimerReduce->isActive())
-        return;
-    if (!m_quiz->chooseTitle(row))
-        return;
-    m_model->chooseTitleFromGrid(m_quiz->chosenTitle());
-    m_titlesMode = true;
-    m_placesMode = false;
-    FillProvinceCodeTable(m_store);
-    hideHelp();
-    // The small list and its caption below the map's frame, clear of it.
-    ListPeque->move(ListPeque->x(), mapa->height() + 160);
-    LabelPeque->move(LabelPeque->x(), ListPeque->y() - 26);
-    m_reduceStep = 0;
-    TimerReduce->start();
-}
-
-void TForm3::TimerReduceTimer()
-{
-    m_reduceStep += 2;
-    ListGM->show();
-    ListGM->setGeometry(ListGM->x(), ListGM->y() + m_reduceStep,
-                        qMax(0, ListGM->width() - (m_reduceStep + m_reduceStep / 2)),
-                        qMax(0, ListGM->height() - m_reduceStep));
-    if (ListGM->y() <= ListPeque->y())
-        return;
-    TimerReduce->stop();
-    m_reduceStep = 0;
-    ListGM->hide();
-    ListPeque->move(50, ListPeque->y());
-    LabelPeque->move(70, LabelPeque->y());
-    ListPeque->clear();
-    for (const gmquiz::ResultRow &row : m_quiz->results()) {
-        auto *item = new QListWidgetItem(row.text, ListPeque);
-        if (row.text.startsWith(QStringLiteral(" -"))) {
-            item->setBackground(QColor(231, 90, 94));
-            item->setForeground(Qt::white);
-        }
-    }
-    setShown({ListPeque, LabelPeque}, true);
-    PanelSelTit->clear();
-    PanelCarSel->setText(m_quiz->chosenTitleName());
-    listSelFP->clear();
-    // The chosen title's captions stand in the selection panel.
-    setShown({PanelSelec, PanelSelTit, PanelCarSel, listSelFP, PanelEstrellas, PanelMapa}, true);
-    m_blinker->start(m_quiz->chosenTitleName());
-    ListGM->setGeometry(ListGM2->geometry().adjusted(0, 0, 0, 30));
-}
-
-void TForm3::ListPequeClick(int row)
-{
-    if (m_quiz->step() != GmQuiz::Step::Results || !m_quiz->titleChosen() || TimerReduce->isActive())
-        return;
-    BotImprimirCuesGM->hide();
-    reja->clearRows();
-    if (!m_quiz->chooseTitle(row))
-        return;
-    m_model->chooseTitleFromGrid(m_quiz->chosenTitle());
-    PanelCarSel->setText(m_quiz->chosenTitleName());
-    setShown({PanelSelec, PanelCarSel}, true);
-    PanelSelTit->clear();
-    listSelFP->clear();
-    m_blinker->start(m_quiz->chosenTitleName());
-}
-
-void TForm3::BotImprimirCuesGMClick()
-{
-    if (!m_context.dialogs || !m_quiz->printable())
-        return;
-    const std::optional<QString> name = askPupilName(*m_context.dialogs, text(339));
-    if (!name)
-        return;
-    m_flags->PupilName = *name;
-    m_print->print(m_quiz->printJob(*name));
 }

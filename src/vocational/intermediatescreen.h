@@ -22,7 +22,8 @@ class ShadowLabel;
 // them, the centres by place, and the prints. IntermediateModel and the
 // places engine hold the logic; this widget shows them and owns the timers.
 // The first opening plays the helicopter intro (HelicopterIntro) on a
-// canvas overlay; the questionnaire (GmQuiz) runs in ListGM and ListGM2.
+// canvas overlay (intermediateintro.cpp); the questionnaire (GmQuiz) runs in
+// ListGM and ListGM2 (intermediatequiz.cpp).
 class TForm3 : public FamilyTitlesScreen
 {
     Q_OBJECT
@@ -57,11 +58,11 @@ public slots:
     void BotImprimirClick();
     void BotAceptarClick();
 
-    // The intro and the flying help.
+    // The intro and the flying help (intermediateintro.cpp).
     void heliTimer();
     void pilotoTimer();
     void TimerAyuTimer();
-    // The questionnaire.
+    // The questionnaire (intermediatequiz.cpp).
     void BitFleGMdeClick();
     void BitFleGMizClick();
     void BotSalirCuesClick();
@@ -89,7 +90,13 @@ private:
     void showTitleCentres(int community);
     void stopMapTimers();
     void leaveMaps();
+    // Leaves the screen: back to the diagram that opened it, else to the
+    // assistant when the pupil came from there, else to `screen`.
+    void leaveFor(const QString &screen);
     void applyIntro();
+    // After a tick of the helicopter's or the pilot's timer (`own`): it stops
+    // once its part is done; the other one starts when its part moves.
+    void afterIntroTick(QTimer *own, bool ownRunning, QTimer *other, bool otherRunning);
     void removeIntroSpeech();
     void applyHelp();
     void hideHelp();

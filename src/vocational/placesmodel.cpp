@@ -1,6 +1,7 @@
 #include "vocational/placesmodel.h"
 
 #include "platform/textfile.h"
+#include "platform/texttrim.h"
 #include "store/datastore.h"
 
 #include <QtGlobal>
@@ -59,6 +60,9 @@ LevelConfig LevelConfig::gs()
     c.hoverNameLast = 60;
     c.comarcaLabelOffset = 110;
     c.ownLevelLine = 392;
+    c.placesPrintLabelWidth = PrintJob::LineWidth;
+    c.placesPrintLevelLine = 0;
+    c.placesPrintBoldHeadings = true;
     return c;
 }
 
@@ -70,6 +74,9 @@ LevelConfig LevelConfig::pcpi()
     c.province35As34 = true;
     c.longLocalityCodes.removeAll(QStringLiteral("2H"));
     c.blankSeparators = true;
+    c.placesPrintLabelWidth = PrintJob::LineWidth;
+    c.placesPrintLevelLine = 172;
+    c.placesPrintLayout = PrintLayout::List;
     return c;
 }
 
@@ -552,4 +559,25 @@ std::optional<QList<PlaceRow>> PlacesEngine::chosenPlaceRows() const
         return std::nullopt;
     const QChar file = s.SavedPlaceFile;
     return centreRows(file, keptLines(file, collectLines(file, s.SavedProvinceLetter)), 0, nullptr);
+}
+
+std::optional<PrintJob> PlacesEngine::placesPrint() const
+{
+    const std::optional<QList<PlaceRow>> rows = chosenPlaceRows();
+    if (!rows)
+        return std::nullopt;
+    PrintJob job;
+    job.title = (m_store.text(289) + QStringLiteral(": ")).left(m_config.placesPrintLabelWidth) + chosenPlaceTitle();
+    if (m_config.placesPrintLevelLine != 0)
+        job.title += QStringLiteral(" - ") + m_store.text(m_config.placesPrintLevelLine);
+    job.title = job.title.left(PrintJob::LineWidth);
+    for (const PlaceRow &row : *rows) {
+        if (job.lines.size() >= PrintJob::MaxLines)
+            break;
+        job.lines.append((CutAtWord(row.column1, 44) + row.column2).left(PrintJob::LineWidth));
+        if (m_config.placesPrintBoldHeadings && row.column1.startsWith(QLatin1Char('-')))
+            job.boldLines.insert(int(job.lines.size()));
+    }
+    job.layout = m_config.placesPrintLayout;
+    return job;
 }

@@ -55,6 +55,14 @@ struct LevelConfig
     int hoverNameLast = 47;              // last column of a community name in the hover label
     int comarcaLabelOffset = 100;        // hover label below the pointer on the Catalonia map
     int ownLevelLine = 390;              // text line naming the screen's own level
+    // The print of a place's centres: its title is text line 289 and ": "
+    // (cut to `placesPrintLabelWidth`), the place, then " - " and text line
+    // `placesPrintLevelLine` unless 0; rows starting with "-" in bold when
+    // `placesPrintBoldHeadings`.
+    int placesPrintLabelWidth = 32;
+    int placesPrintLevelLine = 113;
+    bool placesPrintBoldHeadings = false;
+    PrintLayout placesPrintLayout = PrintLayout::Columns;
 
     static LevelConfig gm();
     static LevelConfig gs();
@@ -220,6 +228,9 @@ public:
     std::optional<QList<PlaceRow>> chosenPlaceRows() const;
     // The name of that place.
     QString chosenPlaceTitle() const;
+    // Those centres as the screen prints them (see LevelConfig), or nothing
+    // when no place is chosen.
+    std::optional<PrintJob> placesPrint() const;
 
     // The localities of a place file's lines with a province letter, under
     // the current filter; only consecutive equal names collapse.

@@ -1,6 +1,7 @@
 #include "support/screenfixture.h"
 #include "support/windowclicks.h"
 #include "gmquizfixture.h"
+#include "vocationalscreenfixture.h"
 
 #include "platform/canvasoverlay.h"
 #include "platform/dialogs.h"
@@ -22,15 +23,15 @@
 
 namespace {
 
-struct Screen : ScreenFixture
+struct Screen : VocationalScreenFixture<TForm3>
 {
-    Screen(DataStore &store, bool intro, bool questionnaire) : ScreenFixture(store)
+    Screen(DataStore &store, bool intro, bool questionnaire) : VocationalScreenFixture(store)
     {
         flags.HeliIntroPending = intro;
         flags.QuestionnaireMode = questionnaire;
-        form = std::make_unique<TForm3>(context, &print);
-        form->resize(1024, 768);
-        form->show();
+        auto made = std::make_unique<TForm3>(context, &print);
+        made->resize(1024, 768);
+        show(std::move(made));
     }
 
     void select(QListWidget *list, std::initializer_list<int> rows)
@@ -45,24 +46,17 @@ struct Screen : ScreenFixture
         return form->heli->isActive() || form->piloto->isActive() || form->TimerAyu->isActive()
                || form->TimerReduce->isActive() || form->TimerParpadeo->isActive();
     }
-
-    std::unique_ptr<TForm3> form;
 };
 
 // With TRAMVEL_GRAB_DIR set, the state is saved there as a picture to look at.
 void grab(QWidget &form, const QString &name)
 {
-    const QString out = qEnvironmentVariable("TRAMVEL_GRAB_DIR");
-    if (!out.isEmpty())
-        form.grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+    vocationalgrab::save(form, name);
 }
 
 QStringList rows(const QListWidget *list)
 {
-    QStringList texts;
-    for (int r = 0; r < list->count(); ++r)
-        texts << list->item(r)->text();
-    return texts;
+    return Screen::rows(list);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "support/screenfixture.h"
 #include "higherfpfixture.h"
+#include "vocationalscreenfixture.h"
 
 #include "platform/dialogs.h"
 #include "platform/glasspanel.h"
@@ -15,14 +15,10 @@
 #include "screenkit/screencontext.h"
 #include "vocational/higherfpscreen.h"
 #include "vocational/placeswidgets.h"
-#include "store/messagesink.h"
-#include "store/screenprep.h"
-#include "store/storeloader.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -36,38 +32,18 @@ const QStringList Watched = {"LabelFP1",      "PanelFP",      "PanelSel",      "
                              "mapac",         "ListSelLugFP", "BotRetrocederFP", "BotImprimir",   "botTodaFP",
                              "BotInternetC",  "PanelImp"};
 
-struct Screen : ScreenFixture
+struct Screen : VocationalScreenFixture<TForm8>
 {
     explicit Screen(DataStore &store, bool tablesPrepared = true, const QString &centre = QString())
-        : ScreenFixture(store)
+        : VocationalScreenFixture(store, Watched)
     {
         settings.CentreName = centre;
         TForm8::Seams seams;
         seams.print = &print;
         seams.requests = &requests;
         seams.tablesPrepared = tablesPrepared;
-        form = std::make_unique<TForm8>(context, seams);
-        form->show();
+        show(std::make_unique<TForm8>(context, seams));
     }
-
-    QStringList shown() const
-    {
-        QStringList names;
-        for (const QString &name : Watched)
-            if (QWidget *w = form->component(name); w && w->isVisible())
-                names << name;
-        return names;
-    }
-
-    static QStringList rows(const QListWidget *list)
-    {
-        QStringList out;
-        for (int r = 0; r < list->count(); ++r)
-            out << list->item(r)->text();
-        return out;
-    }
-
-    std::unique_ptr<TForm8> form;
 };
 
 // Title 3 ("Tecnico Superior 3"): group 1, family row 1, title row 1.
@@ -517,21 +493,13 @@ void TestHigherFpScreen::longTitlePrintWaitsForTheChoice()
 // installed data as PNGs, and the title print as a PDF.
 void TestHigherFpScreen::grabStates()
 {
-    const QString out = qEnvironmentVariable("TRAMVEL_GRAB_DIR");
-    const QString install = qEnvironmentVariable("TRAMVEL_INSTALL_DIR");
-    if (out.isEmpty() || install.isEmpty())
+    const std::unique_ptr<DataStore> store = vocationalgrab::installedStore();
+    if (!store)
         QSKIP("TRAMVEL_GRAB_DIR not set");
-    auto store = std::make_unique<DataStore>();
     DataStore &s = *store;
-    RecordingMessageSink sink;
-    const QDir dir(install);
-    initialiseStore(s, sink, dir);
-    loadDegreesScreenData(s, sink, dir);
-    prepareDegreesScreenTables(s);
-    loadHigherTrainingScreenData(s, sink, dir);
     Screen screen(s, false, QStringLiteral("IES Tramvel"));
     TForm8 &form = *screen.form;
-    const auto grab = [&](const QString &name) { form.grab().save(out + QLatin1Char('/') + name + ".png"); };
+    const auto grab = [&](const QString &name) { vocationalgrab::save(form, name); };
     grab("01-start");
     form.MenuFP1Click();
     grab("02-groups");
@@ -552,13 +520,8 @@ void TestHigherFpScreen::grabStates()
     form.BotRetrocederFPClick();
     form.MenuFpTit5Click();
     grab("09-print");
-    if (!screen.print.offered().isEmpty()) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(out + "/title-print.pdf");
-        PainterSurface surface(printer);
-        printJob(surface, screen.print.offered().last(), PrintHeaderInfo{s.GirlBitmap, s.text(175), screen.settings.CentreName});
-    }
+    if (!screen.print.offered().isEmpty())
+        vocationalgrab::printPdf(screen.print.offered().last(), s, screen.settings.CentreName, "title-print");
     form.mapaClick(1);
     form.mapaClick(13);
     grab("10-choice");

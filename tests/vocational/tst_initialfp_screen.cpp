@@ -1,6 +1,7 @@
 #include "support/screenfixture.h"
 #include "support/windowclicks.h"
 #include "placesfixture.h"
+#include "vocationalscreenfixture.h"
 
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
@@ -48,40 +49,20 @@ public:
     }
 };
 
-struct Screen : ScreenFixture
+struct Screen : VocationalScreenFixture<TFIniPro>
 {
-    explicit Screen(DataStore &store) : ScreenFixture(store)
+    explicit Screen(DataStore &store) : VocationalScreenFixture(store)
     {
         flags.TitlesMode = true;
-        form = std::make_unique<TFIniPro>(context, &print);
-        form->show();
+        show(std::make_unique<TFIniPro>(context, &print));
     }
 
-    QStringList shown(const QStringList &names) const
-    {
-        QStringList out;
-        for (const QString &name : names)
-            if (QWidget *w = form->component(name); w && w->isVisible())
-                out << name;
-        return out;
-    }
-    QStringList rows(const QString &list) const
-    {
-        QStringList out;
-        auto *widget = qobject_cast<QListWidget *>(form->component(list));
-        for (int r = 0; widget && r < widget->count(); ++r)
-            out << widget->item(r)->text();
-        return out;
-    }
-    QTimer *timer(const QString &name) const { return form->findChild<QTimer *>(name); }
     // Opens programme 2 of the first group ("BA": B rows first).
     void openProgramme2()
     {
         form->ListSelFpMouseUp(0, 10);
         form->ListTitFPMouseUp(3);
     }
-
-    std::unique_ptr<TFIniPro> form;
 };
 
 const QStringList Views = {"ListSelFp", "PanelSelTit0", "BotLug", "ListTitFP", "mapa", "BotRequisitos",

@@ -1,27 +1,24 @@
-#include "support/screenfixture.h"
 #include "intermediatefixture.h"
+#include "vocationalscreenfixture.h"
 
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
-#include "screenkit/screencontext.h"
+#include "platform/paneltransitions.h"
+#include "platform/picturebox.h"
 #include "platform/sounds.h"
 #include "print/listprint.h"
 #include "print/paintersurface.h"
 #include "support/recordingprintservice.h"
+#include "screenkit/regionmapview.h"
+#include "screenkit/screencontext.h"
 
-#include <QPrinter>
 #include "vocational/intermediatescreen.h"
 #include "vocational/placeswidgets.h"
-#include "platform/paneltransitions.h"
-#include "screenkit/regionmapview.h"
-#include "store/storeloader.h"
-#include "store/messagesink.h"
-#include "store/screenprep.h"
 
 #include <QLabel>
+#include <QPrinter>
 #include <QListWidget>
-#include "platform/picturebox.h"
 #include <QPushButton>
 #include <QtTest>
 
@@ -32,26 +29,14 @@ const QStringList Watched = {"botTit2", "botLug2", "botSalir", "PanelSelec", "Li
                              "listSelFP", "reja", "PanelEstrellas", "ListSelLugFP", "BotImprimir",
                              "BotTelefono", "BotRetrocederFP", "PanelImp"};
 
-struct Screen : ScreenFixture
+struct Screen : VocationalScreenFixture<TForm3>
 {
-    explicit Screen(DataStore &store, const QString &centre = QString()) : ScreenFixture(store)
+    explicit Screen(DataStore &store, const QString &centre = QString()) : VocationalScreenFixture(store, Watched)
     {
         settings.CentreName = centre;
         flags.HeliIntroPending = false;
-        form = std::make_unique<TForm3>(context, &print);
-        form->show();
+        show(std::make_unique<TForm3>(context, &print));
     }
-
-    QStringList shown() const
-    {
-        QStringList names;
-        for (const QString &name : Watched)
-            if (QWidget *w = form->component(name); w && w->isVisible())
-                names << name;
-        return names;
-    }
-
-    std::unique_ptr<TForm3> form;
 };
 
 // Title 10 of family "Artes" (group 6, family row 3, title row 1).
@@ -332,24 +317,13 @@ void TestIntermediateScreen::longTitlePrintWaitsForTheChoice()
 // With TRAMVEL_GRAB_DIR set: the main states on the installed data, as PNGs.
 void TestIntermediateScreen::grabStates()
 {
-    const QString out = qEnvironmentVariable("TRAMVEL_GRAB_DIR");
-    const QString install = qEnvironmentVariable("TRAMVEL_INSTALL_DIR");
-    if (out.isEmpty() || install.isEmpty())
+    const std::unique_ptr<DataStore> store = vocationalgrab::installedStore(true);
+    if (!store)
         QSKIP("TRAMVEL_GRAB_DIR not set");
-    auto store = std::make_unique<DataStore>();
     DataStore &s = *store;
-    RecordingMessageSink sink;
-    const QDir dir(install);
-    initialiseStore(s, sink, dir);
-    loadDegreesScreenData(s, sink, dir);
-    prepareDegreesScreenTables(s);
-    loadHigherTrainingScreenData(s, sink, dir);
-    prepareHigherTrainingScreenTables(s);
-    loadItinerariesScreenData(s, sink, dir);
-    prepareItinerariesScreenTables(s);
     Screen screen(s, QStringLiteral("IES Tramvel"));
     TForm3 &form = *screen.form;
-    const auto grab = [&](const QString &name) { form.grab().save(out + QLatin1Char('/') + name + ".png"); };
+    const auto grab = [&](const QString &name) { vocationalgrab::save(form, name); };
     grab("01-start");
     form.botTit2Click();
     grab("02-groups");
@@ -370,13 +344,8 @@ void TestIntermediateScreen::grabStates()
     grab("08-choice-picked");
     form.BotAceptarClick();
     grab("08-preview");
-    if (!screen.print.offered().isEmpty()) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(out + "/title-print.pdf");
-        PainterSurface surface(printer);
-        printJob(surface, screen.print.offered().last(), PrintHeaderInfo{s.GirlBitmap, s.text(175), screen.settings.CentreName});
-    }
+    if (!screen.print.offered().isEmpty())
+        vocationalgrab::printPdf(screen.print.offered().last(), s, screen.settings.CentreName, "title-print");
     form.BotRetrocederFPClick();
     form.BotRetrocederFPClick();
     form.botLug2Click();
