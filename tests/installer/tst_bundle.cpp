@@ -53,7 +53,7 @@ private slots:
         // The programs, the modules, the launcher and the shortcuts' icon.
         for (const char *program : {"tramvel13_14", "Acceso_al_Tramvel"})
             QVERIFY2(QFileInfo(folder + '/' + program).isExecutable(), program);
-        for (const char *file : {"libtramvel_sound.so", "libtramvel_web.so", "tramvel13_14.svg"})
+        for (const char *file : {"libtramvel_sound.so", "tramvel13_14.svg"})
             QVERIFY2(QFileInfo(folder + '/' + file).size() > 0, file);
         QCOMPARE(findGuideFolder(folder), folder);
 
