@@ -48,6 +48,19 @@ struct Row
     }
 };
 
+// A row to measure: what runs, where, with which environment.
+Row makeRow(std::string name, std::string program, std::string folder, std::map<std::string, std::string> env,
+            bool guide = true)
+{
+    Row row;
+    row.name = std::move(name);
+    row.program = std::move(program);
+    row.folder = std::move(folder);
+    row.env = std::move(env);
+    row.guide = guide;
+    return row;
+}
+
 void runRows(std::vector<Row> &rows, int times)
 {
     for (Row &row : rows) {
@@ -110,14 +123,14 @@ int main(int argc, char **argv)
         std::map<std::string, std::string> noGl = env;
         noGl["QT_XCB_GL_INTEGRATION"] = "none";
         std::vector<Row> rows;
-        rows.push_back({"bare Qt window", TRAMVEL_BARE_PROGRAM, folder, env, false});
-        rows.push_back({"guide to home", TRAMVEL_GUIDE_PROGRAM, folder, env});
+        rows.push_back(makeRow("bare Qt window", TRAMVEL_BARE_PROGRAM, folder, env, false));
+        rows.push_back(makeRow("guide to home", TRAMVEL_GUIDE_PROGRAM, folder, env));
         if (x11)
-            rows.push_back({"guide, QT_XCB_GL_INTEGRATION=none", TRAMVEL_GUIDE_PROGRAM, folder, noGl});
+            rows.push_back(makeRow("guide, QT_XCB_GL_INTEGRATION=none", TRAMVEL_GUIDE_PROGRAM, folder, noGl));
         if (!before.empty()) {
-            rows.push_back({"before: guide to home", before, beforeFolder, env});
+            rows.push_back(makeRow("before: guide to home", before, beforeFolder, env));
             if (x11)
-                rows.push_back({"before: QT_XCB_GL_INTEGRATION=none", before, beforeFolder, noGl});
+                rows.push_back(makeRow("before: QT_XCB_GL_INTEGRATION=none", before, beforeFolder, noGl));
         }
         return rows;
     };

@@ -366,7 +366,7 @@ void TFlomce::createPanel()
     setColours(PanelEx, colours::Panel, QColor());
 
     const QImage bullet = svgstrip::render(QStringLiteral(":/lomce/vineta.svg"), QSize(14, 14));
-    const auto setUpList = [this, &bullet](QListWidget *list, int itemHeight) {
+    const auto setUpList = [&bullet](QListWidget *list, int itemHeight) {
         list->setFont(arialPixels(10, false));
         setColours(list, colours::Form, QColor());
         list->setSelectionMode(QAbstractItemView::NoSelection);

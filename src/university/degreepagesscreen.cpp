@@ -40,8 +40,8 @@ constexpr int GridNameWidth = 50;
 class CommunityRowDelegate : public QStyledItemDelegate
 {
 public:
-    CommunityRowDelegate(const DataStore &store, std::function<bool()> headings, QObject *parent)
-        : QStyledItemDelegate(parent), m_store(store), m_headings(std::move(headings))
+    CommunityRowDelegate(std::function<bool()> headings, QObject *parent)
+        : QStyledItemDelegate(parent), m_headings(std::move(headings))
     {
     }
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -71,7 +71,6 @@ public:
     }
 
 private:
-    const DataStore &m_store;
     std::function<bool()> m_headings;
 };
 
@@ -104,7 +103,6 @@ void TForm1::buildPagesWidgets()
 {
     auto *listComunidad = qobject_cast<QListWidget *>(m_components.value(u"ListComunidad"_s));
     listComunidad->setItemDelegate(new CommunityRowDelegate(
-        m_store,
         [this] {
             const bool plasticArts = m_model->view.ArtsMode && m_artsFile
                                      && m_artsFile->kind() == arts::Kind::PlasticArts;

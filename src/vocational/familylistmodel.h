@@ -111,7 +111,7 @@ protected:
         , m_list(icons)
     {
     }
-    ~FamilyTitlesModel() = default;
+    virtual ~FamilyTitlesModel() = default;
 
     DataStore &m_store;
     PlacesEngine m_places;

@@ -46,7 +46,6 @@ class SpeechBoxLabel : public QLabel
 public:
     static constexpr int TextLeft = 8;   // the lines start 26 pixels right of x, the box 34 left of it
     static constexpr int TextTop = 3;
-    static constexpr int LineStep = 15;
 
     explicit SpeechBoxLabel(QWidget *parent)
         : QLabel(parent)

@@ -236,7 +236,7 @@ void showProvinces(const PlacesState &state, QLabel *caption, QListWidget *place
 }
 
 CommunityChoicePanel *addChoicePanel(QHash<QString, QWidget *> &components, const ScreenContext &context,
-                                     const DataStore &store, QWidget *screen, QPoint at)
+                                     const DataStore & /*store*/, QWidget *screen, QPoint at)
 {
     auto *panel = new CommunityChoicePanel(context.text(558) + QLatin1Char(' ') + context.text(559),
                                            context.text(560) + QLatin1Char(' ') + context.text(561), context.text(19),
@@ -257,7 +257,7 @@ QLabel *addFloor(QWidget *screen, QHash<QString, QWidget *> &components, const D
     return frame.floor;
 }
 
-ShadowLabel *addHeading(QHash<QString, QWidget *> &components, const DataStore &store, const QString &name,
+ShadowLabel *addHeading(QHash<QString, QWidget *> &components, const DataStore & /*store*/, const QString &name,
                         QWidget *parent, const QRect &rect, const QString &caption, int points)
 {
     auto *widget = screenkit::makeComponent<ShadowLabel>(components, name, parent);
@@ -324,7 +324,7 @@ void showLocalities(QLabel *caption, QListWidget *places, CentresGrid *grid, con
     grid->clearRows();
 }
 
-void showPlaceListing(const ScreenContext &context, DataStore &store, const PlaceListingView &view,
+void showPlaceListing(const ScreenContext &context, DataStore & /*store*/, const PlaceListingView &view,
                       const PlaceListing &listing, bool allTitles, bool takeFocus)
 {
     view.title->setText(context.text(listing.titlePanelLine));

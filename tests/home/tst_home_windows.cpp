@@ -238,7 +238,7 @@ void HomeWindowsTest::registry()
     int dialogsBound = 0;
     registerScreens(registry, [&](QWidget *form) { dialogsBound += form != nullptr; });
     // Screens whose tables this test does not load stand in as plain windows.
-    for (const QString &name : {screens::Degrees, screens::Menu})
+    for (const QLatin1String name : {screens::Degrees, screens::Menu})
         registry.setFactory(name, [](ScreenContext &) -> QWidget * { return new QWidget; });
 
     QWidget *degrees = registry.create(screens::Degrees, context);

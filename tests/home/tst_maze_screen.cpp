@@ -514,7 +514,7 @@ void TestMazeScreen::doubleClickBesideTheOpeningGoesIn()
     QFETCH(QPoint, mouse);
     QFETCH(QString, section);
     MazeScreenFixture f;
-    Tform9 form(f.context);
+    Tform9 form(f.context, &f.requests);
     form.setMouseSource([=] { return mouse; });
     form.show();
     MazeGame &g = *form.game();
@@ -537,7 +537,7 @@ void TestMazeScreen::doubleClickBesideTheOpeningGoesIn()
 void TestMazeScreen::doorLeftForAnotherWalkFreesTheMask()
 {
     MazeScreenFixture f;
-    Tform9 form(f.context);
+    Tform9 form(f.context, &f.requests);
     QPoint mouse(400, 200);   // over the counsel door
     form.setMouseSource([&] { return mouse; });
     form.show();

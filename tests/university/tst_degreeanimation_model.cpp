@@ -7,12 +7,7 @@ using Model = DegreeAnimationModel;
 
 namespace {
 
-QString line(int n)
-{
-    return QStringLiteral("L%1").arg(n);
-}
-
-// The model's texts: line n reads line(n).
+// The model's texts: line n reads "Ln".
 const NumberedTexts &texts()
 {
     static const NumberedTexts lines(QStringLiteral("L%1"));
