@@ -147,6 +147,10 @@ using Output = QMap<QString, QByteArray>;
 
 // The regional-language folders: "catVal", "galego", "euskera".
 const QStringList &languageFolders();
+// A "## <folder>" heading of a list kept by language (line `line` of `rel`):
+// true when `text` is one; `language` becomes its folder, or empty (and an
+// error is reported) when the folder is not a language folder.
+bool languageHeading(const QString &text, const QString &rel, int line, Report &report, QString *language);
 // The name inside a language folder of a Spanish wording file ("certificaH"
 // -> "certificah"); empty when the file carries no wording.
 QString languageFileName(const QString &spanishName);

@@ -52,6 +52,19 @@ const QStringList &languageFolders()
     return folders;
 }
 
+bool languageHeading(const QString &text, const QString &rel, int line, Report &report, QString *language)
+{
+    if (!text.startsWith(QLatin1String("## ")))
+        return false;
+    *language = text.mid(3).trimmed();
+    if (!languageFolders().contains(*language)) {
+        report.error(rel, line, QStringLiteral("\"%1\" is not a language folder (%2)")
+                                    .arg(*language, languageFolders().join(QLatin1String(", "))));
+        language->clear();
+    }
+    return true;
+}
+
 // Every file the guide reads with the language folder in front of its name,
 // and which columns of its lines are codes rather than wording. A code is
 // taken from the Spanish line: the translated line must start with the same
@@ -124,15 +137,8 @@ void readPendingList(const QString &dataDir, Sources &s, Report &report)
     QString language;
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
-        if (line.startsWith(QLatin1String("## "))) {
-            language = line.mid(3).trimmed();
-            if (!languageFolders().contains(language)) {
-                report.error(rel, i + 1, QStringLiteral("\"%1\" is not a language folder (%2)")
-                                             .arg(language, languageFolders().join(QLatin1String(", "))));
-                language.clear();
-            }
+        if (languageHeading(line, rel, i + 1, report, &language))
             continue;
-        }
         if (!line.startsWith(QLatin1String("- ")) || language.isEmpty())
             continue;
         QString name = line.mid(2).section(QLatin1Char(' '), 0, 0);

@@ -73,15 +73,8 @@ void readAbbreviations(const QString &dataDir, Sources &s, Report &report)
     QString language;
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
-        if (line.startsWith(QLatin1String("## "))) {
-            language = line.mid(3).trimmed();
-            if (!languageFolders().contains(language)) {
-                report.error(abbreviationListName, i + 1, QStringLiteral("\"%1\" is not a language folder (%2)")
-                                                              .arg(language, languageFolders().join(QLatin1String(", "))));
-                language.clear();
-            }
+        if (languageHeading(line, abbreviationListName, i + 1, report, &language))
             continue;
-        }
         if (!line.startsWith(QLatin1String("- `")) || language.isEmpty())
             continue;
         const QString abbreviation = line.section(QLatin1Char('`'), 1, 1);
