@@ -26,9 +26,9 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <functional>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -76,7 +76,11 @@ void runFor(int ms, const std::function<void()> &then)
 class Probe : public QObject
 {
 public:
-    explicit Probe(QString mode) : m_mode(std::move(mode)) { qApp->installEventFilter(this); }
+    explicit Probe(QString mode)
+        : m_mode(std::move(mode))
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -56,16 +56,16 @@ inline std::vector<std::string> environment(const std::map<std::string, std::str
 
 struct Child
 {
-    std::vector<std::string> lines;   // what the probe wrote
-    double spawned = 0;               // the monotonic clock at the spawn, in seconds
+    std::vector<std::string> lines; // what the probe wrote
+    double spawned = 0;             // the monotonic clock at the spawn, in seconds
     long maxRssKb = 0;
-    bool ended = false;               // ended by itself within the time limit
+    bool ended = false; // ended by itself within the time limit
     int status = -1;
 };
 
 // Runs `program` with `args` in `folder`, its standard output read as lines.
 inline Child run(const std::string &program, const std::vector<std::string> &args, const std::string &folder,
-                 const std::map<std::string, std::string> &changes, double limitSeconds = 90)
+    const std::map<std::string, std::string> &changes, double limitSeconds = 90)
 {
     std::vector<char *> argv;
     argv.push_back(const_cast<char *>(program.c_str()));
@@ -167,8 +167,8 @@ public:
         if (pipe(fds) != 0)
             return;
         const std::string fd = std::to_string(fds[1]);
-        const char *argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                              nullptr};
+        const char *argv[] = {
+            "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);

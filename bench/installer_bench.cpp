@@ -29,7 +29,7 @@ int main(int argc, char **argv)
     list.reserve(entries);
     for (int i = 0; i < entries; ++i)
         list.append(storedEntry("carpeta" + QByteArray::number(i % 100) + "/fichero" + QByteArray::number(i),
-                                "contenido " + QByteArray::number(i)));
+            "contenido " + QByteArray::number(i)));
     const QString setup = scratch.filePath(QStringLiteral("setup"));
     QFile out(setup);
     if (!out.open(QIODevice::WriteOnly) || out.write(QByteArray(4096, 'P') + rawZip(list)) <= 0)
@@ -44,10 +44,10 @@ int main(int argc, char **argv)
         clock.start();
         if (!zip.open(setup))
             return false;
-        const ZipArchive::ExtractResult r = zip.extract(QStringLiteral("*.*"), dest,
-                                                        ZipArchive::DefaultMaxTotalBytes, cap);
+        const ZipArchive::ExtractResult r =
+            zip.extract(QStringLiteral("*.*"), dest, ZipArchive::DefaultMaxTotalBytes, cap);
         std::printf("%-40s %8lld ms  %s\n", what, static_cast<long long>(clock.elapsed()),
-                    r.ok() ? "written" : qPrintable(QStringLiteral("refused: ") + r.failed.value(0)));
+            r.ok() ? "written" : qPrintable(QStringLiteral("refused: ") + r.failed.value(0)));
         return true;
     };
     std::printf("%d entries\n", entries);

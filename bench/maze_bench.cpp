@@ -4,11 +4,11 @@
 //   maze_bench [--frames N] [--snapshot prefix]
 // With --snapshot, a few frames of the walk are saved as prefix-<frame>.png.
 
-#include "home/mazemodel.h"
-#include "store/datastore.h"
-#include "home/mazerender.h"
 #include "dxgpack/dxgart.h"
+#include "home/mazemodel.h"
+#include "home/mazerender.h"
 #include "platform/dxgfile.h"
+#include "store/datastore.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -37,8 +37,8 @@ int main(int argc, char *argv[])
     PictureCollection first, second;
     QString error;
     const QString dir = QStringLiteral(TRAMVEL_SPRITES_DIR);
-    if (!dxgart::paintFromList(dir + QStringLiteral("/segdxg1.txt"), first, &error)
-        || !dxgart::paintFromList(dir + QStringLiteral("/biblio.txt"), second, &error)) {
+    if (!dxgart::paintFromList(dir + QStringLiteral("/segdxg1.txt"), first, &error) ||
+        !dxgart::paintFromList(dir + QStringLiteral("/biblio.txt"), second, &error)) {
         out << "maze_bench: " << error << "\n";
         return 1;
     }
@@ -54,8 +54,8 @@ int main(int argc, char *argv[])
 
     // The walk: up the middle after the intro, left and right along the
     // corridors, then back down; each click is held for a while.
-    const QList<QPoint> clicks = {{512, 150}, {200, 384}, {850, 384}, {512, 100}, {300, 200},
-                                  {800, 200}, {512, 650}, {150, 500}, {900, 300}, {512, 700}};
+    const QList<QPoint> clicks = {{512, 150}, {200, 384}, {850, 384}, {512, 100}, {300, 200}, {800, 200}, {512, 650},
+        {150, 500}, {900, 300}, {512, 700}};
     QImage buffer = mazerender::makeBackBuffer();
     std::vector<double> times;
     times.reserve(size_t(frames));

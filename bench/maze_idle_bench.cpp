@@ -56,14 +56,15 @@ int main(int argc, char **argv)
     };
     std::vector<Platform> platforms = {{"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}}};
     if (!x.display().empty())
-        platforms.push_back({"X display (Xvfb " + x.display() + ")", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", x.display()}}});
+        platforms.push_back(
+            {"X display (Xvfb " + x.display() + ")", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", x.display()}}});
     else
         std::printf("X display: Xvfb did not start; offscreen only\n");
 
     // The game switched on: argument 1 present, argument 2 "S".
     const std::vector<std::string> args = {"x", "S"};
-    std::printf("installation folder: %s; %d s at rest and %d s walking, %d runs\n", folder.c_str(), seconds,
-                seconds, runs);
+    std::printf(
+        "installation folder: %s; %d s at rest and %d s walking, %d runs\n", folder.c_str(), seconds, seconds, runs);
     for (const Platform &platform : platforms) {
         std::map<std::string, std::string> env = platform.env;
         env["LD_PRELOAD"] = TRAMVEL_PROBE_LIBRARY;
@@ -87,7 +88,7 @@ int main(int argc, char **argv)
         std::printf("\n%s\n  %-8s %14s %14s %12s\n", platform.name.c_str(), "", "at rest", "walking", "RSS");
         for (const Row &row : rows) {
             std::printf("  %-8s %8.2f %% core %8.2f %% core %9.1f MB", row.name.c_str(), bench::median(row.rest),
-                        bench::median(row.walking), bench::median(row.rss));
+                bench::median(row.walking), bench::median(row.rss));
             if (row.failed)
                 std::printf("  (%d runs did not report)", row.failed);
             std::printf("\n");

@@ -26,9 +26,9 @@ struct Row
     std::map<std::string, std::string> env;
     bool guide = true;
 
-    std::vector<double> firstPaint;   // seconds from the spawn
-    std::vector<double> rssFirst;     // MB at the first paint
-    std::vector<double> rssMenu;      // MB two seconds later
+    std::vector<double> firstPaint; // seconds from the spawn
+    std::vector<double> rssFirst;   // MB at the first paint
+    std::vector<double> rssMenu;    // MB two seconds later
     long peakKb = 0;
     int failed = 0;
 
@@ -50,7 +50,7 @@ struct Row
 
 // A row to measure: what runs, where, with which environment.
 Row makeRow(std::string name, std::string program, std::string folder, std::map<std::string, std::string> env,
-            bool guide = true)
+    bool guide = true)
 {
     Row row;
     row.name = std::move(name);
@@ -76,14 +76,14 @@ void runRows(std::vector<Row> &rows, int times)
 void printRows(const char *platform, const std::vector<Row> &rows)
 {
     std::printf("\n%s\n", platform);
-    std::printf("  %-34s %11s %9s %12s %12s %10s\n", "", "first paint", "x bare", "RSS at paint", "RSS at menu",
-                "peak RSS");
+    std::printf(
+        "  %-34s %11s %9s %12s %12s %10s\n", "", "first paint", "x bare", "RSS at paint", "RSS at menu", "peak RSS");
     const double bare = bench::median(rows.front().firstPaint);
     for (const Row &row : rows) {
         const double paint = bench::median(row.firstPaint);
         std::printf("  %-34s %8.1f ms %8.2f x %9.1f MB %9.1f MB %7.1f MB", row.name.c_str(), paint * 1000,
-                    bare > 0 ? paint / bare : 0.0, bench::median(row.rssFirst), bench::median(row.rssMenu),
-                    row.peakKb / 1024.0);
+            bare > 0 ? paint / bare : 0.0, bench::median(row.rssFirst), bench::median(row.rssMenu),
+            row.peakKb / 1024.0);
         if (row.failed)
             std::printf("  (%d runs did not paint)", row.failed);
         std::printf("\n");
@@ -115,8 +115,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s is not an installation folder\n", folder.c_str());
         return 2;
     }
-    const std::map<std::string, std::string> probe = {{"LD_PRELOAD", TRAMVEL_PROBE_LIBRARY},
-                                                      {"TRAMVEL_PROBE", "paint"}};
+    const std::map<std::string, std::string> probe = {
+        {"LD_PRELOAD", TRAMVEL_PROBE_LIBRARY}, {"TRAMVEL_PROBE", "paint"}};
     auto rowsFor = [&](const std::map<std::string, std::string> &platform, bool x11) {
         std::map<std::string, std::string> env = probe;
         env.insert(platform.begin(), platform.end());

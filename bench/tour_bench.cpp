@@ -115,7 +115,8 @@ public:
                     const QByteArray body = "<!DOCTYPE html><html><head><title>Selectividad</title></head>"
                                             "<body><h1>Selectividad</h1><p>Una p&aacute;gina quieta.</p></body></html>";
                     socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n"
-                                  "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                                  "Content-Length: " +
+                        QByteArray::number(body.size()) + "\r\n\r\n" + body);
                     socket->disconnectFromHost();
                 });
             }
@@ -197,7 +198,7 @@ int main(int argc, char *argv[])
         worst = std::max(worst, share);
         over += share > 1.0;
         std::printf("%-52s %8.2f %%%s\n", qPrintable(stop.screen + QLatin1Char('-') + stop.state), share,
-                    share > 1.0 ? "  over 1 %" : "");
+            share > 1.0 ? "  over 1 %" : "");
         std::fflush(stdout);
     }
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -205,11 +206,11 @@ int main(int argc, char *argv[])
     runFor(500);
     sampleHeap();
     std::printf("\nstates over 1 %% of a core: %d (the most: %.2f %%)\n", over, worst);
-    std::printf("heap peak over the tour (in use, sampled as each state is reached and settles): %.1f MB\n",
-                heapPeakMb);
+    std::printf(
+        "heap peak over the tour (in use, sampled as each state is reached and settles): %.1f MB\n", heapPeakMb);
     const struct mallinfo2 heap = mallinfo2();
     std::printf("resident after the tour: %.1f MB (heap in use %.1f MB, held free %.1f MB)\n", residentMb(),
-                double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), double(heap.fordblks) / (1024.0 * 1024.0));
+        double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), double(heap.fordblks) / (1024.0 * 1024.0));
 
     if (web) {
         PageServer server;
@@ -228,7 +229,8 @@ int main(int argc, char *argv[])
             return now;
         };
         access->ShowInfoPage(0);
-        for (int waited = 0; waited < 30000 && (!access->webPane() || access->webPane()->title() != QLatin1String("Selectividad"));
+        for (int waited = 0;
+             waited < 30000 && (!access->webPane() || access->webPane()->title() != QLatin1String("Selectividad"));
              waited += 100)
             runFor(100);
         const bool loaded = access->webPane() && access->webPane()->title() == QLatin1String("Selectividad");
@@ -250,12 +252,12 @@ int main(int argc, char *argv[])
         for (pid_t p : viewer)
             viewerRss += residentMb(p);
         std::printf("\ninformation page (%s, marquee %s):\n", loaded ? "page loaded" : "page NOT loaded",
-                    access->marqueeTimer()->isActive() ? "running" : "stopped");
+            access->marqueeTimer()->isActive() ? "running" : "stopped");
         std::printf("  guide at rest: %.2f %%; web viewer's %lld processes at rest: %.2f %%\n",
-                    100 * (cpuSeconds() - start) / elapsed, static_cast<long long>(viewer.size()),
-                    100 * (viewerCpu() - startViewer) / elapsed);
-        std::printf("  resident with the page open: guide %.1f MB, viewer processes %.1f MB\n", residentMb(),
-                    viewerRss);
+            100 * (cpuSeconds() - start) / elapsed, static_cast<long long>(viewer.size()),
+            100 * (viewerCpu() - startViewer) / elapsed);
+        std::printf(
+            "  resident with the page open: guide %.1f MB, viewer processes %.1f MB\n", residentMb(), viewerRss);
         access->ButtonRetroNMouseUp();
         int left = 1;
         for (int waited = 0; waited < 10000 && left > 0; waited += 100) {

@@ -16,7 +16,10 @@ namespace counsel {
 
 namespace {
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+QString blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -35,16 +38,15 @@ double itineraryScore(const ItineraryItemLists &lists, int itinerary, const QLis
 
 QString resultLine(const QString &name, double score)
 {
-    return name.left(NameColumns).leftJustified(NameColumns, QLatin1Char(' '))
-        + QString::asprintf("%4.1f", score).replace(QLatin1Char('.'), QLatin1Char(','));   // decimal comma
+    return name.left(NameColumns).leftJustified(NameColumns, QLatin1Char(' ')) +
+        QString::asprintf("%4.1f", score).replace(QLatin1Char('.'), QLatin1Char(',')); // decimal comma
 }
 
 QList<int> rankByScore(const QList<double> &scores)
 {
     QList<int> order(scores.size());
     std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return scores.at(a - 1) > scores.at(b - 1); });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return scores.at(a - 1) > scores.at(b - 1); });
     return order;
 }
 
@@ -80,12 +82,18 @@ using namespace counsel;
 
 namespace {
 
-constexpr int Q = 0;   // index of the qualities in the per-list arrays
-constexpr int I = 1;   // ... and of the interests
+constexpr int Q = 0; // index of the qualities in the per-list arrays
+constexpr int I = 1; // ... and of the interests
 
-int index(CounselModel::Mode mode) { return mode == CounselModel::Mode::Qualities ? Q : I; }
+int index(CounselModel::Mode mode)
+{
+    return mode == CounselModel::Mode::Qualities ? Q : I;
+}
 
-QString cut(const QString &text, int width) { return text.left(width); }
+QString cut(const QString &text, int width)
+{
+    return text.left(width);
+}
 
 } // namespace
 
@@ -126,8 +134,7 @@ bool CounselModel::highlighted(int button) const
 QStringList CounselModel::listRows(Mode mode) const
 {
     const TextTable &table = mode == Mode::Qualities ? m_store.Qualities : m_store.Interests;
-    const int count = qBound(0, mode == Mode::Qualities ? m_store.QualityCount : m_store.InterestCount,
-                             TickCapacity);
+    const int count = qBound(0, mode == Mode::Qualities ? m_store.QualityCount : m_store.InterestCount, TickCapacity);
     QStringList rows;
     for (int k = 1; k <= count; ++k)
         rows.append(TrimRightSpaces(table.at(k)));
@@ -211,11 +218,22 @@ void CounselModel::listClick(int row)
             ticks[r] = true;
     };
     switch (row + 1) {
-    case 3: tick(0); tick(1); break;
-    case 2: tick(0); break;
-    case 6: tick(3); tick(4); break;
-    case 5: tick(3); break;
-    default: break;
+    case 3:
+        tick(0);
+        tick(1);
+        break;
+    case 2:
+        tick(0);
+        break;
+    case 6:
+        tick(3);
+        tick(4);
+        break;
+    case 5:
+        tick(3);
+        break;
+    default:
+        break;
     }
 }
 
@@ -516,9 +534,8 @@ CounselModel::ReportOutcome CounselModel::ImpResulClick(Dialogs &dialogs, PrintS
         // No printer: the report is in the PDF files just saved, not in a tray.
         // Short lines: each fits the panel's line of 188 pixels.
         setHelpLines({QString(), QStringLiteral("Tu informe se ha"), QStringLiteral("guardado como PDF en"),
-                      QStringLiteral("la carpeta que has"), QStringLiteral("elegido. Imprímelo y"),
-                      QStringLiteral("coméntalo con tu"), QStringLiteral("familia y con tu tutor"),
-                      QStringLiteral("o tutora.")});
+            QStringLiteral("la carpeta que has"), QStringLiteral("elegido. Imprímelo y"),
+            QStringLiteral("coméntalo con tu"), QStringLiteral("familia y con tu tutor"), QStringLiteral("o tutora.")});
     }
     return ReportOutcome::Printed;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "store/textsource.h"
 #include "print/reportfile.h"
-#include "store/studylists.h"
 #include "screenkit/helpsequence.h"
+#include "store/studylists.h"
+#include "store/textsource.h"
 
 #include <QList>
 #include <QSet>
@@ -90,10 +90,9 @@ public:
     struct Row
     {
         int itinerary = 0;
-        QString name;    // columns 1-50 of the result line
-        QString score;   // columns 51-54
+        QString name;  // columns 1-50 of the result line
+        QString score; // columns 51-54
     };
-
 
     // The report as built: part 1 (results) and part 2 (studies of the three
     // best itineraries), numbered from 1 in each part.
@@ -103,7 +102,7 @@ public:
         QStringList part1;
         QSet<int> bold1;
         QString title2;
-        QStringList part2;   // starts with an empty line when printed
+        QStringList part2; // starts with an empty line when printed
         QSet<int> bold2;
         // Every line as saved: part 1, then text line 340 and part 2.
         QStringList savedLines() const;
@@ -113,11 +112,11 @@ public:
 
     const View &view() const { return m_view; }
     Mode mode() const { return m_mode; }
-    bool highlighted(int button) const;   // 0 Menucua, 1 MenuGus, 2 MenuMedia
+    bool highlighted(int button) const; // 0 Menucua, 1 MenuGus, 2 MenuMedia
 
     // The lists.
     QStringList listRows(Mode mode) const;
-    bool ticked(Mode mode, int row) const;   // row 0-based
+    bool ticked(Mode mode, int row) const; // row 0-based
     bool started(Mode mode) const;
 
     void MenucuaClick();
@@ -187,13 +186,13 @@ private:
     QList<double> m_scores[2];
     QStringList m_results[2];
     QStringList m_averageResults;
-    QStringList m_shownLines;   // the ranking on the grid, sorted
+    QStringList m_shownLines; // the ranking on the grid, sorted
     QList<int> m_rowItems;
     QStringList m_studyRows;
     QString m_panelCaption;
     int m_helpCase = 0;
     int m_helpRequests = 0;
     int m_helpStep = 0;
-    QStringList m_helpLines;    // the lines of the help being shown
+    QStringList m_helpLines; // the lines of the help being shown
     HelpSequence m_help = HelpSequence::lines(QStringList(counsel::HelpLines), false);
 };

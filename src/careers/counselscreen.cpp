@@ -1,6 +1,5 @@
 #include "careers/counselscreen.h"
 
-#include "screenkit/menuart.h"
 #include "platform/dialogs.h"
 #include "platform/imagestrip.h"
 #include "platform/navigation.h"
@@ -8,11 +7,12 @@
 #include "platform/picturebox.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/screenhelpers.h"
-#include "screenkit/screenkit.h"
 #include "platform/shadowlabel.h"
 #include "platform/sounds.h"
 #include "platform/timerhelper.h"
 #include "print/dialogprintservice.h"
+#include "screenkit/menuart.h"
+#include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
 
@@ -54,10 +54,10 @@ public:
             if (icon > 0)
                 menuart::icons().draw(*painter, r.topLeft(), icon);
             painter->drawText(QRect(r.left() + 35, r.top() + 6, r.width() - 35, r.height() - 6),
-                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
         } else {
             painter->drawText(QRect(r.left() + 5, r.top() + 6, r.width() - 5, r.height() - 6),
-                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
         }
     }
 };
@@ -102,8 +102,7 @@ void TFormCon::buildWidgets()
 
 void TFormCon::buildFrameAndCentre()
 {
-    const screenkit::Frame frame = screenkit::addFloorAndFrame(
-        this, m_components, m_store,
+    const screenkit::Frame frame = screenkit::addFloorAndFrame(this, m_components, m_store,
         {QStringLiteral("degradecon"), QStringLiteral("TilIzqC"), QStringLiteral("TilDerC")}, colours::Form);
     degradecon = frame.floor;
     degradecon->setMouseTracking(true);
@@ -211,13 +210,12 @@ void TFormCon::buildResultGrid()
         if (value != 0)
             ListResul->verticalScrollBar()->setValue(0);
     });
-    ListResul->resize(360 + 60 + 2 * ListResul->frameWidth(),
-                      counsel::Itineraries * GridRowHeight + 2 * ListResul->frameWidth());
+    ListResul->resize(
+        360 + 60 + 2 * ListResul->frameWidth(), counsel::Itineraries * GridRowHeight + 2 * ListResul->frameWidth());
     ListResul->setMouseTracking(true);
     ListResul->viewport()->setMouseTracking(true);
     ListResul->viewport()->installEventFilter(this);
-    connect(ListResul, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { ListResulDoubleClick(row); });
+    connect(ListResul, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ListResulDoubleClick(row); });
 }
 
 void TFormCon::buildStudiesAndHint()
@@ -251,8 +249,7 @@ void TFormCon::buildHelpPanel()
     payuda->setFrameShadow(QFrame::Raised);
     setColours(payuda, colours::Form, Qt::black, screenkit::TextRoles::WithButtonText);
     m_help = std::make_unique<HelpPanel>(
-        payuda, HelpPanel::Layout{QRect(2, 2, 56, 168), QRect(60, 4, 188, 20), 20, counsel::HelpLines},
-        &m_components);
+        payuda, HelpPanel::Layout{QRect(2, 2, 56, 168), QRect(60, 4, 188, 20), 20, counsel::HelpLines}, &m_components);
     payuda->hide();
 }
 
@@ -274,8 +271,8 @@ void TFormCon::render()
     for (int b = 0; b < menu.size(); ++b) {
         const bool on = m.highlighted(b);
         menu.at(b)->setFont(arial(10, false, on));
-        setColours(menu.at(b), QColor(), on ? QColor(128, 0, 128) : QColor(Qt::black),
-                   screenkit::TextRoles::WithButtonText);
+        setColours(
+            menu.at(b), QColor(), on ? QColor(128, 0, 128) : QColor(Qt::black), screenkit::TextRoles::WithButtonText);
         menu.at(b)->setAutoFillBackground(false);
     }
     VerResul->setVisible(v.VerResul);
@@ -291,8 +288,8 @@ void TFormCon::render()
             list->addItems(m.listRows(mode));
         for (int row = 0; row < list->count(); ++row) {
             const QModelIndex index = list->model()->index(row, 0);
-            list->selectionModel()->select(index, m.ticked(mode, row) ? QItemSelectionModel::Select
-                                                                      : QItemSelectionModel::Deselect);
+            list->selectionModel()->select(
+                index, m.ticked(mode, row) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
         }
     }
     const bool wasHidden = currentList()->isHidden();
@@ -304,8 +301,10 @@ void TFormCon::render()
     PanelResCon->setText(m.panelCaption());
     PanelResCon->setVisible(v.PanelResCon);
     const QList<CounselModel::Row> rows = m.resultRows();
-    if (rows.size() != m_shownRows.size() || !std::equal(rows.cbegin(), rows.cend(), m_shownRows.cbegin(),
-            [](const auto &a, const auto &b) { return a.itinerary == b.itinerary && a.name == b.name && a.score == b.score; })) {
+    if (rows.size() != m_shownRows.size() ||
+        !std::equal(rows.cbegin(), rows.cend(), m_shownRows.cbegin(), [](const auto &a, const auto &b) {
+            return a.itinerary == b.itinerary && a.name == b.name && a.score == b.score;
+        })) {
         m_shownRows = rows;
         ListResul->setRowCount(int(rows.size()));
         for (int r = 0; r < rows.size(); ++r) {
@@ -349,8 +348,8 @@ void TFormCon::showEvent(QShowEvent *event)
 
 void TFormCon::FormShow()
 {
-    if (m_model->FormShow() && m_context.dialogs
-        && m_context.dialogs->askYesNo(m_context.text(329)) == dialogresult::Yes) {
+    if (m_model->FormShow() && m_context.dialogs &&
+        m_context.dialogs->askYesNo(m_context.text(329)) == dialogresult::Yes) {
         // Started afresh, the lists lose their ticks when chosen next.
         m_model->startAgain(m_flags->FromAssistant);
     }
@@ -466,7 +465,7 @@ void TFormCon::TimerAyudaTimer()
 
 bool TFormCon::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_ready)   // widgets still being built
+    if (!m_ready) // widgets still being built
         return QWidget::eventFilter(watched, event);
     const bool tickViewport = watched == ListCua->viewport() || watched == Listint->viewport();
     switch (event->type()) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "careers/counselmodel.h"
 #include "screenkit/helppanel.h"
 #include "screenkit/printingscreen.h"
 #include "screenkit/screencontext.h"
-#include "careers/counselmodel.h"
 
 #include <QHash>
 #include <QWidget>
@@ -29,8 +29,8 @@ class TFormCon : public PrintingScreen
     Q_OBJECT
 public:
     // `print` and `files` default to the print dialog and the save dialog.
-    explicit TFormCon(ScreenContext &context, PrintService *print = nullptr, FileDialogs *files = nullptr,
-                      QWidget *parent = nullptr);
+    explicit TFormCon(
+        ScreenContext &context, PrintService *print = nullptr, FileDialogs *files = nullptr, QWidget *parent = nullptr);
     ~TFormCon() override;
 
     CounselModel &model() { return *m_model; }
@@ -97,6 +97,6 @@ private:
     QLabel *LabelAviso = nullptr;
     QLabel *degradecon = nullptr;
     QFrame *payuda = nullptr;
-    std::unique_ptr<HelpPanel> m_help;   // the guide figure and LabelAyu1..8 on payuda
+    std::unique_ptr<HelpPanel> m_help; // the guide figure and LabelAyu1..8 on payuda
     QTimer *TimerAyuda = nullptr;
 };

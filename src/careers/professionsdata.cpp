@@ -47,8 +47,7 @@ void LoadShortPhrases(const QStringList &lines, ProfessionsData &data)
         if (data.ShortPhraseCount >= ProfessionsData::MaxShortPhrases)
             break;
         const QString line = padded(raw);
-        data.ShortPhraseTable.set(++data.ShortPhraseCount,
-                                  {field(line, 1, 4), field(line, 6, 9), field(line, 11, 70)});
+        data.ShortPhraseTable.set(++data.ShortPhraseCount, {field(line, 1, 4), field(line, 6, 9), field(line, 11, 70)});
     }
 }
 
@@ -72,13 +71,12 @@ void LoadProfessionPhrases(const QStringList &lines, ProfessionsData &data)
         if (data.ProfessionPhraseCount >= ProfessionsData::MaxProfessions)
             break;
         const QString line = padded(raw);
-        data.ProfessionPhraseNumbers.set(++data.ProfessionPhraseCount,
-                                         {phraseNumber(field(line, 51, 53)), phraseNumber(field(line, 54, 56))});
+        data.ProfessionPhraseNumbers.set(
+            ++data.ProfessionPhraseCount, {phraseNumber(field(line, 51, 53)), phraseNumber(field(line, 54, 56))});
     }
 }
 
-bool LoadProfessionFiles(const QDir &folder, const GuideSettings &settings, ProfessionsData &data,
-                         QStringList *missing)
+bool LoadProfessionFiles(const QDir &folder, const GuideSettings &settings, ProfessionsData &data, QStringList *missing)
 {
     const QString prefix = settings.languageFolder();
     bool all = true;

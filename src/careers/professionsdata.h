@@ -15,21 +15,21 @@ struct GuideSettings;
 // store, which the degrees screen has filled from the same files.
 struct ShortPhrase
 {
-    QString CodeA;   // columns 1-4
-    QString CodeB;   // columns 6-9; four blanks = none
-    QString Text;    // columns 11-70
+    QString CodeA; // columns 1-4
+    QString CodeB; // columns 6-9; four blanks = none
+    QString Text;  // columns 11-70
 };
 
 struct LongPhrase
 {
-    QString Text;    // columns 1-115
-    QString Codes;   // columns 116-134: four codes at 1-4, 6-9, 11-14, 16-19
+    QString Text;  // columns 1-115
+    QString Codes; // columns 116-134: four codes at 1-4, 6-9, 11-14, 16-19
 };
 
 struct ProfessionPhrases
 {
-    int First = 0;   // columns 51-53; 0 = none
-    int Second = 0;  // columns 54-56
+    int First = 0;  // columns 51-53; 0 = none
+    int Second = 0; // columns 54-56
 };
 
 struct ProfessionsData
@@ -70,7 +70,7 @@ void LoadProfessionPhrases(const QStringList &lines, ProfessionsData &data);
 // Reads the three files from the guide's folder (language folder first when
 // one is set), each no further than its table holds. Each file that cannot be read is added to `missing`; its
 // table stays empty. Returns true when all three were read.
-bool LoadProfessionFiles(const QDir &folder, const GuideSettings &settings, ProfessionsData &data,
-                         QStringList *missing);
+bool LoadProfessionFiles(
+    const QDir &folder, const GuideSettings &settings, ProfessionsData &data, QStringList *missing);
 
 } // namespace professions

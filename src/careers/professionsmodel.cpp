@@ -12,8 +12,7 @@ const QChar Bullet(0x2022); // character 149 of code page 1252
 
 } // namespace
 
-ProfessionsModel::ProfessionsModel(const DataStore &store, const ProfessionsData &data, int panelTop,
-                                   int panelHeight)
+ProfessionsModel::ProfessionsModel(const DataStore &store, const ProfessionsData &data, int panelTop, int panelHeight)
     : m_store(store)
     , m_data(data)
 {
@@ -77,8 +76,8 @@ void ProfessionsModel::ShowNextLongPhrase(bool yes)
         m_listCuesEnabled = true;
         m_nextEnabled = true;
         if (k >= 4)
-            m_panel.phrase = m_store.text(634) + QLatin1Char(' ') + m_store.text(635) + QLatin1Char(' ')
-                             + m_store.text(636);
+            m_panel.phrase =
+                m_store.text(634) + QLatin1Char(' ') + m_store.text(635) + QLatin1Char(' ') + m_store.text(636);
         else
             m_panel.phrase = m_store.text(637) + QLatin1Char(' ') + m_store.text(636);
         m_panel.visible = true;
@@ -390,7 +389,7 @@ void ProfessionsModel::ScoreActivities()
     }
     // Highest first; equal scores keep the activities' order.
     std::stable_sort(m_ranked.begin(), m_ranked.end(),
-                     [](const RankedActivity &x, const RankedActivity &y) { return x.score > y.score; });
+        [](const RankedActivity &x, const RankedActivity &y) { return x.score > y.score; });
 
     m_resultVisible = true;
     m_resultTicks = 0;
@@ -433,9 +432,12 @@ void ProfessionsModel::ScoreActivities()
 QString ProfessionsModel::studyName(int kind, int number) const
 {
     switch (kind) {
-    case 0: return TrimRightSpaces(m_store.DegreeNames.at(number));
-    case 1: return TrimRightSpaces(m_store.GsTitles.at(number));
-    default: return TrimRightSpaces(m_store.GmTitles.at(number));
+    case 0:
+        return TrimRightSpaces(m_store.DegreeNames.at(number));
+    case 1:
+        return TrimRightSpaces(m_store.GsTitles.at(number));
+    default:
+        return TrimRightSpaces(m_store.GmTitles.at(number));
     }
 }
 
@@ -447,8 +449,7 @@ QList<ProfessionsModel::StudyLine> ProfessionsModel::studiesOfProfession(int row
         return lines;
     const int p = m_resultProfessions.at(index).profession;
     const DataStore::StudyList *lists[] = {&m_store.ProfessionStudyIndex.Degrees,
-                                           &m_store.ProfessionStudyIndex.GsTitles,
-                                           &m_store.ProfessionStudyIndex.GmTitles};
+        &m_store.ProfessionStudyIndex.GsTitles, &m_store.ProfessionStudyIndex.GmTitles};
     const int titles[] = {627, 47, 113};
     for (int kind = 0; kind < 3 && lines.size() < MaxStudyLines; ++kind) {
         const int count = std::min(lists[kind]->Count.at(p), DataStore::StudyList::MaxStudies);
@@ -463,8 +464,8 @@ QList<ProfessionsModel::StudyLine> ProfessionsModel::studiesOfProfession(int row
 
 QStringList ProfessionsModel::professionsOfActivity(int row) const
 {
-    QStringList lines{QString(5, QLatin1Char(' ')) + m_store.text(624)
-                      + (row == 2 ? QStringLiteral(" 1º") : QStringLiteral(" 2º"))};
+    QStringList lines{
+        QString(5, QLatin1Char(' ')) + m_store.text(624) + (row == 2 ? QStringLiteral(" 1º") : QStringLiteral(" 2º"))};
     const int index = row - 2;
     if (index < 0 || index >= m_ranked.size())
         return lines;
@@ -565,8 +566,8 @@ bool ProfessionsModel::resultTick()
     return m_resultTimer;
 }
 
-PrintJob ProfessionsModel::report(const QString &pupilName, const QString &title,
-                                  const QString &professionsHeading) const
+PrintJob ProfessionsModel::report(
+    const QString &pupilName, const QString &title, const QString &professionsHeading) const
 {
     PrintJob job;
     job.title = pupilName;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/printjob.h"
 #include "careers/professionsdata.h"
+#include "print/printjob.h"
 
 #include <QList>
 #include <QSet>
@@ -48,21 +48,20 @@ public:
         int fullHeight = 217;
         int top = 0;
         int height = 217;
-        QString caption;      // LabelFrase0
-        QString phrase;       // LabelFrase
+        QString caption; // LabelFrase0
+        QString phrase;  // LabelFrase
         bool noVisible = true;
         bool timerOn = false; // TimerFrase
     };
 
-    ProfessionsModel(const DataStore &store, const ProfessionsData &data, int panelTop = 0,
-                     int panelHeight = 217);
+    ProfessionsModel(const DataStore &store, const ProfessionsData &data, int panelTop = 0, int panelHeight = 217);
 
     const ProfessionsData &data() const { return m_data; }
 
     // --- Stage 1: long phrases ---------------------------------------------
-    void BotCuestioClick();                 // start again from the intro panel
-    void ShowNextLongPhrase(bool yes);      // botSiClick / BotNoClick
-    bool panelTick();                       // TimerFrase; false once it switched off
+    void BotCuestioClick();            // start again from the intro panel
+    void ShowNextLongPhrase(bool yes); // botSiClick / BotNoClick
+    bool panelTick();                  // TimerFrase; false once it switched off
 
     int position() const { return m_position; }
     int longPhraseCount() const { return m_data.LongPhraseCount; }
@@ -72,21 +71,21 @@ public:
     bool listCuesEnabled() const { return m_listCuesEnabled; }
     bool isLongPhraseSelected(int row) const { return m_longSelected.value(row); } // 0-based
     void setLongPhraseSelected(int row, bool selected);
-    void toggleLongPhrase(int row);          // a click on the enabled list
+    void toggleLongPhrase(int row); // a click on the enabled list
     int selectedLongPhraseCount() const;
     static int iconOfLongPhraseRow(int row); // 0-based row; -1 = no icon
 
     // --- Stage 2 and 3: pages of short phrases and the final list ----------
-    void BotFraSigClick();                   // next arrow
-    void BotFraRetClick();                   // back arrow
-    void ListSelClick(int row);              // 0-based row of ListSel
+    void BotFraSigClick();      // next arrow
+    void BotFraRetClick();      // back arrow
+    void ListSelClick(int row); // 0-based row of ListSel
 
     bool nextEnabled() const { return m_nextEnabled; }
     bool nextVisible() const { return m_nextVisible; }
     int currentPage() const { return m_currentPage; }
     int pageCount() const { return m_pageCount; }
     int pageSize() const { return m_pageSize; }
-    QList<int> pagePhrases(int page) const;  // short-phrase numbers, up to the first empty slot
+    QList<int> pagePhrases(int page) const; // short-phrase numbers, up to the first empty slot
     QList<int> pagePicks(int page) const { return m_picks.value(page); }
     const QList<int> &collected() const { return m_collected; }
     const QStringList &chosenCodes() const { return m_codes; }
@@ -97,12 +96,12 @@ public:
     const QList<int> &listSelPhrases() const { return m_listSel; }
     QStringList listSelTexts() const;
     bool isSelSelected(int row) const { return m_selSelected.contains(row); }
-    QList<int> selectedSelRows() const;      // ascending
+    QList<int> selectedSelRows() const; // ascending
 
     QString headingText() const { return m_headingText; } // LabelTit0
     int headingLeft() const { return m_headingLeft; }
     void setHeadingPanelWidth(int width) { m_headingPanelWidth = width; }
-    bool headingTick();                      // TimerAyu0; false once it switched off
+    bool headingTick(); // TimerAyu0; false once it switched off
     bool headingTimerOn() const { return m_headingTimer; }
 
     // --- Results ------------------------------------------------------------
@@ -110,8 +109,8 @@ public:
     double scoreOf(int activity) const { return m_scores.at(activity); }
     const QList<RankedActivity> &rankedActivities() const { return m_ranked; }
     const QList<ResultProfession> &resultProfessions() const { return m_resultProfessions; }
-    bool resultVisible() const { return m_resultVisible; }   // PanelResul and BotImp
-    QStringList activityRows() const { return m_activityRows; }   // ListResulAct
+    bool resultVisible() const { return m_resultVisible; }          // PanelResul and BotImp
+    QStringList activityRows() const { return m_activityRows; }     // ListResulAct
     QStringList professionRows() const { return m_professionRows; } // ListResulProf
 
     // Studies of the result profession shown in `row` (row 1 = header).
@@ -137,7 +136,7 @@ public:
     // The rows shown selected in the two result lists (1-based).
     int selectedProfessionRow() const { return m_selectedProfRow; }
     int selectedActivityRow() const { return m_selectedActRow; }
-    QString studiesTitle() const { return m_studiesTitle; }   // LabelTit3
+    QString studiesTitle() const { return m_studiesTitle; }             // LabelTit3
     const QList<StudyLine> &studiesBox() const { return m_studiesBox; } // ListTit
     bool studiesBoxVisible() const { return m_studiesBoxVisible; }
     const QStringList &activityProfessionsBox() const { return m_activityBox; } // ListResProf
@@ -183,16 +182,16 @@ private:
     QList<int> m_chosenLong;
     QStringList m_codes;
     QList<int> m_collected;
-    QList<QList<int>> m_pages;               // MaxPages pages of m_pageSize slots (0 = empty)
+    QList<QList<int>> m_pages; // MaxPages pages of m_pageSize slots (0 = empty)
     int m_pageSize = 4;
     int m_pageCount = 1;
-    QList<QList<int>> m_picks;               // index 1..MaxPages: item numbers (1-based)
+    QList<QList<int>> m_picks; // index 1..MaxPages: item numbers (1-based)
     int m_currentPage = 0;
     QList<int> m_finalList;
     bool m_finalPickMode = false;
     bool m_listSelVisible = false;
     QList<int> m_listSel;
-    QSet<int> m_selSelected;                 // 0-based rows
+    QSet<int> m_selSelected; // 0-based rows
     QString m_headingText;
     int m_headingLeft = 0;
     int m_headingPanelWidth = 400;

@@ -1,14 +1,14 @@
 #include "careers/professionsscreen.h"
 
-#include "screenkit/menuart.h"
 #include "platform/dialogs.h"
 #include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/screenhelpers.h"
-#include "screenkit/screenkit.h"
 #include "platform/timerhelper.h"
 #include "print/dialogprintservice.h"
+#include "screenkit/menuart.h"
+#include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
 #include "store/loadcontext.h"
@@ -23,8 +23,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextCursor>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QTimer>
@@ -109,8 +109,7 @@ void Tprofe::FormCreate()
 void Tprofe::buildWidgets()
 {
     // Background and frame.
-    const screenkit::Frame frame = screenkit::addFloorAndFrame(
-        this, m_components, m_store,
+    const screenkit::Frame frame = screenkit::addFloorAndFrame(this, m_components, m_store,
         {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")}, colours::Form);
     degradeMapa2 = frame.floor;
     degradeMapa2->setMouseTracking(true);
@@ -196,8 +195,8 @@ void Tprofe::buildResultsPanel()
     LabelTitulo = label(QStringLiteral("LabelTitulo"), PanelResul, QRect(10, 8, 480, 20), text(648));
     setColours(LabelTitulo, QColor(), colours::PanelFont);
     // The activities' heading is longer than the panel is wide: two lines.
-    LabelActi = label(QStringLiteral("LabelActi"), PanelResul, QRect(250, 32, 470, 42),
-                      text(642) + QLatin1Char(' ') + text(643));
+    LabelActi = label(
+        QStringLiteral("LabelActi"), PanelResul, QRect(250, 32, 470, 42), text(642) + QLatin1Char(' ') + text(643));
     LabelActi->setWordWrap(true);
     ListResulAct = choiceList(QStringLiteral("ListResulAct"), PanelResul, QRect(10, 76, 480, 3 * m_itemHeight + 2));
     LabelTit1 = label(QStringLiteral("LabelTit1"), PanelResul, QRect(166, 142, 480, 20), text(644));
@@ -214,7 +213,7 @@ void Tprofe::buildResultsPanel()
     ListTit->viewport()->setCursor(Qt::PointingHandCursor);
     ListTit->viewport()->installEventFilter(this);
     LabelTitExpli = label(QStringLiteral("LabelTitExpli"), PanelResul, QRect(10, 528, 480, 36),
-                          text(646) + QLatin1Char('\n') + text(647));
+        text(646) + QLatin1Char('\n') + text(647));
     LabelTitExpli->setFont(arial(9));
     ListResProf = choiceList(QStringLiteral("ListResProf"), this, QRect(40, 590, 430, 150));
     ListResProf->setSelectionMode(QAbstractItemView::NoSelection);
@@ -223,18 +222,27 @@ void Tprofe::buildResultsPanel()
 QTimer *Tprofe::timer(Timer which) const
 {
     switch (which) {
-    case Timer::Frase: return TimerFrase;
-    case Timer::Ayu: return TimerAyu;
-    default: return TimerAyu0;
+    case Timer::Frase:
+        return TimerFrase;
+    case Timer::Ayu:
+        return TimerAyu;
+    default:
+        return TimerAyu0;
     }
 }
 
 void Tprofe::runTick(Timer which)
 {
     switch (which) {
-    case Timer::Frase: m_model->panelTick(); break;
-    case Timer::Ayu: m_model->resultTick(); break;
-    case Timer::Ayu0: m_model->headingTick(); break;
+    case Timer::Frase:
+        m_model->panelTick();
+        break;
+    case Timer::Ayu:
+        m_model->resultTick();
+        break;
+    case Timer::Ayu0:
+        m_model->headingTick();
+        break;
     }
     // The ticks run on a hidden screen too; its widgets follow once built.
     if (built())
@@ -288,8 +296,8 @@ void Tprofe::render()
     fillList(ListResulAct, m_shownAct, m.activityRows(), m_itemHeight);
     const QStringList professionRows = m.professionRows();
     fillList(ListResulProf, m_shownProf, professionRows, m_itemHeight);
-    ListResulProf->resize(ListResulProf->width(),
-                          qMin(int(professionRows.size()) * m_itemHeight + 2, 10 * m_itemHeight + 2));
+    ListResulProf->resize(
+        ListResulProf->width(), qMin(int(professionRows.size()) * m_itemHeight + 2, 10 * m_itemHeight + 2));
     selectRows(ListResulAct, {m.selectedActivityRow() - 1});
     selectRows(ListResulProf, {m.selectedProfessionRow() - 1});
 

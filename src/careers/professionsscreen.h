@@ -1,9 +1,9 @@
 #pragma once
 
-#include "screenkit/printingscreen.h"
-#include "screenkit/screencontext.h"
 #include "careers/professionsdata.h"
 #include "careers/professionsmodel.h"
+#include "screenkit/printingscreen.h"
+#include "screenkit/screencontext.h"
 
 #include <QHash>
 #include <QWidget>

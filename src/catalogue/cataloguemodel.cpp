@@ -1,10 +1,10 @@
 #include "catalogue/cataloguemodel.h"
 
-#include "platform/textfile.h"
-#include "store/textsource.h"
 #include "catalogue/certificatesmodel.h"
+#include "platform/textfile.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
+#include "store/textsource.h"
 
 using textfile::columns;
 using textfile::trimmedRight;
@@ -33,8 +33,8 @@ int familyCodeNumber(QChar code)
 int familyIcon(int row)
 {
     // The rows follow the family codes 1-9, A-Q of "familias".
-    static constexpr std::array<int, 26> icons{1,  31, 39, 2,  32, 4,  3,  36, 28, 33, 34, 0,  18,
-                                               37, 19, 12, 38, 8,  35, 21, 16, 40, 14, 41, 42, 9};
+    static constexpr std::array<int, 26> icons{
+        1, 31, 39, 2, 32, 4, 3, 36, 28, 33, 34, 0, 18, 37, 19, 12, 38, 8, 35, 21, 16, 40, 14, 41, 42, 9};
     return row >= 0 && row < int(icons.size()) ? icons[size_t(row)] : -1;
 }
 
@@ -139,9 +139,7 @@ QList<CatalogueModel::PaneLine> CatalogueModel::pane(int list, int row) const
     const int number = numbers.at(row);
     const TextSource text(m_store);
     QList<PaneLine> lines;
-    const auto add = [&lines](const QString &line, bool heading = false) {
-        lines.append({line, heading});
-    };
+    const auto add = [&lines](const QString &line, bool heading = false) { lines.append({line, heading}); };
 
     switch (list) {
     case 1: {
@@ -209,16 +207,15 @@ QList<CatalogueModel::PaneLine> CatalogueModel::pane(int list, int row) const
 
 QRect CatalogueModel::paneRect(int list, const QRect &listRect, int paneLeft)
 {
-    const int top = list <= 3 ? listRect.top() + listRect.height()
-                              : listRect.top() - catalogue::PaneSize.height() - 2;
+    const int top = list <= 3 ? listRect.top() + listRect.height() : listRect.top() - catalogue::PaneSize.height() - 2;
     return QRect(QPoint(paneLeft, top), catalogue::PaneSize);
 }
 
 QRect CatalogueModel::closeButtonRect(int list, const QRect &pane)
 {
     const int left = pane.left() + pane.width() - catalogue::CloseButtonSize.width() - 30;
-    const int top = list == 1 ? pane.top() + pane.height()
-                              : pane.top() + pane.height() - catalogue::CloseButtonSize.height();
+    const int top =
+        list == 1 ? pane.top() + pane.height() : pane.top() + pane.height() - catalogue::CloseButtonSize.height();
     return QRect(QPoint(left, top), catalogue::CloseButtonSize);
 }
 

@@ -13,7 +13,7 @@ struct DataStore;
 
 namespace catalogue {
 
-constexpr int ListCount = 5;          // degrees, GS, GM, PCPI, certificates
+constexpr int ListCount = 5; // degrees, GS, GM, PCPI, certificates
 constexpr int FamilyItemHeight = 30;
 constexpr int ListItemHeight = 14;
 constexpr QSize PaneSize{325, 217};
@@ -75,8 +75,16 @@ private:
     {
         QStringList texts;
         QList<int> numbers;
-        void clear() { texts.clear(); numbers.clear(); }
-        void add(const QString &text, int number) { texts.append(text); numbers.append(number); }
+        void clear()
+        {
+            texts.clear();
+            numbers.clear();
+        }
+        void add(const QString &text, int number)
+        {
+            texts.append(text);
+            numbers.append(number);
+        }
     };
 
     int listCatalogueLines(ListRows &rows, const QStringList &lines) const;

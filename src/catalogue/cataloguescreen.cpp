@@ -1,13 +1,13 @@
 #include "catalogue/cataloguescreen.h"
 
-#include "screenkit/menuart.h"
 #include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/screenhelpers.h"
-#include "screenkit/screenkit.h"
 #include "platform/timerhelper.h"
 #include "print/dialogprintservice.h"
+#include "screenkit/menuart.h"
+#include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
 
@@ -81,8 +81,7 @@ void TFormCat::FormCreate()
 
 void TFormCat::buildWidgets()
 {
-    const screenkit::Frame frame = screenkit::addFloorAndFrame(
-        this, m_components, m_store,
+    const screenkit::Frame frame = screenkit::addFloorAndFrame(this, m_components, m_store,
         {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
     degradeMapa2 = frame.floor;
     degradeMapa2->installEventFilter(this);
@@ -101,16 +100,14 @@ void TFormCat::buildWidgets()
     labelFami->setAlignment(Qt::AlignCenter);
     ListFam = list(QStringLiteral("ListFam"), this, QRect(48, 109, 329, 596), 11);
     ListFam->setItemDelegate(new IconTextDelegate(
-        [](QPainter &painter, QPoint at, int row) {
-            menuart::icons().draw(painter, at, catalogue::familyIcon(row));
-        },
+        [](QPainter &painter, QPoint at, int row) { menuart::icons().draw(painter, at, catalogue::familyIcon(row)); },
         {QPoint(0, 0), QMargins(32, 5, 0, 0), catalogue::FamilyItemHeight}, ListFam));
     ListFam->setUniformItemSizes(true);
     ListFam->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     ListFam->addItems(m_model.familyNames());
     ListFam->setCursor(Qt::PointingHandCursor);
-    connect(ListFam, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { ListFamClick(ListFam->row(item)); });
+    connect(
+        ListFam, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ListFamClick(ListFam->row(item)); });
 
     // The five lists.
     for (int i = 0; i < catalogue::ListCount; ++i) {
@@ -124,7 +121,7 @@ void TFormCat::buildWidgets()
             list->setFrameShape(QFrame::NoFrame);
         const int number = i + 1;
         connect(list, &QListWidget::itemClicked, this,
-                [this, list, number](QListWidgetItem *item) { listCatClick(number, list->row(item)); });
+            [this, list, number](QListWidgetItem *item) { listCatClick(number, list->row(item)); });
         ListCat[size_t(i)] = list;
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalogue/cataloguemodel.h"
 #include "screenkit/printingscreen.h"
 #include "screenkit/screencontext.h"
-#include "catalogue/cataloguemodel.h"
 
 #include <QHash>
 #include <QWidget>
@@ -24,8 +24,7 @@ class TFormCat : public PrintingScreen
     Q_OBJECT
 public:
     // `print` defaults to the print dialog.
-    explicit TFormCat(ScreenContext &context, PrintService *print = nullptr,
-                      QWidget *parent = nullptr);
+    explicit TFormCat(ScreenContext &context, PrintService *print = nullptr, QWidget *parent = nullptr);
     ~TFormCat() override;
 
     CatalogueModel &model() { return m_model; }

@@ -25,8 +25,7 @@ bool legendKeyIs(const QString &entry, QChar key)
 }
 
 // Drops the first `count` lines of a table; the rest move up.
-template <typename Table>
-void dropLeadingLines(Table &table, int &lineCount, int count)
+template <typename Table> void dropLeadingLines(Table &table, int &lineCount, int count)
 {
     const int remaining = qMax(0, lineCount - count);
     for (int line = 1; line <= remaining; ++line)

@@ -48,8 +48,8 @@ QUrl employmentServiceUrl();
 // nine lines of "certifica".
 struct CertificateFamilies
 {
-    QStringList codes;   // 8 characters each
-    QStringList names;   // right-trimmed
+    QStringList codes; // 8 characters each
+    QStringList names; // right-trimmed
 };
 
 // Builds CertificateLegend and the families from freshly loaded tables and
@@ -83,7 +83,7 @@ public:
     const QStringList &certificateRows() const { return m_certificateRows; }
     const QList<int> &certificateLines() const { return m_certificateLines; }
 
-    int selectedFamilyRow() const { return m_selectedFamily; }       // 0-based, -1 none
+    int selectedFamilyRow() const { return m_selectedFamily; } // 0-based, -1 none
     int selectedAreaRow() const { return m_selectedArea; }
     int selectedCertificateRow() const { return m_selectedCertificate; }
 
@@ -126,7 +126,7 @@ public:
     // One TimerAyu tick (50 ms); false when the timer stops.
     bool headingTick();
 
-    int headingLeft(int heading) const { return m_headingLeft.value(heading - 1); }   // 1..3
+    int headingLeft(int heading) const { return m_headingLeft.value(heading - 1); } // 1..3
     QString helpLine(int n) const { return m_helpLines.value(n - 1); }              // 1..7
 
     // Panel widths the headings start from.
@@ -150,7 +150,7 @@ private:
     int m_lastHoveredArea = 0;
     bool m_hoverFrozen = false;
     int m_certificateTop = 115;
-    int m_listedAreaLine = 0;     // the heading of the area whose certificates are listed
+    int m_listedAreaLine = 0; // the heading of the area whose certificates are listed
 
     bool m_familiesShown = true;
     bool m_familyHeadingShown = true;

@@ -2,17 +2,17 @@
 
 #include "platform/dialogs.h"
 
-#include "screenkit/menuart.h"
 #include "platform/icontextdelegate.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/picturebox.h"
 #include "platform/screenhelpers.h"
-#include "screenkit/screenkit.h"
 #include "platform/shell.h"
 #include "platform/sounds.h"
 #include "platform/timerhelper.h"
 #include "print/dialogprintservice.h"
+#include "screenkit/menuart.h"
+#include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
 
@@ -61,8 +61,7 @@ void TCertifica::FormCreate()
 void TCertifica::buildWidgets()
 {
     // Background and frame.
-    screenkit::addFloorAndFrame(
-        this, m_components, m_store,
+    screenkit::addFloorAndFrame(this, m_components, m_store,
         {QStringLiteral("degradeMapa2"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
     buildFamilyLists();
     buildResultPanel();
@@ -70,8 +69,8 @@ void TCertifica::buildWidgets()
     // Buttons.
     BotRetrocederFP = button(QStringLiteral("BotRetrocederFP"), this, QRect(472, 400, 89, 41), text(82));
     BotImprimir = button(QStringLiteral("BotImprimir"), this, QRect(576, 400, 89, 41), text(36));
-    BotInternet = button(QStringLiteral("BotInternet"), this, QRect(688, 400, 145, 41),
-                         certificates::employmentServiceUrl().host());
+    BotInternet = button(
+        QStringLiteral("BotInternet"), this, QRect(688, 400, 145, 41), certificates::employmentServiceUrl().host());
     BotImprimir->hide();
     BotInternet->hide();
     BotInternet->installEventFilter(this);
@@ -98,22 +97,21 @@ void TCertifica::buildFamilyLists()
         return widget;
     };
 
-    PanelSelTit0 = headingPanel(QStringLiteral("PanelSelTit0"), QRect(112, 71, 323, 30), LabelTit1,
-                                QStringLiteral("LabelTit1"), text(577));
+    PanelSelTit0 = headingPanel(
+        QStringLiteral("PanelSelTit0"), QRect(112, 71, 323, 30), LabelTit1, QStringLiteral("LabelTit1"), text(577));
     ListSelFp = trackedList(QStringLiteral("ListSelFp"), QRect(112, 100, 323, 281), certificates::FamilyItemHeight);
-    ListSelFp->setItemDelegate(new IconTextDelegate(
-        [](QPainter &painter, QPoint at, int row) {
-            menuart::icons().draw(painter, at, certificates::familyIcon(row));
-        },
-        {QPoint(2, 0), QMargins(35, 2, 2, 0), certificates::FamilyItemHeight}, ListSelFp));
-    PanelSelTit1 = headingPanel(QStringLiteral("PanelSelTit1"), QRect(112, 86, 345, 29), LabelTit2,
-                                QStringLiteral("LabelTit2"), text(578));
+    ListSelFp->setItemDelegate(
+        new IconTextDelegate([](QPainter &painter, QPoint at,
+                                 int row) { menuart::icons().draw(painter, at, certificates::familyIcon(row)); },
+            {QPoint(2, 0), QMargins(35, 2, 2, 0), certificates::FamilyItemHeight}, ListSelFp));
+    PanelSelTit1 = headingPanel(
+        QStringLiteral("PanelSelTit1"), QRect(112, 86, 345, 29), LabelTit2, QStringLiteral("LabelTit2"), text(578));
     ListTitFP = trackedList(QStringLiteral("ListTitFP"), QRect(112, 115, 345, 21), certificates::ListItemHeight);
-    PanelSelTit2 = headingPanel(QStringLiteral("PanelSelTit2"), QRect(457, 86, 406, 29), LabelTit3,
-                                QStringLiteral("LabelTit3"), text(579));
+    PanelSelTit2 = headingPanel(
+        QStringLiteral("PanelSelTit2"), QRect(457, 86, 406, 29), LabelTit3, QStringLiteral("LabelTit3"), text(579));
     ListFPExpli = trackedList(QStringLiteral("ListFPExpli"), QRect(457, 115, 406, 21), certificates::ListItemHeight);
     for (QWidget *hidden : {static_cast<QWidget *>(PanelSelTit1), static_cast<QWidget *>(ListTitFP),
-                            static_cast<QWidget *>(PanelSelTit2), static_cast<QWidget *>(ListFPExpli)})
+             static_cast<QWidget *>(PanelSelTit2), static_cast<QWidget *>(ListFPExpli)})
         hidden->hide();
 
     for (const QString &name : m_model->familyNames())
@@ -218,7 +216,7 @@ void TCertifica::render()
     ListTitFP->resize(ListTitFP->width(), qMin(m.areaListHeight(), bottomLimit - ListTitFP->y()));
     const int certificateTop = qMin(m.certificateListTop(), bottomLimit - certificates::ListItemHeight - 4);
     ListFPExpli->setGeometry(ListFPExpli->x(), certificateTop, ListFPExpli->width(),
-                             qMin(m.certificateListHeight(), bottomLimit - certificateTop));
+        qMin(m.certificateListHeight(), bottomLimit - certificateTop));
     PanelSelTit2->move(PanelSelTit2->x(), certificateTop - PanelSelTit2->height() + 1);
     screenkit::selectOnly(ListTitFP, m.selectedAreaRow());
     screenkit::selectOnly(ListFPExpli, m.selectedCertificateRow());

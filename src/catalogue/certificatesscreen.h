@@ -1,9 +1,9 @@
 #pragma once
 
+#include "catalogue/certificatesmodel.h"
 #include "screenkit/helppanel.h"
 #include "screenkit/printingscreen.h"
 #include "screenkit/screencontext.h"
-#include "catalogue/certificatesmodel.h"
 
 #include <QHash>
 #include <QWidget>
@@ -29,8 +29,7 @@ public:
 
     // Prepares the certificate tables of the store (run once, at start).
     // `print` defaults to the print dialog.
-    explicit TCertifica(ScreenContext &context, PrintService *print = nullptr,
-                        QWidget *parent = nullptr);
+    explicit TCertifica(ScreenContext &context, PrintService *print = nullptr, QWidget *parent = nullptr);
     ~TCertifica() override;
 
     CertificatesModel &model() { return *m_model; }
@@ -76,7 +75,7 @@ private:
     QPushButton *BotImprimir = nullptr;
     QPushButton *BotInternet = nullptr;
     QFrame *PanelAyuda = nullptr;
-    std::unique_ptr<HelpPanel> m_help;   // the guide figure and LabelAyu1..7 on PanelAyuda
+    std::unique_ptr<HelpPanel> m_help; // the guide figure and LabelAyu1..7 on PanelAyuda
     QTimer *TimerAyuda = nullptr;
     QTimer *TimerAyu = nullptr;
     QStringList m_shownAreas;

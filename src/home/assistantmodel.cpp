@@ -10,9 +10,12 @@ using namespace Qt::StringLiterals;
 int assistantTimerInterval(AssistantTimer timer)
 {
     switch (timer) {
-    case AssistantTimer::Intro: return 70;
-    case AssistantTimer::Start: return 50;
-    default: return 100;
+    case AssistantTimer::Intro:
+        return 70;
+    case AssistantTimer::Start:
+        return 50;
+    default:
+        return 100;
     }
 }
 
@@ -42,7 +45,8 @@ QStringList textRange(const TextSource &text, int first, int last)
 } // namespace
 
 AssistantModel::AssistantModel(int textBoxLeft, int textBoxHeight)
-    : TextBoxLeft(textBoxLeft), TextBoxHeight(textBoxHeight)
+    : TextBoxLeft(textBoxLeft)
+    , TextBoxHeight(textBoxHeight)
 {
     // Design places and visibility.
     PInicio = {200, 152, true};
@@ -53,10 +57,8 @@ AssistantModel::AssistantModel(int textBoxLeft, int textBoxHeight)
     eso.board = {BoardLeft, BoardTop, false};
     eso.box = {360, 264, false};
     eso.text = {2, 52, false};
-    eso.captions = {AssistantPiece{240, 264, false}, AssistantPiece{240, 132, false},
-                    AssistantPiece{240, 8, false}};
-    eso.arrows = {AssistantPiece{440, 416, false}, AssistantPiece{440, 272, false},
-                  AssistantPiece{440, 136, false}};
+    eso.captions = {AssistantPiece{240, 264, false}, AssistantPiece{240, 132, false}, AssistantPiece{240, 8, false}};
+    eso.arrows = {AssistantPiece{440, 416, false}, AssistantPiece{440, 272, false}, AssistantPiece{440, 136, false}};
     eso.heli = {277, 506, false};
 
     SidePieces &bachi = sides[Bachi];
@@ -64,10 +66,8 @@ AssistantModel::AssistantModel(int textBoxLeft, int textBoxHeight)
     bachi.board = {BoardLeft, BoardTop, false};
     bachi.box = {360, 264, false};
     bachi.text = {1, 55, false};
-    bachi.captions = {AssistantPiece{240, 264, false}, AssistantPiece{240, 144, false},
-                      AssistantPiece{240, 16, false}};
-    bachi.arrows = {AssistantPiece{444, 400, false}, AssistantPiece{444, 280, false},
-                    AssistantPiece{444, 120, false}};
+    bachi.captions = {AssistantPiece{240, 264, false}, AssistantPiece{240, 144, false}, AssistantPiece{240, 16, false}};
+    bachi.arrows = {AssistantPiece{444, 400, false}, AssistantPiece{444, 280, false}, AssistantPiece{444, 120, false}};
     bachi.heli = {117, 461, false};
 
     PanelDiversifi = {345, 0, false};
@@ -132,10 +132,20 @@ void AssistantModel::choose(Side side)
 
 bool AssistantModel::clickArrow(int number)
 {
-    struct Flight { int number; int stepIndex; int dx; int dy; };
+    struct Flight
+    {
+        int number;
+        int stepIndex;
+        int dx;
+        int dy;
+    };
     static const Flight flights[] = {
-        {2, 2, 4, 0}, {3, 1, 4, 0}, {4, 0, 4, 2},
-        {6, 2, 4, 0}, {7, 1, 4, 2}, {8, 0, 4, 2},
+        {2, 2, 4, 0},
+        {3, 1, 4, 0},
+        {4, 0, 4, 2},
+        {6, 2, 4, 0},
+        {7, 1, 4, 2},
+        {8, 0, 4, 2},
     };
     const Flight *flight = nullptr;
     for (const Flight &f : flights)
@@ -152,13 +162,24 @@ bool AssistantModel::clickArrow(int number)
     const AssistantPiece &board = pieces.board;
     int top = 0;
     switch (number) {
-    case 2: top = board.top; break;
-    case 3: top = board.top + BoardHeight / 2; break;
+    case 2:
+        top = board.top;
+        break;
+    case 3:
+        top = board.top + BoardHeight / 2;
+        break;
     // The lowest flights start high enough to land inside the panel, below
     // their option buttons rather than on them.
-    case 4: top = board.top + BoardHeight - 55; break;
-    case 6: case 8: top = pieces.arrows[flight->stepIndex].top + 10; break;
-    default: top = pieces.arrows[flight->stepIndex].top; break;
+    case 4:
+        top = board.top + BoardHeight - 55;
+        break;
+    case 6:
+    case 8:
+        top = pieces.arrows[flight->stepIndex].top + 10;
+        break;
+    default:
+        top = pieces.arrows[flight->stepIndex].top;
+        break;
     }
     pieces.heli.left = BoardWidth;
     pieces.heli.top = top;
@@ -268,12 +289,24 @@ void AssistantModel::tickFlight(Side side)
 void AssistantModel::tick(AssistantTimer timer)
 {
     switch (timer) {
-    case AssistantTimer::Intro: tickIntro(); break;
-    case AssistantTimer::Start: tickStart(); break;
-    case AssistantTimer::EsoSteps: tickSteps(Eso); break;
-    case AssistantTimer::BachiSteps: tickSteps(Bachi); break;
-    case AssistantTimer::EsoFlight: tickFlight(Eso); break;
-    case AssistantTimer::BachiFlight: tickFlight(Bachi); break;
+    case AssistantTimer::Intro:
+        tickIntro();
+        break;
+    case AssistantTimer::Start:
+        tickStart();
+        break;
+    case AssistantTimer::EsoSteps:
+        tickSteps(Eso);
+        break;
+    case AssistantTimer::BachiSteps:
+        tickSteps(Bachi);
+        break;
+    case AssistantTimer::EsoFlight:
+        tickFlight(Eso);
+        break;
+    case AssistantTimer::BachiFlight:
+        tickFlight(Bachi);
+        break;
     }
 }
 
@@ -287,14 +320,21 @@ void AssistantModel::RevealAssistantOptions()
 QStringList AssistantModel::optionsOfStage(int stage)
 {
     switch (stage) {
-    case 2: return {QStringLiteral("BGarantia"), QStringLiteral("BDejar"), QStringLiteral("BotDiversi")};
-    case 3: return {QStringLiteral("BtGM"), QStringLiteral("Biti"), QStringLiteral("CatTit")};
-    case 4: return {QStringLiteral("BcBachi"), QStringLiteral("BotProfe")};
-    case 6: return {QStringLiteral("BotFP"), QStringLiteral("BotFP2")};
-    case 7: return {QStringLiteral("BFpTitGsAsis"), QStringLiteral("BiCar"), QStringLiteral("CatTitB"),
-                    QStringLiteral("BitiB")};
-    case 8: return {QStringLiteral("BConsejoAsis"), QStringLiteral("BotProfeB")};
-    default: return {};
+    case 2:
+        return {QStringLiteral("BGarantia"), QStringLiteral("BDejar"), QStringLiteral("BotDiversi")};
+    case 3:
+        return {QStringLiteral("BtGM"), QStringLiteral("Biti"), QStringLiteral("CatTit")};
+    case 4:
+        return {QStringLiteral("BcBachi"), QStringLiteral("BotProfe")};
+    case 6:
+        return {QStringLiteral("BotFP"), QStringLiteral("BotFP2")};
+    case 7:
+        return {QStringLiteral("BFpTitGsAsis"), QStringLiteral("BiCar"), QStringLiteral("CatTitB"),
+            QStringLiteral("BitiB")};
+    case 8:
+        return {QStringLiteral("BConsejoAsis"), QStringLiteral("BotProfeB")};
+    default:
+        return {};
     }
 }
 
@@ -330,8 +370,7 @@ const FixedCaptions &fixedCaptionsFor(Language language)
 
 } // namespace
 
-QHash<QString, QString> AssistantModel::creationCaptions(const TextSource &text,
-                                                         Language language)
+QHash<QString, QString> AssistantModel::creationCaptions(const TextSource &text, Language language)
 {
     const FixedCaptions &fixed = fixedCaptionsFor(language);
     QHash<QString, QString> c;
@@ -377,10 +416,9 @@ QHash<QString, QString> AssistantModel::creationHints(const TextSource &text)
     h.insert(QStringLiteral("BotFP"), text(320));
     h.insert(QStringLiteral("Image2"), joinAssistantLines({c.value(QStringLiteral("BDejar")), text(172), text(555)}));
     h.insert(QStringLiteral("Image3"), joinAssistantLines({text(21), text(113), c.value(QStringLiteral("CatTit"))}));
-    h.insert(QStringLiteral("Image7"), joinAssistantLines({c.value(QStringLiteral("BiCar")),
-                                                           c.value(QStringLiteral("BFpTitGsAsis")),
-                                                           c.value(QStringLiteral("BitiB")),
-                                                           c.value(QStringLiteral("CatTitB"))}));
+    h.insert(QStringLiteral("Image7"),
+        joinAssistantLines({c.value(QStringLiteral("BiCar")), c.value(QStringLiteral("BFpTitGsAsis")),
+            c.value(QStringLiteral("BitiB")), c.value(QStringLiteral("CatTitB"))}));
     h.insert(QStringLiteral("Image8"), c.value(QStringLiteral("BConsejoAsis")));
     return h;
 }
@@ -439,8 +477,8 @@ QStringList buildGmToGsList(const DataStore &store)
 
 namespace {
 
-menu::OpeningStep openingStep(menu::OpeningStep::Kind kind, QLatin1String screen, const char *name = "",
-                              bool value = true)
+menu::OpeningStep openingStep(
+    menu::OpeningStep::Kind kind, QLatin1String screen, const char *name = "", bool value = true)
 {
     return menu::OpeningStep{kind, QString(screen), QString::fromLatin1(name), value};
 }
@@ -458,29 +496,36 @@ QList<menu::OpeningStep> assistantOption(const QString &button)
         return false;
     };
     if (is({"BGarantia"}))
-        return {hide, openingStep(S::SetFlag, {}, "TitlesMode", true),
-                openingStep(S::SetFlag, {}, "PlacesMode", false),
-                openingStep(S::SetVisible, screens::InitialTraining, "ListSelFp"), openingStep(S::SetVisible, screens::InitialTraining, "PanelAyuda"),
-                openingStep(S::SetVisible, screens::InitialTraining, "BotLug"), openingStep(S::SetVisible, screens::InitialTraining, "BotRetrocederFP"),
-                openingStep(S::Show, screens::InitialTraining)};
+        return {hide, openingStep(S::SetFlag, {}, "TitlesMode", true), openingStep(S::SetFlag, {}, "PlacesMode", false),
+            openingStep(S::SetVisible, screens::InitialTraining, "ListSelFp"),
+            openingStep(S::SetVisible, screens::InitialTraining, "PanelAyuda"),
+            openingStep(S::SetVisible, screens::InitialTraining, "BotLug"),
+            openingStep(S::SetVisible, screens::InitialTraining, "BotRetrocederFP"),
+            openingStep(S::Show, screens::InitialTraining)};
     if (is({"BDejar"}))
         return {hide, openingStep(S::Show, screens::Certificates)};
     if (is({"BotProfe", "BotProfeB"}))
-        return {hide, openingStep(S::Call, screens::Professions, "BotCuestioClick"), openingStep(S::Show, screens::Professions)};
+        return {hide, openingStep(S::Call, screens::Professions, "BotCuestioClick"),
+            openingStep(S::Show, screens::Professions)};
     if (is({"CatTit", "CatTitB"}))
         return {hide, openingStep(S::Show, screens::Catalogue)};
     if (is({"BtGM"}))
         return {hide, openingStep(S::SetFlag, {}, "QuestionnaireMode", false),
-                openingStep(S::SetFlag, {}, "HeliIntroPending", true),
-                openingStep(S::StartTimer, screens::Intermediate, "heli", true), openingStep(S::Show, screens::Intermediate)};
+            openingStep(S::SetFlag, {}, "HeliIntroPending", true),
+            openingStep(S::StartTimer, screens::Intermediate, "heli", true),
+            openingStep(S::Show, screens::Intermediate)};
     if (is({"BcBachi"}))
-        return {hide, openingStep(S::SetVisible, screens::Itineraries, "botCuestio", true), openingStep(S::Show, screens::Itineraries)};
+        return {hide, openingStep(S::SetVisible, screens::Itineraries, "botCuestio", true),
+            openingStep(S::Show, screens::Itineraries)};
     if (is({"Biti", "BitiB"}))
-        return {hide, openingStep(S::Show, screens::Itineraries), openingStep(S::Call, screens::Itineraries, "BotItinerariosClick")};
+        return {hide, openingStep(S::Show, screens::Itineraries),
+            openingStep(S::Call, screens::Itineraries, "BotItinerariosClick")};
     if (is({"BiCar"}))
-        return {hide, openingStep(S::Call, screens::Degrees, "botinformacionClick"), openingStep(S::Show, screens::Degrees)};
+        return {hide, openingStep(S::Call, screens::Degrees, "botinformacionClick"),
+            openingStep(S::Show, screens::Degrees)};
     if (is({"BFpTitGsAsis"}))
-        return {hide, openingStep(S::SetVisible, screens::HigherTraining, "PanelFP", true), openingStep(S::Show, screens::HigherTraining)};
+        return {hide, openingStep(S::SetVisible, screens::HigherTraining, "PanelFP", true),
+            openingStep(S::Show, screens::HigherTraining)};
     if (is({"BConsejoAsis"}))
         return {hide, openingStep(S::Show, screens::Counsel)};
     return {};
@@ -490,5 +535,5 @@ QList<menu::OpeningStep> assistantBack(bool animationMode)
 {
     using S = menu::OpeningStep;
     return {openingStep(S::SetFlag, {}, "FromAssistant", false), openingStep(S::Hide, screens::Assistant),
-            openingStep(S::Show, animationMode ? screens::Maze : screens::Menu)};
+        openingStep(S::Show, animationMode ? screens::Maze : screens::Menu)};
 }

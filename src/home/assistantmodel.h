@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/textsource.h"
 #include "home/menumodel.h"
 #include "store/guidesettings.h"
+#include "store/textsource.h"
 
 #include <QHash>
 #include <QString>
@@ -25,12 +25,12 @@ struct AssistantPiece
 // The assistant's six timers. The screen runs a QTimer for each one that is
 // on and calls the matching tick.
 enum class AssistantTimer {
-    Intro,        // TimerMueTexBotBACHI, 70 ms
-    Start,        // TimerComienzo, 50 ms
-    EsoSteps,     // TimerMueTexFleESO, 100 ms
-    BachiSteps,   // TimerMueTexFleBACHI, 100 ms
-    EsoFlight,    // TimerVuela, 100 ms
-    BachiFlight,  // TimerVuela2, 100 ms
+    Intro,       // TimerMueTexBotBACHI, 70 ms
+    Start,       // TimerComienzo, 50 ms
+    EsoSteps,    // TimerMueTexFleESO, 100 ms
+    BachiSteps,  // TimerMueTexFleBACHI, 100 ms
+    EsoFlight,   // TimerVuela, 100 ms
+    BachiFlight, // TimerVuela2, 100 ms
 };
 constexpr int AssistantTimerCount = 6;
 int assistantTimerInterval(AssistantTimer timer);
@@ -45,9 +45,9 @@ class AssistantModel
 public:
     enum Side { Eso = 0, Bachi = 1 };
 
-    static constexpr int ScrollStep = 2;     // pixels per tick of every scrolling text
-    static constexpr int FlightTicks = 26;   // moves of one flight
-    static constexpr int StepRestTicks = 5;  // ticks each step text rests before it scrolls
+    static constexpr int ScrollStep = 2;    // pixels per tick of every scrolling text
+    static constexpr int FlightTicks = 26;  // moves of one flight
+    static constexpr int StepRestTicks = 5; // ticks each step text rests before it scrolls
 
     // Design geometry of the step boards (`p4`, `Pb`).
     static constexpr int BoardLeft = 16, BoardTop = 128, BoardWidth = 409, BoardHeight = 345;
@@ -55,14 +55,14 @@ public:
     // The pieces of one panel. Index 0..2 of `captions` and `arrows` is step 1..3.
     struct SidePieces
     {
-        AssistantPiece panel;                    // PanelEso / PanelBachi
-        AssistantPiece board;                    // p4 / Pb
-        AssistantPiece box;                      // Panel1 / Panel5, the yellow box
-        AssistantPiece text;                     // texto4 / TextoBa, inside the box
+        AssistantPiece panel; // PanelEso / PanelBachi
+        AssistantPiece board; // p4 / Pb
+        AssistantPiece box;   // Panel1 / Panel5, the yellow box
+        AssistantPiece text;  // texto4 / TextoBa, inside the box
         QString textCaption;
-        std::array<AssistantPiece, 3> captions;  // LabelT1..3 / LabelT5..7
-        std::array<AssistantPiece, 3> arrows;    // Image4,3,2 / Image8,7,6
-        AssistantPiece heli;                     // he / HeB
+        std::array<AssistantPiece, 3> captions; // LabelT1..3 / LabelT5..7
+        std::array<AssistantPiece, 3> arrows;   // Image4,3,2 / Image8,7,6
+        AssistantPiece heli;                    // he / HeB
     };
 
     // `textBoxLeft` and `textBoxHeight` are the design Left and Height of the
@@ -70,7 +70,7 @@ public:
     explicit AssistantModel(int textBoxLeft = 360, int textBoxHeight = 57);
 
     // --- State, named as the screen names it -------------------------------
-    std::array<QString, 21> AssistantTexts;  // slots 1..20 used
+    std::array<QString, 21> AssistantTexts; // slots 1..20 used
     int AssistantStep = 1;
     int AssistantStage = 0;
     bool StartPanelPending = true;
@@ -85,12 +85,12 @@ public:
 
     AssistantPiece PInicio;
     AssistantPiece Textoinicio;
-    int IntroLabelHeight = 0;  // the introduction label's height as laid out
+    int IntroLabelHeight = 0; // the introduction label's height as laid out
     QString IntroCaption;
     std::array<SidePieces, 2> sides;
     AssistantPiece PanelDiversifi;
     AssistantPiece PanelFP2;
-    QStringList shownOptions;  // option buttons made visible, in order of reveal
+    QStringList shownOptions; // option buttons made visible, in order of reveal
 
     // Hints set at activation, by component name.
     QHash<QString, QString> hints;
@@ -125,8 +125,7 @@ public:
     static QStringList optionsOfStage(int stage);
     // Captions and hints set once at creation, by component name. The few
     // captions that are not in the catalogue follow `language`.
-    static QHash<QString, QString> creationCaptions(const TextSource &text,
-                                                    Language language = Language::Spanish);
+    static QHash<QString, QString> creationCaptions(const TextSource &text, Language language = Language::Spanish);
     static QHash<QString, QString> creationHints(const TextSource &text);
 
 private:

@@ -1,7 +1,6 @@
 #include "home/assistantscreen.h"
 
 #include "platform/arialfont.h"
-#include "screenkit/screenkit.h"
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
@@ -9,6 +8,7 @@
 #include "platform/screenhelpers.h"
 #include "platform/sounds.h"
 #include "platform/timerhelper.h"
+#include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
 #include "screenkit/widgetrequests.h"
 #include "store/datastore.h"
@@ -137,7 +137,7 @@ void TForm5::FormCreate()
     for (int t = 0; t < AssistantTimerCount; ++t) {
         auto *timer = new QTimer(this);
         static const char *const names[] = {"TimerMueTexBotBACHI", "TimerComienzo", "TimerMueTexFleESO",
-                                            "TimerMueTexFleBACHI", "TimerVuela", "TimerVuela2"};
+            "TimerMueTexFleBACHI", "TimerVuela", "TimerVuela2"};
         timer->setObjectName(QString::fromLatin1(names[t]));
         timer->setInterval(assistantTimerInterval(AssistantTimer(t)));
         connect(timer, &QTimer::timeout, this, [this, t] { runTick(AssistantTimer(t)); });
@@ -158,7 +158,7 @@ struct TForm5::SideNames
     const char *centre;
     const char *box;
     const char *text;
-    std::array<const char *, 3> arrows;   // "Image<n>": arrow n of the panel
+    std::array<const char *, 3> arrows; // "Image<n>": arrow n of the panel
     const char *heli;
 };
 
@@ -172,9 +172,9 @@ void TForm5::buildWidgets()
 
     static const SideNames sides[] = {
         {AssistantModel::Eso, "PanelEso", "L41", {24, 72}, "p4", "TiledBitmap2", {"LabelT1", "LabelT2", "LabelT3"},
-         "LabelCentro", "Panel1", "texto4", {"Image4", "Image3", "Image2"}, "he"},
+            "LabelCentro", "Panel1", "texto4", {"Image4", "Image3", "Image2"}, "he"},
         {AssistantModel::Bachi, "PanelBachi", "Lb1", {36, 67}, "Pb", "TiledBitmap1", {"LabelT5", "LabelT6", "LabelT7"},
-         "LabelCentroB", "Panel5", "TextoBa", {"Image8", "Image7", "Image6"}, "HeB"},
+            "LabelCentroB", "Panel5", "TextoBa", {"Image8", "Image7", "Image6"}, "HeB"},
     };
     const QImage arrow = arrowPicture();
     for (const SideNames &names : sides)
@@ -203,8 +203,7 @@ QLabel *TForm5::buildBackground()
 // The start panel, centred on the screen, with its two stage choices.
 void TForm5::buildStartPanel(const QHash<QString, QString> &captions)
 {
-    m_start = makePanel(QStringLiteral("PInicio"), this,
-                        QRect((1024 - 425) / 2, (768 - 481) / 2, 425, 481), true);
+    m_start = makePanel(QStringLiteral("PInicio"), this, QRect((1024 - 425) / 2, (768 - 481) / 2, 425, 481), true);
     setColour(m_start, AssistantPanelColour);
     QFrame *tile8 = makePanel(QStringLiteral("TiledBitmap8Frame"), m_start, QRect(41, 33, 350, 400), false);
     m_components.remove(QStringLiteral("TiledBitmap8Frame"));
@@ -231,7 +230,12 @@ void TForm5::buildStartPanel(const QHash<QString, QString> &captions)
 // The buttons under the panels: back to the menu, and the two stages.
 void TForm5::buildStageButtons()
 {
-    static const struct { const char *name; QRect rect; void (TForm5::*click)(); } buttons[] = {
+    static const struct
+    {
+        const char *name;
+        QRect rect;
+        void (TForm5::*click)();
+    } buttons[] = {
         {"BotRetroAsis", QRect(272, 645, 113, 33), &TForm5::BotRetroAsisClick},
         {"BotEso", QRect(424, 645, 113, 33), &TForm5::L41Click},
         {"BotBachi", QRect(568, 645, 121, 33), &TForm5::Lb1Click},
@@ -254,13 +258,13 @@ void TForm5::buildSide(const SideNames &names, const QImage &arrow)
     titleLabel->setCursor(Qt::PointingHandCursor);
     titleLabel->installEventFilter(this);
     w.board = makePanel(name(names.board), w.panel,
-                        QRect(AssistantModel::BoardLeft, AssistantModel::BoardTop, AssistantModel::BoardWidth,
-                              AssistantModel::BoardHeight),
-                        true);
+        QRect(AssistantModel::BoardLeft, AssistantModel::BoardTop, AssistantModel::BoardWidth,
+            AssistantModel::BoardHeight),
+        true);
     makeTiled(name(names.tile), w.board, bitmaps.MenuTileBitmap);
     for (int i = 0; i < 3; ++i) {
         QLabel *label = makeLabel(name(names.captions[i]), w.board, p.captions[i].left, p.captions[i].top, true);
-        label->resize(161, 57);   // the size of the text box, which covers it exactly
+        label->resize(161, 57); // the size of the text box, which covers it exactly
         setColour(label, AssistantLabelColour);
         w.captions[i] = label;
     }
@@ -295,16 +299,28 @@ void TForm5::buildOptionButtons()
     QWidget *bachi = m_sides[AssistantModel::Bachi].panel;
     // Each side's options stand in one column of one width, at their rows.
     const int esoLeft = 520, esoWidth = 145, bachiLeft = 528, bachiWidth = 170;
-    const struct { const char *name; QWidget *parent; QRect rect; } options[] = {
-        {"BDejar", eso, {esoLeft, 8, esoWidth, 33}}, {"BGarantia", eso, {esoLeft, 48, esoWidth, 33}},
+    const struct
+    {
+        const char *name;
+        QWidget *parent;
+        QRect rect;
+    } options[] = {
+        {"BDejar", eso, {esoLeft, 8, esoWidth, 33}},
+        {"BGarantia", eso, {esoLeft, 48, esoWidth, 33}},
         {"BotDiversi", eso, {esoLeft, 88, esoWidth, 33}},
-        {"Biti", eso, {esoLeft, 184, esoWidth, 33}}, {"BtGM", eso, {esoLeft, 224, esoWidth, 33}},
+        {"Biti", eso, {esoLeft, 184, esoWidth, 33}},
+        {"BtGM", eso, {esoLeft, 224, esoWidth, 33}},
         {"CatTit", eso, {esoLeft, 264, esoWidth, 33}},
-        {"BcBachi", eso, {esoLeft, 384, esoWidth, 33}}, {"BotProfe", eso, {esoLeft, 432, esoWidth, 33}},
-        {"BotFP", bachi, {bachiLeft, 48, bachiWidth, 33}}, {"BotFP2", bachi, {bachiLeft, 88, bachiWidth, 33}},
-        {"BiCar", bachi, {bachiLeft, 176, bachiWidth, 33}}, {"BFpTitGsAsis", bachi, {bachiLeft, 216, bachiWidth, 33}},
-        {"BitiB", bachi, {bachiLeft, 256, bachiWidth, 33}}, {"CatTitB", bachi, {bachiLeft, 296, bachiWidth, 33}},
-        {"BConsejoAsis", bachi, {bachiLeft, 376, bachiWidth, 33}}, {"BotProfeB", bachi, {bachiLeft, 424, bachiWidth, 33}},
+        {"BcBachi", eso, {esoLeft, 384, esoWidth, 33}},
+        {"BotProfe", eso, {esoLeft, 432, esoWidth, 33}},
+        {"BotFP", bachi, {bachiLeft, 48, bachiWidth, 33}},
+        {"BotFP2", bachi, {bachiLeft, 88, bachiWidth, 33}},
+        {"BiCar", bachi, {bachiLeft, 176, bachiWidth, 33}},
+        {"BFpTitGsAsis", bachi, {bachiLeft, 216, bachiWidth, 33}},
+        {"BitiB", bachi, {bachiLeft, 256, bachiWidth, 33}},
+        {"CatTitB", bachi, {bachiLeft, 296, bachiWidth, 33}},
+        {"BConsejoAsis", bachi, {bachiLeft, 376, bachiWidth, 33}},
+        {"BotProfeB", bachi, {bachiLeft, 424, bachiWidth, 33}},
     };
     for (const auto &o : options) {
         const QString name = QString::fromLatin1(o.name);
@@ -334,9 +350,9 @@ void TForm5::buildInfoLists()
     } lists[] = {
         // As wide as the training list of the other side, so that its lines read whole.
         {&TForm5::m_diversityPanel, "PanelDiversifi", AssistantModel::Eso, QRect(345, 0, 355, 20),
-         &TForm5::m_diversityList, "ListBox1", "BotCerrar", QRect(280, 105, 73, 25)},
+            &TForm5::m_diversityList, "ListBox1", "BotCerrar", QRect(280, 105, 73, 25)},
         {&TForm5::m_fpPanel, "PanelFP2", AssistantModel::Bachi, QRect(345, -100, 355, 193), &TForm5::m_fpList,
-         "ListFP2", "BotCerrar2", QRect(280, 165, 73, 25)},
+            "ListFP2", "BotCerrar2", QRect(280, 165, 73, 25)},
     };
     for (const auto &row : lists) {
         QFrame *panel = makePanel(QString::fromLatin1(row.panelName), m_sides[row.side].panel, row.rect, true);
@@ -388,8 +404,8 @@ void TForm5::fitCaptions()
     if (m_captionsFitted)
         return;
     m_captionsFitted = true;
-    for (const QString &name : {QStringLiteral("L41"), QStringLiteral("Lb1"), QStringLiteral("LabelCentro"),
-                                QStringLiteral("LabelCentroB")})
+    for (const QString &name :
+        {QStringLiteral("L41"), QStringLiteral("Lb1"), QStringLiteral("LabelCentro"), QStringLiteral("LabelCentroB")})
         if (auto *label = qobject_cast<QLabel *>(component(name)))
             label->adjustSize();
 }
@@ -485,8 +501,7 @@ void TForm5::BotRetroAsisClick()
 
 bool TForm5::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         const QString name = watched->objectName();
         if (name == QLatin1String("Panel2") || name == QLatin1String("L41"))
             L41Click();

@@ -23,8 +23,8 @@ TMonHint::TMonHint(QWidget *parent)
 QRect TMonHint::CalcHintRect(int maxWidth, const QString &hint) const
 {
     Q_UNUSED(maxWidth);
-    const QRect text = fontMetrics().boundingRect(QRect(0, 0, balloon::TextWidth, 0),
-                                                  Qt::AlignLeft | Qt::TextWordWrap, hint);
+    const QRect text =
+        fontMetrics().boundingRect(QRect(0, 0, balloon::TextWidth, 0), Qt::AlignLeft | Qt::TextWordWrap, hint);
     return QRect(QPoint(0, 0), balloon::windowSize(text.size()));
 }
 
@@ -57,8 +57,7 @@ void TMonHint::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::ToolTipText));
     // Centred across, from the top of the text area down; plain drawText
     // shows "&" as itself.
-    painter.drawText(balloon::textRect(size()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                     m_text);
+    painter.drawText(balloon::textRect(size()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_text);
 }
 
 BalloonHints::BalloonHints(QObject *parent)
@@ -135,15 +134,15 @@ bool BalloonHints::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ToolTip:
-        return true;   // Qt's own tooltip never shows
+        return true; // Qt's own tooltip never shows
     case QEvent::MouseMove:
         if (auto *widget = qobject_cast<QWidget *>(watched);
             widget && widget != m_window && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton) {
             // A move that a child ignored reaches its parents too; while the
             // pointer is still on the hinted widget that is not a change.
             const QPoint global = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-            if (m_current && widget != m_current && widget->isAncestorOf(m_current)
-                && m_current->rect().contains(m_current->mapFromGlobal(global)))
+            if (m_current && widget != m_current && widget->isAncestorOf(m_current) &&
+                m_current->rect().contains(m_current->mapFromGlobal(global)))
                 break;
             pointerOver(widget);
         }

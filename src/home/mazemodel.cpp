@@ -9,13 +9,18 @@ using namespace maze;
 
 namespace {
 
-struct SignLine { int line; int dx; int dy; };
+struct SignLine
+{
+    int line;
+    int dx;
+    int dy;
+};
 struct SignDef
 {
     const char *picture;
     int x, y;
     int sizeAdd;
-    QList<SignLine> lines;   // line 0: text 79 + " " + text 2
+    QList<SignLine> lines; // line 0: text 79 + " " + text 2
 };
 
 // Line number 0 in a sign stands for text 79, a blank and text 2.
@@ -45,8 +50,8 @@ const QList<SignDef> &signDefs()
     return defs;
 }
 
-const int CopiedLines[] = {42, 88, 44, 53, 622, 623, 79, 299, 103, 47, 21, 113, 172, 54, 6, 304, 511,
-                           38, 448, 449, 640, 444, 445, 446, 447, 450, 451, 452, 453, 454, 455, 456, 414};
+const int CopiedLines[] = {42, 88, 44, 53, 622, 623, 79, 299, 103, 47, 21, 113, 172, 54, 6, 304, 511, 38, 448, 449, 640,
+    444, 445, 446, 447, 450, 451, 452, 453, 454, 455, 456, 414};
 
 // The pupil's walking pictures by direction stem.
 QString frameName(const char *stem, int n)
@@ -59,7 +64,11 @@ QString frameName(const char *stem, int n)
 class MazeGame::PlayerSprite : public ImageSprite
 {
 public:
-    PlayerSprite(const PictureCollection &c, MazeGame &game) : ImageSprite(c), m_game(game) {}
+    PlayerSprite(const PictureCollection &c, MazeGame &game)
+        : ImageSprite(c)
+        , m_game(game)
+    {
+    }
     void doMove(int moveUnits) override { m_game.pupilMove(moveUnits); }
 
 private:
@@ -71,7 +80,11 @@ private:
 class MazeGame::RingSprite : public ImageSprite
 {
 public:
-    RingSprite(const PictureCollection &c, MazeGame &game) : ImageSprite(c), m_game(game) {}
+    RingSprite(const PictureCollection &c, MazeGame &game)
+        : ImageSprite(c)
+        , m_game(game)
+    {
+    }
     int count = 10;
     void doDraw(QPainter *painter, QPointF offset) override
     {
@@ -92,7 +105,9 @@ private:
 };
 
 MazeGame::MazeGame(const PictureCollection &first, const PictureCollection &second, TextSource text)
-    : m_first(first), m_second(second), m_text(std::move(text))
+    : m_first(first)
+    , m_second(second)
+    , m_text(std::move(text))
 {
 }
 
@@ -142,14 +157,14 @@ bool MazeGame::build(QString *missingOut)
 
     QString missing;
     // Every picture the game switches to later must be there too.
-    static const char *stems[] = {"manup", "mandown", "mander", "manizq",
-                                  "manupder", "manupizq", "mandoder", "mandoizq"};
+    static const char *stems[] = {
+        "manup", "mandown", "mander", "manizq", "manupder", "manupizq", "mandoder", "mandoizq"};
     for (const char *stem : stems)
         for (int n = 1; n <= 10 && missing.isEmpty(); ++n)
             if (!m_first.contains(frameName(stem, n)))
                 missing = frameName(stem, n);
-    for (const char *name : {"circ1", "circ2", "circ3", "circ4", "circ5", "circ6", "lupa", "lupa2",
-                             "diana", "diana2", "puertaS", "puertaS2", "puerta22"})
+    for (const char *name : {"circ1", "circ2", "circ3", "circ4", "circ5", "circ6", "lupa", "lupa2", "diana", "diana2",
+             "puertaS", "puertaS2", "puerta22"})
         if (missing.isEmpty() && !m_first.contains(QString::fromLatin1(name)))
             missing = QString::fromLatin1(name);
     for (const char *name : {"background", "puer3"})
@@ -177,8 +192,8 @@ bool MazeGame::build(QString *missingOut)
             if (picture == QLatin1String(defs[i].picture) && e.x == defs[i].x && e.y == defs[i].y)
                 m_signs[i] = s;
         for (size_t d = 0; d < doorTable().size(); ++d)
-            if (picture.startsWith(QLatin1String("puerta")) && e.x == doorTable()[d].designX
-                && e.y == doorTable()[d].designY)
+            if (picture.startsWith(QLatin1String("puerta")) && e.x == doorTable()[d].designX &&
+                e.y == doorTable()[d].designY)
                 m_doors[d] = s;
         if (picture == QLatin1String("paredUp") && e.x == 325 && e.y == -1462)
             m_maskWallUpper = s;
@@ -252,8 +267,8 @@ void MazeGame::applyWalls(bool always)
     const double exactY = m_pupil->y;
     const auto inside = [this](const Span &s) { return s.holds(m_pupilX); };
     for (const Wall &wall : wallTable()) {
-        if (wall.always != always || !wall.band.holds(wall.exactY ? exactY : m_pupilY)
-            || std::none_of(wall.spans.begin(), wall.spans.end(), inside))
+        if (wall.always != always || !wall.band.holds(wall.exactY ? exactY : m_pupilY) ||
+            std::none_of(wall.spans.begin(), wall.spans.end(), inside))
             continue;
         static constexpr std::array<const char *, 4> standing = {"manup01", "mandown01", "manizq01", "mander01"};
         bool *flags[] = {&walk.up, &walk.down, &walk.left, &walk.right};
@@ -286,8 +301,8 @@ void MazeGame::pupilMove(int u)
 
     // The view keeps the pupil in the middle of the screen.
     const ImageSprite &p = *m_pupil;
-    m_engine.offset = QPointF(m_engine.size.width() / 2 - p.x - p.width / 2,
-                              m_engine.size.height() / 2 - p.y - p.height / 2);
+    m_engine.offset =
+        QPointF(m_engine.size.width() / 2 - p.x - p.width / 2, m_engine.size.height() / 2 - p.y - p.height / 2);
 }
 
 // Exit zones and their latches: a latch is released when the pupil leaves its zone.
@@ -331,7 +346,7 @@ void MazeGame::chooseBubble()
         bubble(lines({454, 455, 456, 414}));
     if (px > 1200)
         bubble({QStringLiteral("    Estas perdido..."), QStringLiteral("    \u00a1\u00a1\u00a1\u00a1  Vuelve  !!!!"),
-                QStringLiteral("    Es mejor seguir "), QStringLiteral("    estudiando.")});
+            QStringLiteral("    Es mejor seguir "), QStringLiteral("    estudiando.")});
 }
 
 // The intro walk: the pupil walks up by himself until he is inside the maze.
@@ -412,7 +427,7 @@ void MazeGame::doorRules()
     auto showOpen = [&](bool middleRow) {
         for (size_t i = 0; i < table.size(); ++i)
             if (table[i].middleRow == middleRow && doors[i].chosen)
-                m_doors[i]->setPicture(m_second, QStringLiteral("puer3"));   // a lit door shows the first collection
+                m_doors[i]->setPicture(m_second, QStringLiteral("puer3")); // a lit door shows the first collection
     };
 
     if (upperRowChosen) {
@@ -442,8 +457,7 @@ void MazeGame::doorRules()
             backFromUpperRow = false;
         }
     }
-    if (middleRowChosen && py < middle->y + middle->height && m_cursorWorldX > px - 70
-        && m_cursorWorldX < px + 70) {
+    if (middleRowChosen && py < middle->y + middle->height && m_cursorWorldX > px - 70 && m_cursorWorldX < px + 70) {
         bool through = false;
         for (size_t i = 0; i < table.size(); ++i)
             if (table[i].middleRow && insideWindow(m_doors[i]))
@@ -600,10 +614,10 @@ FrameResult MazeGame::finishFrame()
 
 int MazeGame::quietFrames() const
 {
-    if (!m_pupil || introWalk || walk.up || walk.down || walk.left || walk.right || ringCount() > 0
-        || openChosenDoor || middleRowChosen || upperRowChosen || backFromMiddleRow || backFromUpperRow
-        || (atCertificatesExit && !certificatesExitTaken) || (atQuitExit && !quitExitTaken)
-        || (atMenuExit && !menuExitTaken))
+    if (!m_pupil || introWalk || walk.up || walk.down || walk.left || walk.right || ringCount() > 0 || openChosenDoor ||
+        middleRowChosen || upperRowChosen || backFromMiddleRow || backFromUpperRow ||
+        (atCertificatesExit && !certificatesExitTaken) || (atQuitExit && !quitExitTaken) ||
+        (atMenuExit && !menuExitTaken))
         return -1;
     for (const DoorState &d : doors)
         if (d.chosen)

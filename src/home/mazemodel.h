@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/textsource.h"
 #include "platform/sprite.h"
+#include "store/textsource.h"
 
 #include <QHash>
 #include <QList>
@@ -24,8 +24,8 @@ int roundEven(double v);
 // Pace of the game for a processor clock in whole MHz.
 struct SpeedClass
 {
-    double walkStep = 0.18;   // pixels per move unit
-    int moveUnits = 28;       // move units per frame
+    double walkStep = 0.18; // pixels per move unit
+    int moveUnits = 28;     // move units per frame
     int transitionClass = 25;
 };
 // A failed measurement (0 or less) takes the 1000-2999 MHz class: the
@@ -55,8 +55,17 @@ struct LayoutEntry
 };
 const QList<LayoutEntry> &layoutTable();
 
-enum class Door { Counsel, EsoQuestionnaire, Professions, Degrees, Catalogue, HigherFp,
-                  Itineraries, IntermediateFp, InitialFp };
+enum class Door {
+    Counsel,
+    EsoQuestionnaire,
+    Professions,
+    Degrees,
+    Catalogue,
+    HigherFp,
+    Itineraries,
+    IntermediateFp,
+    InitialFp
+};
 constexpr int DoorCount = 9;
 
 struct DoorInfo
@@ -65,7 +74,7 @@ struct DoorInfo
     bool middleRow;
     int designX;
     int designY;
-    int menuDoor;           // the main menu's door to the same section
+    int menuDoor; // the main menu's door to the same section
 };
 // In hover and opening order.
 const std::array<DoorInfo, DoorCount> &doorTable();
@@ -80,7 +89,7 @@ const std::array<DoorInfo, DoorCount> &doorTable();
 enum class Heading { Up, Down, Left, Right };
 struct Span
 {
-    double from = 1;    // the default span is empty
+    double from = 1; // the default span is empty
     double to = 0;
     bool holds(double v) const { return from <= v && v <= to; }
 };
@@ -100,7 +109,7 @@ const std::vector<Wall> &wallTable();
 // and the size added to the base size.
 struct SignText
 {
-    int signIndex;      // index into signs()
+    int signIndex; // index into signs()
     QString text;
     int dx;
     int dy;
@@ -115,7 +124,7 @@ struct FrameResult
     bool openCertificates = false;
     bool askExit = false;
     bool leaveToMenu = false;
-    QList<Door> openDoors;      // in opening order
+    QList<Door> openDoors; // in opening order
 };
 
 } // namespace maze
@@ -166,7 +175,7 @@ public:
     SpriteEngine &engine() { return m_engine; }
     ImageSprite *pupil() const { return m_pupil; }
     ImageSprite *doorSprite(maze::Door d) const { return m_doors[size_t(d)]; }
-    ImageSprite *find(const QString &picture) const;   // first sprite showing it
+    ImageSprite *find(const QString &picture) const; // first sprite showing it
 
     // Walking state (tests and the screen read it; tests may also set it).
     struct Walk
@@ -183,9 +192,13 @@ public:
     int pupilY() const { return m_pupilY; }
     int cursorWorldX() const { return m_cursorWorldX; }
     int cursorWorldY() const { return m_cursorWorldY; }
-    int ringCount() const;   // rings alive
+    int ringCount() const; // rings alive
 
-    struct DoorState { bool hover = false; bool chosen = false; };
+    struct DoorState
+    {
+        bool hover = false;
+        bool chosen = false;
+    };
     std::array<DoorState, maze::DoorCount> doors{};
     bool middleRowChosen = false, upperRowChosen = false;
     bool backFromMiddleRow = false, backFromUpperRow = false;
@@ -232,13 +245,13 @@ private:
     ImageSprite *m_diana = nullptr;
     ImageSprite *m_exitDoor = nullptr;
     ImageSprite *m_mask = nullptr;
-    ImageSprite *m_maskWallUpper = nullptr;    // "paredUp" at (325,-1462)
-    ImageSprite *m_maskWallMiddle = nullptr;   // "paredUp" at (-868,-939)
+    ImageSprite *m_maskWallUpper = nullptr;  // "paredUp" at (325,-1462)
+    ImageSprite *m_maskWallMiddle = nullptr; // "paredUp" at (-868,-939)
     std::array<ImageSprite *, maze::DoorCount> m_doors{};
     QList<const ImageSprite *> m_signs;
     RingSprite *m_newestRing = nullptr;
 
-    QHash<int, QString> m_lines;    // catalogue lines copied at build
+    QHash<int, QString> m_lines; // catalogue lines copied at build
     QStringList m_bubbleLines;
     int m_pupilX = 0, m_pupilY = 0;
     int m_cursorWorldX = 0, m_cursorWorldY = 0;

@@ -42,7 +42,7 @@ const Layout &layout(const QString &text, int pointSize, bool bold = false)
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    if (cache.size() > 1000)   // a stream of changing names must not grow it for ever
+    if (cache.size() > 1000) // a stream of changing names must not grow it for ever
         cache.clear();
     const QFont font = arial(pointSize, bold);
     const QFontMetrics fm(font, nullptr);
@@ -59,7 +59,7 @@ const Layout &layout(const QString &text, int pointSize, bool bold = false)
 QPoint pixel(double x, double y, QPointF offset)
 {
     return {int(std::nearbyint(x)) + int(std::nearbyint(offset.x())),
-            int(std::nearbyint(y)) + int(std::nearbyint(offset.y()))};
+        int(std::nearbyint(y)) + int(std::nearbyint(offset.y()))};
 }
 
 QRect screenRect(const ImageSprite &s, QPointF offset)
@@ -90,7 +90,7 @@ void writeCaption(QPainter &p, const Caption &c)
 QImage makeBackBuffer()
 {
     QImage image(1024, 768, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);   // 96 dpi
+    image.setDotsPerMeterX(3780); // 96 dpi
     image.setDotsPerMeterY(3780);
     image.fill(Qt::black);
     return image;
@@ -118,8 +118,8 @@ QList<Caption> signCaptions(const MazeGame &game, int fontSizeOffset)
         const QRect plaque = screenRect(*sign, QPointF(view)).marginsRemoved(SignBorder);
         const auto place = [&](const maze::SignText &t, int size) {
             const Layout &l = layout(t.text, size);
-            const QPoint anchor = maze::signTextAnchor(sign->x, sign->y, QSize(sign->width, sign->height), pupilX,
-                                                       pupilY, QSize(l.width, l.height));
+            const QPoint anchor = maze::signTextAnchor(
+                sign->x, sign->y, QSize(sign->width, sign->height), pupilX, pupilY, QSize(l.width, l.height));
             return QRect(anchor + QPoint(t.dx, t.dy), QSize(l.width, l.height));
         };
         int size = fontSizeOffset + texts[first].sizeAdd;
@@ -156,8 +156,8 @@ QList<Caption> bubbleCaptions(const MazeGame &game, int fontSizeOffset)
     const QStringList lines = game.bubbleLines();
     for (int i = 0; i < lines.size() && i < 4; ++i) {
         const Layout &l = layout(lines[i], size);
-        out.append({-1, lines[i], size, QRect(BubbleTextAt + shift + QPoint(0, 12 * i), QSize(l.width, l.height)),
-                    inside});
+        out.append(
+            {-1, lines[i], size, QRect(BubbleTextAt + shift + QPoint(0, 12 * i), QSize(l.width, l.height)), inside});
     }
     return out;
 }
@@ -189,11 +189,11 @@ void takeScene(Scene &scene, MazeGame &game, const QString &centreName, int font
     SpriteEngine &engine = game.engine();
     scene.view = pixel(0, 0, engine.offset);
     size_t key = qHashMulti(0, centreName, fontSizeOffset, game.titleShown(), game.bubbleLines(),
-                            maze::roundEven(game.pupil()->x), maze::roundEven(game.pupil()->y));
+        maze::roundEven(game.pupil()->x), maze::roundEven(game.pupil()->y));
     if (const ImageSprite *bubble = game.bubble())
         key = qHashMulti(key, bubble->x, bubble->y, bubble->visible);
     scene.textsKey = qHashMulti(key, game.signTextsKey());
-    scene.sprites.clear();   // keeps its room: no allocation frame after frame
+    scene.sprites.clear(); // keeps its room: no allocation frame after frame
     scene.sprites.reserve(engine.count());
     for (const auto &s : engine.sprites()) {
         if (s->visible && !s->dead)
@@ -241,9 +241,8 @@ void drawFrame(QPainter &p, MazeGame &game, const QString &centreName, int fontS
     SpriteEngine &engine = game.engine();
     // The floor covers the surface when it has a picture of its own.
     const auto &sprites = engine.sprites();
-    const bool floorCovers = !sprites.empty() && dynamic_cast<const BackgroundSprite *>(sprites.front().get())
-                             && sprites.front()->visible && !sprites.front()->image().isNull()
-                             && !sprites.front()->image().hasAlphaChannel();
+    const bool floorCovers = !sprites.empty() && dynamic_cast<const BackgroundSprite *>(sprites.front().get()) &&
+        sprites.front()->visible && !sprites.front()->image().isNull() && !sprites.front()->image().hasAlphaChannel();
     if (!floorCovers)
         p.fillRect(Surface, Qt::black);
 

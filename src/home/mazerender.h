@@ -22,8 +22,8 @@ struct Caption
     int signIndex = -1;
     QString text;
     int pointSize = 0;
-    QRect rect;      // the text's box (advance width x font height)
-    QRect plaque;    // the part of its sign that holds writing
+    QRect rect;   // the text's box (advance width x font height)
+    QRect plaque; // the part of its sign that holds writing
 };
 
 // The sign captions for the pupil's place, each sign's lines at the size the
@@ -49,9 +49,9 @@ struct Scene
         qint64 picture;
     };
     bool valid = false;
-    QPoint view;              // the view's offset, in whole pixels
-    size_t textsKey = 0;      // the texts and everything they depend on
-    QList<Entry> sprites;     // visible sprites, in engine order
+    QPoint view;          // the view's offset, in whole pixels
+    size_t textsKey = 0;  // the texts and everything they depend on
+    QList<Entry> sprites; // visible sprites, in engine order
 };
 void takeScene(Scene &scene, MazeGame &game, const QString &centreName, int fontSizeOffset);
 // The part of the surface that differs between two scenes: all of it when

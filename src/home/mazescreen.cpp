@@ -190,9 +190,9 @@ void Tform9::buildLomceCorner()
     RxGIFAnimator1->setGeometry(28, 24, 64, 48);
     RxGIFAnimator1->setCursor(Qt::PointingHandCursor);
     for (QWidget *w : {Panel1, static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
-                       static_cast<QWidget *>(RxGIFAnimator1)}) {
+             static_cast<QWidget *>(RxGIFAnimator1)}) {
         w->installEventFilter(this);
-        w->setMouseTracking(true);   // a move over the corner wakes a resting game
+        w->setMouseTracking(true); // a move over the corner wakes a resting game
     }
 }
 
@@ -239,7 +239,8 @@ void Tform9::loadGame()
     const QDir folder(m_context.guideFolder);
     const QString firstFile = m_context.settings.SpriteCollectionFile;
     const QString secondFile = m_context.settings.LibraryCollectionFile;
-    if (!ImageList.load(folder.filePath(firstFile), &failure) || !ImageList2.load(folder.filePath(secondFile), &failure)) {
+    if (!ImageList.load(folder.filePath(firstFile), &failure) ||
+        !ImageList2.load(folder.filePath(secondFile), &failure)) {
         m_playable = false;
     } else {
         m_game = std::make_unique<MazeGame>(ImageList, ImageList2, store);
@@ -279,7 +280,7 @@ void Tform9::initialiseSurface()
         }
     }
     m_surfaceReady = true;
-    m_scene = {};   // the first frame is drawn whole
+    m_scene = {}; // the first frame is drawn whole
     startFrames();
 }
 
@@ -349,7 +350,7 @@ void Tform9::frame()
     mazerender::takeScene(m_nextScene, game, centre, fontOffset);
     const QRect changed = mazerender::changedArea(m_scene, m_nextScene);
     if (changed.isEmpty()) {
-        game.engine().draw(nullptr);   // the sprites' own draw step runs all the same
+        game.engine().draw(nullptr); // the sprites' own draw step runs all the same
     } else {
         QPainter p(&DXDraw->canvas());
         p.setClipRect(changed);
@@ -393,7 +394,7 @@ void Tform9::frameTimerEvent()
         quietFrame();
     frame();
     if (!m_timer.isActive() || !isVisible())
-        return;   // the game was left, or a question stopped it
+        return; // the game was left, or a question stopped it
     // Nothing runs while nothing changes: when the pupil rests and the frame
     // left nothing unshown, the timer sleeps through the frames that would
     // show nothing and steps the game through them when it wakes, so the
@@ -519,7 +520,7 @@ void Tform9::zoomStep()
         p.drawImage(r, m_transitionSurface);
         p.end();
         DXDraw->showChanged(r);
-        m_scene = {};   // the game's next frame is drawn whole
+        m_scene = {}; // the game's next frame is drawn whole
     }
 }
 
@@ -594,7 +595,11 @@ namespace {
 class GameRequests : public ScreenRequests
 {
 public:
-    GameRequests(ScreenRequests &next, QTimer &frameTimer) : m_next(next), m_frameTimer(frameTimer) {}
+    GameRequests(ScreenRequests &next, QTimer &frameTimer)
+        : m_next(next)
+        , m_frameTimer(frameTimer)
+    {
+    }
     void call(const QString &screen, const QString &handler) override { m_next.call(screen, handler); }
     void setComponentVisible(const QString &screen, const QString &component, bool visible) override
     {

@@ -69,7 +69,7 @@ public:
     bool isPlayable() const { return m_playable; }
     MazeGame *game() const { return m_game.get(); }
     MazeSurface *DXDraw = nullptr;
-    QWidget *Panel1 = nullptr;          // the LOMCE corner
+    QWidget *Panel1 = nullptr; // the LOMCE corner
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *RxGIFAnimator1 = nullptr;
@@ -130,17 +130,17 @@ private:
     PictureCollection ImageList;
     PictureCollection ImageList2;
     std::unique_ptr<MazeGame> m_game;
-    mazerender::Scene m_scene;    // what the canvas shows (invalid: draw it all)
+    mazerender::Scene m_scene; // what the canvas shows (invalid: draw it all)
     mazerender::Scene m_nextScene;
-    QRect m_unshown;              // drawn into the canvas, not yet repainted
+    QRect m_unshown; // drawn into the canvas, not yet repainted
     QList<QPixmap> m_lomcePictures;
     int m_framesPerWake = 1;
     QElapsedTimer m_sinceWake;
-    QImage m_transitionPicture;   // the tile "parte" over the whole surface
-    QImage m_transitionSurface;   // made from it while the surface is initialised
+    QImage m_transitionPicture; // the tile "parte" over the whole surface
+    QImage m_transitionSurface; // made from it while the surface is initialised
     bool m_playable = false;
     bool m_surfaceReady = false;
-    QTimer m_timer;               // DXTimer
+    QTimer m_timer; // DXTimer
     QTimer m_zoomTimer;
     QTimer m_lomceTimer;
     QList<QRect> m_zoomSteps;

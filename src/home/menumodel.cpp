@@ -10,23 +10,28 @@ namespace menu {
 int timerInterval(Timer timer)
 {
     switch (timer) {
-    case Timer::Piloto: return 200;
-    case Timer::Texto: return 3000;
-    case Timer::Puerta: return 200;
-    case Timer::Zoom: return 100;
-    case Timer::Ayuda: return 200;
+    case Timer::Piloto:
+        return 200;
+    case Timer::Texto:
+        return 3000;
+    case Timer::Puerta:
+        return 200;
+    case Timer::Zoom:
+        return 100;
+    case Timer::Ayuda:
+        return 200;
     }
     return 0;
 }
 
 QString CanvasOp::describe() const
 {
-    static const char *const names[] = {"putback-guide", "putback-door", "save-guide",
-                                        "save-door", "draw-guide", "draw-door", "tile"};
+    static const char *const names[] = {
+        "putback-guide", "putback-door", "save-guide", "save-door", "draw-guide", "draw-door", "tile"};
     QString text = QString::fromLatin1(names[kind]) + QLatin1Char(' ');
     if (kind == StretchTile)
-        return text + QStringLiteral("%1,%2 %3x%4")
-                          .arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height());
+        return text +
+            QStringLiteral("%1,%2 %3x%4").arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height());
     text += QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
     if (kind == DrawGuide || kind == DrawDoor)
         text += QStringLiteral(" #%1").arg(frame);
@@ -37,24 +42,32 @@ QString OpeningStep::describe() const
 {
     const QString flag = value ? QStringLiteral("1") : QStringLiteral("0");
     switch (kind) {
-    case HintOn: return QStringLiteral("hint:") + name;
-    case SetFlag: return QStringLiteral("flag:") + name + QLatin1Char('=') + flag;
-    case ResetHelpStep: return QStringLiteral("helpstep:0");
-    case Call: return QStringLiteral("call:") + screen + QLatin1Char('.') + name;
-    case SetVisible: return QStringLiteral("visible:") + screen + QLatin1Char('.') + name + QLatin1Char('=') + flag;
-    case ClientAlign: return QStringLiteral("align:") + screen + QLatin1Char('.') + name;
-    case StartTimer: return QStringLiteral("timer:") + screen + QLatin1Char('.') + name + QLatin1Char('=') + flag;
-    case Show: return QStringLiteral("show:") + screen;
-    case Hide: return QStringLiteral("hide:") + screen;
+    case HintOn:
+        return QStringLiteral("hint:") + name;
+    case SetFlag:
+        return QStringLiteral("flag:") + name + QLatin1Char('=') + flag;
+    case ResetHelpStep:
+        return QStringLiteral("helpstep:0");
+    case Call:
+        return QStringLiteral("call:") + screen + QLatin1Char('.') + name;
+    case SetVisible:
+        return QStringLiteral("visible:") + screen + QLatin1Char('.') + name + QLatin1Char('=') + flag;
+    case ClientAlign:
+        return QStringLiteral("align:") + screen + QLatin1Char('.') + name;
+    case StartTimer:
+        return QStringLiteral("timer:") + screen + QLatin1Char('.') + name + QLatin1Char('=') + flag;
+    case Show:
+        return QStringLiteral("show:") + screen;
+    case Hide:
+        return QStringLiteral("hide:") + screen;
     }
     return QString();
 }
 
 QString doorLabel(int door)
 {
-    static const char *const labels[] = {
-        nullptr, "LabelCarreras", "LabelCat", "LabelFpS", "LabelIti", "LabelFPM", "LabelFPip",
-        "LabelProfe", "LabelCuesB", "LabelCuesE", nullptr, "LabelAsistente"};
+    static const char *const labels[] = {nullptr, "LabelCarreras", "LabelCat", "LabelFpS", "LabelIti", "LabelFPM",
+        "LabelFPip", "LabelProfe", "LabelCuesB", "LabelCuesE", nullptr, "LabelAsistente"};
     if (door < 1 || door > AssistantDoor || !labels[door])
         return QString();
     return QString::fromLatin1(labels[door]);
@@ -91,8 +104,9 @@ QList<OpeningStep> doorOpening(int door, bool heliIntroPending, Home from)
         steps << step(S::Show, screens::Catalogue) << hideMenu;
         break;
     case 3:
-        steps << step(S::SetVisible, screens::HigherTraining, "LabelFP1") << step(S::SetVisible, screens::HigherTraining, "PanelFP")
-              << step(S::Show, screens::HigherTraining) << hideMenu;
+        steps << step(S::SetVisible, screens::HigherTraining, "LabelFP1")
+              << step(S::SetVisible, screens::HigherTraining, "PanelFP") << step(S::Show, screens::HigherTraining)
+              << hideMenu;
         break;
     case 4:
         // The face is set before the screen shows, so its activation sees it.
@@ -113,11 +127,13 @@ QList<OpeningStep> doorOpening(int door, bool heliIntroPending, Home from)
     case 6:
         steps << step(S::SetFlag, {}, "TitlesMode", true) << step(S::SetFlag, {}, "PlacesMode", false)
               << step(S::ResetHelpStep, {}) << step(S::SetVisible, screens::InitialTraining, "ListSelFp")
-              << step(S::SetVisible, screens::InitialTraining, "BotLug") << step(S::SetVisible, screens::InitialTraining, "BotRetrocederFP")
-              << hideMenu << step(S::Show, screens::InitialTraining);
+              << step(S::SetVisible, screens::InitialTraining, "BotLug")
+              << step(S::SetVisible, screens::InitialTraining, "BotRetrocederFP") << hideMenu
+              << step(S::Show, screens::InitialTraining);
         break;
     case 7:
-        steps << step(S::Call, screens::Professions, "BotCuestioClick") << step(S::Show, screens::Professions) << hideMenu;
+        steps << step(S::Call, screens::Professions, "BotCuestioClick") << step(S::Show, screens::Professions)
+              << hideMenu;
         break;
     case 8:
         steps << step(S::Show, screens::Counsel) << hideMenu;
@@ -135,9 +151,8 @@ QList<OpeningStep> doorOpening(int door, bool heliIntroPending, Home from)
     return steps;
 }
 
-void applyOpening(const QList<OpeningStep> &steps, NavigationState &flags, int &helpStep,
-                  Navigator &navigator, ScreenRequests &requests,
-                  const std::function<void(const QString &)> &hintOn)
+void applyOpening(const QList<OpeningStep> &steps, NavigationState &flags, int &helpStep, Navigator &navigator,
+    ScreenRequests &requests, const std::function<void(const QString &)> &hintOn)
 {
     for (const OpeningStep &s : steps) {
         switch (s.kind) {
@@ -330,8 +345,7 @@ void MenuAnimation::startHelp(int &helpStep)
 
 HelpSequence helpSequence(const TextSource &text)
 {
-    static const int lines[8][2] = {{1, 14}, {2, 15}, {0, 0}, {3, 16},
-                                    {0, 0}, {4, 17}, {0, 0}, {5, 18}};
+    static const int lines[8][2] = {{1, 14}, {2, 15}, {0, 0}, {3, 16}, {0, 0}, {4, 17}, {0, 0}, {5, 18}};
     QList<HelpSequence::Step> steps;
     for (int i = 0; i < 8; ++i)
         steps.append({lines[i][0], lines[i][1] && text ? text(lines[i][1]) : QString(), true, i});

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/textsource.h"
 #include "screenkit/helpsequence.h"
 #include "screenkit/menuart.h"
+#include "store/textsource.h"
 
 #include <QList>
 #include <QPoint>
@@ -38,16 +38,25 @@ int timerInterval(Timer timer);
 struct CanvasOp
 {
     enum Kind {
-        PutBackGuide,   // SavedBackground back at `at`
-        PutBackDoor,    // DoorBackground back at `at`
-        SaveGuide,      // the 56x168 rectangle at `at` into SavedBackground
-        SaveDoor,       // the 56x168 rectangle at `at` into DoorBackground
-        DrawGuide,      // frame `frame` of ImageList1 at `at`, transparently
-        DrawDoor,       // frame `frame` of ImageListPuerta at `at`
-        StretchTile,    // the menu tile stretched into `rect`
+        PutBackGuide, // SavedBackground back at `at`
+        PutBackDoor,  // DoorBackground back at `at`
+        SaveGuide,    // the 56x168 rectangle at `at` into SavedBackground
+        SaveDoor,     // the 56x168 rectangle at `at` into DoorBackground
+        DrawGuide,    // frame `frame` of ImageList1 at `at`, transparently
+        DrawDoor,     // frame `frame` of ImageListPuerta at `at`
+        StretchTile,  // the menu tile stretched into `rect`
     };
-    CanvasOp(Kind k, QPoint p, int f = -1) : kind(k), at(p), frame(f) {}
-    CanvasOp(Kind k, QRect r) : kind(k), rect(r) {}
+    CanvasOp(Kind k, QPoint p, int f = -1)
+        : kind(k)
+        , at(p)
+        , frame(f)
+    {
+    }
+    CanvasOp(Kind k, QRect r)
+        : kind(k)
+        , rect(r)
+    {
+    }
 
     Kind kind;
     QPoint at;
@@ -98,9 +107,8 @@ QList<OpeningStep> doorOpening(int door, bool heliIntroPending, Home from = Home
 // Carries out `steps` in order: flags on `flags`, HelpStep on `helpStep`,
 // screens through `navigator`, components through `requests`; a label's hint
 // through `hintOn`.
-void applyOpening(const QList<OpeningStep> &steps, NavigationState &flags, int &helpStep,
-                  Navigator &navigator, ScreenRequests &requests,
-                  const std::function<void(const QString &)> &hintOn);
+void applyOpening(const QList<OpeningStep> &steps, NavigationState &flags, int &helpStep, Navigator &navigator,
+    ScreenRequests &requests, const std::function<void(const QString &)> &hintOn);
 
 // The offset screens add to their font sizes: 0 below 101 pixels per inch,
 // -2 from there on.
@@ -123,10 +131,10 @@ public:
     struct Tick
     {
         QList<CanvasOp> ops;
-        bool bubbleShown = false;    // Bocadillo1 and its first text up, hints of doors 1 and 2 on
-        bool bubbleSwapped = false;  // second bubble text instead of the first
-        bool bubblesHidden = false;  // both bubble texts hidden
-        bool openTarget = false;     // open the section of DoorTarget now
+        bool bubbleShown = false;   // Bocadillo1 and its first text up, hints of doors 1 and 2 on
+        bool bubbleSwapped = false; // second bubble text instead of the first
+        bool bubblesHidden = false; // both bubble texts hidden
+        bool openTarget = false;    // open the section of DoorTarget now
     };
 
     bool running(Timer timer) const;
@@ -168,7 +176,7 @@ public:
     int DoorLastY = 0;
     QPoint GuideRect;
     bool BackgroundSaved = false;
-    QSize TileSize;   // width and height of the menu tile
+    QSize TileSize; // width and height of the menu tile
 
 private:
     void setRunning(Timer timer, bool on);

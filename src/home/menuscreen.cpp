@@ -1,8 +1,6 @@
 #include "home/menuscreen.h"
 
 #include "platform/arialfont.h"
-#include "screenkit/menuart.h"
-#include "screenkit/screenkit.h"
 #include "platform/canvasoverlay.h"
 #include "platform/datafiles.h"
 #include "platform/dialogs.h"
@@ -16,6 +14,8 @@
 #include "platform/shadowlabel.h"
 #include "platform/sounds.h"
 #include "platform/timerhelper.h"
+#include "screenkit/menuart.h"
+#include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
 #include "screenkit/widgetrequests.h"
 #include "store/bitmapfile.h"
@@ -102,7 +102,7 @@ Tform0::Tform0(ScreenContext &context, ScreenRequests *requests, QWidget *parent
     m_anim.TileSize = m_store.MenuTileBitmap.size();
     if (m_store.AbortStart) {
         m_lomcePicture = std::async(std::launch::deferred, &menuart::lomcePicture);
-        return;   // the start ends at its next check, without a message
+        return; // the start ends at its next check, without a message
     }
 
     m_anim.AnimStep = 0;
@@ -114,8 +114,8 @@ Tform0::Tform0(ScreenContext &context, ScreenRequests *requests, QWidget *parent
 
     if (m_context.displayMode) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
-            m_context.displayMode->OfferDisplayMode(0, screen->size(), screen->depth(),
-                                                    text(253) + QLatin1Char(' ') + text(254));
+            m_context.displayMode->OfferDisplayMode(
+                0, screen->size(), screen->depth(), text(253) + QLatin1Char(' ') + text(254));
     }
     ImageTodo->hide();
     QImage tiled(size(), QImage::Format_RGB32);
@@ -172,7 +172,12 @@ void Tform0::createPictures()
     mosaico->installEventFilter(this);
 
     // The two menu pictures take their pictures' size.
-    static const struct { PictureBox *Tform0::*box; const char *name; QPoint at; } pictures[] = {
+    static const struct
+    {
+        PictureBox *Tform0::*box;
+        const char *name;
+        QPoint at;
+    } pictures[] = {
         {&Tform0::Imagefaraon, "Imagefaraon", QPoint(40, 464)},
         {&Tform0::Image2, "Image2", QPoint(816, 456)},
     };
@@ -191,12 +196,22 @@ void Tform0::createPictures()
 
 void Tform0::createDoorLabels()
 {
-    const struct { QLabel **label; const char *name; int x, y; } doors[] = {
-        {&LabelCarreras, "LabelCarreras", 46, 84}, {&LabelCat, "LabelCat", 220, 84},
-        {&LabelFpS, "LabelFpS", 394, 84},         {&LabelIti, "LabelIti", 568, 84},
-        {&LabelFPM, "LabelFPM", 742, 84},         {&LabelFPip, "LabelFPip", 915, 84},
-        {&LabelProfe, "LabelProfe", 220, 483},    {&LabelCuesB, "LabelCuesB", 394, 483},
-        {&LabelCuesE, "LabelCuesE", 568, 483},    {&LabelLOMCE, "LabelLOMCE", 742, 484},
+    const struct
+    {
+        QLabel **label;
+        const char *name;
+        int x, y;
+    } doors[] = {
+        {&LabelCarreras, "LabelCarreras", 46, 84},
+        {&LabelCat, "LabelCat", 220, 84},
+        {&LabelFpS, "LabelFpS", 394, 84},
+        {&LabelIti, "LabelIti", 568, 84},
+        {&LabelFPM, "LabelFPM", 742, 84},
+        {&LabelFPip, "LabelFPip", 915, 84},
+        {&LabelProfe, "LabelProfe", 220, 483},
+        {&LabelCuesB, "LabelCuesB", 394, 483},
+        {&LabelCuesE, "LabelCuesE", 568, 483},
+        {&LabelLOMCE, "LabelLOMCE", 742, 484},
         {&LabelAsistente, "LabelAsistente", 915, 483},
     };
     for (const auto &door : doors) {
@@ -270,7 +285,7 @@ void Tform0::createBubbles()
     Bocadillo1 = new PictureBox(this);
     Bocadillo1->setObjectName(QStringLiteral("Bocadillo1"));
     Bocadillo1->setGeometry(236, 144, 195, 140);
-    Bocadillo1->hide();   // its picture comes with the walk's first bubble
+    Bocadillo1->hide(); // its picture comes with the walk's first bubble
     LabelBocadillo1 = new QLabel(this);
     LabelBocadillo1->setObjectName(QStringLiteral("LabelBocadillo1"));
     LabelBocadillo1->setGeometry(244, 168, 177, 65);
@@ -330,7 +345,13 @@ void Tform0::createBackButton()
 
 void Tform0::createTimers()
 {
-    const struct { QTimer *timer; const char *name; Timer which; void (Tform0::*tick)(); } timers[] = {
+    const struct
+    {
+        QTimer *timer;
+        const char *name;
+        Timer which;
+        void (Tform0::*tick)();
+    } timers[] = {
         {&piloto, "piloto", Timer::Piloto, &Tform0::pilotoTimer},
         {&TimerTexto, "TimerTexto", Timer::Texto, &Tform0::TimerTextoTimer},
         {&TimerPuerta, "TimerPuerta", Timer::Puerta, &Tform0::TimerPuertaTimer},
@@ -352,7 +373,7 @@ void Tform0::loadPictures()
     const QImage picture2 = loadBitmap(m_context.guideFolder, m_context.settings.MenuPictureFile2);
     // The start ends, and the pupil is told which file to reinstall.
     for (const auto &[image, name] : {std::pair{&sign, m_context.settings.SignPictureFile},
-                                      std::pair{&picture, m_context.settings.MenuPictureFile1}}) {
+             std::pair{&picture, m_context.settings.MenuPictureFile1}}) {
         if (!image->isNull())
             continue;
         m_store.AbortStart = true;
@@ -383,7 +404,12 @@ void Tform0::takeLomcePicture()
 void Tform0::setCaptions()
 {
     const auto t = [this](int line) { return text(line); };
-    const struct { QLabel *label; QString caption; QString hint; } table[] = {
+    const struct
+    {
+        QLabel *label;
+        QString caption;
+        QString hint;
+    } table[] = {
         {LabelCarreras, t(84), lines({t(306), t(551), QString()})},
         {LabelCat, t(103), t(224)},
         {LabelFpS, t(513), lines({t(318), t(316), t(317)})},
@@ -408,10 +434,10 @@ void Tform0::setCaptions()
     LabelCentro->move(512 - LabelCentro->width() / 2, 624);
     LabelAno->setText(Year);
     LabelAno->adjustSize();
-    LabelAno->move(512 - LabelAno->width() / 2, 648);   // centred under the centre's name
+    LabelAno->move(512 - LabelAno->width() / 2, 648); // centred under the centre's name
 
-    LabelBocadillo1->setText(lines({t(264), QStringLiteral("Tramvel."),
-                                    t(175) + QLatin1Char(' ') + Year + QLatin1Char('.')}));
+    LabelBocadillo1->setText(
+        lines({t(264), QStringLiteral("Tramvel."), t(175) + QLatin1Char(' ') + Year + QLatin1Char('.')}));
     labelBocadillo2->setText(lines({t(16), t(265), t(266), t(267)}));
 
     const bool animation = m_context.settings.AnimationMode;
@@ -444,18 +470,23 @@ QLabel *Tform0::doorLabel(int door) const
 QList<QLabel *> Tform0::hoverLabels() const
 {
     // Every door label highlights alike, the first one included.
-    return {LabelCarreras, LabelCat, LabelFpS, LabelIti, LabelFPM, LabelFPip,
-            LabelProfe, LabelCuesB, LabelCuesE, LabelLOMCE, LabelAsistente};
+    return {LabelCarreras, LabelCat, LabelFpS, LabelIti, LabelFPM, LabelFPip, LabelProfe, LabelCuesB, LabelCuesE,
+        LabelLOMCE, LabelAsistente};
 }
 
 QTimer *Tform0::timer(Timer which) const
 {
     switch (which) {
-    case Timer::Piloto: return const_cast<QTimer *>(&piloto);
-    case Timer::Texto: return const_cast<QTimer *>(&TimerTexto);
-    case Timer::Puerta: return const_cast<QTimer *>(&TimerPuerta);
-    case Timer::Zoom: return const_cast<QTimer *>(&TimerZoom);
-    case Timer::Ayuda: return const_cast<QTimer *>(&TimerAyuda);
+    case Timer::Piloto:
+        return const_cast<QTimer *>(&piloto);
+    case Timer::Texto:
+        return const_cast<QTimer *>(&TimerTexto);
+    case Timer::Puerta:
+        return const_cast<QTimer *>(&TimerPuerta);
+    case Timer::Zoom:
+        return const_cast<QTimer *>(&TimerZoom);
+    case Timer::Ayuda:
+        return const_cast<QTimer *>(&TimerAyuda);
     }
     return nullptr;
 }
@@ -569,11 +600,11 @@ void Tform0::openTarget()
     if (!m_context.navigator)
         return;
     const QList<menu::OpeningStep> steps = menu::doorOpening(m_anim.DoorTarget, m_flags.HeliIntroPending);
-    menu::applyOpening(steps, m_flags, m_flags.HelpStep, *m_context.navigator, *m_requests,
-                       [this](const QString &name) {
-                           if (auto *label = findChild<QLabel *>(name, Qt::FindDirectChildrenOnly))
-                               setHint(label, true);
-                       });
+    menu::applyOpening(
+        steps, m_flags, m_flags.HelpStep, *m_context.navigator, *m_requests, [this](const QString &name) {
+            if (auto *label = findChild<QLabel *>(name, Qt::FindDirectChildrenOnly))
+                setHint(label, true);
+        });
 }
 
 void Tform0::LabelLOMCEClick()
@@ -596,7 +627,7 @@ void Tform0::LabelDejarClick()
 void Tform0::BotRetroceClick()
 {
     if (!m_flags.GameStarted) {
-        close();   // asks the exit question
+        close(); // asks the exit question
         return;
     }
     m_anim.stopHelp(m_flags.HelpStep);
@@ -645,7 +676,7 @@ void Tform0::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     if (event->spontaneous())
-        return;   // minimised by the window system: the menu is still the current screen
+        return; // minimised by the window system: the menu is still the current screen
     // Nothing of the menu runs behind another screen: its help count in
     // particular would disturb the help panels of the other screens.
     if (m_anim.running(Timer::Ayuda))
@@ -699,8 +730,8 @@ bool Tform0::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        const bool click = m_pressed == watched && mouse->button() == Qt::LeftButton
-            && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
+        const bool click = m_pressed == watched && mouse->button() == Qt::LeftButton &&
+            static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
         m_pressed = nullptr;
         if (!click)
             break;

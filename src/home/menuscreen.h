@@ -67,7 +67,7 @@ public:
     QLabel *LabelBocadillo1 = nullptr;
     QLabel *labelBocadillo2 = nullptr;
     QFrame *PanelAyuda = nullptr;
-    std::unique_ptr<HelpPanel> m_help;   // the guide figure and LabelAyu1..5 on PanelAyuda
+    std::unique_ptr<HelpPanel> m_help; // the guide figure and LabelAyu1..5 on PanelAyuda
     QPushButton *BotRetroce = nullptr;
     PictureBox *ImageTodo = nullptr;
 

@@ -36,8 +36,7 @@ protected:
         const int block = qMax(2, inside.height() * 2 / 3);
         const QColor colour = palette().color(QPalette::Highlight);
         for (int x = 0; x < filled; x += block + 2)
-            painter.fillRect(QRect(inside.left() + x, inside.top(), qMin(block, filled - x), inside.height()),
-                             colour);
+            painter.fillRect(QRect(inside.left() + x, inside.top(), qMin(block, filled - x), inside.height()), colour);
     }
 };
 

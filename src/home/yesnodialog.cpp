@@ -17,10 +17,10 @@ static void blackText(QWidget *widget, QPalette::ColorRole role)
     widget->setPalette(pal);
 }
 
-TForm4::TForm4(const QString &centreName, const QString &yesCaption, const QString &noCaption,
-               QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+TForm4::TForm4(const QString &centreName, const QString &yesCaption, const QString &noCaption, QWidget *parent)
+    : QDialog(parent,
+          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+              Qt::WindowCloseButtonHint)
 {
     setObjectName(screens::YesNo);
     setModal(true);

@@ -17,12 +17,11 @@ class TForm4 : public QDialog
     Q_OBJECT
 public:
     // `yesCaption` and `noCaption` are text lines 141 and 140.
-    TForm4(const QString &centreName, const QString &yesCaption, const QString &noCaption,
-           QWidget *parent = nullptr);
+    TForm4(const QString &centreName, const QString &yesCaption, const QString &noCaption, QWidget *parent = nullptr);
 
     QLabel *LabelNombre;
     QLabel *LabelNombre2;
-    QLineEdit *EditNombre = nullptr;   // null until the first name question
+    QLineEdit *EditNombre = nullptr; // null until the first name question
     QPushButton *ShadowSi;
     QPushButton *ShadowNo;
 
@@ -44,7 +43,10 @@ private:
 class Form4Dialogs : public Dialogs
 {
 public:
-    explicit Form4Dialogs(TForm4 &form) : m_form(form) {}
+    explicit Form4Dialogs(TForm4 &form)
+        : m_form(form)
+    {
+    }
     int askYesNo(const QString &question) override;
     int askWithName(const QString &question, QString &name) override;
     bool confirm(const QString &caption, const QString &text) override;

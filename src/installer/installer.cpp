@@ -72,8 +72,7 @@ QString shortLine(const QString &line)
 QStringList missingFolders(const QString &folder)
 {
     QStringList missing;
-    for (QString f = folder; !QFileInfo(f).exists() && !QFileInfo(f).isSymLink();
-         f = QFileInfo(f).path()) {
+    for (QString f = folder; !QFileInfo(f).exists() && !QFileInfo(f).isSymLink(); f = QFileInfo(f).path()) {
         if (f == QFileInfo(f).path())
             break;
         missing.append(f);
@@ -112,8 +111,7 @@ QString Installer::defaultFolder() const
 QString Installer::absoluteFolder(const QString &typed) const
 {
     QString folder = typed.trimmed();
-    if (!m_paths.home.isEmpty()
-        && (folder == QLatin1String("~") || folder.startsWith(QLatin1String("~/"))))
+    if (!m_paths.home.isEmpty() && (folder == QLatin1String("~") || folder.startsWith(QLatin1String("~/"))))
         folder = m_paths.home + folder.mid(1);
     if (!folder.startsWith(QLatin1Char('/')))
         return {};
@@ -169,8 +167,7 @@ InstallOutcome Installer::install(const QString &typedFolder) const
     if (!archive.open(m_paths.archive)) {
         removeMade();
         outcome.kind = InstallOutcome::ArchiveFailed;
-        outcome.message = QStringLiteral("No se ha podido instalar el Tramvel.\n")
-            + shortLine(archive.errorString());
+        outcome.message = QStringLiteral("No se ha podido instalar el Tramvel.\n") + shortLine(archive.errorString());
         return outcome;
     }
     archive.setKeepExisting({settingsFileName()});
@@ -179,9 +176,8 @@ InstallOutcome Installer::install(const QString &typedFolder) const
     if (!extracted.ok()) {
         removeMade();
         outcome.kind = InstallOutcome::ArchiveFailed;
-        outcome.message = QStringLiteral("No se ha podido instalar el Tramvel.\n")
-            + firstAndCount(extracted.failed)
-            + QStringLiteral("\nNo se ha copiado ningún fichero.");
+        outcome.message = QStringLiteral("No se ha podido instalar el Tramvel.\n") + firstAndCount(extracted.failed) +
+            QStringLiteral("\nNo se ha copiado ningún fichero.");
         return outcome;
     }
     outcome.kind = InstallOutcome::Installed;
@@ -191,33 +187,36 @@ InstallOutcome Installer::install(const QString &typedFolder) const
     look.icon = folder + QLatin1Char('/') + iconFileName();
     look.comment = QStringLiteral("Guía de orientación académica y profesional, curso 2013/14");
     look.categories = QStringLiteral("Education;");
-    struct Place { QString folder; QString where; bool made = false; };
+    struct Place
+    {
+        QString folder;
+        QString where;
+        bool made = false;
+    };
     Place places[] = {{m_paths.desktop, QStringLiteral("del escritorio")},
-                      {m_paths.programs, QStringLiteral("del menú de programas")}};
+        {m_paths.programs, QStringLiteral("del menú de programas")}};
     for (Place &place : places) {
         QString error;
-        const QString written = shortcuts::createShellLink(target, {}, folder, linkName(),
-                                                           place.folder, &error, look);
+        const QString written = shortcuts::createShellLink(target, {}, folder, linkName(), place.folder, &error, look);
         place.made = !written.isEmpty();
         if (place.made)
             outcome.shortcuts.append(written);
         else
-            outcome.warnings.append(QStringLiteral("No se ha podido crear el acceso directo %1:\n%2")
-                                        .arg(place.where, shortLine(error)));
+            outcome.warnings.append(
+                QStringLiteral("No se ha podido crear el acceso directo %1:\n%2").arg(place.where, shortLine(error)));
     }
 
     // Only what happened: the shortcut named is one that was made.
     QString text = QStringLiteral("Instalación finalizada.\n");
     if (places[0].made || places[1].made)
-        text += QStringLiteral("Se ha creado un acceso directo\n")
-            + (places[0].made ? QStringLiteral("en el escritorio.\n")
-                              : QStringLiteral("en el menú de programas.\n"))
-            + QStringLiteral("Nombre del acceso: ") + linkName() + QLatin1Char('\n');
-    text += QStringLiteral("\nA la carpeta: ") + folder + QStringLiteral("\nY a la aplicación: ")
-        + guideProgramName() + QLatin1Char('\n');
+        text += QStringLiteral("Se ha creado un acceso directo\n") +
+            (places[0].made ? QStringLiteral("en el escritorio.\n") : QStringLiteral("en el menú de programas.\n")) +
+            QStringLiteral("Nombre del acceso: ") + linkName() + QLatin1Char('\n');
+    text += QStringLiteral("\nA la carpeta: ") + folder + QStringLiteral("\nY a la aplicación: ") + guideProgramName() +
+        QLatin1Char('\n');
     if (extracted.kept.contains(settingsFileName()))
-        text += QStringLiteral("\nSe ha conservado la configuración del centro (")
-            + settingsFileName() + QStringLiteral(") que ya había en la carpeta.\n");
+        text += QStringLiteral("\nSe ha conservado la configuración del centro (") + settingsFileName() +
+            QStringLiteral(") que ya había en la carpeta.\n");
     for (const QString &warning : std::as_const(outcome.warnings))
         text += QLatin1Char('\n') + warning + QLatin1Char('\n');
     outcome.message = text;

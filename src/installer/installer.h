@@ -11,14 +11,29 @@
 namespace trint {
 
 // The guide's program inside the installation folder, and the shortcuts' name.
-inline QString guideProgramName() { return QStringLiteral("tramvel13_14"); }
-inline QString linkName() { return QStringLiteral("Tramvel13_14"); }
-inline QString folderErrorText() { return QStringLiteral("Imposible crear la carpeta."); }
+inline QString guideProgramName()
+{
+    return QStringLiteral("tramvel13_14");
+}
+inline QString linkName()
+{
+    return QStringLiteral("Tramvel13_14");
+}
+inline QString folderErrorText()
+{
+    return QStringLiteral("Imposible crear la carpeta.");
+}
 // The centre's settings: the copy in the archive is installed only where
 // the folder has none, so a reinstall keeps the centre's own.
-inline QString settingsFileName() { return QStringLiteral("tramvel.ini"); }
+inline QString settingsFileName()
+{
+    return QStringLiteral("tramvel.ini");
+}
 // The shortcuts' picture, shipped in the installation folder.
-inline QString iconFileName() { return QStringLiteral("tramvel13_14.svg"); }
+inline QString iconFileName()
+{
+    return QStringLiteral("tramvel13_14.svg");
+}
 
 // The shell folders the installer asks for (by their shell numbers).
 enum class SpecialFolder { Desktop = 0, Programs = 2, Documents = 5 };
@@ -31,7 +46,7 @@ QString MyDocumentsPath();
 // Where the installer reads its archive and writes its shortcuts.
 struct InstallerPaths
 {
-    QString home;      // what a leading "~" stands for
+    QString home; // what a leading "~" stands for
     QString documents;
     QString desktop;
     QString programs;
@@ -52,9 +67,9 @@ struct InstallOutcome
     };
     Kind kind = FolderNotCreated;
     QString message;
-    QString folder;          // absolute installation folder
-    QStringList shortcuts;   // desktop entries written
-    QStringList warnings;    // shortcuts not written
+    QString folder;        // absolute installation folder
+    QStringList shortcuts; // desktop entries written
+    QStringList warnings;  // shortcuts not written
 };
 
 class Installer

@@ -56,12 +56,10 @@ QPixmap smallPicture()
 
 } // namespace
 
-std::unique_ptr<QMessageBox> QtTrIntDialogs::messageBox(QWidget *parent, const QString &text,
-                                                        bool error)
+std::unique_ptr<QMessageBox> QtTrIntDialogs::messageBox(QWidget *parent, const QString &text, bool error)
 {
     auto box = std::make_unique<QMessageBox>(error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                                             QStringLiteral("Instala el Tramvel"), text,
-                                             QMessageBox::Ok, parent);
+        QStringLiteral("Instala el Tramvel"), text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     return box;
 }
@@ -76,8 +74,7 @@ void QtTrIntDialogs::showError(QWidget *parent, const QString &text)
     messageBox(parent, text, true)->exec();
 }
 
-std::optional<QString> QtTrIntDialogs::browseFolder(QWidget *parent, const QString &caption,
-                                                    const QString &start)
+std::optional<QString> QtTrIntDialogs::browseFolder(QWidget *parent, const QString &caption, const QString &start)
 {
     const QString picked = QFileDialog::getExistingDirectory(parent, caption, start);
     if (picked.isEmpty())
@@ -162,10 +159,10 @@ void TfmMain::FormCreate()
     Panel1->setPalette(pal);
     // The documents folder by its own name ("Documentos", "Documents"...).
     const QString documents = m_installer.paths().documents;
-    const QString where = documents.isEmpty() ? QStringLiteral("su carpeta personal")
-                                              : QFileInfo(documents).fileName();
+    const QString where = documents.isEmpty() ? QStringLiteral("su carpeta personal") : QFileInfo(documents).fileName();
     Label3->setText(QStringLiteral("Tramvel se instalará en %1.\n"
-                                   "Pero puede elegir otro lugar...").arg(where));
+                                   "Pero puede elegir otro lugar...")
+                        .arg(where));
     Label3->adjustSize();
     setFolderText(m_installer.defaultFolder());
 }
@@ -189,8 +186,7 @@ QString TfmMain::browseStart() const
 
 void TfmMain::button2Click()
 {
-    if (const auto picked =
-            m_dialogs.browseFolder(this, QStringLiteral("Seleccionar Carpeta ..."), browseStart()))
+    if (const auto picked = m_dialogs.browseFolder(this, QStringLiteral("Seleccionar Carpeta ..."), browseStart()))
         setFolderText(QDir::toNativeSeparators(*picked));
 }
 

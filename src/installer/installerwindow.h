@@ -22,8 +22,7 @@ public:
     // windows say otherwise.
     virtual void showError(QWidget *parent, const QString &text) { showMessage(parent, text); }
     // The folder picked, starting at `start`, or nothing when the user cancels.
-    virtual std::optional<QString> browseFolder(QWidget *parent, const QString &caption,
-                                                const QString &start) = 0;
+    virtual std::optional<QString> browseFolder(QWidget *parent, const QString &caption, const QString &start) = 0;
 };
 
 class QtTrIntDialogs : public TrIntDialogs
@@ -31,13 +30,11 @@ class QtTrIntDialogs : public TrIntDialogs
 public:
     void showMessage(QWidget *parent, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
-    std::optional<QString> browseFolder(QWidget *parent, const QString &caption,
-                                        const QString &start) override;
+    std::optional<QString> browseFolder(QWidget *parent, const QString &caption, const QString &start) override;
 
     // The box showMessage and showError open: its text wraps, so it never
     // grows wider or taller than the screen.
-    static std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text,
-                                                   bool error);
+    static std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text, bool error);
 };
 
 // The installer's only window.

@@ -17,8 +17,14 @@ namespace esoquiz {
 
 namespace {
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-QString underscores() { return QString(56, QLatin1Char('_')); }
+QString blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+QString underscores()
+{
+    return QString(56, QLatin1Char('_'));
+}
 
 int digit(const QString &line, int column)
 {
@@ -33,13 +39,20 @@ int digit(const QString &line, int column)
 int QuestionMaxPoints(int kind)
 {
     switch (kind) {
-    case 2: return 3;
-    case 3: return 5;
-    case 4: return 7;
-    case 5: return 10;
-    case 8: return 20;
-    case 9: return 30;
-    default: return 7;
+    case 2:
+        return 3;
+    case 3:
+        return 5;
+    case 4:
+        return 7;
+    case 5:
+        return 10;
+    case 8:
+        return 20;
+    case 9:
+        return 30;
+    default:
+        return 7;
     }
 }
 
@@ -51,15 +64,26 @@ int AnswerPoints(int value, int kind, int type)
         if (value != 2)
             return 0;
         switch (kind) {
-        case 2: case 3: case 4: case 5: case 8: case 9: return QuestionMaxPoints(kind);
-        default: return 0;
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 8:
+        case 9:
+            return QuestionMaxPoints(kind);
+        default:
+            return 0;
         }
     }
     if (value > 5)
         return 0;
     static const QMap<int, std::array<int, 4>> table = {
-        {2, {1, 2, 3, 0}}, {3, {1, 3, 5, 0}}, {4, {2, 5, 7, 0}},
-        {5, {4, 7, 10, 0}}, {8, {5, 10, 15, 20}}, {9, {8, 16, 23, 30}},
+        {2, {1, 2, 3, 0}},
+        {3, {1, 3, 5, 0}},
+        {4, {2, 5, 7, 0}},
+        {5, {4, 7, 10, 0}},
+        {8, {5, 10, 15, 20}},
+        {9, {8, 16, 23, 30}},
     };
     const auto row = table.constFind(kind);
     return row == table.cend() ? 0 : (*row)[size_t(value - 2)];
@@ -69,10 +93,18 @@ int CycleAnswer(int value, int type)
 {
     int last = 0;
     switch (type) {
-    case 2: last = 2; break;
-    case 3: case 4: last = 4; break;
-    case 5: last = 5; break;
-    default: return value;
+    case 2:
+        last = 2;
+        break;
+    case 3:
+    case 4:
+        last = 4;
+        break;
+    case 5:
+        last = 5;
+        break;
+    default:
+        return value;
     }
     return value >= last ? 1 : value + 1;
 }
@@ -82,11 +114,25 @@ QString AnswerLabel(int type, int value, const TextSource &text)
     int first = 0;
     int count = 0;
     switch (type) {
-    case 2: first = 140; count = 2; break;
-    case 3: first = 136; count = 4; break;
-    case 4: first = 132; count = 4; break;
-    case 5: case 6: first = 127; count = 5; break;
-    default: return QString();
+    case 2:
+        first = 140;
+        count = 2;
+        break;
+    case 3:
+        first = 136;
+        count = 4;
+        break;
+    case 4:
+        first = 132;
+        count = 4;
+        break;
+    case 5:
+    case 6:
+        first = 127;
+        count = 5;
+        break;
+    default:
+        return QString();
     }
     if (value < 1 || value > count || !text)
         return QString();
@@ -100,10 +146,19 @@ QString AnswerStars(int type, int value)
     static const QStringList five = {u""_s, u"*"_s, u"*"_s, u"**"_s, u"***"_s};
     const QStringList *stars = nullptr;
     switch (type) {
-    case 2: stars = &two; break;
-    case 3: case 4: stars = &four; break;
-    case 5: case 6: stars = &five; break;
-    default: return QString();
+    case 2:
+        stars = &two;
+        break;
+    case 3:
+    case 4:
+        stars = &four;
+        break;
+    case 5:
+    case 6:
+        stars = &five;
+        break;
+    default:
+        return QString();
     }
     return value >= 1 && value <= stars->size() ? stars->at(value - 1) : QString();
 }
@@ -118,8 +173,7 @@ void SortResultLinesByScore(QStringList &lines, QList<double> &scores, QList<int
     const int n = int(qMin(lines.size(), scores.size()));
     QList<int> positions(n);
     std::iota(positions.begin(), positions.end(), 0);
-    std::stable_sort(positions.begin(), positions.end(),
-                     [&](int a, int b) { return scores.at(a) > scores.at(b); });
+    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) { return scores.at(a) > scores.at(b); });
     QStringList sortedLines;
     QList<double> sortedScores;
     for (int p : positions) {
@@ -150,9 +204,12 @@ QString pupilLine(const QString &name)
 
 using namespace esoquiz;
 
-EsoQuiz::EsoQuiz(const DataStore &store, std::array<QString, 8> routeNames, QMap<int, QString> reportTexts,
-                 TextSource text)
-    : m_store(store), m_routes(std::move(routeNames)), m_reportTexts(std::move(reportTexts)), m_text(std::move(text))
+EsoQuiz::EsoQuiz(
+    const DataStore &store, std::array<QString, 8> routeNames, QMap<int, QString> reportTexts, TextSource text)
+    : m_store(store)
+    , m_routes(std::move(routeNames))
+    , m_reportTexts(std::move(reportTexts))
+    , m_text(std::move(text))
 {
     m_answers.fill(1);
     m_questionCount = qBound(0, store.QuestionCount, MaxQuestions);
@@ -307,15 +364,29 @@ QString EsoQuiz::RecommendedRouteText(int which, int itinerary)
 {
     const auto routeText = [this](int t) -> QString {
         switch (t) {
-        case 1: return textfile::trimmedRight(routeName(7)) + QStringLiteral(" o ") + routeName(6);
-        case 2: return routeName(2);
-        case 3: return routeName(6);
-        case 4: return routeName(7);
-        case 5: case 6: case 7: return routeName(4);
-        case 8: case 9: return routeName(3);
-        case 10: return textfile::trimmedRight(routeName(4)) + QStringLiteral(" o ") + routeName(3);
-        case 11: case 12: case 13: return routeName(5);
-        default: return QString();
+        case 1:
+            return textfile::trimmedRight(routeName(7)) + QStringLiteral(" o ") + routeName(6);
+        case 2:
+            return routeName(2);
+        case 3:
+            return routeName(6);
+        case 4:
+            return routeName(7);
+        case 5:
+        case 6:
+        case 7:
+            return routeName(4);
+        case 8:
+        case 9:
+            return routeName(3);
+        case 10:
+            return textfile::trimmedRight(routeName(4)) + QStringLiteral(" o ") + routeName(3);
+        case 11:
+        case 12:
+        case 13:
+            return routeName(5);
+        default:
+            return QString();
         }
     };
     const QString own = routeText(itinerary);
@@ -389,7 +460,12 @@ QStringList EsoQuiz::fullResults()
     r << QString() << blanks(2) + text(394) << pageLines.at(0) << pageLines.at(1);
     r << underscores() << QString() << reportText(34) << QString();
     static const QMap<int, QList<int>> advice = {
-        {14, {35, 36}}, {15, {37, 38, 39}}, {16, {40, 41}}, {17, {42, 43}}, {18, {44, 45}}, {19, {46, 47}},
+        {14, {35, 36}},
+        {15, {37, 38, 39}},
+        {16, {40, 41}},
+        {17, {42, 43}},
+        {18, {44, 45}},
+        {19, {46, 47}},
     };
     bool weak = false;
     for (int a = FirstArea; a <= LastArea; ++a) {
@@ -495,9 +571,12 @@ EsoQuiz::Outcome EsoQuiz::printReport(Dialogs &dialogs, PrintService &print, QSt
     if (!askName(dialogs, pupil))
         return Outcome::Cancelled;
     switch (print.print(reportPrintJob(pupil))) {
-    case PrintService::Outcome::Printed: return Outcome::Printed;
-    case PrintService::Outcome::Failed: return Outcome::Failed;
-    default: return Outcome::Cancelled;
+    case PrintService::Outcome::Printed:
+        return Outcome::Printed;
+    case PrintService::Outcome::Failed:
+        return Outcome::Failed;
+    default:
+        return Outcome::Cancelled;
     }
 }
 
@@ -521,8 +600,11 @@ EsoQuiz::Outcome EsoQuiz::saveReport(Dialogs &dialogs, FileDialogs &files, QStri
 EsoQuiz::Outcome EsoQuiz::printStudies(PrintService &print, const QStringList &studies) const
 {
     switch (print.print(studiesPrintJob(studies))) {
-    case PrintService::Outcome::Printed: return Outcome::Printed;
-    case PrintService::Outcome::Failed: return Outcome::Failed;
-    default: return Outcome::Cancelled;
+    case PrintService::Outcome::Printed:
+        return Outcome::Printed;
+    case PrintService::Outcome::Failed:
+        return Outcome::Failed;
+    default:
+        return Outcome::Cancelled;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/textsource.h"
 #include "print/printjob.h"
+#include "store/textsource.h"
 
 #include <QList>
 #include <QMap>
@@ -69,14 +69,13 @@ public:
 
     struct Verdict
     {
-        QStringList lines;   // the 13 lines of the short result
+        QStringList lines; // the 13 lines of the short result
         bool passed = false;
     };
 
     // `routeNames` are RouteName1..7 ([1..7]); `reportTexts` the "itinerar"
     // lines from 30 on.
-    EsoQuiz(const DataStore &store, std::array<QString, 8> routeNames, QMap<int, QString> reportTexts,
-            TextSource text);
+    EsoQuiz(const DataStore &store, std::array<QString, 8> routeNames, QMap<int, QString> reportTexts, TextSource text);
 
     // --- the grid ----------------------------------------------------------
     // Starts the full or the short questionnaire.
@@ -153,7 +152,7 @@ public:
     Outcome saveReport(Dialogs &dialogs, FileDialogs &files, QString &pupil, QString *error = nullptr) const;
     Outcome printStudies(PrintService &print, const QStringList &studies) const;
 
-    QList<double> scores() const { return m_score; }        // [1..20]
+    QList<double> scores() const { return m_score; } // [1..20]
     QList<double> interestScores() const { return m_interest; }
 
 private:
@@ -189,8 +188,8 @@ private:
     bool m_active = false;
 
     double m_academicScore = 0;
-    QList<double> m_score;     // [0..20], 0 unused
-    QList<double> m_interest;  // [0..20]
+    QList<double> m_score;    // [0..20], 0 unused
+    QList<double> m_interest; // [0..20]
     QList<int> m_sortIndex;
     QList<int> m_interestIndex;
     int m_firstRoute = 0;

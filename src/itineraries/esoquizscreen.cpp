@@ -59,8 +59,8 @@ QFont courierPixels(int points)
 QFont fittingFont(const QListWidget *list, const QStringList &lines, int points)
 {
     const bool scrolls = lines.size() * ResultRowHeight > list->height() - 2 * list->frameWidth();
-    const int room = list->width() - 2 * list->frameWidth() - TextIndent
-                     - (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0);
+    const int room = list->width() - 2 * list->frameWidth() - TextIndent -
+        (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0);
     QFont font = courierPixels(points);
     for (int pixels = font.pixelSize(); pixels > 8; --pixels) {
         font.setPixelSize(pixels);
@@ -157,8 +157,7 @@ EsoQuizScreen::EsoQuizScreen(Host host, QObject *parent)
     , m_host(std::move(host))
 {
     const itineraries::ExtraTexts &extra = m_host.screen.extraTexts();
-    m_model = std::make_unique<EsoQuiz>(m_host.context.store, extra.RouteName, extra.ReportText,
-                                        m_host.context.store);
+    m_model = std::make_unique<EsoQuiz>(m_host.context.store, extra.RouteName, extra.ReportText, m_host.context.store);
     m_files = m_host.files;
     if (!m_files) {
         m_ownFiles = std::make_unique<QtFileDialogs>(m_host.form);
@@ -212,8 +211,7 @@ EsoQuizScreen::EsoQuizScreen(Host host, QObject *parent)
     grabar = quizButton(u"grabar"_s, 432, 121, &EsoQuizScreen::grabarClick);
     BotContinuar = quizButton(u"BotContinuar"_s, 0, 38, &EsoQuizScreen::BotContinuarClick);
     BotContinuar->resize(38, 38);
-    BotContinuar->setIcon(QIcon(QPixmap::fromImage(
-        svgstrip::render(u":/itineraries/continuar.svg"_s, QSize(32, 32)))));
+    BotContinuar->setIcon(QIcon(QPixmap::fromImage(svgstrip::render(u":/itineraries/continuar.svg"_s, QSize(32, 32)))));
     BotContinuar->setIconSize(QSize(32, 32));
 
     // The studies panel (made with the screen) answers from now on.
@@ -237,8 +235,8 @@ QString EsoQuizScreen::text(int line) const
 
 QPushButton *EsoQuizScreen::quizButton(const QString &name, int left, int width, void (EsoQuizScreen::*click)())
 {
-    QPushButton *b = screenkit::makeButton(m_host.components, name, m_host.PanelCuestio, QRect(left, 536, width, 36),
-                                           QString());
+    QPushButton *b =
+        screenkit::makeButton(m_host.components, name, m_host.PanelCuestio, QRect(left, 536, width, 36), QString());
     b->setFocusPolicy(Qt::NoFocus);
     connect(b, &QPushButton::clicked, this, click);
     b->hide();
@@ -394,8 +392,8 @@ void EsoQuizScreen::hoverResults(int y)
 void EsoQuizScreen::showStudies(int row)
 {
     const int rank = row - FirstRankedRow;
-    if (m_model->shortMode() || !m_showingResults || rank < 0 || rank >= RankedRows
-        || rank >= m_model->sortIndex().size())
+    if (m_model->shortMode() || !m_showingResults || rank < 0 || rank >= RankedRows ||
+        rank >= m_model->sortIndex().size())
         return;
     m_studies = m_model->studyLines(m_model->sortIndex().at(rank));
     ListCar->clear();
@@ -464,9 +462,9 @@ bool EsoQuizScreen::CloseQuestionnaire()
     m_host.screen.questionnaireClosed();
     m_host.screen.view.LabelAviso = false;
     for (QWidget *w : {static_cast<QWidget *>(BotContinuar), static_cast<QWidget *>(m_host.PanelCar),
-                       static_cast<QWidget *>(m_host.PanelCuestio), static_cast<QWidget *>(ListresCues),
-                       static_cast<QWidget *>(BotResCues), static_cast<QWidget *>(AcabarCues),
-                       static_cast<QWidget *>(ImpResul), static_cast<QWidget *>(grabar)})
+             static_cast<QWidget *>(m_host.PanelCuestio), static_cast<QWidget *>(ListresCues),
+             static_cast<QWidget *>(BotResCues), static_cast<QWidget *>(AcabarCues), static_cast<QWidget *>(ImpResul),
+             static_cast<QWidget *>(grabar)})
         w->hide();
     m_showingResults = false;
     Navigator *nav = m_host.context.navigator;

@@ -53,16 +53,16 @@ public:
         ScreenContext &context;
         ItinerariesModel &screen;
         PrintService &print;
-        FileDialogs *files = nullptr;                // null: the file dialogs
-        QHash<QString, QWidget *> &components;      // the screen's components: its own join them
-        QWidget *form = nullptr;                     // the screen
-        QFrame *PanelCuestio = nullptr;              // the grid, the results and their buttons
-        QFrame *PanelCar = nullptr;                  // the studies panel: ListCar, BotCerrar, BotImpTit
-        QLabel *LabelAviso = nullptr;                // the hint that follows the pointer over the ranking
-        std::function<void()> takeOpenerState;       // before a handler
-        std::function<void()> after;                 // after a handler: render, timers on or off
+        FileDialogs *files = nullptr;          // null: the file dialogs
+        QHash<QString, QWidget *> &components; // the screen's components: its own join them
+        QWidget *form = nullptr;               // the screen
+        QFrame *PanelCuestio = nullptr;        // the grid, the results and their buttons
+        QFrame *PanelCar = nullptr;            // the studies panel: ListCar, BotCerrar, BotImpTit
+        QLabel *LabelAviso = nullptr;          // the hint that follows the pointer over the ranking
+        std::function<void()> takeOpenerState; // before a handler
+        std::function<void()> after;           // after a handler: render, timers on or off
         std::function<void()> render;
-        std::function<void(QKeyEvent *)> keyPress;   // a key the grid passes on to the screen
+        std::function<void(QKeyEvent *)> keyPress; // a key the grid passes on to the screen
     };
 
     EsoQuizScreen(Host host, QObject *parent);
@@ -117,6 +117,6 @@ private:
     QWidget *m_resultsViewport = nullptr;
     QWidget *m_studiesViewport = nullptr;
 
-    QStringList m_studies;          // the studies panel's lines
+    QStringList m_studies; // the studies panel's lines
     bool m_showingResults = false;
 };

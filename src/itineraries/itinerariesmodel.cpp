@@ -21,8 +21,7 @@ ExtraTexts readExtraTexts(const DataStore &store, int lineCount)
     ExtraTexts extra;
     const int last = qMin(lineCount, store.ItineraryTexts.lastSlot);
     for (int k = 1; k <= 7; ++k)
-        extra.RouteName[size_t(k)] = 20 + k <= last ? store.ItineraryTexts.at(20 + k).left(RouteNameWidth)
-                                                    : QString();
+        extra.RouteName[size_t(k)] = 20 + k <= last ? store.ItineraryTexts.at(20 + k).left(RouteNameWidth) : QString();
     for (int k = FirstReportLine; k <= last; ++k)
         extra.ReportText.insert(k, store.ItineraryTexts.at(k).left(ReportTextWidth));
     return extra;
@@ -44,26 +43,52 @@ int nameLabelPoints(const QString &centreName)
     return 14;
 }
 
-bool SetItineraryHelpText(int helpCase, const TextSource &text,
-                          std::array<QString, 8> &lines)
+bool SetItineraryHelpText(int helpCase, const TextSource &text, std::array<QString, 8> &lines)
 {
     // Text line per balloon line, 0 for an empty line.
     std::array<int, 8> from{};
     switch (helpCase) {
-    case 1: from = {0, 185, 186, 187}; break;
-    case 9: from = {192, 193, 194, 195, 196, 0, 197, 198}; break;
-    case 12: from = {245, 246, 0, 0, 0, 0, 197, 198}; break;
-    case 13: from = {247}; break;
-    case 14: from = {0, 248}; break;
-    case 15: from = {0, 249, 250, 0, 0, 0, 197, 198}; break;
-    case 16: from = {0, 251}; break;
-    case 17: from = {255, 0, 0, 0, 0, 0, 197, 198}; break;
-    case 19: from = {258, 259}; break;
-    case 20: from = {22, 23, 24, 25, 26, 27, 28}; break;
-    case 22: from = {260, 261, 262}; break;
-    case 31: from = {207, 208, 209, 210, 211, 212}; break;
-    case 32: from = {213, 214, 215, 216, 217, 218, 219, 220}; break;
-    default: return false;
+    case 1:
+        from = {0, 185, 186, 187};
+        break;
+    case 9:
+        from = {192, 193, 194, 195, 196, 0, 197, 198};
+        break;
+    case 12:
+        from = {245, 246, 0, 0, 0, 0, 197, 198};
+        break;
+    case 13:
+        from = {247};
+        break;
+    case 14:
+        from = {0, 248};
+        break;
+    case 15:
+        from = {0, 249, 250, 0, 0, 0, 197, 198};
+        break;
+    case 16:
+        from = {0, 251};
+        break;
+    case 17:
+        from = {255, 0, 0, 0, 0, 0, 197, 198};
+        break;
+    case 19:
+        from = {258, 259};
+        break;
+    case 20:
+        from = {22, 23, 24, 25, 26, 27, 28};
+        break;
+    case 22:
+        from = {260, 261, 262};
+        break;
+    case 31:
+        from = {207, 208, 209, 210, 211, 212};
+        break;
+    case 32:
+        from = {213, 214, 215, 216, 217, 218, 219, 220};
+        break;
+    default:
+        return false;
     }
     for (size_t i = 0; i < lines.size(); ++i)
         lines[i] = from[i] ? text(from[i]).left(ItineraryHelpBalloon::LineWidth) : QString();
@@ -110,8 +135,8 @@ QString ItineraryHelpBalloon::shown(int line) const
 
 // --- The screen ---------------------------------------------------------------
 
-ItinerariesModel::ItinerariesModel(DataStore &store, const GuideSettings &settings, NavigationState &flags,
-                                   ItinerariesSeams seams)
+ItinerariesModel::ItinerariesModel(
+    DataStore &store, const GuideSettings &settings, NavigationState &flags, ItinerariesSeams seams)
     : m_store(store)
     , m_flags(flags)
     , m_seams(std::move(seams))
@@ -259,9 +284,9 @@ bool ItinerariesModel::FormCloseQuery()
 
 void ItinerariesModel::showPopup(const itinerarypopup::NodeList &list, int node)
 {
-    const itinerarypopup::PopupGeometry g = itinerarypopup::popupGeometry(
-        m_nodes[size_t(qBound(diagram::FirstNode, node, diagram::LastNode))].position(), node, list.wide,
-        list.hasMore, m_flags.FromAssistant);
+    const itinerarypopup::PopupGeometry g =
+        itinerarypopup::popupGeometry(m_nodes[size_t(qBound(diagram::FirstNode, node, diagram::LastNode))].position(),
+            node, list.wide, list.hasMore, m_flags.FromAssistant);
     view.popup = true;
     view.popupRect = g.list;
     view.popupLines = list.lines;
@@ -340,8 +365,8 @@ void ItinerariesModel::pictureClick(const QString &picture)
 {
     if (m_covers.arrowClick(picture) != itinerarychart::Motion::None)
         return;
-    static const QStringList infoPictures{u"Image15"_s, u"Image16"_s, u"Image17"_s, u"Image18"_s, u"Image19"_s, u"Image20"_s,
-                                          u"Image21"_s, u"Image23"_s, u"Image25"_s, u"Image31"_s, u"Image32"_s};
+    static const QStringList infoPictures{u"Image15"_s, u"Image16"_s, u"Image17"_s, u"Image18"_s, u"Image19"_s,
+        u"Image20"_s, u"Image21"_s, u"Image23"_s, u"Image25"_s, u"Image31"_s, u"Image32"_s};
     if (!infoPictures.contains(picture))
         return;
     view.PanelEx = true;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "store/textsource.h"
 #include "itineraries/itinerarychartmodel.h"
 #include "itineraries/itinerarydiagrammodel.h"
 #include "itineraries/itinerarypopupmodel.h"
+#include "store/textsource.h"
 
 #include <QMap>
 #include <QString>
@@ -34,7 +34,7 @@ struct ExtraTexts
 {
     // RouteName1..RouteName7: lines 21..27 cut to 35 characters (blanks
     // kept); empty past the end of the file.
-    std::array<QString, 8> RouteName;   // [1..7]
+    std::array<QString, 8> RouteName; // [1..7]
     // ReportText[k] for k = 30 .. the file's last line, cut to 80 characters.
     QMap<int, QString> ReportText;
 };
@@ -48,8 +48,7 @@ int nameLabelPoints(const QString &centreName);
 
 // The eight lines of help case `helpCase`; false for a case that has none
 // (the balloon then keeps its lines).
-bool SetItineraryHelpText(int helpCase, const TextSource &text,
-                          std::array<QString, 8> &lines);
+bool SetItineraryHelpText(int helpCase, const TextSource &text, std::array<QString, 8> &lines);
 
 } // namespace itineraries
 
@@ -64,11 +63,11 @@ public:
 
     struct Tick
     {
-        bool stop = false;   // the timer goes off; nothing else changes
-        int line = 0;        // 1..8: the label that gets `text`
+        bool stop = false; // the timer goes off; nothing else changes
+        int line = 0;      // 1..8: the label that gets `text`
         QString text;
-        bool click = false;  // a key click for a non-empty line
-        int frame = 0;       // the guide frame shown beside it (0..7)
+        bool click = false; // a key click for a non-empty line
+        int frame = 0;      // the guide frame shown beside it (0..7)
     };
 
     explicit ItineraryHelpBalloon(TextSource text);
@@ -80,7 +79,11 @@ public:
 
     bool typing() const { return m_typing; }
     bool visible() const { return m_visible; }
-    void hide() { m_visible = false; m_typing = false; }
+    void hide()
+    {
+        m_visible = false;
+        m_typing = false;
+    }
     const std::array<QString, 8> &lines() const { return m_lines; }
     // What label n (1..8) shows now.
     QString shown(int line) const;
@@ -101,7 +104,7 @@ struct ItinerariesSeams
     Dialogs *dialogs = nullptr;
     SoundPlayer *sounds = nullptr;
     PrintService *print = nullptr;
-    std::function<QString()> homeScreen;   // "form9" or "form0"
+    std::function<QString()> homeScreen; // "form9" or "form0"
     std::function<void()> exitProgram;
 };
 
@@ -116,7 +119,7 @@ public:
     struct View
     {
         bool TilArr = true;
-        bool PanelItinerWide = true;     // client-aligned; else only the menu's strip
+        bool PanelItinerWide = true; // client-aligned; else only the menu's strip
         bool degradeIti = true;
         bool LabelAviso = false;
         bool PanelMenu = true;
@@ -135,8 +138,8 @@ public:
         QPoint closeButtonAt;
         bool strip = false;
         QRect stripRect;
-        bool stripCaption = true;        // the blinking caption is showing
-        bool stripHover = false;         // maroon under the pointer, navy off it
+        bool stripCaption = true; // the blinking caption is showing
+        bool stripHover = false;  // maroon under the pointer, navy off it
         // The chart's information panel and note.
         bool PanelEx = false;
         QStringList panelExLines;

@@ -52,7 +52,8 @@ QFrame *flat(QFrame *panel)
 // The node buttons in component order: the k-th is node k + 1.
 QStringList nodeButtonNames()
 {
-    QStringList names{u"b1"_s, u"B2"_s, u"BitBtn3"_s, u"BitBtn4"_s, u"BitBtn5"_s, u"BitBtn6"_s, u"BitBtn7"_s, u"BitBtn2"_s};
+    QStringList names{
+        u"b1"_s, u"B2"_s, u"BitBtn3"_s, u"BitBtn4"_s, u"BitBtn5"_s, u"BitBtn6"_s, u"BitBtn7"_s, u"BitBtn2"_s};
     for (int k = 8; k <= 44; ++k)
         names << QStringLiteral("BitBtn%1").arg(k);
     names << u"BitBtn48"_s << u"BitBtn45"_s << u"BitBtn46"_s << u"b48"_s << u"BitBtn51"_s;
@@ -112,8 +113,8 @@ void wrapRows(QListWidget *list)
 
 } // namespace
 
-TForm2::TForm2(ScreenContext &context, PrintService *print, ScreenRequests *requests,
-               FileDialogs *files, QWidget *parent)
+TForm2::TForm2(
+    ScreenContext &context, PrintService *print, ScreenRequests *requests, FileDialogs *files, QWidget *parent)
     : PrintingScreen(context, print, parent)
     , m_requests(requests)
     , m_files(files)
@@ -418,19 +419,19 @@ EsoQuizScreen &TForm2::quizScreen()
     if (!m_quiz) {
         ensureBuilt();
         m_quiz = new EsoQuizScreen({.context = m_context,
-                                    .screen = *m_model,
-                                    .print = *m_print,
-                                    .files = m_files,
-                                    .components = m_components,
-                                    .form = this,
-                                    .PanelCuestio = PanelCuestio,
-                                    .PanelCar = PanelCar,
-                                    .LabelAviso = LabelAviso,
-                                    .takeOpenerState = [this] { takeOpenerState(); },
-                                    .after = [this] { after(); },
-                                    .render = [this] { render(); },
-                                    .keyPress = [this](QKeyEvent *key) { keyPressEvent(key); }},
-                                   this);
+                                       .screen = *m_model,
+                                       .print = *m_print,
+                                       .files = m_files,
+                                       .components = m_components,
+                                       .form = this,
+                                       .PanelCuestio = PanelCuestio,
+                                       .PanelCar = PanelCar,
+                                       .LabelAviso = LabelAviso,
+                                       .takeOpenerState = [this] { takeOpenerState(); },
+                                       .after = [this] { after(); },
+                                       .render = [this] { render(); },
+                                       .keyPress = [this](QKeyEvent *key) { keyPressEvent(key); }},
+            this);
     }
     return *m_quiz;
 }
@@ -460,20 +461,42 @@ void TForm2::BotCuestio3Click()
     quizScreen().enter(true);
 }
 
-void TForm2::BotResCuesClick() { quizScreen().BotResCuesClick(); }
-void TForm2::BotContinuarClick() { quizScreen().BotContinuarClick(); }
-void TForm2::acabarCuesClick() { quizScreen().acabarCuesClick(); }
-void TForm2::ImpResulClick() { quizScreen().ImpResulClick(); }
-void TForm2::grabarClick() { quizScreen().grabarClick(); }
-void TForm2::BotImpTitMouseUp() { quizScreen().BotImpTitMouseUp(); }
+void TForm2::BotResCuesClick()
+{
+    quizScreen().BotResCuesClick();
+}
+void TForm2::BotContinuarClick()
+{
+    quizScreen().BotContinuarClick();
+}
+void TForm2::acabarCuesClick()
+{
+    quizScreen().acabarCuesClick();
+}
+void TForm2::ImpResulClick()
+{
+    quizScreen().ImpResulClick();
+}
+void TForm2::grabarClick()
+{
+    quizScreen().grabarClick();
+}
+void TForm2::BotImpTitMouseUp()
+{
+    quizScreen().BotImpTitMouseUp();
+}
 
 QTimer *TForm2::timer(Timer which) const
 {
     switch (which) {
-    case Timer::Ayuda: return TimerAyuda;
-    case Timer::Parpadeo: return TimerParpadeo;
-    case Timer::Grado: return Timergrado;
-    case Timer::GradoDer: return TimerGradoDer;
+    case Timer::Ayuda:
+        return TimerAyuda;
+    case Timer::Parpadeo:
+        return TimerParpadeo;
+    case Timer::Grado:
+        return Timergrado;
+    case Timer::GradoDer:
+        return TimerGradoDer;
     }
     return nullptr;
 }
@@ -598,8 +621,8 @@ void TForm2::render()
     botContextual->setText(v.stripCaption ? text(43) : QString());
     setColours(botContextual, QColor(), v.stripHover ? Maroon : Navy);
     botContextual->setVisible(v.strip);
-    for (QWidget *w : {static_cast<QWidget *>(List_Sel), static_cast<QWidget *>(BotCerrarV),
-                       static_cast<QWidget *>(botContextual)})
+    for (QWidget *w :
+        {static_cast<QWidget *>(List_Sel), static_cast<QWidget *>(BotCerrarV), static_cast<QWidget *>(botContextual)})
         w->raise();
     if (v.PanelExplica)
         PanelExplica->raise();
@@ -659,8 +682,8 @@ void TForm2::paintEvent(QPaintEvent *event)
     if (!built())
         return;
     QPainter p(this);
-    const diagram::DisplayList items = m_model->diagram().paintList(
-        m_settings.FontSizeOffset, colours::Diagram, m_store);
+    const diagram::DisplayList items =
+        m_model->diagram().paintList(m_settings.FontSizeOffset, colours::Diagram, m_store);
     for (const diagram::Item &item : items) {
         switch (item.kind) {
         case diagram::Item::Kind::Rect: {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "itineraries/itinerariesmodel.h"
 #include "screenkit/printingscreen.h"
 #include "screenkit/screencontext.h"
-#include "itineraries/itinerariesmodel.h"
 
 #include <QList>
 
@@ -33,7 +33,7 @@ public:
     // Prepares the screen's shared tables (run once, at start). `print`
     // and `requests` default to the print dialog and the real screens.
     explicit TForm2(ScreenContext &context, PrintService *print = nullptr, ScreenRequests *requests = nullptr,
-                    FileDialogs *files = nullptr, QWidget *parent = nullptr);
+        FileDialogs *files = nullptr, QWidget *parent = nullptr);
     ~TForm2() override;
 
     ItinerariesModel &model() { return *m_model; }
@@ -82,7 +82,7 @@ private:
     void render();
     // The parts the openers show and hide, read before each handler.
     void takeOpenerState();
-    void after();   // render, then timers on or off as the model says
+    void after(); // render, then timers on or off as the model says
     // The questionnaire's side, made on first use.
     EsoQuizScreen &quizScreen();
 
@@ -119,12 +119,12 @@ private:
     QFrame *PanelEx = nullptr;
     QListWidget *ListBoxEx = nullptr;
     QList<QFrame *> covers;
-    QList<QPushButton *> m_nodes;   // nodes 2..51
+    QList<QPushButton *> m_nodes; // nodes 2..51
     QTimer *TimerAyuda = nullptr;
     QTimer *TimerParpadeo = nullptr;
     QTimer *Timergrado = nullptr;
     QTimer *TimerGradoDer = nullptr;
     QStringList m_shownPopup;
     QStringList m_shownEx;
-    int m_painted = -1;   // the diagram state last painted
+    int m_painted = -1; // the diagram state last painted
 };

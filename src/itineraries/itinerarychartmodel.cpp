@@ -42,9 +42,12 @@ QList<Cover> designCovers()
 QSize Picture::size() const
 {
     switch (kind) {
-    case Kind::UpArrow: return {18, 26};
-    case Kind::RightArrow: return {26, 18};
-    case Kind::Information: break;
+    case Kind::UpArrow:
+        return {18, 26};
+    case Kind::RightArrow:
+        return {26, 18};
+    case Kind::Information:
+        break;
     }
     return {20, 20};
 }
@@ -54,10 +57,17 @@ Layout chartLayout(const TextSource &tl)
     Layout l;
     l.shapes = {
         span(48, 713, 576, 609),
-        span(48, 393, 496, 529), span(392, 545, 496, 529), span(552, 713, 496, 529),
-        span(48, 361, 416, 449), span(360, 481, 416, 449), span(488, 713, 416, 449),
-        span(48, 417, 304, 369), span(448, 705, 304, 369),
-        span(8, 257, 129, 256), span(296, 625, 183, 254), span(40, 225, 54, 87),
+        span(48, 393, 496, 529),
+        span(392, 545, 496, 529),
+        span(552, 713, 496, 529),
+        span(48, 361, 416, 449),
+        span(360, 481, 416, 449),
+        span(488, 713, 416, 449),
+        span(48, 417, 304, 369),
+        span(448, 705, 304, 369),
+        span(8, 257, 129, 256),
+        span(296, 625, 183, 254),
+        span(40, 225, 54, 87),
     };
     const auto two = [&](int a, const char *middle, int b) { return tl(a) + QString::fromUtf8(middle) + tl(b); };
     const QString ex6 = tl(537);
@@ -99,22 +109,30 @@ Layout chartLayout(const TextSource &tl)
     };
     using K = Picture::Kind;
     l.pictures = {
-        {QStringLiteral("Image29"), {21, 585}, K::RightArrow}, {QStringLiteral("Image1"), {176, 544}, K::UpArrow},
+        {QStringLiteral("Image29"), {21, 585}, K::RightArrow},
+        {QStringLiteral("Image1"), {176, 544}, K::UpArrow},
         {QStringLiteral("Image2"), {520, 544}, K::UpArrow},
-        {QStringLiteral("Image28"), {21, 505}, K::RightArrow}, {QStringLiteral("Image4"), {336, 464}, K::RightArrow},
-        {QStringLiteral("Image3"), {128, 464}, K::UpArrow},   {QStringLiteral("Image5"), {448, 464}, K::UpArrow},
+        {QStringLiteral("Image28"), {21, 505}, K::RightArrow},
+        {QStringLiteral("Image4"), {336, 464}, K::RightArrow},
+        {QStringLiteral("Image3"), {128, 464}, K::UpArrow},
+        {QStringLiteral("Image5"), {448, 464}, K::UpArrow},
         {QStringLiteral("Image6"), {595, 464}, K::UpArrow},
         {QStringLiteral("Image16"), {418, 470}, K::Information},
         {QStringLiteral("Image15"), {565, 468}, K::Information},
         {QStringLiteral("Image20"), {626, 467}, K::Information},
-        {QStringLiteral("Image27"), {22, 423}, K::RightArrow}, {QStringLiteral("Image24"), {319, 386}, K::RightArrow},
-        {QStringLiteral("Image7"), {128, 384}, K::UpArrow},   {QStringLiteral("Image8"), {425, 384}, K::UpArrow},
-        {QStringLiteral("Image10"), {540, 384}, K::UpArrow},  {QStringLiteral("Image9"), {626, 384}, K::UpArrow},
+        {QStringLiteral("Image27"), {22, 423}, K::RightArrow},
+        {QStringLiteral("Image24"), {319, 386}, K::RightArrow},
+        {QStringLiteral("Image7"), {128, 384}, K::UpArrow},
+        {QStringLiteral("Image8"), {425, 384}, K::UpArrow},
+        {QStringLiteral("Image10"), {540, 384}, K::UpArrow},
+        {QStringLiteral("Image9"), {626, 384}, K::UpArrow},
         {QStringLiteral("Image23"), {157, 388}, K::Information},
         {QStringLiteral("Image31"), {282, 385}, K::Information},
         {QStringLiteral("Image17"), {601, 387}, K::Information},
-        {QStringLiteral("Image26"), {16, 311}, K::RightArrow}, {QStringLiteral("Image30"), {420, 330}, K::RightArrow},
-        {QStringLiteral("Image11"), {144, 272}, K::UpArrow},  {QStringLiteral("Image12"), {375, 272}, K::UpArrow},
+        {QStringLiteral("Image26"), {16, 311}, K::RightArrow},
+        {QStringLiteral("Image30"), {420, 330}, K::RightArrow},
+        {QStringLiteral("Image11"), {144, 272}, K::UpArrow},
+        {QStringLiteral("Image12"), {375, 272}, K::UpArrow},
         {QStringLiteral("Image13"), {503, 272}, K::UpArrow},
         {QStringLiteral("Image32"), {261, 324}, K::Information},
         {QStringLiteral("Image19"), {507, 327}, K::Information},
@@ -146,8 +164,12 @@ QStringList infoPictureLines(const DataStore &store, const QString &picture)
     const auto indented = [&](int blankCount, const QString &text) { return blanks(blankCount) + text; };
     const TextSource tl(store);
     static const QHash<QString, int> single = {
-        {QStringLiteral("Image16"), 34}, {QStringLiteral("Image15"), 31}, {QStringLiteral("Image17"), 35},
-        {QStringLiteral("Image18"), 19}, {QStringLiteral("Image19"), 17}, {QStringLiteral("Image20"), 38},
+        {QStringLiteral("Image16"), 34},
+        {QStringLiteral("Image15"), 31},
+        {QStringLiteral("Image17"), 35},
+        {QStringLiteral("Image18"), 19},
+        {QStringLiteral("Image19"), 17},
+        {QStringLiteral("Image20"), 38},
         {QStringLiteral("Image31"), 29},
     };
     if (const auto it = single.constFind(picture); it != single.cend())
@@ -157,8 +179,7 @@ QStringList infoPictureLines(const DataStore &store, const QString &picture)
     if (picture == QLatin1String("Image32"))
         return QStringList{indented(5, tl(88))} + key(28);
     if (picture == QLatin1String("Image21")) {
-        QStringList lines{indented(4, tl(501).trimmed() + QStringLiteral(" ...")),
-                          indented(4, tl(575).trimmed())};
+        QStringList lines{indented(4, tl(501).trimmed() + QStringLiteral(" ...")), indented(4, tl(575).trimmed())};
         const int families = qMin(store.GsFamilyCount, store.GsFamilies.lastSlot);
         for (int k = 1; k <= families; ++k) {
             QString family = store.GsFamilies.at(k).trimmed();
@@ -216,19 +237,32 @@ QRect ChartCovers::rect(const QString &name) const
 
 Motion ChartCovers::arrowClick(const QString &picture)
 {
-    struct Arrow { const char *picture; const char *covers[2]; int step; };
+    struct Arrow
+    {
+        const char *picture;
+        const char *covers[2];
+        int step;
+    };
     // Up arrows lower their covers; right arrows slide them (step > 0).
     static constexpr Arrow arrows[] = {
-        {"Image1", {"PanelT1i"}, 0},  {"Image2", {"PanelT1d"}, 0},
-        {"Image3", {"PanelT2i"}, 0},  {"Image5", {"PanelT2C"}, 0},
-        {"Image6", {"PanelT2D"}, 0},  {"Image7", {"PanelT3i"}, 0},
+        {"Image1", {"PanelT1i"}, 0},
+        {"Image2", {"PanelT1d"}, 0},
+        {"Image3", {"PanelT2i"}, 0},
+        {"Image5", {"PanelT2C"}, 0},
+        {"Image6", {"PanelT2D"}, 0},
+        {"Image7", {"PanelT3i"}, 0},
         {"Image8", {"PanelT3i", "PanelT3D"}, 0},
-        {"Image9", {"PanelT3D"}, 0},  {"Image10", {"PanelT3D"}, 0},
-        {"Image11", {"PanelT4i"}, 0}, {"Image12", {"PanelT4D"}, 0},
+        {"Image9", {"PanelT3D"}, 0},
+        {"Image10", {"PanelT3D"}, 0},
+        {"Image11", {"PanelT4i"}, 0},
+        {"Image12", {"PanelT4D"}, 0},
         {"Image13", {"PanelT4D"}, 0},
-        {"Image29", {"PanelT0"}, 7},  {"Image28", {"PanelT1i"}, 4},
-        {"Image27", {"PanelT2i"}, 4}, {"Image26", {"PanelT3i"}, 4},
-        {"Image4", {"PanelT1d"}, 4},  {"Image24", {"PanelT2C", "PanelT2D"}, 4},
+        {"Image29", {"PanelT0"}, 7},
+        {"Image28", {"PanelT1i"}, 4},
+        {"Image27", {"PanelT2i"}, 4},
+        {"Image26", {"PanelT3i"}, 4},
+        {"Image4", {"PanelT1d"}, 4},
+        {"Image24", {"PanelT2C", "PanelT2D"}, 4},
         {"Image30", {"PanelT3D"}, 4},
     };
     for (const Arrow &arrow : arrows) {

@@ -4,8 +4,8 @@
 
 #include <QList>
 #include <QPoint>
-#include <QSize>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +24,8 @@ enum class Motion { None, Lower, Slide };
 
 struct Cover
 {
-    QString name;     // PanelT0 .. PanelT4D
-    QRect rect;       // within PanelExplica
+    QString name; // PanelT0 .. PanelT4D
+    QRect rect;   // within PanelExplica
     bool lowering = false;
     int slideStep = 0; // 0 while not sliding
 };
@@ -36,24 +36,24 @@ QList<Cover> designCovers();
 // The chart as designed, in PanelExplica's coordinates.
 struct Label
 {
-    QString name;     // empty for the margin labels
+    QString name; // empty for the margin labels
     QPoint at;
     QString caption;
 };
 struct Picture
 {
     enum class Kind { UpArrow, RightArrow, Information };
-    QString name;     // Image1 .. Image32
+    QString name; // Image1 .. Image32
     QPoint at;
     Kind kind = Kind::UpArrow;
     QSize size() const;
 };
 struct Layout
 {
-    QList<QRect> shapes;     // rounded, hatched stage shapes
-    QList<Label> labels;     // captions of the shapes and the margin labels
+    QList<QRect> shapes; // rounded, hatched stage shapes
+    QList<Label> labels; // captions of the shapes and the margin labels
     QList<Picture> pictures;
-    QPoint noteAt;           // LabelNota
+    QPoint noteAt; // LabelNota
 };
 Layout chartLayout(const TextSource &text);
 
@@ -98,8 +98,16 @@ private:
 class NoteBlink
 {
 public:
-    void start() { m_count = 0; m_active = true; }
-    void stop() { m_active = false; m_count = 0; }
+    void start()
+    {
+        m_count = 0;
+        m_active = true;
+    }
+    void stop()
+    {
+        m_active = false;
+        m_count = 0;
+    }
     bool active() const { return m_active; }
     // Whether the note shows after this tick; `done` when the timer stops.
     bool tick(bool &done);

@@ -18,16 +18,22 @@
 namespace diagram {
 
 // Grid cells to form pixels.
-constexpr int GridToX(int col) { return col * 10 + 40; }
-constexpr int GridToY(int row) { return row * 15 - 15; }
+constexpr int GridToX(int col)
+{
+    return col * 10 + 40;
+}
+constexpr int GridToY(int row)
+{
+    return row * 15 - 15;
+}
 // A point of the lines' own units to form pixels.
 QPoint linePoint(int x, int y);
 
-constexpr int FirstNode = 2;   // node 1 has no button
+constexpr int FirstNode = 2; // node 1 has no button
 constexpr int LastNode = 51;
 constexpr int NodeButtonSize = 28;
 constexpr int HintPartWidth = 25;
-constexpr int LastStage = 7;   // stages 0..7 are built one by one
+constexpr int LastStage = 7; // stages 0..7 are built one by one
 constexpr int WholeDiagram = 8;
 
 // One thing to paint, in form coordinates.
@@ -40,10 +46,10 @@ struct Item
     QRect rect;
     QColor pen;
     int penWidth = 1;
-    QColor brush;          // Rect: its fill; Text: the background behind it
-    QString text;          // Text: drawn with its top-left corner at rect.topLeft()
-    int points = 0;        // Text: Arial bold at this size
-    QColor colour;         // Text: its colour
+    QColor brush;   // Rect: its fill; Text: the background behind it
+    QString text;   // Text: drawn with its top-left corner at rect.topLeft()
+    int points = 0; // Text: Arial bold at this size
+    QColor colour;  // Text: its colour
 
     QPoint from() const { return rect.topLeft(); }
     QPoint to() const { return rect.bottomRight(); }
@@ -92,10 +98,10 @@ struct Node
 {
     int row = 0;
     int col = 0;
-    QString hint;   // three parts of at most 25 characters joined by blanks
+    QString hint; // three parts of at most 25 characters joined by blanks
     QPoint position() const { return {GridToX(col), GridToY(row)}; }
 };
-using NodeTable = std::array<Node, LastNode + 1>;   // [2..51] used
+using NodeTable = std::array<Node, LastNode + 1>; // [2..51] used
 
 NodeTable FillNodeTable(const TextSource &text);
 
@@ -109,10 +115,10 @@ public:
     // What one step did, for the screen to show.
     struct Step
     {
-        QList<int> helpCases;   // help balloon cases, in order
-        bool drew = false;      // a new stage was drawn
+        QList<int> helpCases;    // help balloon cases, in order
+        bool drew = false;       // a new stage was drawn
         bool nodesShown = false; // the diagram is complete: nodes, help 22
-        bool restarted = false; // the build began again: nodes and popup hidden
+        bool restarted = false;  // the build began again: nodes and popup hidden
     };
 
     // The itineraries button: starts (or finishes again) the build-up.
@@ -126,7 +132,11 @@ public:
     // Leaving the diagram for the chart or the questionnaire.
     void stopRunning() { m_running = false; }
     // The questionnaire takes the screen: the diagram stops and counts as unfinished.
-    void questionnaireOpened() { m_running = false; m_complete = false; }
+    void questionnaireOpened()
+    {
+        m_running = false;
+        m_complete = false;
+    }
     void chartOpened();
 
     int stage() const { return m_stage; }
@@ -136,8 +146,7 @@ public:
 
     // What a repaint paints: every stage built so far, or the whole diagram
     // once the build-up is over.
-    diagram::DisplayList paintList(int fontOffset, QColor background,
-                                   const TextSource &text) const;
+    diagram::DisplayList paintList(int fontOffset, QColor background, const TextSource &text) const;
 
 private:
     int m_stage = -1;

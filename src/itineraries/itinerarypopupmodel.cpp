@@ -1,10 +1,10 @@
 #include "itineraries/itinerarypopupmodel.h"
 
+#include "platform/navigationstate.h"
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 #include "store/textsource.h"
-#include "platform/navigationstate.h"
 
 #include <QHash>
 #include <QtGlobal>
@@ -14,7 +14,7 @@ namespace itinerarypopup {
 namespace {
 
 constexpr int FpsWidth = 50;
-const QString Dashes = QStringLiteral("     ------------------");   // 5 blanks, 18 hyphens
+const QString Dashes = QStringLiteral("     ------------------"); // 5 blanks, 18 hyphens
 
 // Columns first..last (1-based) of a table line.
 QString columns(const QString &line, int first, int last)
@@ -114,16 +114,14 @@ NodeList subjectPopup(const DataStore &store, int node, const QString &heading, 
     return list;
 }
 
-QStringList ListDegreesByBranch(const DataStore &store, const QString &heading, int branch,
-                                bool routeSheet)
+QStringList ListDegreesByBranch(const DataStore &store, const QString &heading, int branch, bool routeSheet)
 {
     // The general list takes the degrees of branch 1 and the first "fps" column.
     const bool general = branch <= 0;
     if (general)
         branch = 1;
-    QStringList lines{store.text(58),
-                      routeSheet ? QStringLiteral("    ") : QLatin1Char('-') + heading,
-                      store.text(168), store.text(169), QString(), store.text(170), QString()};
+    QStringList lines{store.text(58), routeSheet ? QStringLiteral("    ") : QLatin1Char('-') + heading, store.text(168),
+        store.text(169), QString(), store.text(170), QString()};
     const int degrees = qMin(store.DegreeCount, store.DegreeTable.lastSlot);
     for (int d = 1; d <= degrees; ++d)
         if (store.DegreeTable.at(d).Branch == branch)
@@ -146,34 +144,81 @@ NodeAction nodeAction(int node, const DataStore &store)
     const TextSource tl(store);
     const auto two = [&](int a, int b) { return tl(a) + QLatin1Char(' ') + tl(b); };
     switch (node) {
-    case 2: return {K::RouteSheet, 8, {}};
-    case 5: return {K::RouteSheet, 1, {}};
-    case 6: return {K::RouteSheet, 3, {}};
-    case 11: return {K::RouteSheet, 4, {}};
-    case 12: return {K::RouteSheet, 5, {}};
-    case 17: return {K::RouteSheet, 7, {}};
-    case 18: return {K::RouteSheet, 6, {}};
-    case 25: return {K::Subjects, 2014038, tl(65)};
-    case 27: return {K::Subjects, 2054058, tl(59)};
-    case 28: return {K::Subjects, 2064058, tl(60)};
-    case 29: return {K::Subjects, 2034048, two(99, 104)};
-    case 30: return {K::Subjects, 2044048, two(99, 105)};
-    case 31: return {K::Subjects, 1173048, two(99, 105)};
-    case 32: return {K::Subjects, 2074068, tl(99)};
-    case 33: return {K::Subjects, 1123038, tl(65)};
-    case 34: return {K::Subjects, 1143058, tl(59)};
-    case 35: return {K::Subjects, 1153058, tl(60)};
-    case 36: return {K::Subjects, 1133048, two(99, 104)};
-    case 37: return {K::Subjects, 1163068, tl(99)};
-    case 41: return {K::Subjects, 501, tl(118)};
-    case 43: return {K::Subjects, 502, tl(118)};
-    default: break;
+    case 2:
+        return {K::RouteSheet, 8, {}};
+    case 5:
+        return {K::RouteSheet, 1, {}};
+    case 6:
+        return {K::RouteSheet, 3, {}};
+    case 11:
+        return {K::RouteSheet, 4, {}};
+    case 12:
+        return {K::RouteSheet, 5, {}};
+    case 17:
+        return {K::RouteSheet, 7, {}};
+    case 18:
+        return {K::RouteSheet, 6, {}};
+    case 25:
+        return {K::Subjects, 2014038, tl(65)};
+    case 27:
+        return {K::Subjects, 2054058, tl(59)};
+    case 28:
+        return {K::Subjects, 2064058, tl(60)};
+    case 29:
+        return {K::Subjects, 2034048, two(99, 104)};
+    case 30:
+        return {K::Subjects, 2044048, two(99, 105)};
+    case 31:
+        return {K::Subjects, 1173048, two(99, 105)};
+    case 32:
+        return {K::Subjects, 2074068, tl(99)};
+    case 33:
+        return {K::Subjects, 1123038, tl(65)};
+    case 34:
+        return {K::Subjects, 1143058, tl(59)};
+    case 35:
+        return {K::Subjects, 1153058, tl(60)};
+    case 36:
+        return {K::Subjects, 1133048, two(99, 104)};
+    case 37:
+        return {K::Subjects, 1163068, tl(99)};
+    case 41:
+        return {K::Subjects, 501, tl(118)};
+    case 43:
+        return {K::Subjects, 502, tl(118)};
+    default:
+        break;
     }
     static const QHash<int, int> infoCodes = {
-        {3, 41},  {4, 23},  {7, 42},  {8, 43},  {9, 21},  {10, 22}, {13, 44}, {14, 45},
-        {15, 25}, {16, 24}, {19, 15}, {20, 46}, {21, 19}, {22, 26}, {23, 10}, {24, 11},
-        {26, 12}, {38, 36}, {39, 16}, {40, 17}, {42, 18}, {44, 99}, {45, 34}, {46, 35},
-        {47, 37}, {48, 31}, {49, 13}, {50, 14}, {51, 30},
+        {3, 41},
+        {4, 23},
+        {7, 42},
+        {8, 43},
+        {9, 21},
+        {10, 22},
+        {13, 44},
+        {14, 45},
+        {15, 25},
+        {16, 24},
+        {19, 15},
+        {20, 46},
+        {21, 19},
+        {22, 26},
+        {23, 10},
+        {24, 11},
+        {26, 12},
+        {38, 36},
+        {39, 16},
+        {40, 17},
+        {42, 18},
+        {44, 99},
+        {45, 34},
+        {46, 35},
+        {47, 37},
+        {48, 31},
+        {49, 13},
+        {50, 14},
+        {51, 30},
     };
     if (const auto it = infoCodes.constFind(node); it != infoCodes.cend())
         return {K::Info, *it, {}};
@@ -182,12 +227,18 @@ NodeAction nodeAction(int node, const DataStore &store)
 
 QStringList routeSheetLines(const DataStore &store, const QString &centreName, int kind)
 {
-    struct Kind { int kind, line4, line6, course1, course2, info, branch; };
+    struct Kind
+    {
+        int kind, line4, line6, course1, course2, info, branch;
+    };
     // Kind 8 (the arts Bachillerato) lists the general degrees and FP titles.
     static constexpr Kind kinds[] = {
-        {1, 68, 59, 1143058, 2054058, 21, 1}, {3, 68, 60, 1153058, 2064058, 22, 3},
-        {4, 69, 61, 1133048, 2034048, 25, 4}, {5, 69, 62, 1173048, 2044048, 24, 5},
-        {6, 69, 63, 1163048, 2074048, 26, 2}, {8, 71, 64, 1123038, 2014038, 23, 0},
+        {1, 68, 59, 1143058, 2054058, 21, 1},
+        {3, 68, 60, 1153058, 2064058, 22, 3},
+        {4, 69, 61, 1133048, 2034048, 25, 4},
+        {5, 69, 62, 1173048, 2044048, 24, 5},
+        {6, 69, 63, 1163048, 2074048, 26, 2},
+        {8, 71, 64, 1123038, 2014038, 23, 0},
     };
     QStringList sheet{centreName, QString(), store.text(66)};
     const auto infoLines = [&](int code) {
@@ -242,7 +293,16 @@ PrintJob PrintRouteSheet(const DataStore &store, const QString &centreName, int 
 bool nodeHasStrip(int node)
 {
     switch (node) {
-    case 3: case 7: case 8: case 13: case 14: case 20: case 44: case 46: case 47: case 48:
+    case 3:
+    case 7:
+    case 8:
+    case 13:
+    case 14:
+    case 20:
+    case 44:
+    case 46:
+    case 47:
+    case 48:
         return true;
     default:
         return false;
@@ -277,17 +337,27 @@ StripAction stripAction(int node)
 {
     using K = StripAction::Kind;
     switch (node) {
-    case 3: return {K::Degrees, 65, 0, {}};
-    case 7: return {K::Degrees, 59, 1, {}};
-    case 8: return {K::Degrees, 60, 3, {}};
-    case 13: return {K::Degrees, 61, 4, {}};
-    case 14: return {K::Degrees, 62, 5, {}};
-    case 20: return {K::Degrees, 63, 2, {}};
-    case 44: return {K::Screen, 0, 0, screens::Certificates};
+    case 3:
+        return {K::Degrees, 65, 0, {}};
+    case 7:
+        return {K::Degrees, 59, 1, {}};
+    case 8:
+        return {K::Degrees, 60, 3, {}};
+    case 13:
+        return {K::Degrees, 61, 4, {}};
+    case 14:
+        return {K::Degrees, 62, 5, {}};
+    case 20:
+        return {K::Degrees, 63, 2, {}};
+    case 44:
+        return {K::Screen, 0, 0, screens::Certificates};
     case 46:
-    case 48: return {K::Screen, 0, 0, screens::InitialTraining};
-    case 47: return {K::Screen, 0, 0, screens::Intermediate};
-    default: return {};
+    case 48:
+        return {K::Screen, 0, 0, screens::InitialTraining};
+    case 47:
+        return {K::Screen, 0, 0, screens::Intermediate};
+    default:
+        return {};
     }
 }
 
@@ -354,9 +424,8 @@ ItineraryPopups::StripResult ItineraryPopups::stripClick()
     r.action = stripAction(m_currentNode);
     if (r.action.kind == StripAction::Kind::Degrees) {
         m_popupHasMore = false;
-        const QStringList lines =
-            ListDegreesByBranch(m_store, m_store.text(r.action.headingLine), r.action.branch);
-        r.list.lines = lines.mid(1);   // row 0 is the sheet's title only
+        const QStringList lines = ListDegreesByBranch(m_store, m_store.text(r.action.headingLine), r.action.branch);
+        r.list.lines = lines.mid(1); // row 0 is the sheet's title only
         r.list.wide = true;
     } else if (r.action.kind == StripAction::Kind::Screen) {
         // Those screens go back to this one, still shown below them.

@@ -26,9 +26,9 @@ constexpr int RouteSheetLines = 1100;
 // A popup's rows and how it is laid out.
 struct NodeList
 {
-    QStringList lines;      // rows 1..n
-    bool wide = false;      // 225 high instead of 150
-    bool hasMore = false;   // an information list: the strip may offer more
+    QStringList lines;    // rows 1..n
+    bool wide = false;    // 225 high instead of 150
+    bool hasMore = false; // an information list: the strip may offer more
 };
 
 // The "informa" lines keyed `code` (columns 3-60), in file order; lines
@@ -46,16 +46,15 @@ NodeList subjectPopup(const DataStore &store, int node, const QString &heading, 
 // The degrees of a knowledge branch (1..5; 0 is the general list, which
 // takes branch 1) and the "fps" titles of that branch's column. Row 0 is
 // the list's title; in a route sheet the heading row holds four blanks.
-QStringList ListDegreesByBranch(const DataStore &store, const QString &heading, int branch,
-                                bool routeSheet = false);
+QStringList ListDegreesByBranch(const DataStore &store, const QString &heading, int branch, bool routeSheet = false);
 
 // What a node button does.
 struct NodeAction
 {
     enum class Kind { None, RouteSheet, Info, Subjects };
     Kind kind = Kind::None;
-    int value = 0;          // route-sheet kind, information code or subject code
-    QString heading;        // subjects only
+    int value = 0;   // route-sheet kind, information code or subject code
+    QString heading; // subjects only
 };
 NodeAction nodeAction(int node, const DataStore &store);
 
@@ -75,17 +74,17 @@ struct PopupGeometry
 };
 constexpr int StripHeight = 24;
 bool nodeHasStrip(int node);
-PopupGeometry popupGeometry(QPoint nodeAt, int node, bool wide, bool hasMore, bool fromAssistant,
-                            QSize form = QSize(1024, 768));
+PopupGeometry popupGeometry(
+    QPoint nodeAt, int node, bool wide, bool hasMore, bool fromAssistant, QSize form = QSize(1024, 768));
 
 // What the strip of the current node opens.
 struct StripAction
 {
     enum class Kind { None, Degrees, Screen };
     Kind kind = Kind::None;
-    int headingLine = 0;     // Degrees: the heading's text line ...
-    int branch = 0;          // ... and the branch (0 = general)
-    QString screen;          // Screen: "Certifica", "FIniPro" or "Form3"
+    int headingLine = 0; // Degrees: the heading's text line ...
+    int branch = 0;      // ... and the branch (0 = general)
+    QString screen;      // Screen: "Certifica", "FIniPro" or "Form3"
 };
 StripAction stripAction(int node);
 
@@ -114,8 +113,8 @@ public:
     {
         enum class Kind { Nothing, ClosedPopup, Popup, RouteSheet };
         Kind kind = Kind::Nothing;
-        itinerarypopup::NodeList list;   // Popup
-        PrintJob job;                    // RouteSheet
+        itinerarypopup::NodeList list; // Popup
+        PrintJob job;                  // RouteSheet
     };
 
     ItineraryPopups(DataStore &store, const GuideSettings &settings, NavigationState &flags);
@@ -130,7 +129,7 @@ public:
     struct StripResult
     {
         itinerarypopup::StripAction action;
-        itinerarypopup::NodeList list;   // Degrees
+        itinerarypopup::NodeList list; // Degrees
     };
     StripResult stripClick();
 

@@ -18,8 +18,7 @@ constexpr int RecordWidth = 100;
 
 } // namespace
 
-bool LoadWideTextTable(LoadContext &ctx, const QString &name, QStringList &table, int &count,
-                       int width)
+bool LoadWideTextTable(LoadContext &ctx, const QString &name, QStringList &table, int &count, int width)
 {
     QString text;
     // No more than the table keeps: TableCapacity records of RecordWidth.
@@ -108,14 +107,14 @@ QStringList immediateReveals(int step)
     switch (step) {
     case 6:
         return {QStringLiteral("LabelBach1"), QStringLiteral("LabelBach2"), QStringLiteral("LabelBach3"),
-                QStringLiteral("Shape1"), QStringLiteral("Shape2"), QStringLiteral("Shape3"),
-                QStringLiteral("Shape4"), QStringLiteral("Shape5"), QStringLiteral("Shape6")};
+            QStringLiteral("Shape1"), QStringLiteral("Shape2"), QStringLiteral("Shape3"), QStringLiteral("Shape4"),
+            QStringLiteral("Shape5"), QStringLiteral("Shape6")};
     case 7:
         return {QStringLiteral("LabelEva2"), QStringLiteral("ImageMuro2"), QStringLiteral("BitFleFP"),
-                QStringLiteral("BitFleSel")};
+            QStringLiteral("BitFleSel")};
     case 8:
         return {QStringLiteral("LabelIti1"), QStringLiteral("LabelIti2"), QStringLiteral("LabelIti3"),
-                QStringLiteral("LabelIti4"), QStringLiteral("LabelIti5"), QStringLiteral("LabelIti6")};
+            QStringLiteral("LabelIti4"), QStringLiteral("LabelIti5"), QStringLiteral("LabelIti6")};
     default:
         return {};
     }
@@ -126,19 +125,18 @@ QStringList blinkedSet(int step)
     switch (step) {
     case 1:
         return {QStringLiteral("LabelEnsAca"), QStringLiteral("LabelEnsApli"), QStringLiteral("BitESO3"),
-                QStringLiteral("BitESO4"), QStringLiteral("BitESO2")};
+            QStringLiteral("BitESO4"), QStringLiteral("BitESO2")};
     case 2:
         return {QStringLiteral("LabelMej1"), QStringLiteral("LabelMej2"), QStringLiteral("BitESO1"),
-                QStringLiteral("BitMej1"), QStringLiteral("BitMej2")};
+            QStringLiteral("BitMej1"), QStringLiteral("BitMej2")};
     case 3:
         return {QStringLiteral("LabelFPB1"), QStringLiteral("LabelFPB2"), QStringLiteral("BitBas2"),
-                QStringLiteral("BitBas3"), QStringLiteral("BitBas4"), QStringLiteral("BitBas5")};
+            QStringLiteral("BitBas3"), QStringLiteral("BitBas4"), QStringLiteral("BitBas5")};
     case 4:
         return {QStringLiteral("LabelEva1"), QStringLiteral("ImageMuro1"), QStringLiteral("BitFleESO1"),
-                QStringLiteral("BitFleESO2")};
+            QStringLiteral("BitFleESO2")};
     case 5:
-        return {QStringLiteral("Shape7"), QStringLiteral("Shape8"), QStringLiteral("BitGM1"),
-                QStringLiteral("BitGM2")};
+        return {QStringLiteral("Shape7"), QStringLiteral("Shape8"), QStringLiteral("BitGM1"), QStringLiteral("BitGM2")};
     default:
         return {};
     }
@@ -158,12 +156,12 @@ const QHash<QString, bool> &initialVisibility()
         QHash<QString, bool> h;
         for (int i = 1; i <= 8; ++i)
             h.insert(QStringLiteral("Shape%1").arg(i), false);
-        for (const char *name : {"ImageMuro1", "ImageMuro2", "Label5", "Label6", "Label7", "Label25",
-                                 "Label26", "Label8", "Label9", "Label10", "Label29", "Label30",
-                                 "LabelFPGM", "LabelFPGS", "LabelEva1", "LabelEva2", "BitImplanta"})
+        for (const char *name :
+            {"ImageMuro1", "ImageMuro2", "Label5", "Label6", "Label7", "Label25", "Label26", "Label8", "Label9",
+                "Label10", "Label29", "Label30", "LabelFPGM", "LabelFPGS", "LabelEva1", "LabelEva2", "BitImplanta"})
             h.insert(QLatin1String(name), true);
-        for (const char *name : {"LabelEnsAca", "LabelEnsApli", "LabelMej1", "LabelMej2", "LabelFPB1",
-                                 "LabelFPB2", "LabelBach1", "LabelBach2", "LabelBach3"})
+        for (const char *name : {"LabelEnsAca", "LabelEnsApli", "LabelMej1", "LabelMej2", "LabelFPB1", "LabelFPB2",
+                 "LabelBach1", "LabelBach2", "LabelBach3"})
             h.insert(QLatin1String(name), false);
         for (int i = 1; i <= 6; ++i)
             h.insert(QStringLiteral("LabelIti%1").arg(i), false);
@@ -177,7 +175,12 @@ const QHash<QString, bool> &initialVisibility()
 bool calendarRowInFormColour(int row)
 {
     switch (row) {
-    case 1: case 2: case 3: case 7: case 10: case 11:
+    case 1:
+    case 2:
+    case 3:
+    case 7:
+    case 10:
+    case 11:
         return true;
     default:
         return false;

@@ -13,18 +13,17 @@ struct LoadContext;
 // the two blinks, and what the explanation panel lists.
 namespace lomce {
 
-constexpr int TableCapacity = 600;   // lines kept of "informa_l" and "materias_l"
+constexpr int TableCapacity = 600; // lines kept of "informa_l" and "materias_l"
 constexpr int LomceLastStep = 9;
 constexpr int ButtonCount = 40;
 constexpr int CalendarRows = 13;
-constexpr int StepBlinkMs = 500;     // TimerPar
-constexpr int PromptBlinkMs = 300;   // Timerfle
+constexpr int StepBlinkMs = 500;   // TimerPar
+constexpr int PromptBlinkMs = 300; // Timerfle
 
 // Each line padded and cut to `width`; at most TableCapacity lines are kept,
 // the rest of the file is ignored. A missing file shows "Faltan ficheros",
 // sets AbortStart and leaves table and count unchanged.
-bool LoadWideTextTable(LoadContext &ctx, const QString &name, QStringList &table, int &count,
-                       int width);
+bool LoadWideTextTable(LoadContext &ctx, const QString &name, QStringList &table, int &count, int width);
 
 // The records of `table` whose columns 1-2 hold `code` right-aligned, as
 // their text from column 3 on, in file order.
@@ -39,7 +38,7 @@ struct ImageButton
 {
     const char *name;
     int left, top, width, height;
-    bool subjects;   // subjects `first` then `second`; otherwise the info lines of `first`
+    bool subjects; // subjects `first` then `second`; otherwise the info lines of `first`
     int first;
     int second;
 };
@@ -63,8 +62,10 @@ public:
     // "informa_l"; then lists the step-0 text.
     void FormCreate(LoadContext &ctx, int listWidth);
 
-    QStringList LomceInfoTable;     int LomceInfoCount = 0;
-    QStringList LomceSubjectTable;  int LomceSubjectCount = 0;
+    QStringList LomceInfoTable;
+    int LomceInfoCount = 0;
+    QStringList LomceSubjectTable;
+    int LomceSubjectCount = 0;
     std::array<QString, 50> LomceButtonHints;
     QString LomceContinueLine;
     QString LomceSubjectsHeading;
@@ -76,19 +77,19 @@ public:
     QString caption(int line) const;
 
     // Left strip.
-    QStringList explicaItems;       // ListExplica
-    bool leftArrowEnabled = false;  // BitFleIz
-    bool rightArrowEnabled = true;  // BitFleDe
-    bool promptVisible = true;      // LabelFle
-    bool stepTimerOn = true;        // TimerPar
-    bool promptTimerOn = true;      // Timerfle
-    bool hintsGiven = false;        // image buttons carry LomceButtonHints
+    QStringList explicaItems;      // ListExplica
+    bool leftArrowEnabled = false; // BitFleIz
+    bool rightArrowEnabled = true; // BitFleDe
+    bool promptVisible = true;     // LabelFle
+    bool stepTimerOn = true;       // TimerPar
+    bool promptTimerOn = true;     // Timerfle
+    bool hintsGiven = false;       // image buttons carry LomceButtonHints
 
     // Explanation panel.
-    bool panelVisible = false;      // PanelEx
+    bool panelVisible = false; // PanelEx
     bool listBitVisible = false;
     bool gridVisible = false;
-    QStringList bitItems;           // ListBit
+    QStringList bitItems; // ListBit
     std::array<std::array<QString, 2>, CalendarRows> calendar;
 
     bool isVisible(const QString &part) const { return m_visible.value(part, false); }
@@ -101,7 +102,7 @@ public:
 
     void BitFleDeClick();
     void BitFleIzClick();
-    void imageButtonClick(int k);   // k = 1..40
+    void imageButtonClick(int k); // k = 1..40
     void BitImplantaClick();
     void BotCerrarClick();
     void FormActivate();

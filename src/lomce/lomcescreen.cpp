@@ -5,8 +5,8 @@
 #include "platform/picturebox.h"
 #include "platform/platelabel.h"
 #include "platform/screenhelpers.h"
-#include "screenkit/screenkit.h"
 #include "platform/svgstrip.h"
+#include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
@@ -76,10 +76,13 @@ class ExplanationDelegate : public QStyledItemDelegate
 {
 public:
     ExplanationDelegate(const QImage &bullet, int width, QObject *parent)
-        : QStyledItemDelegate(parent), m_bullet(bullet), m_width(width) { }
+        : QStyledItemDelegate(parent)
+        , m_bullet(bullet)
+        , m_width(width)
+    {
+    }
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QString item = index.data().toString();
         const QRect r = option.rect;
@@ -92,11 +95,9 @@ public:
             painter->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, item);
             break;
         case ItemStyle::Bullet:
-            painter->drawImage(QPoint(r.left() + 2, r.top() + (r.height() - m_bullet.height()) / 2),
-                               m_bullet);
+            painter->drawImage(QPoint(r.left() + 2, r.top() + (r.height() - m_bullet.height()) / 2), m_bullet);
             painter->setPen(Qt::black);
-            painter->drawText(r.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                              item.mid(1, m_width));
+            painter->drawText(r.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, item.mid(1, m_width));
             break;
         case ItemStyle::Plain:
             painter->setPen(Qt::black);
@@ -124,18 +125,15 @@ class CalendarDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         painter->save();
-        painter->fillRect(option.rect, calendarRowInFormColour(index.row()) ? colours::Form
-                                                                             : colours::Panel);
+        painter->fillRect(option.rect, calendarRowInFormColour(index.row()) ? colours::Form : colours::Panel);
         QFont font = option.font;
         font.setBold(index.column() == 0);
         painter->setFont(font);
         painter->setPen(index.column() == 0 ? Maroon : QColor(Qt::black));
-        painter->drawText(option.rect.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                          index.data().toString());
+        painter->drawText(option.rect.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, index.data().toString());
         painter->restore();
     }
 };
@@ -144,7 +142,10 @@ public:
 class DialogSink : public MessageSink
 {
 public:
-    explicit DialogSink(Dialogs *dialogs) : m_dialogs(dialogs) { }
+    explicit DialogSink(Dialogs *dialogs)
+        : m_dialogs(dialogs)
+    {
+    }
     void showMessage(const QString &text) override
     {
         if (m_dialogs)
@@ -182,8 +183,8 @@ QImage background(const DataStore &store)
 
 TFlomce::TFlomce(ScreenContext &context, QWidget *parent)
     // A title bar with its close box alone: closing asks the exit question.
-    : SectionScreen(context, parent,
-                    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : SectionScreen(
+          context, parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_store(context.store)
 {
     FormCreate();
@@ -291,10 +292,20 @@ void TFlomce::createDiagram()
     setColours(Paneliti, colours::Panel, QColor());
 
     static const QRect blocks[] = {
-        {56, 640, 681, 41}, {8, 48, 41, 633},  {56, 580, 473, 41},  {560, 580, 177, 41},
-        {56, 516, 473, 41}, {560, 516, 177, 41}, {56, 272, 65, 205}, {56, 48, 65, 173},
-        {128, 272, 129, 205}, {264, 272, 145, 205}, {432, 272, 209, 205}, {128, 48, 129, 173},
-        {264, 48, 129, 173}, {432, 48, 177, 177},
+        {56, 640, 681, 41},
+        {8, 48, 41, 633},
+        {56, 580, 473, 41},
+        {560, 580, 177, 41},
+        {56, 516, 473, 41},
+        {560, 516, 177, 41},
+        {56, 272, 65, 205},
+        {56, 48, 65, 173},
+        {128, 272, 129, 205},
+        {264, 272, 145, 205},
+        {432, 272, 209, 205},
+        {128, 48, 129, 173},
+        {264, 48, 129, 173},
+        {432, 48, 177, 177},
     };
     for (int i = 0; i < 14; ++i) {
         auto *block = make<GradientBlock>(QStringLiteral("PaintBox%1").arg(i + 1), Paneliti);
@@ -318,25 +329,48 @@ void TFlomce::createDiagram()
     wallPicture("ImageMuro1", QRect(56, 497, 473, 20));
     wallPicture("ImageMuro2", QRect(56, 249, 329, 20));
 
-    static const struct { const char *name; int left, top; } labels[] = {
-        {"Label5", 24, 648}, {"Label6", 24, 592}, {"Label7", 24, 528}, {"Label25", 24, 312},
-        {"Label26", 24, 400}, {"Label8", 64, 528}, {"Label9", 64, 592}, {"Label10", 64, 648},
-        {"Label29", 10, 428}, {"Label30", 10, 84}, {"LabelFPGM", 493, 280}, {"LabelFPGS", 477, 56},
+    static const struct
+    {
+        const char *name;
+        int left, top;
+    } labels[] = {
+        {"Label5", 24, 648},
+        {"Label6", 24, 592},
+        {"Label7", 24, 528},
+        {"Label25", 24, 312},
+        {"Label26", 24, 400},
+        {"Label8", 64, 528},
+        {"Label9", 64, 592},
+        {"Label10", 64, 648},
+        {"Label29", 10, 428},
+        {"Label30", 10, 84},
+        {"LabelFPGM", 493, 280},
+        {"LabelFPGS", 477, 56},
         // The final exams' captions stand in the gap above their brick walls
         // (497 and 249), not on the bricks, where they could not be read,
         // and right of their buttons.
-        {"LabelEva1", 106, 483}, {"LabelEva2", 120, 235}, {"LabelEnsAca", 130, 528},
-        {"LabelEnsApli", 374, 528}, {"LabelMej1", 398, 592}, {"LabelMej2", 470, 656},
-        {"LabelFPB1", 626, 592}, {"LabelFPB2", 626, 528}, {"LabelBach1", 78, 448},
-        {"LabelBach2", 116, 456}, {"LabelBach3", 312, 448}, {"LabelIti1", 78, 56},
-        {"LabelIti2", 130, 72}, {"LabelIti3", 194, 56}, {"LabelIti4", 265, 56},
-        {"LabelIti5", 313, 73}, {"LabelIti6", 345, 56},
+        {"LabelEva1", 106, 483},
+        {"LabelEva2", 120, 235},
+        {"LabelEnsAca", 130, 528},
+        {"LabelEnsApli", 374, 528},
+        {"LabelMej1", 398, 592},
+        {"LabelMej2", 470, 656},
+        {"LabelFPB1", 626, 592},
+        {"LabelFPB2", 626, 528},
+        {"LabelBach1", 78, 448},
+        {"LabelBach2", 116, 456},
+        {"LabelBach3", 312, 448},
+        {"LabelIti1", 78, 56},
+        {"LabelIti2", 130, 72},
+        {"LabelIti3", 194, 56},
+        {"LabelIti4", 265, 56},
+        {"LabelIti5", 313, 73},
+        {"LabelIti6", 345, 56},
     };
     for (const auto &l : labels)
         makeLabel(QLatin1String(l.name), Paneliti, l.left, l.top);
 
-    const ImageStrip pictures =
-        svgstrip::strip(QStringLiteral(":/lomce/botones.svg"), QSize(24, 24), ButtonCount);
+    const ImageStrip pictures = svgstrip::strip(QStringLiteral(":/lomce/botones.svg"), QSize(24, 24), ButtonCount);
     for (int i = 0; i < ButtonCount; ++i) {
         const ImageButton &spec = lomce::imageButtons()[i];
         QPushButton *button = make<QPushButton>(QLatin1String(spec.name), Paneliti);
@@ -595,8 +629,7 @@ void TFlomce::showEvent(QShowEvent *event)
 void TFlomce::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    const bool yes = m_context.dialogs
-        && m_context.dialogs->askYesNo(text(49)) == dialogresult::Yes;
+    const bool yes = m_context.dialogs && m_context.dialogs->askYesNo(text(49)) == dialogresult::Yes;
     if (!yes) {
         // The screen is active again once the question has gone.
         FormActivate();

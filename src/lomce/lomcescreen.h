@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screenkit/sectionscreen.h"
 #include "lomce/lomcemodel.h"
+#include "screenkit/sectionscreen.h"
 
 #include <QHash>
 #include <QTimer>
@@ -75,7 +75,7 @@ private:
     QLabel *makeLabel(const QString &name, QWidget *parent, int left, int top);
 
     DataStore &m_store;
-    bool CentreForms = true;     // the window opens centred on the display
+    bool CentreForms = true; // the window opens centred on the display
     lomce::LomceModel m_model;
     bool m_hintsShown = false;
 };

@@ -8,7 +8,7 @@
 // top left.
 namespace balloon {
 
-constexpr int TextWidth = 200;      // hint text wraps at this width
+constexpr int TextWidth = 200; // hint text wraps at this width
 constexpr int ExtraWidth = 10;
 constexpr int ExtraHeight = 30;
 

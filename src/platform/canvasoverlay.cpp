@@ -1,7 +1,7 @@
 #include "platform/canvasoverlay.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 CanvasOverlay::CanvasOverlay(QWidget *parent)
     : QWidget(parent)

@@ -23,8 +23,7 @@ QString findEntry(const QDir &dir, const QString &component)
     if (QFileInfo::exists(dir.filePath(component)))
         return component;
     const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDir::Name);
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &entry : entries) {
         if (entry.compare(component, Qt::CaseInsensitive) == 0)
             return entry;
@@ -94,8 +93,7 @@ qint64 fileSize(const QDir &folder, const QString &name)
     return path.isEmpty() ? -1 : QFileInfo(path).size();
 }
 
-bool readTextUpTo(const QDir &folder, const QString &name, textfile::TextLimits limits,
-                  QString *text)
+bool readTextUpTo(const QDir &folder, const QString &name, textfile::TextLimits limits, QString *text)
 {
     text->clear();
     const QString path = resolve(folder, name);
@@ -104,8 +102,7 @@ bool readTextUpTo(const QDir &folder, const QString &name, textfile::TextLimits 
     return textfile::readTextUpTo(path, limits, text);
 }
 
-bool readLinesUpTo(const QDir &folder, const QString &name, textfile::TextLimits limits,
-                   QStringList *lines)
+bool readLinesUpTo(const QDir &folder, const QString &name, textfile::TextLimits limits, QStringList *lines)
 {
     lines->clear();
     QString text;

@@ -31,14 +31,12 @@ bool readBytes(const QDir &folder, const QString &name, QByteArray *bytes);
 // millions of short lines costs no more than the lines the table keeps.
 
 // As much of a text file as a table holds (see textfile::readTextUpTo).
-bool readTextUpTo(const QDir &folder, const QString &name, textfile::TextLimits limits,
-                  QString *text);
+bool readTextUpTo(const QDir &folder, const QString &name, textfile::TextLimits limits, QString *text);
 
 // The lines of as much of a text file as a table holds (see
 // textfile::readTextUpTo): at most `limits.lines` lines, each cut to
 // `limits.lineLength` characters.
-bool readLinesUpTo(const QDir &folder, const QString &name, textfile::TextLimits limits,
-                   QStringList *lines);
+bool readLinesUpTo(const QDir &folder, const QString &name, textfile::TextLimits limits, QStringList *lines);
 
 // Size of the file `name` means; -1 when there is none.
 qint64 fileSize(const QDir &folder, const QString &name);

@@ -10,9 +10,9 @@
 // tests never open a real window. The real implementation is the dialog
 // TForm4 (home/yesnodialog.h) plus message boxes.
 namespace dialogresult {
-constexpr int Yes = 6;      // ShadowSi, Enter
-constexpr int Cancel = 2;   // ShadowNo, Escape, the close box
-}
+constexpr int Yes = 6;    // ShadowSi, Enter
+constexpr int Cancel = 2; // ShadowNo, Escape, the close box
+} // namespace dialogresult
 
 class Dialogs
 {
@@ -33,6 +33,4 @@ constexpr int PupilNameMaxLength = 45;
 
 // Asks for a name until the pupil gives a non-empty one (returned as typed,
 // cut to 45 characters) or answers no (nullopt).
-std::optional<QString> askPupilName(Dialogs &dialogs, const QString &question,
-                                    const QString &prefill = QString());
-
+std::optional<QString> askPupilName(Dialogs &dialogs, const QString &question, const QString &prefill = QString());

@@ -84,8 +84,8 @@ bool XRandrDisplay::switchTo(QSize size)
     if (!m_userMode.isValid())
         m_userMode = m_output.current;
     const QString mode = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-    return QProcess::execute(m_program, {QStringLiteral("--output"), m_output.name,
-                                         QStringLiteral("--mode"), mode}) == 0;
+    return QProcess::execute(m_program, {QStringLiteral("--output"), m_output.name, QStringLiteral("--mode"), mode}) ==
+        0;
 }
 
 void XRandrDisplay::restore()
@@ -93,8 +93,7 @@ void XRandrDisplay::restore()
     if (!m_userMode.isValid() || m_output.name.isEmpty())
         return;
     const QString mode = QStringLiteral("%1x%2").arg(m_userMode.width()).arg(m_userMode.height());
-    QProcess::execute(m_program, {QStringLiteral("--output"), m_output.name,
-                                  QStringLiteral("--mode"), mode});
+    QProcess::execute(m_program, {QStringLiteral("--output"), m_output.name, QStringLiteral("--mode"), mode});
 }
 
 void DisplayModeControl::OfferDisplayMode(int mode, QSize screen, int depth, const QString &question)

@@ -30,7 +30,7 @@ class FixedDisplay : public DisplayModes
 public:
     bool DisplayModeAvailable(QSize) override { return false; }
     bool switchTo(QSize) override { return false; }
-    void restore() override {}
+    void restore() override { }
 };
 
 // An X11 display switched with the xrandr program (fixed arguments, no shell).
@@ -43,12 +43,20 @@ public:
     bool switchTo(QSize size) override;
     void restore() override;
 
-    struct Output { QString name; QList<QSize> modes; QSize current; };
+    struct Output
+    {
+        QString name;
+        QList<QSize> modes;
+        QSize current;
+    };
     // Reads the primary (or first connected) output from `xrandr --query` output.
     static Output parseQuery(const QString &text);
 
 private:
-    explicit XRandrDisplay(const QString &program) : m_program(program) {}
+    explicit XRandrDisplay(const QString &program)
+        : m_program(program)
+    {
+    }
     bool query();
     QString m_program;
     Output m_output;
@@ -63,7 +71,9 @@ public:
     // `changedFlag`, when given, is the shared DisplayModeChanged flag kept
     // up to date with this control.
     DisplayModeControl(DisplayModes &modes, Dialogs &dialogs, bool *changedFlag = nullptr)
-        : m_modes(modes), m_dialogs(dialogs), m_changed(changedFlag ? changedFlag : &m_own)
+        : m_modes(modes)
+        , m_dialogs(dialogs)
+        , m_changed(changedFlag ? changedFlag : &m_own)
     {
     }
 

@@ -11,7 +11,10 @@ constexpr char Magic[4] = {'D', 'X', 'G', '1'};
 constexpr quint32 Version = 1;
 constexpr int MaxNameLength = 64;
 
-QString key(const QString &name) { return name.toLower(); }
+QString key(const QString &name)
+{
+    return name.toLower();
+}
 
 // Unpacked RGBA bytes as a premultiplied picture, or a null one when they do
 // not hold `size`.
@@ -102,8 +105,8 @@ bool PictureCollection::loadFromData(const QByteArray &data, QString *error)
         // before unpacking so that a forged length cannot claim a huge buffer.
         if (packed.size() < 4)
             return fail(error, QStringLiteral("bad pixels of picture %1").arg(i));
-        const quint32 claimed = (quint32(quint8(packed[0])) << 24) | (quint32(quint8(packed[1])) << 16)
-            | (quint32(quint8(packed[2])) << 8) | quint32(quint8(packed[3]));
+        const quint32 claimed = (quint32(quint8(packed[0])) << 24) | (quint32(quint8(packed[1])) << 16) |
+            (quint32(quint8(packed[2])) << 8) | quint32(quint8(packed[3]));
         if (claimed != quint32(expected))
             return fail(error, QStringLiteral("bad pixels of picture %1").arg(i));
         // Unpacked once to check it, one picture at a time; kept packed
@@ -169,7 +172,8 @@ void PictureCollection::add(const QString &name, const QImage &image)
     const QString k = key(name);
     if (!m_pictures.contains(k))
         m_names.append(name);
-    m_pictures.insert(k, Picture{image.size(), QByteArray(), image.convertToFormat(QImage::Format_ARGB32_Premultiplied)});
+    m_pictures.insert(
+        k, Picture{image.size(), QByteArray(), image.convertToFormat(QImage::Format_ARGB32_Premultiplied)});
 }
 
 void PictureCollection::clear()

@@ -46,10 +46,10 @@ private:
     struct Picture
     {
         QSize size;
-        QByteArray packed;      // compressed RGBA bytes, until unpacked
-        mutable QImage image;   // premultiplied ARGB, once unpacked
+        QByteArray packed;    // compressed RGBA bytes, until unpacked
+        mutable QImage image; // premultiplied ARGB, once unpacked
     };
 
-    QList<QString> m_names;                 // in file order
-    QHash<QString, Picture> m_pictures;     // key: lower-case name
+    QList<QString> m_names;             // in file order
+    QHash<QString, Picture> m_pictures; // key: lower-case name
 };

@@ -14,4 +14,3 @@ public:
     // the user agreed to overwrite it. Empty when cancelled.
     virtual QString getSaveFileName(const QString &fileName, const QString &defaultSuffix) = 0;
 };
-

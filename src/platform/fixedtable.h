@@ -15,8 +15,7 @@
 // outside are refused and return false. Text tables cut every value to their
 // capacity when it is written.
 
-template <typename T, int First, int Last>
-class FixedArray
+template <typename T, int First, int Last> class FixedArray
 {
     static_assert(Last >= First, "a table needs at least one slot");
 
@@ -73,8 +72,7 @@ private:
 
 // Strings of at most Capacity characters in slots 0..Last (slot 0 in use:
 // the loaders keep the file's name there).
-template <int Capacity, int Last>
-class FixedTextTable
+template <int Capacity, int Last> class FixedTextTable
 {
 public:
     static constexpr int capacity = Capacity;
@@ -85,10 +83,7 @@ public:
     QString at(int slot) const { return m_items.at(slot); }
     QString operator[](int slot) const { return m_items.at(slot); }
 
-    bool set(int slot, QStringView value)
-    {
-        return m_items.set(slot, value.left(Capacity).toString());
-    }
+    bool set(int slot, QStringView value) { return m_items.set(slot, value.left(Capacity).toString()); }
     // A value that fits is shared, not copied.
     bool set(int slot, const QString &value)
     {
@@ -105,8 +100,7 @@ private:
 };
 
 // A two-dimensional table, rows RowFirst..RowLast by columns ColFirst..ColLast.
-template <typename T, int RowFirst, int RowLast, int ColFirst, int ColLast>
-class FixedGrid
+template <typename T, int RowFirst, int RowLast, int ColFirst, int ColLast> class FixedGrid
 {
 public:
     static constexpr int firstRow = RowFirst;
@@ -146,8 +140,7 @@ private:
 };
 
 // A grid of strings of at most Capacity characters.
-template <int Capacity, int RowFirst, int RowLast, int ColFirst, int ColLast>
-class FixedTextGrid
+template <int Capacity, int RowFirst, int RowLast, int ColFirst, int ColLast> class FixedTextGrid
 {
 public:
     static constexpr int capacity = Capacity;
@@ -173,10 +166,7 @@ public:
             return set(row, column, QStringView(value));
         return m_items.set(row, column, value);
     }
-    bool set(int row, int column, const char *utf8)
-    {
-        return set(row, column, QString::fromUtf8(utf8));
-    }
+    bool set(int row, int column, const char *utf8) { return set(row, column, QString::fromUtf8(utf8)); }
 
     void clear() { m_items.clear(); }
 

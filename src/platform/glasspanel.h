@@ -10,8 +10,8 @@ class GlassPanel : public QFrame
 {
     Q_OBJECT
 public:
-    explicit GlassPanel(QWidget *parent = nullptr, const QColor &colour = QColor(249, 209, 183),
-                        int translucency = 100);
+    explicit GlassPanel(
+        QWidget *parent = nullptr, const QColor &colour = QColor(249, 209, 183), int translucency = 100);
 
     int translucency() const { return m_translucency; }
     void setTranslucency(int value);

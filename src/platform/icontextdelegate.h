@@ -19,7 +19,7 @@ public:
     struct Layout
     {
         QPoint iconOffset;
-        QMargins textMargins;   // left, top and right; the bottom is not used
+        QMargins textMargins; // left, top and right; the bottom is not used
         int rowHeight = 0;
     };
 

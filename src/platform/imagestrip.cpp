@@ -12,8 +12,7 @@ ImageStrip::ImageStrip(const QImage &strip, QSize frameSize, int count, bool key
         QImage frame;
         if (!strip.isNull() && strip.rect().contains(area))
             frame = strip.copy(area);
-        m_frames.append(keyed ? keyedimage::transparentCopy(frame)
-                              : frame.convertToFormat(QImage::Format_ARGB32));
+        m_frames.append(keyed ? keyedimage::transparentCopy(frame) : frame.convertToFormat(QImage::Format_ARGB32));
     }
 }
 

@@ -37,7 +37,10 @@ class LazyImageStrip
 {
 public:
     using Maker = const ImageStrip &(*)();
-    explicit LazyImageStrip(Maker make) : m_make(make) { }
+    explicit LazyImageStrip(Maker make)
+        : m_make(make)
+    {
+    }
 
     const ImageStrip &strip() const { return m_make(); }
     int count() const { return strip().count(); }

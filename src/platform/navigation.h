@@ -12,4 +12,3 @@ public:
     virtual void hideScreen(const QString &name) = 0;
     virtual bool isScreenVisible(const QString &name) const = 0;
 };
-

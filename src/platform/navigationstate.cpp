@@ -4,7 +4,11 @@
 
 bool NavigationState::set(const char *name, bool value)
 {
-    struct Entry { const char *name; bool NavigationState::*flag; };
+    struct Entry
+    {
+        const char *name;
+        bool NavigationState::*flag;
+    };
     static const Entry flags[] = {
         {"FromAssistant", &NavigationState::FromAssistant},
         {"HeliIntroPending", &NavigationState::HeliIntroPending},

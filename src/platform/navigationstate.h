@@ -18,16 +18,16 @@ struct StarredCommunity
 // program body and passed by reference.
 struct NavigationState
 {
-    bool FromAssistant = false;      // the section was opened from the assistant
-    bool HeliIntroPending = true;    // the intermediate screen still plays its helicopter intro
-    bool QuestionnaireMode = false;  // the intermediate screen opens on its questionnaire
-    bool GmIntroMode = false;        // the intermediate screen opens with its intro
-    bool TitlesMode = false;         // the initial-training screen opens on its titles
-    bool PlacesMode = false;         // ... or on its places
+    bool FromAssistant = false;     // the section was opened from the assistant
+    bool HeliIntroPending = true;   // the intermediate screen still plays its helicopter intro
+    bool QuestionnaireMode = false; // the intermediate screen opens on its questionnaire
+    bool GmIntroMode = false;       // the intermediate screen opens with its intro
+    bool TitlesMode = false;        // the initial-training screen opens on its titles
+    bool PlacesMode = false;        // ... or on its places
 
     // The help panels' step counter, shared by every screen's help timer.
     int HelpStep = 0;
-    bool GameStarted = false;        // the maze game has been started once
+    bool GameStarted = false; // the maze game has been started once
 
     // Map state shared by every screen with a region map or a star timer:
     // the blinking name's tick count, the star radii (cycling 1 to 3) and the

@@ -60,7 +60,7 @@ protected:
             return;
         }
         constexpr int Band = 80;
-        const int edge = int((h + Band) * m_progress) - Band;   // top of the soft band
+        const int edge = int((h + Band) * m_progress) - Band; // top of the soft band
         painter.drawPixmap(0, 0, m_before);
         QPixmap revealed(m_after.size());
         revealed.fill(Qt::transparent);

@@ -8,7 +8,10 @@
 class PlateLabel : public QLabel
 {
 public:
-    explicit PlateLabel(QWidget *parent = nullptr) : QLabel(parent) {}
+    explicit PlateLabel(QWidget *parent = nullptr)
+        : QLabel(parent)
+    {
+    }
     void setPlate(const QColor &plate)
     {
         m_plate = plate;

@@ -8,7 +8,10 @@ class QWidget;
 class QtFileDialogs : public FileDialogs
 {
 public:
-    explicit QtFileDialogs(QWidget *parent = nullptr) : m_parent(parent) {}
+    explicit QtFileDialogs(QWidget *parent = nullptr)
+        : m_parent(parent)
+    {
+    }
     QString getSaveFileName(const QString &fileName, const QString &defaultSuffix) override;
 
 private:

@@ -34,8 +34,7 @@ SoundBackend *QtSoundPlayer::backend()
     // found through the library search path or the current folder.
     const QString path = !m_modulePath.isEmpty()
         ? m_modulePath
-        : QCoreApplication::applicationDirPath() + QLatin1Char('/')
-              + QLatin1String(kModuleFileName);
+        : QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kModuleFileName);
     QString problem;
     if (!QFileInfo(path).isAbsolute()) {
         problem = QStringLiteral("%1 is not an absolute path").arg(path);
@@ -49,8 +48,7 @@ SoundBackend *QtSoundPlayer::backend()
         else if (!factory) {
             library.unload();
             problem = QStringLiteral("%1 is not this program's sound module").arg(path);
-        }
-        else if (SoundBackend *made = factory())
+        } else if (SoundBackend *made = factory())
             m_backend.reset(made);
         else
             problem = QStringLiteral("%1 gave no sound backend").arg(path);

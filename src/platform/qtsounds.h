@@ -36,7 +36,7 @@ private:
     SoundBackend *backend();
 
     QDir m_folder;
-    QString m_modulePath;   // empty: next to the running program
+    QString m_modulePath; // empty: next to the running program
     std::unique_ptr<SoundBackend> m_backend;
     bool m_loadTried = false;
 };

@@ -27,12 +27,10 @@ void TileImage(QImage &image, const QImage &bitmap)
 QColor gradientRowColour(int k, int h, const QColor &c1, const QColor &c2)
 {
     return QColor(c1.red() + ceilDiv(k * (c2.red() - c1.red()), h),
-                  c1.green() + ceilDiv(k * (c2.green() - c1.green()), h),
-                  c1.blue() + ceilDiv(k * (c2.blue() - c1.blue()), h));
+        c1.green() + ceilDiv(k * (c2.green() - c1.green()), h), c1.blue() + ceilDiv(k * (c2.blue() - c1.blue()), h));
 }
 
-void FillGradient(QPainter &painter, int left, int top, int right, int bottom,
-                  const QColor &c1, const QColor &c2)
+void FillGradient(QPainter &painter, int left, int top, int right, int bottom, const QColor &c1, const QColor &c2)
 {
     const int h = bottom - top;
     if (h <= 0 || right <= left)

@@ -19,8 +19,7 @@ void TileImage(QImage &image, const QImage &bitmap);
 // colour component is c1 + Ceil(k * (c2 - c1) / H), k the row's offset and
 // H = bottom - top. The right end of each row is excluded. Nothing is painted
 // when H <= 0.
-void FillGradient(QPainter &painter, int left, int top, int right, int bottom,
-                  const QColor &c1, const QColor &c2);
+void FillGradient(QPainter &painter, int left, int top, int right, int bottom, const QColor &c1, const QColor &c2);
 // The colour of row k of a gradient H rows high.
 QColor gradientRowColour(int k, int h, const QColor &c1, const QColor &c2);
 
@@ -39,7 +38,7 @@ inline const QColor Shadow{255, 255, 255};
 inline const QColor Gradient{128, 0, 0};
 inline const QColor LeaveLabel{128, 0, 0};
 inline const QColor HintBackground{255, 255, 225};
-}
+} // namespace colours
 
 // Processor speed class for the maze game's pace. Not measured: a
 // one-second busy wait on the GUI thread is not acceptable, and any machine

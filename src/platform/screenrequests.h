@@ -24,4 +24,3 @@ public:
     virtual void clientAlign(const QString &screen, const QString &component) = 0;
     virtual void setTimerRunning(const QString &screen, const QString &timer, bool running) = 0;
 };
-

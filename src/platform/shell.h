@@ -20,4 +20,3 @@ public:
 // made into a URL; addresses without a scheme get "http://". Returns an
 // invalid URL for an empty or unusable address.
 QUrl webAddressUrl(const QString &address);
-

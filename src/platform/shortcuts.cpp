@@ -15,11 +15,20 @@ QString escapeString(const QString &value)
     out.reserve(value.size());
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        default: out += c;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        default:
+            out += c;
         }
     }
     if (out.startsWith(QLatin1Char(' ')))
@@ -33,8 +42,7 @@ QString quoteArgument(const QString &arg)
 {
     QString out = QStringLiteral("\"");
     for (const QChar c : arg) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$')
-            || c == QLatin1Char('\\'))
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
             out += QLatin1Char('\\');
         if (c == QLatin1Char('%'))
             out += QLatin1Char('%');
@@ -55,7 +63,7 @@ QString execValue(const QString &program, const QStringList &arguments)
 }
 
 QString desktopEntry(const QString &name, const QString &program, const QStringList &arguments,
-                     const QString &workingFolder, const EntryLook &look)
+    const QString &workingFolder, const EntryLook &look)
 {
     QString text;
     text += QLatin1String("[Desktop Entry]\n");
@@ -74,9 +82,8 @@ QString desktopEntry(const QString &name, const QString &program, const QStringL
     return text;
 }
 
-QString createShellLink(const QString &target, const QStringList &arguments,
-                        const QString &workingFolder, const QString &linkName,
-                        const QString &linkFolder, QString *error, const EntryLook &look)
+QString createShellLink(const QString &target, const QStringList &arguments, const QString &workingFolder,
+    const QString &linkName, const QString &linkFolder, QString *error, const EntryLook &look)
 {
     const QString path = QDir(linkFolder).filePath(linkName + QLatin1String(".desktop"));
     auto fail = [&](const QString &why) {
@@ -95,10 +102,9 @@ QString createShellLink(const QString &target, const QStringList &arguments,
     if (!file.commit())
         return fail(QStringLiteral("no se puede escribir"));
     // Desktops only start entries that may be executed.
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                    | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser
-                                    | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                                    | QFile::ExeOther);
+    QFile::setPermissions(path,
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser |
+            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     return path;
 }
 

@@ -39,7 +39,10 @@ SingleInstance::SingleInstance(const QString &name, const QString &folder)
 }
 
 SingleInstance::SingleInstance(const QString &name, const Roots &roots)
-    : m_name(name), m_path(sharedLockPath(roots.shared, name)), m_userPlaces(true), m_roots(roots)
+    : m_name(name)
+    , m_path(sharedLockPath(roots.shared, name))
+    , m_userPlaces(true)
+    , m_roots(roots)
 {
 }
 

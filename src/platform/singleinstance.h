@@ -17,8 +17,8 @@ public:
     // The folders the user's lock places are made in.
     struct Roots
     {
-        QString shared = QStringLiteral("/tmp");          // <name>.<uid>.lock
-        QString runtime = QStringLiteral("/run/user");    // <uid>/<name>.lock
+        QString shared = QStringLiteral("/tmp");       // <name>.<uid>.lock
+        QString runtime = QStringLiteral("/run/user"); // <uid>/<name>.lock
     };
 
     // `folder` empty: the user's lock places described above; otherwise

@@ -20,4 +20,3 @@ public:
 void PlayKeyClick(SoundPlayer &player, bool flag);
 // The helicopter motor ("motor.wav"), started without waiting, when `flag` is true.
 void PlayMotorSound(SoundPlayer &player, bool flag);
-

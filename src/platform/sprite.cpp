@@ -15,9 +15,9 @@ namespace {
 QPoint pixel(double x, double y, QPointF offset)
 {
     return {int(std::nearbyint(x)) + int(std::nearbyint(offset.x())),
-            int(std::nearbyint(y)) + int(std::nearbyint(offset.y()))};
+        int(std::nearbyint(y)) + int(std::nearbyint(offset.y()))};
 }
-}
+} // namespace
 
 bool ImageSprite::setPicture(const QString &name)
 {
@@ -88,8 +88,8 @@ void SpriteEngine::draw(QPainter *painter, const std::function<void(const ImageS
     for (const auto &s : m_sprites)
         if (s->visible && !s->dead)
             order.push_back(s.get());
-    std::stable_sort(order.begin(), order.end(),
-                     [](const ImageSprite *a, const ImageSprite *b) { return a->z < b->z; });
+    std::stable_sort(
+        order.begin(), order.end(), [](const ImageSprite *a, const ImageSprite *b) { return a->z < b->z; });
     for (ImageSprite *s : order) {
         s->doDraw(painter, offset);
         if (afterEach && painter)

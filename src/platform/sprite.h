@@ -19,7 +19,10 @@ class QPainter;
 class ImageSprite
 {
 public:
-    explicit ImageSprite(const PictureCollection &collection) : m_collection(&collection) {}
+    explicit ImageSprite(const PictureCollection &collection)
+        : m_collection(&collection)
+    {
+    }
     virtual ~ImageSprite() = default;
 
     // Takes the named picture and its size; false (picture unchanged) when the
@@ -40,10 +43,7 @@ public:
     bool dead = false;
 
     // Edges included.
-    bool containsPoint(double px, double py) const
-    {
-        return px >= x && px <= x + width && py >= y && py <= y + height;
-    }
+    bool containsPoint(double px, double py) const { return px >= x && px <= x + width && py >= y && py <= y + height; }
 
     // Called by the engine's move with the frame's count of move units.
     virtual void doMove(int moveUnits) { Q_UNUSED(moveUnits); }
@@ -75,8 +75,7 @@ public:
     SpriteEngine(const SpriteEngine &) = delete;
     SpriteEngine &operator=(const SpriteEngine &) = delete;
 
-    template<typename T, typename... Args>
-    T *add(Args &&...args)
+    template <typename T, typename... Args> T *add(Args &&...args)
     {
         auto sprite = std::make_unique<T>(std::forward<Args>(args)...);
         T *raw = sprite.get();
@@ -95,8 +94,8 @@ public:
     const std::vector<std::unique_ptr<ImageSprite>> &sprites() const { return m_sprites; }
 
     QSize size{1024, 768};
-    QPointF offset;   // added to every sprite's position when drawn
+    QPointF offset; // added to every sprite's position when drawn
 
 private:
-    std::vector<std::unique_ptr<ImageSprite>> m_sprites;   // creation order
+    std::vector<std::unique_ptr<ImageSprite>> m_sprites; // creation order
 };

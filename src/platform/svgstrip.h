@@ -17,7 +17,6 @@ QImage render(const QString &source, QSize size, const QColor &background = QCol
 // An image list from an SVG strip of `count` frames of `frameSize`, left to
 // right; with an invalid background the frames keep the drawing's own
 // transparency.
-ImageStrip strip(const QString &source, QSize frameSize, int count,
-                 const QColor &background = QColor());
+ImageStrip strip(const QString &source, QSize frameSize, int count, const QColor &background = QColor());
 
 } // namespace svgstrip

@@ -16,8 +16,7 @@ namespace {
 
 // Calls `line(from, length)` for every line of the characters: split on LF,
 // one CR before it dropped, no extra line after a final LF.
-template <typename Char, typename LineFn>
-void forEachLine(const Char *data, qsizetype n, LineFn line)
+template <typename Char, typename LineFn> void forEachLine(const Char *data, qsizetype n, LineFn line)
 {
     qsizetype start = 0;
     while (start < n) {
@@ -79,9 +78,8 @@ void decode(const QByteArray &contents, qsizetype from, qsizetype length, QStrin
 QList<QByteArray> splitLines(const QByteArray &contents)
 {
     QList<QByteArray> lines;
-    forEachLine(contents.constData(), contents.size(), [&](qsizetype from, qsizetype length) {
-        lines.append(contents.mid(from, length));
-    });
+    forEachLine(contents.constData(), contents.size(),
+        [&](qsizetype from, qsizetype length) { lines.append(contents.mid(from, length)); });
     return lines;
 }
 
@@ -119,7 +117,7 @@ bool readTextUpTo(const QString &path, TextLimits limits, QString *text)
         return false;
     QByteArray kept;
     qsizetype lines = 0;
-    qsizetype lineLength = 0;     // bytes of the current line seen so far
+    qsizetype lineLength = 0; // bytes of the current line seen so far
     QByteArray chunk(64 * 1024, Qt::Uninitialized);
     qint64 scanned = 0;
     while (lines < limits.lines && scanned < MaxScannedBytes) {
@@ -151,9 +149,8 @@ bool readTextUpTo(const QString &path, TextLimits limits, QString *text)
 QList<QStringView> lineViews(QStringView text)
 {
     QList<QStringView> lines;
-    forEachLine(text.utf16(), text.size(), [&](qsizetype from, qsizetype length) {
-        lines.append(text.mid(from, length));
-    });
+    forEachLine(
+        text.utf16(), text.size(), [&](qsizetype from, qsizetype length) { lines.append(text.mid(from, length)); });
     return lines;
 }
 

@@ -3,4 +3,4 @@
 namespace uifonts {
 // Maps the font families the screens ask for to the installed metric twins.
 void installFontSubstitutions();
-}
+} // namespace uifonts

@@ -14,7 +14,7 @@ bool installSpanishTranslations()
         return true;
     auto *candidate = new QTranslator(QCoreApplication::instance());
     if (!candidate->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete candidate;
         return false;
     }

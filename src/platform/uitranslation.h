@@ -5,4 +5,4 @@ namespace uitranslation {
 // and file dialogs) for the whole application. Returns false when the
 // translation is not installed; Qt's English texts then stay.
 bool installSpanishTranslations();
-}
+} // namespace uitranslation

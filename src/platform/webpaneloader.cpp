@@ -145,7 +145,7 @@ private:
         }
         auto *notice = new QLabel(QStringLiteral("No se pueden mostrar las páginas de información en este momento.\n"
                                                  "Cierre esta ventana y vuelva a abrirla para intentarlo de nuevo."),
-                                  m_place);
+            m_place);
         notice->setWordWrap(true);
         notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         notice->setContentsMargins(60, 60, 60, 60);

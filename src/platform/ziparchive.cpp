@@ -33,8 +33,8 @@ bool maskMatches(const QString &mask, const QString &fileName)
 {
     if (mask == QLatin1String("*.*") || mask == QLatin1String("*"))
         return true;
-    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(mask),
-                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression re(
+        QRegularExpression::wildcardToRegularExpression(mask), QRegularExpression::CaseInsensitiveOption);
     return re.match(fileName).hasMatch();
 }
 
@@ -56,9 +56,8 @@ bool currentEntry(unzFile zip, EntryInfo *info)
     if (unzGetCurrentFileInfo64(zip, &fi, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         return false;
     QByteArray raw(int(fi.size_filename), '\0');
-    if (fi.size_filename > 0
-        && unzGetCurrentFileInfo64(zip, &fi, raw.data(), uLong(raw.size()), nullptr, 0, nullptr, 0)
-               != UNZ_OK)
+    if (fi.size_filename > 0 &&
+        unzGetCurrentFileInfo64(zip, &fi, raw.data(), uLong(raw.size()), nullptr, 0, nullptr, 0) != UNZ_OK)
         return false;
     info->name = ZipArchive::decodeEntryName(raw, fi.flag & kUtf8NameFlag);
     info->size = fi.uncompressed_size;
@@ -107,9 +106,9 @@ struct PlannedFile
 struct Plan
 {
     QStringList reasons;
-    QStringList folders;              // relative, sorted: parents first
-    QHash<int, PlannedFile> files;    // by the entry's position in the archive
-    QStringList fileOrder;            // relative paths in archive order
+    QStringList folders;           // relative, sorted: parents first
+    QHash<int, PlannedFile> files; // by the entry's position in the archive
+    QStringList fileOrder;         // relative paths in archive order
     QStringList kept;
 };
 
@@ -117,7 +116,7 @@ struct Plan
 // of the paths seen before it (a path is a file or a folder, never both,
 // and a file comes once). Adds the reasons to refuse it.
 void checkPath(const QString &rel, bool isFolder, const QString &base, const QString &shown,
-               QHash<QString, bool> &isFolderOf, QStringList &reasons)
+    QHash<QString, bool> &isFolderOf, QStringList &reasons)
 {
     const QStringList parts = rel.split(QLatin1Char('/'));
     if (parts.size() > ZipArchive::MaxDepth + 1) {
@@ -160,8 +159,8 @@ void checkPath(const QString &rel, bool isFolder, const QString &base, const QSt
 // kilobytes standing for gigabytes), too many entries, a total beyond
 // `maxTotal`, a total the folder's disk cannot hold, and paths whose kind
 // differs from what the folder already holds.
-Plan checkArchive(unzFile zip, const QString &base, const QString &mask, quint64 maxTotal,
-                  int maxEntries, const QStringList &keepExisting)
+Plan checkArchive(unzFile zip, const QString &base, const QString &mask, quint64 maxTotal, int maxEntries,
+    const QStringList &keepExisting)
 {
     Plan plan;
     QStringList &reasons = plan.reasons;
@@ -172,7 +171,12 @@ Plan checkArchive(unzFile zip, const QString &base, const QString &mask, quint64
     if (global.number_entry > quint64(maxEntries))
         return plan.reasons << tooMany, plan;
 
-    struct Span { quint64 from; quint64 to; QString name; };
+    struct Span
+    {
+        quint64 from;
+        quint64 to;
+        QString name;
+    };
     std::vector<Span> spans;
     QHash<QString, bool> isFolderOf;
     QSet<QString> folders;
@@ -236,8 +240,7 @@ Plan checkArchive(unzFile zip, const QString &base, const QString &mask, quint64
     }
     if (rc != UNZ_END_OF_LIST_OF_FILE)
         return plan.reasons << QStringLiteral("índice del archivo dañado"), plan;
-    std::sort(spans.begin(), spans.end(),
-              [](const Span &a, const Span &b) { return a.from < b.from; });
+    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.from < b.from; });
     for (size_t i = 1; i < spans.size(); ++i) {
         if (spans[i].from < spans[i - 1].to) {
             reasons << QStringLiteral("%1: comparte sus datos con %2").arg(spans[i].name, spans[i - 1].name);
@@ -246,7 +249,8 @@ Plan checkArchive(unzFile zip, const QString &base, const QString &mask, quint64
     }
     if (total > maxTotal) {
         reasons << QStringLiteral("el contenido (%1 MB) supera los %2 MB que puede ocupar")
-                       .arg(total / (1024 * 1024)).arg(maxTotal / (1024 * 1024));
+                       .arg(total / (1024 * 1024))
+                       .arg(maxTotal / (1024 * 1024));
     } else {
         const QStorageInfo disk(base);
         if (disk.isValid() && disk.bytesAvailable() >= 0 && quint64(disk.bytesAvailable()) < total)
@@ -306,8 +310,8 @@ QString unpackCurrent(unzFile zip, const QString &target, const PlannedFile &fil
         return QStringLiteral("no se puede escribir");
     if (!readOk || closeRc != UNZ_OK || total != file.size)
         return QStringLiteral("entrada dañada");
-    QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
-                               | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+    QFile::Permissions perms =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
     if (file.executable)
         perms |= QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
     QFile::setPermissions(target, perms);
@@ -401,8 +405,8 @@ QStringList ZipArchive::entryNames()
     return names;
 }
 
-ZipArchive::ExtractResult ZipArchive::extract(const QString &mask, const QString &baseFolder,
-                                              quint64 maxTotalBytes, int maxEntries)
+ZipArchive::ExtractResult ZipArchive::extract(
+    const QString &mask, const QString &baseFolder, quint64 maxTotalBytes, int maxEntries)
 {
     ExtractResult result;
     if (!m_handle) {
@@ -453,8 +457,8 @@ ZipArchive::ExtractResult ZipArchive::extract(const QString &mask, const QString
         if (it == plan.files.cend())
             continue;
         const QString target = fresh + it->rel;
-        QString why = makeFolderOf(target) ? unpackCurrent(zip, target, *it, buffer)
-                                           : QStringLiteral("no se puede escribir");
+        QString why =
+            makeFolderOf(target) ? unpackCurrent(zip, target, *it, buffer) : QStringLiteral("no se puede escribir");
         if (!why.isEmpty()) {
             result.failed.append(QStringLiteral("%1: %2").arg(printable(it->rel), why));
             return result;
@@ -469,7 +473,11 @@ ZipArchive::ExtractResult ZipArchive::extract(const QString &mask, const QString
     // already there is moved aside first, to be put back should a later
     // step fail).
     QStringList createdFolders;
-    struct Placed { QString rel; bool replaced; };
+    struct Placed
+    {
+        QString rel;
+        bool replaced;
+    };
     std::vector<Placed> placed;
     QString failure;
     for (const QString &rel : plan.folders) {

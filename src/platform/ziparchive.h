@@ -65,9 +65,8 @@ public:
     // free. The files are then unpacked into a hidden folder inside the base
     // folder and moved into place; when anything fails, what was written is
     // removed and the replaced files are put back.
-    ExtractResult extract(const QString &mask, const QString &baseFolder,
-                          quint64 maxTotalBytes = DefaultMaxTotalBytes,
-                          int maxEntries = DefaultMaxEntries);
+    ExtractResult extract(const QString &mask, const QString &baseFolder, quint64 maxTotalBytes = DefaultMaxTotalBytes,
+        int maxEntries = DefaultMaxEntries);
 
     // The path, relative to the base folder, that an entry name may be
     // written to; nothing when the name is empty, absolute, carries a drive

@@ -5,8 +5,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -18,7 +18,8 @@
 #include <QTextDocument>
 
 DialogPrintService::DialogPrintService(QWidget *parent, PrintHeaderInfo header)
-    : m_parent(parent), m_header(std::move(header))
+    : m_parent(parent)
+    , m_header(std::move(header))
 {
 }
 
@@ -53,7 +54,7 @@ QString DialogPrintService::askPdfPath(const QString &suggested)
     // The dialog adds ".pdf" itself, so that its question before replacing a
     // file is asked about the file that is really written.
     QFileDialog dialog(m_parent, QStringLiteral("Guardar como PDF"), QFileInfo(suggested).path(),
-                       QStringLiteral("Documentos PDF (*.pdf)"));
+        QStringLiteral("Documentos PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -65,8 +66,7 @@ QString DialogPrintService::askPdfPath(const QString &suggested)
 
 void DialogPrintService::tellSaved(const QString &path)
 {
-    QMessageBox::information(
-        m_parent, QString::fromLatin1(PrintDocumentTitle),
+    QMessageBox::information(m_parent, QString::fromLatin1(PrintDocumentTitle),
         QStringLiteral("No hay ninguna impresora instalada.\nEl documento se ha guardado en:\n%1")
             .arg(QDir::toNativeSeparators(path)));
 }
@@ -82,8 +82,7 @@ DialogPrintService::Target DialogPrintService::prepare(QPrinter &printer, const 
         return askPrinter(printer) ? Target::Printer : Target::Cancelled;
 
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = askPdfPath(suggestedPdfPath(documents.isEmpty() ? QDir::homePath() : documents,
-                                               title));
+    QString path = askPdfPath(suggestedPdfPath(documents.isEmpty() ? QDir::homePath() : documents, title));
     if (path.isEmpty())
         return Target::Cancelled;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -127,8 +126,7 @@ PrintService::Outcome DialogPrintService::finish(bool ok, Target target, const Q
     if (!ok) {
         QString message = QStringLiteral("No se ha podido imprimir.");
         if (!file.isEmpty())
-            message += QStringLiteral("\nNo se ha podido escribir el archivo:\n%1")
-                           .arg(QDir::toNativeSeparators(file));
+            message += QStringLiteral("\nNo se ha podido escribir el archivo:\n%1").arg(QDir::toNativeSeparators(file));
         reportFailure(message);
         return Outcome::Failed;
     }
@@ -194,8 +192,7 @@ PrintService::Outcome DialogPrintService::printFollowing(const PrintJob &job)
     return finish(printJob(surface, job, m_header), m_last.target, printer);
 }
 
-PrintService::Outcome DialogPrintService::printDocument(const QTextDocument &document,
-                                                        const QString &title)
+PrintService::Outcome DialogPrintService::printDocument(const QTextDocument &document, const QString &title)
 {
     QPrinter printer(QPrinter::HighResolution);
     const Target target = prepare(printer, title);
@@ -207,7 +204,6 @@ PrintService::Outcome DialogPrintService::printDocument(const QTextDocument &doc
     document.print(&printer);
     // QTextDocument::print reports nothing itself: read the device's state;
     // finish() checks a file.
-    const bool ok = printer.printerState() != QPrinter::Error
-                    && printer.printerState() != QPrinter::Aborted;
+    const bool ok = printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
     return finish(ok, target, printer);
 }

@@ -100,8 +100,7 @@ void printCentreName(HardCopy &hc, const PrintHeaderInfo &header, double right)
         return;
     const int margin = hc.InchesToDots(TitleMargin, 0).x() - hc.InchesToDots(0, 0).x();
     hc.setFontSize(10, true);
-    const int roomRight = hc.InchesToDots(right - 0.05, 0).x()
-        - hc.surface().textWidth(header.textLine175) - margin;
+    const int roomRight = hc.InchesToDots(right - 0.05, 0).x() - hc.surface().textWidth(header.textLine175) - margin;
     const int roomLeft = hc.InchesToDots(HeaderLeft + 0.45, 0).x() + margin;
     const int middle = hc.InchesToDots((HeaderLeft + right) / 2, 0).x();
     const int room = roomRight - roomLeft;
@@ -177,8 +176,7 @@ void PrintPortraitHeader(HardCopy &hc, const PrintHeaderInfo &header, const QStr
     hc.setWhiteTextBackground(false);
 }
 
-void PrintLandscapeHeader(HardCopy &hc, const PrintHeaderInfo &header, const QString &title,
-                          int pageNumber)
+void PrintLandscapeHeader(HardCopy &hc, const PrintHeaderInfo &header, const QString &title, int pageNumber)
 {
     const double r = LandscapeRight, t = HeaderTop, h = HeaderHeight;
     hc.setWhiteTextBackground(true);
@@ -269,7 +267,7 @@ bool PrintListColumns(PrintSurface &surface, const PrintJob &job, const PrintHea
     // cut there instead of running into the next column.
     const int margin = hc.InchesToDots(ColumnMargin, 0).x();
     const int clipRight[3] = {hc.cellX(columnX[1]) - margin, hc.cellX(columnX[2]) - margin,
-                              hc.cellX(qMin(columnX[2] + width + gap, gridColumns)) - margin};
+        hc.cellX(qMin(columnX[2] + width + gap, gridColumns)) - margin};
 
     const int edge = tabEdge(surface, job);
 

@@ -12,8 +12,7 @@ inline constexpr char ProportionalFamily[] = "Arial";
 // Boxed headers, drawn in the current font family at the geometry of the
 // routine that calls them. A page number of 0 leaves the circle empty.
 void PrintPortraitHeader(HardCopy &hc, const PrintHeaderInfo &header, const QString &title);
-void PrintLandscapeHeader(HardCopy &hc, const PrintHeaderInfo &header, const QString &title,
-                          int pageNumber);
+void PrintLandscapeHeader(HardCopy &hc, const PrintHeaderInfo &header, const QString &title, int pageNumber);
 
 // One portrait column, the header on the first page. Returns false when the
 // surface could not begin or finish the document.

@@ -39,8 +39,7 @@ bool PainterSurface::endDocument()
     if (!m_painter.isActive())
         return false;
     const bool ok = m_painter.end();
-    return ok && m_printer.printerState() != QPrinter::Error
-           && m_printer.printerState() != QPrinter::Aborted;
+    return ok && m_printer.printerState() != QPrinter::Error && m_printer.printerState() != QPrinter::Aborted;
 }
 
 QSize PainterSurface::pageSize() const
@@ -123,8 +122,7 @@ void PainterSurface::drawImage(const QRect &rect, const QImage &image)
     if (!m_painter.isActive() || image.isNull())
         return;
     // Copied as it is: an opaque picture, no blending with what lies below.
-    const QImage opaque = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32)
-                                                  : image;
+    const QImage opaque = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
     m_painter.save();
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     m_painter.drawImage(rect, opaque);

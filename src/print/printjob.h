@@ -18,10 +18,10 @@ struct PrintJob
     static constexpr int LineWidth = 65;
 
     QString title;
-    QStringList lines;   // line 1 is lines[0]
-    QSet<int> boldLines; // 1-based numbers of the lines printed in bold
+    QStringList lines;     // line 1 is lines[0]
+    QSet<int> boldLines;   // 1-based numbers of the lines printed in bold
     bool fixedFont = true; // "Courier New"; otherwise "Arial"
-    int size = 10;       // point size of the lines (one-column layout)
+    int size = 10;         // point size of the lines (one-column layout)
     PrintLayout layout = PrintLayout::List;
 
     // Lines to print: at most MaxLines.

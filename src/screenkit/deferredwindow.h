@@ -33,8 +33,7 @@ public:
 
 protected:
     // A child object named `name`; widgets are listed among the components.
-    template <typename T>
-    T *make(const QString &name, QWidget *parent)
+    template <typename T> T *make(const QString &name, QWidget *parent)
     {
         return screenkit::makeComponent<T>(m_components, name, parent);
     }

@@ -20,8 +20,8 @@ class HelpPanel
 public:
     struct Layout
     {
-        QRect figure;      // the guide figure, in the frame
-        QRect firstLine;   // LabelAyu1; the others follow `pitch` pixels lower
+        QRect figure;    // the guide figure, in the frame
+        QRect firstLine; // LabelAyu1; the others follow `pitch` pixels lower
         int pitch = 0;
         int lines = 0;
     };
@@ -33,7 +33,7 @@ public:
     QWidget *frame() const { return m_frame; }
     PictureBox *figure() const { return m_figure; }
     const QList<QLabel *> &lines() const { return m_lines; }
-    QLabel *line(int n) const { return m_lines.value(n - 1); }   // 1..n
+    QLabel *line(int n) const { return m_lines.value(n - 1); } // 1..n
 
     // Empties every line.
     void clear();

@@ -8,11 +8,11 @@
 // One tick of a help panel's timer: what the panel shows now.
 struct HelpTick
 {
-    bool stop = false;   // past the last step: the timer stops, nothing new is shown
-    int line = 0;        // 1..n: LabelAyu<line> takes `text`; 0: no line this tick
+    bool stop = false; // past the last step: the timer stops, nothing new is shown
+    int line = 0;      // 1..n: LabelAyu<line> takes `text`; 0: no line this tick
     QString text;
-    bool click = false;  // play the key click
-    int frame = -1;      // frame of the guide figure to show; -1: the figure stays
+    bool click = false; // play the key click
+    int frame = -1;     // frame of the guide figure to show; -1: the figure stays
 };
 
 // The lines of a help panel shown one per timer tick, with the guide figure
@@ -30,7 +30,10 @@ public:
     };
 
     HelpSequence() = default;
-    explicit HelpSequence(QList<Step> steps) : m_steps(std::move(steps)) {}
+    explicit HelpSequence(QList<Step> steps)
+        : m_steps(std::move(steps))
+    {
+    }
 
     int length() const { return int(m_steps.size()); }
 

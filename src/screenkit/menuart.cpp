@@ -6,22 +6,21 @@ namespace menuart {
 
 const ImageStrip &guideFrames()
 {
-    static const ImageStrip strip = svgstrip::strip(QStringLiteral(":/menu/guia.svg"),
-                                                    menu::GuideFrameSize, menu::GuideFrameCount);
+    static const ImageStrip strip =
+        svgstrip::strip(QStringLiteral(":/menu/guia.svg"), menu::GuideFrameSize, menu::GuideFrameCount);
     return strip;
 }
 
 const ImageStrip &doorFrames()
 {
-    static const ImageStrip strip = svgstrip::strip(QStringLiteral(":/menu/puerta.svg"),
-                                                    menu::GuideFrameSize, menu::DoorFrameCount);
+    static const ImageStrip strip =
+        svgstrip::strip(QStringLiteral(":/menu/puerta.svg"), menu::GuideFrameSize, menu::DoorFrameCount);
     return strip;
 }
 
 const ImageStrip &icons()
 {
-    static const ImageStrip strip = svgstrip::strip(QStringLiteral(":/menu/iconos.svg"),
-                                                    QSize(30, 30), 44, Qt::white);
+    static const ImageStrip strip = svgstrip::strip(QStringLiteral(":/menu/iconos.svg"), QSize(30, 30), 44, Qt::white);
     return strip;
 }
 

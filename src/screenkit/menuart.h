@@ -10,7 +10,7 @@
 namespace menu {
 
 // Frame sizes of the menu's image lists.
-inline constexpr QSize GuideFrameSize{56, 168};   // ImageList1 and ImageListPuerta
+inline constexpr QSize GuideFrameSize{56, 168}; // ImageList1 and ImageListPuerta
 inline constexpr int GuideFrameCount = 8;
 inline constexpr int DoorFrameCount = 5;
 
@@ -18,10 +18,10 @@ inline constexpr int DoorFrameCount = 5;
 
 namespace menuart {
 
-const ImageStrip &guideFrames();   // ImageList1: 8 frames of 56x168
-const ImageStrip &doorFrames();    // ImageListPuerta: 5 frames of 56x168
-const ImageStrip &icons();         // ImageListIconos: 44 icons of 30x30 on white
-QImage lomcePicture();             // 105x65
-QImage bubblePicture();            // 195x140
+const ImageStrip &guideFrames(); // ImageList1: 8 frames of 56x168
+const ImageStrip &doorFrames();  // ImageListPuerta: 5 frames of 56x168
+const ImageStrip &icons();       // ImageListIconos: 44 icons of 30x30 on white
+QImage lomcePicture();           // 105x65
+QImage bubblePicture();          // 195x140
 
 } // namespace menuart

@@ -19,8 +19,7 @@ protected:
         , m_store(context.store)
         , m_settings(context.settings)
         , m_flags(&context.flags)
-        , m_print(screenkit::printServiceFor(print, m_ownPrint, this, m_store, context.text(175),
-                                             context.centreName()))
+        , m_print(screenkit::printServiceFor(print, m_ownPrint, this, m_store, context.text(175), context.centreName()))
     {
     }
 

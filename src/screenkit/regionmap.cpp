@@ -1,7 +1,7 @@
 #include "screenkit/regionmap.h"
 
-#include "platform/textfile.h"
 #include "platform/navigationstate.h"
+#include "platform/textfile.h"
 #include "store/datastore.h"
 #include "store/stringhelpers.h"
 
@@ -12,9 +12,12 @@ namespace regionmap {
 int regionCount(Map map)
 {
     switch (map) {
-    case Map::Communities: return 19;
-    case Map::Catalonia: return 41;
-    case Map::Madrid: return 28;
+    case Map::Communities:
+        return 19;
+    case Map::Catalonia:
+        return 41;
+    case Map::Madrid:
+        return 28;
     }
     return 0;
 }
@@ -47,9 +50,12 @@ QString zoneName(const DataStore &store, int code)
 QString regionName(const DataStore &store, Map map, int code)
 {
     switch (map) {
-    case Map::Communities: return communityName(store, code);
-    case Map::Catalonia: return comarcaName(store, code);
-    case Map::Madrid: return zoneName(store, code);
+    case Map::Communities:
+        return communityName(store, code);
+    case Map::Catalonia:
+        return comarcaName(store, code);
+    case Map::Madrid:
+        return zoneName(store, code);
     }
     return {};
 }

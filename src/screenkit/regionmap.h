@@ -33,7 +33,7 @@ QString regionName(const DataStore &store, Map map, int code);
 // One star ring drawn on the map picture.
 struct StarEllipse
 {
-    QRect rect;       // (X - rx, Y - ry) to (X + rx, Y + ry), both corners inside
+    QRect rect; // (X - rx, Y - ry) to (X + rx, Y + ry), both corners inside
     QColor pen;
     QColor brush;
 };
@@ -45,7 +45,11 @@ struct StarEllipse
 class StarModel
 {
 public:
-    StarModel(const DataStore &store, NavigationState &flags) : m_store(store), m_flags(flags) { }
+    StarModel(const DataStore &store, NavigationState &flags)
+        : m_store(store)
+        , m_flags(flags)
+    {
+    }
 
     // Grows the radii, gives the rings to draw for every starred community
     // (StarPointX/Y), then sets the colours of the next tick.
@@ -57,7 +61,7 @@ public:
 private:
     const DataStore &m_store;
     NavigationState &m_flags;
-    QColor m_pen = Qt::black;     // a fresh picture's pen and brush
+    QColor m_pen = Qt::black; // a fresh picture's pen and brush
     QColor m_brush = Qt::white;
 };
 
@@ -67,7 +71,11 @@ private:
 class BlinkModel
 {
 public:
-    explicit BlinkModel(NavigationState &flags, int lastTick = 9) : m_flags(flags), m_lastTick(lastTick) { }
+    explicit BlinkModel(NavigationState &flags, int lastTick = 9)
+        : m_flags(flags)
+        , m_lastTick(lastTick)
+    {
+    }
 
     // Begins flashing `name` (right-trimmed) from tick 1.
     void start(const QString &name);

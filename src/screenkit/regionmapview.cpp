@@ -1,8 +1,8 @@
 #include "screenkit/regionmapview.h"
 
-#include "screenkit/screenkit.h"
-#include "platform/timerhelper.h"
 #include "platform/navigationstate.h"
+#include "platform/timerhelper.h"
+#include "screenkit/screenkit.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 
@@ -52,9 +52,12 @@ RegionMapView::~RegionMapView() = default;
 const RegionHitTable &RegionMapView::table() const
 {
     switch (m_map) {
-    case Map::Catalonia: return m_store.CataloniaHitTable;
-    case Map::Madrid: return m_store.MadridHitTable;
-    case Map::Communities: break;
+    case Map::Catalonia:
+        return m_store.CataloniaHitTable;
+    case Map::Madrid:
+        return m_store.MadridHitTable;
+    case Map::Communities:
+        break;
     }
     return m_store.SpainHitTable;
 }
@@ -62,9 +65,12 @@ const RegionHitTable &RegionMapView::table() const
 const QImage &RegionMapView::plainPicture() const
 {
     switch (m_map) {
-    case Map::Catalonia: return m_store.CataloniaMapBitmap;
-    case Map::Madrid: return m_store.MadridMapBitmap;
-    case Map::Communities: break;
+    case Map::Catalonia:
+        return m_store.CataloniaMapBitmap;
+    case Map::Madrid:
+        return m_store.MadridMapBitmap;
+    case Map::Communities:
+        break;
     }
     return m_store.MapBitmap;
 }
@@ -168,7 +174,7 @@ void RegionMapView::mousePressEvent(QMouseEvent *event)
 }
 
 BarcelonaAreaList::BarcelonaAreaList(const DataStore &store, QWidget *parent, const QRect &listRect,
-                                     const QRect &buttonRect, const QString &closeCaption)
+    const QRect &buttonRect, const QString &closeCaption)
     : QObject(parent)
 {
     m_list = new QListWidget(parent);
@@ -184,8 +190,7 @@ BarcelonaAreaList::BarcelonaAreaList(const DataStore &store, QWidget *parent, co
     m_close->setFont(screenkit::arial(10));
     m_close->setCursor(Qt::PointingHandCursor);
     hide();
-    connect(m_list, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { chooseRow(m_list->row(item)); });
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { chooseRow(m_list->row(item)); });
     connect(m_close, &QPushButton::clicked, this, &BarcelonaAreaList::hide);
 }
 

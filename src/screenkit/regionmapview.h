@@ -48,8 +48,8 @@ public:
     int regionCount() const { return regionmap::regionCount(m_map); }
 
     // Options.
-    void setHandCursor(bool on) { m_handCursor = on; }                 // default on
-    void setLabelOffset(int pixels) { m_labelOffset = pixels; }        // default 130
+    void setHandCursor(bool on) { m_handCursor = on; }          // default on
+    void setLabelOffset(int pixels) { m_labelOffset = pixels; } // default 130
     // Where the label lives (default: the map's parent); its position is
     // (X, Y + offset) in the host's coordinates.
     void setLabelHost(QWidget *host);
@@ -112,7 +112,7 @@ class BarcelonaAreaList : public QObject
     Q_OBJECT
 public:
     BarcelonaAreaList(const DataStore &store, QWidget *parent, const QRect &listRect, const QRect &buttonRect,
-                      const QString &closeCaption);
+        const QString &closeCaption);
 
     QListWidget *list() const { return m_list; }
     QPushButton *closeButton() const { return m_close; }
@@ -137,8 +137,8 @@ class Blinker : public QObject
 {
     Q_OBJECT
 public:
-    Blinker(NavigationState &flags, std::function<void(const QString &)> show, int lastTick = 9,
-            QObject *parent = nullptr);
+    Blinker(
+        NavigationState &flags, std::function<void(const QString &)> show, int lastTick = 9, QObject *parent = nullptr);
 
     void start(const QString &name);
     void stop();

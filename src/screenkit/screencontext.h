@@ -24,7 +24,10 @@ struct PlacesState;
 struct ScreenContext
 {
     ScreenContext(DataStore &store, GuideSettings &settings, NavigationState &flags, PlacesState &places)
-        : store(store), settings(settings), flags(flags), places(places)
+        : store(store)
+        , settings(settings)
+        , flags(flags)
+        , places(places)
     {
     }
 
@@ -39,10 +42,10 @@ struct ScreenContext
     ShellOpener *shell = nullptr;
     DisplayModeControl *displayMode = nullptr;
 
-    QString guideFolder;                       // the working folder with the data files
+    QString guideFolder; // the working folder with the data files
 
-    std::function<void()> exitProgram;         // the exit protocol (after a yes)
-    std::function<void()> closeSplash;         // the first home screen shown closes it
+    std::function<void()> exitProgram; // the exit protocol (after a yes)
+    std::function<void()> closeSplash; // the first home screen shown closes it
 
     // The current home screen: the maze game in animation mode, else the main menu.
     QString homeScreen() const { return settings.AnimationMode ? screens::Maze : screens::Menu; }

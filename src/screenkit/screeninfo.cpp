@@ -22,6 +22,6 @@ void OfferDisplayMode(ScreenContext &context, int mode)
 {
     if (!context.displayMode)
         return;
-    context.displayMode->OfferDisplayMode(mode, primaryScreenSize(), ScreenColourDepth(),
-                                          context.text(253) + QLatin1Char(' ') + context.text(254));
+    context.displayMode->OfferDisplayMode(
+        mode, primaryScreenSize(), ScreenColourDepth(), context.text(253) + QLatin1Char(' ') + context.text(254));
 }

@@ -38,8 +38,8 @@ void setColours(QWidget *widget, const QColor &background, const QColor &text, T
     widget->setPalette(pal);
 }
 
-QPushButton *makeButton(QHash<QString, QWidget *> &components, const QString &name, QWidget *parent,
-                        const QRect &rect, const QString &caption, int points)
+QPushButton *makeButton(QHash<QString, QWidget *> &components, const QString &name, QWidget *parent, const QRect &rect,
+    const QString &caption, int points)
 {
     auto *widget = makeComponent<QPushButton>(components, name, parent);
     widget->setGeometry(rect);
@@ -50,7 +50,7 @@ QPushButton *makeButton(QHash<QString, QWidget *> &components, const QString &na
 }
 
 Frame addFloorAndFrame(QWidget *screen, QHash<QString, QWidget *> &components, const DataStore &store,
-                       const FrameNames &names, const QColor &fill)
+    const FrameNames &names, const QColor &fill)
 {
     Frame frame;
     frame.floor = makeComponent<QLabel>(components, names.floor, screen);
@@ -72,7 +72,7 @@ Frame addFloorAndFrame(QWidget *screen, QHash<QString, QWidget *> &components, c
 }
 
 PrintService *printServiceFor(PrintService *given, std::unique_ptr<PrintService> &own, QWidget *screen,
-                              const DataStore &store, const QString &heading, const QString &centreName)
+    const DataStore &store, const QString &heading, const QString &centreName)
 {
     if (given)
         return given;
@@ -134,7 +134,6 @@ void setUpScreen(QWidget *screen, const QString &name)
     screen->setPalette(pal);
     if (const QScreen *display = QGuiApplication::primaryScreen()) {
         const QRect area = display->geometry();
-        screen->move(area.x() + qMax(0, (area.width() - 1024) / 2),
-                     area.y() + qMax(0, (area.height() - 768) / 2));
+        screen->move(area.x() + qMax(0, (area.width() - 1024) / 2), area.y() + qMax(0, (area.height() - 768) / 2));
     }
 }

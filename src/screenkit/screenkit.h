@@ -41,13 +41,11 @@ enum class TextRoles { Plain, WithButtonText };
 
 // Background and text colours of a widget; an invalid colour leaves that
 // one alone. A widget with a background colour paints it itself.
-void setColours(QWidget *widget, const QColor &background, const QColor &text,
-                TextRoles roles = TextRoles::Plain);
+void setColours(QWidget *widget, const QColor &background, const QColor &text, TextRoles roles = TextRoles::Plain);
 
 // A named component of a screen: created on `parent`, given `name` as its
 // object name and, when it is a widget, kept in `components` by that name.
-template <typename T>
-T *makeComponent(QHash<QString, QWidget *> &components, const QString &name, QWidget *parent)
+template <typename T> T *makeComponent(QHash<QString, QWidget *> &components, const QString &name, QWidget *parent)
 {
     T *widget = new T(parent);
     widget->setObjectName(name);
@@ -58,8 +56,8 @@ T *makeComponent(QHash<QString, QWidget *> &components, const QString &name, QWi
 
 // A named push button (see makeComponent) at `rect`, with a pointing-hand
 // cursor and `caption` in Arial `points`.
-QPushButton *makeButton(QHash<QString, QWidget *> &components, const QString &name, QWidget *parent,
-                        const QRect &rect, const QString &caption, int points = 10);
+QPushButton *makeButton(QHash<QString, QWidget *> &components, const QString &name, QWidget *parent, const QRect &rect,
+    const QString &caption, int points = 10);
 
 // Names of the floor and the side strips; the top strip is always "TilArr".
 struct FrameNames
@@ -78,13 +76,13 @@ struct Frame
 // The 1024x768 floor picture and the left, right and top frame strips of a
 // screen, tiled on `fill`; a missing strip picture counts 16 pixels wide.
 Frame addFloorAndFrame(QWidget *screen, QHash<QString, QWidget *> &components, const DataStore &store,
-                       const FrameNames &names, const QColor &fill = colours::Form);
+    const FrameNames &names, const QColor &fill = colours::Form);
 
 // The print service a screen uses: `given` when there is one, otherwise a
 // dialog-driven one owned by the screen (kept in `own`) whose pages carry
 // the girl picture, `heading` and `centreName`.
 PrintService *printServiceFor(PrintService *given, std::unique_ptr<PrintService> &own, QWidget *screen,
-                              const DataStore &store, const QString &heading, const QString &centreName);
+    const DataStore &store, const QString &heading, const QString &centreName);
 
 // The centre's name as the screens' headings show it, without the blanks it
 // ends in; and the same followed by " - " and the school year.

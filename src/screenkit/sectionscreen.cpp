@@ -22,14 +22,14 @@ void SectionScreen::setUpTitledScreen(const QString &name)
     setWindowTitle(text(338) + QStringLiteral(" ") + centreName());
 }
 
-QPushButton *SectionScreen::button(const QString &name, QWidget *parent, const QRect &rect,
-                                   const QString &caption, int points)
+QPushButton *SectionScreen::button(
+    const QString &name, QWidget *parent, const QRect &rect, const QString &caption, int points)
 {
     return screenkit::makeButton(m_components, name, parent, rect, caption, points);
 }
 
-QLabel *SectionScreen::label(const QString &name, QWidget *parent, const QRect &rect, const QString &caption,
-                             int points)
+QLabel *SectionScreen::label(
+    const QString &name, QWidget *parent, const QRect &rect, const QString &caption, int points)
 {
     auto *widget = make<QLabel>(name, parent);
     widget->setGeometry(rect);
@@ -59,8 +59,8 @@ QListWidget *SectionScreen::list(const QString &name, QWidget *parent, const QRe
     return widget;
 }
 
-QFrame *SectionScreen::headingPanel(const QString &name, const QRect &rect, QLabel *&label,
-                                    const QString &labelName, const QString &caption)
+QFrame *SectionScreen::headingPanel(
+    const QString &name, const QRect &rect, QLabel *&label, const QString &labelName, const QString &caption)
 {
     QFrame *frame = panel(name, this, rect);
     label = make<QLabel>(labelName, frame);

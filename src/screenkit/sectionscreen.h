@@ -33,11 +33,10 @@ protected:
     void setUpTitledScreen(const QString &name);
 
     // A push button with a pointing-hand cursor and `caption`.
-    QPushButton *button(const QString &name, QWidget *parent, const QRect &rect, const QString &caption,
-                        int points = 10);
+    QPushButton *button(
+        const QString &name, QWidget *parent, const QRect &rect, const QString &caption, int points = 10);
     // A label with `caption` set at its top left.
-    QLabel *label(const QString &name, QWidget *parent, const QRect &rect, const QString &caption,
-                  int points = 11);
+    QLabel *label(const QString &name, QWidget *parent, const QRect &rect, const QString &caption, int points = 11);
     // A raised panel in the store's panel colour; `textColour` (when valid)
     // for the text on it.
     QFrame *panel(const QString &name, QWidget *parent, const QRect &rect, const QColor &textColour = {});
@@ -46,8 +45,8 @@ protected:
     // A raised panel on the screen whose label `labelName`, holding
     // `caption` in the panel text colour, starts at the panel's right edge
     // (where a sliding help moves it in) and is centred in height.
-    QFrame *headingPanel(const QString &name, const QRect &rect, QLabel *&label, const QString &labelName,
-                         const QString &caption);
+    QFrame *headingPanel(
+        const QString &name, const QRect &rect, QLabel *&label, const QString &labelName, const QString &caption);
 
     ScreenContext &m_context;
 };

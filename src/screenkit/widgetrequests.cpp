@@ -34,8 +34,7 @@ QWidget *WidgetScreenRequests::screenFor(const QString &screen, const QString &r
     return widget;
 }
 
-template <typename T>
-T *WidgetScreenRequests::childOf(const QString &screen, const QString &name, const char *kind)
+template <typename T> T *WidgetScreenRequests::childOf(const QString &screen, const QString &name, const char *kind)
 {
     QWidget *widget = screenFor(screen, QLatin1String(kind) + QLatin1Char(' ') + name);
     if (!widget)

@@ -48,7 +48,7 @@ private:
 
     QHash<QString, QSoundEffect *> m_effects;
     QSoundEffect *m_playing = nullptr;
-    int m_hasOutput = -1;   // -1 not yet asked
+    int m_hasOutput = -1; // -1 not yet asked
 };
 
 } // namespace

@@ -10,9 +10,9 @@
 // carries data: a screen's creation loads tables that later screens read.
 struct CreationStep
 {
-    QString screen;        // registered name, e.g. "Form1"
-    int progressBefore;    // splash value set before this screen, -1 for none
-    bool checkAfter;       // end the start when AbortStart is set afterwards
+    QString screen;     // registered name, e.g. "Form1"
+    int progressBefore; // splash value set before this screen, -1 for none
+    bool checkAfter;    // end the start when AbortStart is set afterwards
 };
 
 QList<CreationStep> creationPlan(bool animationMode);
@@ -29,5 +29,4 @@ public:
 
 // Runs the plan; `abortStart` is read after each checked group. Returns false
 // when the start must end (no later screen is created).
-bool runCreationPlan(const QList<CreationStep> &plan, ScreenCreator &creator,
-                     const std::function<bool()> &abortStart);
+bool runCreationPlan(const QList<CreationStep> &plan, ScreenCreator &creator, const std::function<bool()> &abortStart);

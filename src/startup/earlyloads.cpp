@@ -17,7 +17,9 @@ ScreenDataLoader screenDataLoader(const QString &screen)
 }
 
 EarlyLoads::EarlyLoads(DataStore &store, const GuideSettings &settings, const QDir &folder)
-    : m_store(store), m_settings(settings), m_folder(folder)
+    : m_store(store)
+    , m_settings(settings)
+    , m_folder(folder)
 {
 }
 
@@ -33,8 +35,8 @@ QStringList EarlyLoads::screens()
     // but from the same "lu2" the degrees group counted, so with the same
     // value; its other tables and the certificates' are read by nothing
     // created before their turn.
-    return {screens::Degrees, screens::HigherTraining, screens::Counsel,
-            screens::InitialTraining, screens::Certificates};
+    return {
+        screens::Degrees, screens::HigherTraining, screens::Counsel, screens::InitialTraining, screens::Certificates};
 }
 
 void EarlyLoads::loadWhile(const std::function<bool()> &worthIt)
@@ -67,7 +69,7 @@ bool EarlyLoads::deliver(const QString &screen, MessageSink &sink)
     if (it == m_groups.cend())
         return false;
     for (const QString &text : it->messages)
-        sink.showMessage(text);     // already on standard error
+        sink.showMessage(text); // already on standard error
     if (it->aborted)
         m_store.AbortStart = true;
     m_groups.erase(it);

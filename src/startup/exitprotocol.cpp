@@ -6,8 +6,8 @@
 
 #include <QString>
 
-void runExitProtocol(Navigator &navigator, bool animationMode, DisplayModeControl &displayMode,
-                     const std::function<void()> &quit)
+void runExitProtocol(
+    Navigator &navigator, bool animationMode, DisplayModeControl &displayMode, const std::function<void()> &quit)
 {
     navigator.showScreen(animationMode ? screens::Maze : screens::Menu);
     if (displayMode.displayModeChanged())

@@ -5,7 +5,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-FontWarmUp::FontWarmUp() : m_thread([this] { run(); })
+FontWarmUp::FontWarmUp()
+    : m_thread([this] { run(); })
 {
 }
 

@@ -19,7 +19,7 @@ bool mazeGamePossible(const QDir &folder, int directXVersion)
 }
 
 void initialiseGuide(DataStore &store, GuideSettings &guide, const InstallationSettings &settings,
-                     const QStringList &arguments, MessageSink &sink, const QDir &folder)
+    const QStringList &arguments, MessageSink &sink, const QDir &folder)
 {
     StartOptions start = optionsFromSettings(settings);
     applyCommandLine(arguments, start);

@@ -16,7 +16,7 @@ class MessageSink;
 // Every failure shows a message naming the file or, for the maps and the
 // region grids, names it on standard error next to its message.
 void initialiseGuide(DataStore &store, GuideSettings &guide, const InstallationSettings &settings,
-                     const QStringList &arguments, MessageSink &sink, const QDir &folder);
+    const QStringList &arguments, MessageSink &sink, const QDir &folder);
 
 // AnimationMode survives only when both sprite collections are in the guide's
 // folder (the same folder the maze game loads them from) and the drawing

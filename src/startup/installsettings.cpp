@@ -113,4 +113,3 @@ int DirectXMajorVersion(const InstallationSettings &settings)
         return qMin(settings.directXLimit, drawingLayerVersion);
     return drawingLayerVersion;
 }
-

@@ -18,11 +18,11 @@ struct InstallationSettings
     QString centreName;
     // Group [web]: the register of degrees and the education portal of the
     // other-studies links; host, optionally with a path. Empty: links inert.
-    QString registerHost;      // RegisterHost
-    QString portalHost;        // PortalHost
-    Language language = Language::Spanish;   // 0..3 in the file, anything else is Spanish
+    QString registerHost;                  // RegisterHost
+    QString portalHost;                    // PortalHost
+    Language language = Language::Spanish; // 0..3 in the file, anything else is Spanish
     bool mazeWanted = false;
-    int directXLimit = -1;     // -1: not set
+    int directXLimit = -1; // -1: not set
     QString infoHost;
 };
 
@@ -49,4 +49,3 @@ void applyCommandLine(const QStringList &args, StartOptions &options);
 // The version our drawing layer stands for (it can draw sprites, so 9),
 // lowered by the installation's DirectX key when that is set.
 int DirectXMajorVersion(const InstallationSettings &settings);
-

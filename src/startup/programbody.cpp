@@ -1,11 +1,12 @@
 #include "startup/programbody.h"
 
-#include "home/yesnodialog.h"
-#include "home/splashscreen.h"
 #include "home/balloonhint.h"
+#include "home/splashscreen.h"
+#include "home/yesnodialog.h"
 #include "platform/desktopshell.h"
 #include "platform/dialogs.h"
 #include "platform/displaymode.h"
+#include "platform/navigationstate.h"
 #include "platform/qtsounds.h"
 #include "platform/singleinstance.h"
 #include "platform/uifonts.h"
@@ -17,7 +18,6 @@
 #include "startup/initialisation.h"
 #include "startup/installsettings.h"
 #include "startup/screenregistry.h"
-#include "platform/navigationstate.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 #include "store/messagesink.h"
@@ -26,10 +26,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QWindow>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -41,7 +41,10 @@ namespace {
 class MessageBoxSink : public MessageSink
 {
 public:
-    explicit MessageBoxSink(FontWarmUp &fonts) : m_fonts(fonts) { }
+    explicit MessageBoxSink(FontWarmUp &fonts)
+        : m_fonts(fonts)
+    {
+    }
 
     void showMessage(const QString &text) override
     {
@@ -65,8 +68,8 @@ public:
     {
         if (form4)
             return form4->askYesNo(question);
-        return QMessageBox::question(nullptr, QString(), question) == QMessageBox::Yes
-            ? dialogresult::Yes : dialogresult::Cancel;
+        return QMessageBox::question(nullptr, QString(), question) == QMessageBox::Yes ? dialogresult::Yes
+                                                                                       : dialogresult::Cancel;
     }
     int askWithName(const QString &question, QString &name) override
     {
@@ -76,8 +79,7 @@ public:
     {
         if (form4)
             return form4->confirm(caption, text);
-        return QMessageBox::question(nullptr, caption, text, QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes;
+        return QMessageBox::question(nullptr, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
     void inform(const QString &text) override { QMessageBox::information(nullptr, QString(), text); }
 };
@@ -86,9 +88,15 @@ class BodyCreator : public ScreenCreator
 {
 public:
     BodyCreator(ScreenRegistry &registry, ScreenContext &context, DataStore &store, const GuideSettings &settings,
-                MessageSink &sink, const QDir &folder, TBienvenida &splash, EarlyLoads &early)
-        : m_registry(registry), m_context(context), m_store(store), m_settings(settings), m_sink(sink)
-        , m_folder(folder), m_splash(splash), m_early(early)
+        MessageSink &sink, const QDir &folder, TBienvenida &splash, EarlyLoads &early)
+        : m_registry(registry)
+        , m_context(context)
+        , m_store(store)
+        , m_settings(settings)
+        , m_sink(sink)
+        , m_folder(folder)
+        , m_splash(splash)
+        , m_early(early)
     {
     }
 
@@ -164,8 +172,7 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
         splashWindow->show();
         QElapsedTimer waited;
         waited.start();
-        while (splashWindow->windowHandle() && !splashWindow->windowHandle()->isExposed()
-               && waited.elapsed() < 500)
+        while (splashWindow->windowHandle() && !splashWindow->windowHandle()->isExposed() && waited.elapsed() < 500)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     }
     fonts.wait();
@@ -226,18 +233,18 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
         };
 
         BodyCreator creator(registry, context, s, guide, sink, folder, splash, early);
-        const bool created = runCreationPlan(creationPlan(guide.AnimationMode), creator,
-                                             [&creator] { return creator.aborted(); });
+        const bool created =
+            runCreationPlan(creationPlan(guide.AnimationMode), creator, [&creator] { return creator.aborted(); });
         // Quitting before the event loop runs would be lost: check here.
         if (created && !creator.aborted() && !ending) {
             registry.showScreen(context.homeScreen());
             app.exec();
             rc = 0;
         } else if (ending && created && !creator.aborted()) {
-            rc = 0;     // a confirmed exit before the loop started
+            rc = 0; // a confirmed exit before the loop started
         }
         dialogs.form4.reset();
-    }   // the screens go before the tables they show
+    } // the screens go before the tables they show
     FreeDataStore(*store);
     return rc;
 }

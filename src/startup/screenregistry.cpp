@@ -1,24 +1,24 @@
 #include "startup/screenregistry.h"
 
+#include "careers/counselscreen.h"
+#include "careers/professionsscreen.h"
+#include "catalogue/cataloguescreen.h"
+#include "catalogue/certificatesscreen.h"
 #include "home/assistantscreen.h"
 #include "home/mazescreen.h"
-#include "home/yesnodialog.h"
 #include "home/menuscreen.h"
+#include "home/yesnodialog.h"
+#include "itineraries/itinerariesscreen.h"
+#include "lomce/lomcescreen.h"
 #include "platform/programerror.h"
 #include "screenkit/screennames.h"
 #include "statistics/statisticsscreen.h"
-#include "catalogue/cataloguescreen.h"
-#include "catalogue/certificatesscreen.h"
-#include "itineraries/itinerariesscreen.h"
+#include "university/degreesscreen.h"
+#include "university/starmapwindow.h"
+#include "university/universityaccessscreen.h"
 #include "vocational/higherfpscreen.h"
 #include "vocational/initialfpscreen.h"
 #include "vocational/intermediatescreen.h"
-#include "lomce/lomcescreen.h"
-#include "careers/counselscreen.h"
-#include "university/degreesscreen.h"
-#include "careers/professionsscreen.h"
-#include "university/universityaccessscreen.h"
-#include "university/starmapwindow.h"
 
 ScreenRegistry::~ScreenRegistry()
 {
@@ -92,54 +92,27 @@ bool ScreenRegistry::isScreenVisible(const QString &name) const
 
 void registerScreens(ScreenRegistry &registry, const std::function<void(QWidget *)> &bindDialog)
 {
-    registry.setFactory(screens::Menu, [](ScreenContext &context) -> QWidget * {
-        return new Tform0(context);
-    });
-    registry.setFactory(screens::Maze, [](ScreenContext &context) -> QWidget * {
-        return new Tform9(context);
-    });
-    registry.setFactory(screens::Assistant, [](ScreenContext &context) -> QWidget * {
-        return new TForm5(context);
-    });
-    registry.setFactory(screens::Statistics, [](ScreenContext &context) -> QWidget * {
-        return new TEstadisticas(context);
-    });
-    registry.setFactory(screens::Itineraries, [](ScreenContext &context) -> QWidget * {
-        return new TForm2(context);
-    });
-    registry.setFactory(screens::Certificates, [](ScreenContext &context) -> QWidget * {
-        return new TCertifica(context);
-    });
-    registry.setFactory(screens::Catalogue, [](ScreenContext &context) -> QWidget * {
-        return new TFormCat(context);
-    });
-    registry.setFactory(screens::Lomce, [](ScreenContext &context) -> QWidget * {
-        return new TFlomce(context);
-    });
-    registry.setFactory(screens::HigherTraining, [](ScreenContext &context) -> QWidget * {
-        return new TForm8(context);
-    });
-    registry.setFactory(screens::Intermediate, [](ScreenContext &context) -> QWidget * {
-        return new TForm3(context);
-    });
-    registry.setFactory(screens::InitialTraining, [](ScreenContext &context) -> QWidget * {
-        return new TFIniPro(context);
-    });
-    registry.setFactory(screens::Professions, [](ScreenContext &context) -> QWidget * {
-        return new Tprofe(context);
-    });
-    registry.setFactory(screens::UniversityAccess, [](ScreenContext &context) -> QWidget * {
-        return new TForm6(context);
-    });
-    registry.setFactory(screens::Counsel, [](ScreenContext &context) -> QWidget * {
-        return new TFormCon(context);
-    });
-    registry.setFactory(screens::Degrees, [](ScreenContext &context) -> QWidget * {
-        return new TForm1(context);
-    });
-    registry.setFactory(screens::StarMap, [](ScreenContext &context) -> QWidget * {
-        return new TForm7(context);
-    });
+    registry.setFactory(screens::Menu, [](ScreenContext &context) -> QWidget * { return new Tform0(context); });
+    registry.setFactory(screens::Maze, [](ScreenContext &context) -> QWidget * { return new Tform9(context); });
+    registry.setFactory(screens::Assistant, [](ScreenContext &context) -> QWidget * { return new TForm5(context); });
+    registry.setFactory(
+        screens::Statistics, [](ScreenContext &context) -> QWidget * { return new TEstadisticas(context); });
+    registry.setFactory(screens::Itineraries, [](ScreenContext &context) -> QWidget * { return new TForm2(context); });
+    registry.setFactory(
+        screens::Certificates, [](ScreenContext &context) -> QWidget * { return new TCertifica(context); });
+    registry.setFactory(screens::Catalogue, [](ScreenContext &context) -> QWidget * { return new TFormCat(context); });
+    registry.setFactory(screens::Lomce, [](ScreenContext &context) -> QWidget * { return new TFlomce(context); });
+    registry.setFactory(
+        screens::HigherTraining, [](ScreenContext &context) -> QWidget * { return new TForm8(context); });
+    registry.setFactory(screens::Intermediate, [](ScreenContext &context) -> QWidget * { return new TForm3(context); });
+    registry.setFactory(
+        screens::InitialTraining, [](ScreenContext &context) -> QWidget * { return new TFIniPro(context); });
+    registry.setFactory(screens::Professions, [](ScreenContext &context) -> QWidget * { return new Tprofe(context); });
+    registry.setFactory(
+        screens::UniversityAccess, [](ScreenContext &context) -> QWidget * { return new TForm6(context); });
+    registry.setFactory(screens::Counsel, [](ScreenContext &context) -> QWidget * { return new TFormCon(context); });
+    registry.setFactory(screens::Degrees, [](ScreenContext &context) -> QWidget * { return new TForm1(context); });
+    registry.setFactory(screens::StarMap, [](ScreenContext &context) -> QWidget * { return new TForm7(context); });
     registry.setFactory(screens::YesNo, [bindDialog](ScreenContext &context) -> QWidget * {
         auto *form = new TForm4(context.centreName(), context.text(141), context.text(140));
         if (bindDialog)

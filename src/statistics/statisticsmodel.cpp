@@ -23,11 +23,9 @@ const QLocale &spanish()
 }
 
 // Highest first; equal values keep their order.
-template <typename T, typename Key>
-void rankDescending(std::vector<T> &items, Key key)
+template <typename T, typename Key> void rankDescending(std::vector<T> &items, Key key)
 {
-    std::stable_sort(items.begin(), items.end(),
-                     [&](const auto &a, const auto &b) { return key(a) > key(b); });
+    std::stable_sort(items.begin(), items.end(), [&](const auto &a, const auto &b) { return key(a) > key(b); });
 }
 
 } // namespace
@@ -64,22 +62,36 @@ std::optional<double> StatisticsModel::parseDecimal(const QString &field)
 double StatisticsModel::growStep(double t, bool percent)
 {
     if (percent) {
-        if (t <= 0.5) return 0.01;
-        if (t <= 1) return 0.05;
-        if (t <= 3) return 0.1;
-        if (t <= 5) return 0.2;
-        if (t <= 7) return 0.3;
-        if (t <= 9) return 0.4;
-        if (t <= 11) return 0.5;
+        if (t <= 0.5)
+            return 0.01;
+        if (t <= 1)
+            return 0.05;
+        if (t <= 3)
+            return 0.1;
+        if (t <= 5)
+            return 0.2;
+        if (t <= 7)
+            return 0.3;
+        if (t <= 9)
+            return 0.4;
+        if (t <= 11)
+            return 0.5;
         return 0.6;
     }
-    if (t <= 2) return 0.2;
-    if (t <= 5) return 1;
-    if (t <= 50) return 2;
-    if (t <= 100) return 5;
-    if (t <= 200) return 10;
-    if (t <= 500) return 15;
-    if (t <= 800) return 20;
+    if (t <= 2)
+        return 0.2;
+    if (t <= 5)
+        return 1;
+    if (t <= 50)
+        return 2;
+    if (t <= 100)
+        return 5;
+    if (t <= 200)
+        return 10;
+    if (t <= 500)
+        return 15;
+    if (t <= 800)
+        return 20;
     return 50;
 }
 
@@ -104,9 +116,12 @@ QString StatisticsModel::formatValue(double value, StatisticsValueFormat format)
 StatisticsValueFormat StatisticsModel::valueFormat() const
 {
     switch (m_chart) {
-    case StatisticsChart::Families: return StatisticsValueFormat::WholePercent;
-    case StatisticsChart::StudiesJobs: return StatisticsValueFormat::OneDecimal;
-    default: return StatisticsValueFormat::Plain;
+    case StatisticsChart::Families:
+        return StatisticsValueFormat::WholePercent;
+    case StatisticsChart::StudiesJobs:
+        return StatisticsValueFormat::OneDecimal;
+    default:
+        return StatisticsValueFormat::Plain;
     }
 }
 
@@ -137,8 +152,8 @@ void StatisticsModel::openCentres(const DataStore &store, int chosenGsTitle)
 
     // Every centre record of the four place files counts once for each title it lists.
     std::vector<int> counts(Capacity + 1, 0);
-    const int centreCounts[] = {store.PlaceCentreCount1, store.PlaceCentreCount2,
-                                store.PlaceCentreCount3, store.PlaceCentreCount4};
+    const int centreCounts[] = {
+        store.PlaceCentreCount1, store.PlaceCentreCount2, store.PlaceCentreCount3, store.PlaceCentreCount4};
     for (int file = 1; file <= 4; ++file) {
         const CentreTitleBlock &block = store.CentreGsTitles.at(file);
         for (int record = 1; record <= centreCounts[file - 1]; ++record)
@@ -257,9 +272,8 @@ QList<StatisticsBar> StatisticsModel::window(int position) const
     for (int item = bottom; item >= top; --item) {
         StatisticsBar bar;
         bar.item = item;
-        bar.label = m_chart == StatisticsChart::StudiesJobs
-            ? name(item)
-            : QString::number(item) + QStringLiteral(".-") + name(item);
+        bar.label = m_chart == StatisticsChart::StudiesJobs ? name(item)
+                                                            : QString::number(item) + QStringLiteral(".-") + name(item);
         bar.value = item == m_chosen ? m_shownValue : value(item);
         bar.second = item == m_chosen ? m_shownSecond : second(item);
         bars.append(bar);

@@ -13,25 +13,25 @@ struct DataStore;
 // The three charts of the statistics screen.
 enum class StatisticsChart {
     None,
-    Centres,       // how many centres teach each GS title, ranked
-    Families,      // studies percentage per professional family, ranked
-    StudiesJobs,   // per family, studies against jobs, in family order
+    Centres,     // how many centres teach each GS title, ranked
+    Families,    // studies percentage per professional family, ranked
+    StudiesJobs, // per family, studies against jobs, in family order
 };
 
 // How a chart writes the value beside each bar.
 enum class StatisticsValueFormat {
-    Plain,          // whole numbers (the centre counts)
-    WholePercent,   // "14 %"
-    OneDecimal,     // "13,9 %"
+    Plain,        // whole numbers (the centre counts)
+    WholePercent, // "14 %"
+    OneDecimal,   // "13,9 %"
 };
 
 // One bar (or pair of bars) of the visible window.
 struct StatisticsBar
 {
-    int item = 0;        // position in the chart's list, 1-based
-    QString label;       // left-axis text
-    double value = 0;    // first series (the only one of charts A and B)
-    double second = 0;   // second series (chart C: jobs)
+    int item = 0;      // position in the chart's list, 1-based
+    QString label;     // left-axis text
+    double value = 0;  // first series (the only one of charts A and B)
+    double second = 0; // second series (chart C: jobs)
 };
 
 // The data behind the statistics screen: the chart's items, the window of
@@ -76,8 +76,8 @@ public:
     int positionOf(int original) const;
     int chosen() const { return m_chosen; }
 
-    int windowSize() const;                      // W: 8 (A, B) or 6 (C)
-    int scrollMaximum() const;                   // n - W, at least 1
+    int windowSize() const;    // W: 8 (A, B) or 6 (C)
+    int scrollMaximum() const; // n - W, at least 1
     int openingPosition() const { return m_opening; }
     // Bars for positions p..p+W (those that exist), bottom bar first: the
     // top bar is item p. The chosen bar shows its animated value.
@@ -107,7 +107,7 @@ private:
 
     StatisticsChart m_chart = StatisticsChart::None;
     std::vector<Item> m_items;
-    std::vector<int> m_positions;        // by original number
+    std::vector<int> m_positions; // by original number
     int m_chosen = 0;
     int m_opening = 1;
     // Last good readings per family line, kept from one opening to the next.

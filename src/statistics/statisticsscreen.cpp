@@ -35,7 +35,10 @@ class ValueChartView : public QChartView
 public:
     using TextOf = std::function<QString(double)>;
 
-    ValueChartView(QChart *chart, QWidget *parent) : QChartView(chart, parent) {}
+    ValueChartView(QChart *chart, QWidget *parent)
+        : QChartView(chart, parent)
+    {
+    }
 
     void setValueText(TextOf textOf) { m_textOf = std::move(textOf); }
     void setSeries(QHorizontalBarSeries *series) { m_series = series; }
@@ -274,9 +277,8 @@ void TEstadisticas::buildStudiesJobsPanel(QFrame *whole)
     m_series12Bars->attachAxis(m_axisLeft1);
     m_series12Bars->attachAxis(m_axisBottom1);
     view1->setSeries(m_series12Bars);
-    view1->setValueText([](double value) {
-        return StatisticsModel::formatValue(value, StatisticsValueFormat::OneDecimal);
-    });
+    view1->setValueText(
+        [](double value) { return StatisticsModel::formatValue(value, StatisticsValueFormat::OneDecimal); });
     m_scroll = make<QScrollBar>(QStringLiteral("Scroll"), m_panel2);
     m_scroll->setOrientation(Qt::Vertical);
     m_scroll->setGeometry(616, 44, 20, 512);
@@ -327,8 +329,8 @@ void TEstadisticas::setVisible(bool visible)
 bool TEstadisticas::readFamilyFiles(QStringList *families, QStringList *figures)
 {
     const QDir folder(m_context.guideFolder);
-    for (const auto &[name, lines] : {std::pair{QStringLiteral("familias"), families},
-                                      std::pair{QStringLiteral("fami_estad.txt"), figures}}) {
+    for (const auto &[name, lines] :
+        {std::pair{QStringLiteral("familias"), families}, std::pair{QStringLiteral("fami_estad.txt"), figures}}) {
         if (!StatisticsModel::readTableFile(folder, name, lines)) {
             m_openFailed = true;
             m_timer->stop();
@@ -551,7 +553,7 @@ QString TEstadisticas::valueText(const QString &series, int index) const
     const QList<double> values = barValues(series);
     if (index < 0 || index >= values.size())
         return QString();
-    const StatisticsValueFormat format = series == QLatin1String("Series3") ? m_model.valueFormat()
-                                                                           : StatisticsValueFormat::OneDecimal;
+    const StatisticsValueFormat format =
+        series == QLatin1String("Series3") ? m_model.valueFormat() : StatisticsValueFormat::OneDecimal;
     return StatisticsModel::formatValue(values.at(index), format);
 }

@@ -43,9 +43,9 @@ public:
     void setVisible(bool visible) override;
 
 public slots:
-    void labelEstad1Click();   // centres per GS title
-    void labelEstad3Click();   // percentage per family, ranked
-    void labelEstad4Click();   // studies against jobs per family
+    void labelEstad1Click(); // centres per GS title
+    void labelEstad3Click(); // percentage per family, ranked
+    void labelEstad4Click(); // studies against jobs per family
     void ButEsta1Click();
     void Scroll1Change();
     void ScrollChange();
@@ -85,18 +85,18 @@ private:
     QScrollBar *m_scroll = nullptr;
     QTimer *m_timer = nullptr;
 
-    QChartView *m_chartView = nullptr;     // Chart
+    QChartView *m_chartView = nullptr; // Chart
     QChart *m_chart = nullptr;
     QHorizontalBarSeries *m_series3Bars = nullptr;
     QBarSet *m_series3 = nullptr;
     QBarCategoryAxis *m_axisLeft = nullptr;
     QValueAxis *m_axisBottom = nullptr;
 
-    QChartView *m_chartView1 = nullptr;    // Chart1
+    QChartView *m_chartView1 = nullptr; // Chart1
     QChart *m_chart1 = nullptr;
     QHorizontalBarSeries *m_series12Bars = nullptr;
-    QBarSet *m_series1 = nullptr;          // studies
-    QBarSet *m_series2 = nullptr;          // jobs
+    QBarSet *m_series1 = nullptr; // studies
+    QBarSet *m_series2 = nullptr; // jobs
     QBarCategoryAxis *m_axisLeft1 = nullptr;
     QValueAxis *m_axisBottom1 = nullptr;
 };

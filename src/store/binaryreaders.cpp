@@ -13,8 +13,7 @@ namespace {
 // `unit` is given) a whole number of `unit`-byte groups, of which only the
 // last is read. The size is checked before anything is read, so a file of
 // the wrong size costs nothing however big it is.
-bool readRecordFile(LoadContext &ctx, const QString &name, qint64 size, qint64 unit,
-                    QByteArray *bytes)
+bool readRecordFile(LoadContext &ctx, const QString &name, qint64 size, qint64 unit, QByteArray *bytes)
 {
     bytes->clear();
     const QString path = datafiles::resolve(ctx.folder, name);
@@ -38,13 +37,11 @@ bool readRecordFile(LoadContext &ctx, const QString &name, qint64 size, qint64 u
 
 // The four blocks are read straight into their tables: no copy of the
 // whole file on the way.
-bool readCentreBlocks(LoadContext &ctx, const QString &name,
-                      FixedArray<CentreTitleBlock, 1, 4> &blocks)
+bool readCentreBlocks(LoadContext &ctx, const QString &name, FixedArray<CentreTitleBlock, 1, 4> &blocks)
 {
     const QString path = datafiles::resolve(ctx.folder, name);
     QFile file(path);
-    bool ok = !path.isEmpty() && file.open(QIODevice::ReadOnly)
-        && file.size() == recordsizes::DatLug;
+    bool ok = !path.isEmpty() && file.open(QIODevice::ReadOnly) && file.size() == recordsizes::DatLug;
     if (ok) {
         std::array<CentreTitleBlock, 4> read;
         for (CentreTitleBlock &block : read)
@@ -111,7 +108,7 @@ bool ReadDatGrub(LoadContext &ctx, const QString &name)
         return false;
     if (bytes.isEmpty())
         return true;
-    const char *triple = bytes.constData();   // the last triple
+    const char *triple = bytes.constData(); // the last triple
     ctx.store.QualityLists.setBytes(triple);
     ctx.store.InterestLists.setBytes(triple + ItineraryItemLists::Bytes);
     ctx.store.AreaQuestionLists.setBytes(triple + 2 * ItineraryItemLists::Bytes);

@@ -9,11 +9,11 @@
 
 // Exact sizes of the files.
 namespace recordsizes {
-constexpr qint64 DatGrados = 350 * DegreeRecord::Bytes;             // 19600
-constexpr qint64 DatFps = 200 * GsTitleRecord::Bytes;               // 20000
-constexpr qint64 DatFpm = 200 * GmTitleRecord::Bytes;               // 4000
-constexpr qint64 DatLug = 4 * qint64(CentreTitleBlock::Bytes);      // 457600
-constexpr qint64 DatCarnPair = 2 * qint64(DegreeSlots::Bytes);      // 70700
+constexpr qint64 DatGrados = 350 * DegreeRecord::Bytes;                 // 19600
+constexpr qint64 DatFps = 200 * GsTitleRecord::Bytes;                   // 20000
+constexpr qint64 DatFpm = 200 * GmTitleRecord::Bytes;                   // 4000
+constexpr qint64 DatLug = 4 * qint64(CentreTitleBlock::Bytes);          // 457600
+constexpr qint64 DatCarnPair = 2 * qint64(DegreeSlots::Bytes);          // 70700
 constexpr qint64 DatGrubTriple = 3 * qint64(ItineraryItemLists::Bytes); // 3060
 } // namespace recordsizes
 

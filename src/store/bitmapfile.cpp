@@ -14,9 +14,18 @@ namespace {
 constexpr qint64 fileHeaderBytes = 14;
 constexpr qint64 infoHeaderBytes = 40;
 
-quint32 u32(const uchar *p) { return qFromLittleEndian<quint32>(p); }
-qint32 s32(const uchar *p) { return qFromLittleEndian<qint32>(p); }
-quint16 u16(const uchar *p) { return qFromLittleEndian<quint16>(p); }
+quint32 u32(const uchar *p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
+qint32 s32(const uchar *p)
+{
+    return qFromLittleEndian<qint32>(p);
+}
+quint16 u16(const uchar *p)
+{
+    return qFromLittleEndian<quint16>(p);
+}
 
 } // namespace
 
@@ -28,8 +37,8 @@ bool decodeBmp24(const uchar *bytes, qint64 size, QImage *image)
     const qint64 offset = u32(bytes + 10);
     const qint32 width = s32(info + 4);
     const qint32 height = s32(info + 8);
-    const bool plain = u32(info) == infoHeaderBytes && u16(info + 12) == 1
-        && u16(info + 14) == 24 && u32(info + 16) == 0;   // BI_RGB
+    const bool plain =
+        u32(info) == infoHeaderBytes && u16(info + 12) == 1 && u16(info + 14) == 24 && u32(info + 16) == 0; // BI_RGB
     // Sizes well inside what a guide bitmap can be; anything odd goes to
     // the image reader, which knows every corner of the format.
     if (!plain || width <= 0 || width > 16384 || height == 0 || height < -16384 || height > 16384)

@@ -32,63 +32,98 @@ struct DataStore
     bool AbortStart = false;
 
     // --- Text tables and their counts ---------------------------------------
-    TextTable DegreeNames;            int DegreeCount = 0;          // "carreran"
-    TextTable DegreeGroupNames;       int DegreeGroupCount = 0;     // "carreranb"
-    TextTable GsTitles;               int GsTitleCount = 0;         // "fp"
-    TextTable OtherStudies;           int OtherStudyCount = 0;      // "otros"
-    TitleBlocks GsTitleBlocks;        int GsTitleBlockCount = 0;    // "asignafp"
-    TitleBlocks GmTitleBlocks;        int GmTitleBlockCount = 0;    // "asignagm"
-    OtherStudyBlockTable OtherStudyBlocks; int OtherStudyBlockCount = 0; // "asignaot"
-    TextTable Communities;            int CommunityLineCount = 0;   // "comunida"
-    TextTable InfoTexts;              int InfoTextCount = 0;        // "informa"
-    TextTable GsRequirements;         int GsRequirementCount = 0;   // "reqfp"
-    ItineraryItemLists QualityLists;                                // "datgrub" 1
-    ItineraryItemLists InterestLists;                               // "datgrub" 2
-    ItineraryItemLists AreaQuestionLists;                           // "datgrub" 3
-    TextTable Activities;             int ActivityCount = 0;        // "activida"
-    WebAddressTable PlaceWebAddresses;                              // "lugar"
-    WebAddressTable CommunityWebAddresses; int CommunityLinkCount = 0; // "comuint"
-    TextTable PlaceNames;             int PlaceCount = 0;           // "lugar"
-    TextTable PlaceCentres1;          int PlaceCentreCount1 = 0;    // "lu1"
-    TextTable PlaceCentres2;          int PlaceCentreCount2 = 0;    // "lu2"
-    TextTable PlaceCentres3;          int PlaceCentreCount3 = 0;    // "lu3"
-    TextTable PlaceCentres4;          int PlaceCentreCount4 = 0;    // "lu4"
-    TextTable PcpiPlaceCentres2;      // the initial-training screen's own "lu2"; count in PlaceCentreCount2
-    TextTable GmTitles;               int GmTitleCount = 0;         // "fp2"
-    TextTable PcpiProgrammes;         int PcpiProgrammeCount = 0;   // "fpip"
-    TextTable Certificates;           int CertificateCount = 0;     // "certifica"
-    TextTable PcpiModules;            int PcpiModuleCount = 0;      // "ipmodulos"
-    TextTable GsFamilies;             int GsFamilyCount = 0;        // "fp" header lines
+    TextTable DegreeNames;
+    int DegreeCount = 0; // "carreran"
+    TextTable DegreeGroupNames;
+    int DegreeGroupCount = 0; // "carreranb"
+    TextTable GsTitles;
+    int GsTitleCount = 0; // "fp"
+    TextTable OtherStudies;
+    int OtherStudyCount = 0; // "otros"
+    TitleBlocks GsTitleBlocks;
+    int GsTitleBlockCount = 0; // "asignafp"
+    TitleBlocks GmTitleBlocks;
+    int GmTitleBlockCount = 0; // "asignagm"
+    OtherStudyBlockTable OtherStudyBlocks;
+    int OtherStudyBlockCount = 0; // "asignaot"
+    TextTable Communities;
+    int CommunityLineCount = 0; // "comunida"
+    TextTable InfoTexts;
+    int InfoTextCount = 0; // "informa"
+    TextTable GsRequirements;
+    int GsRequirementCount = 0;           // "reqfp"
+    ItineraryItemLists QualityLists;      // "datgrub" 1
+    ItineraryItemLists InterestLists;     // "datgrub" 2
+    ItineraryItemLists AreaQuestionLists; // "datgrub" 3
+    TextTable Activities;
+    int ActivityCount = 0;             // "activida"
+    WebAddressTable PlaceWebAddresses; // "lugar"
+    WebAddressTable CommunityWebAddresses;
+    int CommunityLinkCount = 0; // "comuint"
+    TextTable PlaceNames;
+    int PlaceCount = 0; // "lugar"
+    TextTable PlaceCentres1;
+    int PlaceCentreCount1 = 0; // "lu1"
+    TextTable PlaceCentres2;
+    int PlaceCentreCount2 = 0; // "lu2"
+    TextTable PlaceCentres3;
+    int PlaceCentreCount3 = 0; // "lu3"
+    TextTable PlaceCentres4;
+    int PlaceCentreCount4 = 0;   // "lu4"
+    TextTable PcpiPlaceCentres2; // the initial-training screen's own "lu2"; count in PlaceCentreCount2
+    TextTable GmTitles;
+    int GmTitleCount = 0; // "fp2"
+    TextTable PcpiProgrammes;
+    int PcpiProgrammeCount = 0; // "fpip"
+    TextTable Certificates;
+    int CertificateCount = 0; // "certifica"
+    TextTable PcpiModules;
+    int PcpiModuleCount = 0; // "ipmodulos"
+    TextTable GsFamilies;
+    int GsFamilyCount = 0; // "fp" header lines
     LineNumberList GsFamilyStarts;
-    TextTable GmFamilies;             int GmFamilyCount = 0;        // "fp2" header lines
+    TextTable GmFamilies;
+    int GmFamilyCount = 0; // "fp2" header lines
     LineNumberList GmFamilyStarts;
-    TextTable90 CertificateDetails;   int CertificateDetailCount = 0; // "certificaH"
+    TextTable90 CertificateDetails;
+    int CertificateDetailCount = 0; // "certificaH"
     // The nine requirement keys of "certificaH" (key in column 1, text in
     // 2-29), built by the certificates screen before it drops those lines.
     FixedTextTable<30, 9> CertificateLegend;
-    DegreeSlots DegreeUniversities;                                 // "datcarn" 1
-    DegreeSlots DegreeCutOffs;                                      // "datcarn" 2
-    TextTable Families;               int FamilyCount = 0;          // "familias"
-    TextTable Questions;              int QuestionCount = 0;        // "cuestion"
-    TextTable Qualities;              int QualityCount = 0;         // "cualidad"
-    TextTable Interests;              int InterestCount = 0;        // "interes"
-    TextTable ItineraryTexts;         int ItineraryTextCount = 0;   // "itinerar"
-    TextTable EsoSubjects;            int EsoSubjectCount = 0;      // "materias"
-    TextTable75 GmInterests;          int GmInterestCount = 0;
-    TextTable75 GmQuestionnaire;      int GmQuestionnaireCount = 0; // "cuesgm"
-    TextTable FpBranchTitles;         int FpBranchTitleCount = 0;   // "fps"
-    TextTable75 TextCatalogue;                                      // "textos"
+    DegreeSlots DegreeUniversities; // "datcarn" 1
+    DegreeSlots DegreeCutOffs;      // "datcarn" 2
+    TextTable Families;
+    int FamilyCount = 0; // "familias"
+    TextTable Questions;
+    int QuestionCount = 0; // "cuestion"
+    TextTable Qualities;
+    int QualityCount = 0; // "cualidad"
+    TextTable Interests;
+    int InterestCount = 0; // "interes"
+    TextTable ItineraryTexts;
+    int ItineraryTextCount = 0; // "itinerar"
+    TextTable EsoSubjects;
+    int EsoSubjectCount = 0; // "materias"
+    TextTable75 GmInterests;
+    int GmInterestCount = 0;
+    TextTable75 GmQuestionnaire;
+    int GmQuestionnaireCount = 0; // "cuesgm"
+    TextTable FpBranchTitles;
+    int FpBranchTitleCount = 0; // "fps"
+    TextTable75 TextCatalogue;  // "textos"
 
     // Subjects of "materiasp" (1..100, 70 characters) and professions of
     // "profesio" (1..250), read by the degrees screen's creation.
-    FixedTextTable<70, 100> SubjectList; int SubjectCount = 0;
+    FixedTextTable<70, 100> SubjectList;
+    int SubjectCount = 0;
     struct ProfessionCode
     {
-        QString ActivityA;   // columns 1-4
-        QString ActivityB;   // columns 6-9
-        QString Name;        // columns 11-50
+        QString ActivityA; // columns 1-4
+        QString ActivityB; // columns 6-9
+        QString Name;      // columns 11-50
     };
-    FixedArray<ProfessionCode, 1, 250> ProfessionCodeList; int ProfessionCount = 0;
+    FixedArray<ProfessionCode, 1, 250> ProfessionCodeList;
+    int ProfessionCount = 0;
 
     // --- Tables that screens' creations derive for the screens made later ----
     // Degrees screen: the number of itineraries, each degree's branch, the
@@ -102,7 +137,7 @@ struct DataStore
     FixedGrid<qint32, 1, 9, 1, 3> GsFamilyGroups;
     FixedTextTable<60, 9> GsFamilyGroupNames;
     int FamilyGroupCount = 0;
-    int GsFamilySplit = 0;            // GsFamilies entries before the first "|" one
+    int GsFamilySplit = 0; // GsFamilies entries before the first "|" one
     // Higher-training screen: per line of "lu4" / "lu2" the comarca or zone
     // code of the centre ("" outside the Catalan and Madrid blocks).
     FixedTextTable<2, 1100> CentreComarcaCodes;
@@ -113,7 +148,8 @@ struct DataStore
     // programmes that are headings.
     FixedTextTable<4, 9> PcpiGroupCodes;
     FixedTextTable<60, 9> PcpiGroupNames;
-    FixedArray<qint32, 1, 255> PcpiHeadingProgrammes; int PcpiHeadingCount = 0;
+    FixedArray<qint32, 1, 255> PcpiHeadingProgrammes;
+    int PcpiHeadingCount = 0;
     // For every profession 1..250 the degrees, GS titles and GM titles whose
     // records name it, in study order.
     struct StudyList
@@ -130,12 +166,12 @@ struct DataStore
     } ProfessionStudyIndex;
 
     // --- Fixed record tables -----------------------------------------------
-    FixedArray<DegreeRecord, 1, 350> DegreeTable;                   // "datgrados"
-    FixedArray<GsTitleRecord, 1, 200> GsTitleTable;                 // "datfps"
-    FixedArray<GmTitleRecord, 1, 200> GmTitleTable;                 // "datfpm"
-    FixedArray<CentreTitleBlock, 1, 4> CentreGsTitles;              // "datluggs"
-    FixedArray<CentreTitleBlock, 1, 4> CentreGmTitles;              // "datluggm"
-    FixedArray<CentreTitleBlock, 1, 4> CentrePcpiProgrammes;        // "datlugip"
+    FixedArray<DegreeRecord, 1, 350> DegreeTable;            // "datgrados"
+    FixedArray<GsTitleRecord, 1, 200> GsTitleTable;          // "datfps"
+    FixedArray<GmTitleRecord, 1, 200> GmTitleTable;          // "datfpm"
+    FixedArray<CentreTitleBlock, 1, 4> CentreGsTitles;       // "datluggs"
+    FixedArray<CentreTitleBlock, 1, 4> CentreGmTitles;       // "datluggm"
+    FixedArray<CentreTitleBlock, 1, 4> CentrePcpiProgrammes; // "datlugip"
 
     // Places of "lugar".
     FixedArray<qint32, 1, 1100> PlaceCommunities;
@@ -158,7 +194,7 @@ struct DataStore
     FixedTextTable<2, 99> ZoneCodes;
     FixedArray<qint32, 1, 99> ZoneOfLine;
     FixedGrid<qint32, 1, 28, 1, 3> ZoneLines;
-    FixedArray<qint32, 1, 28> ZoneLineCounts;   // lines listed per zone (0..3)
+    FixedArray<qint32, 1, 28> ZoneLineCounts; // lines listed per zone (0..3)
     int ZoneLineCount = 0;
 
     // Region grids, star points and province codes.
@@ -175,16 +211,16 @@ struct DataStore
     QString text(int line) const { return TextValues.at(line); }
 
     // --- Shared bitmaps -----------------------------------------------------
-    QImage GirlBitmap;            // "chica.bmp"
-    QImage MenuTileBitmap;        // "parte"
-    QImage HeliBitmap;            // "heli.bmp"
-    QImage MapBitmap;             // "mapa"
-    QImage CataloniaMapBitmap;    // "mapac"
-    QImage MadridMapBitmap;       // "mapam"
-    QImage FloorBitmap;           // "suelo"
-    QImage RightFrameBitmap;      // "marcode"
-    QImage LeftFrameBitmap;       // "marcoiz"
-    QImage TopFrameBitmap;        // "marcoar"
+    QImage GirlBitmap;         // "chica.bmp"
+    QImage MenuTileBitmap;     // "parte"
+    QImage HeliBitmap;         // "heli.bmp"
+    QImage MapBitmap;          // "mapa"
+    QImage CataloniaMapBitmap; // "mapac"
+    QImage MadridMapBitmap;    // "mapam"
+    QImage FloorBitmap;        // "suelo"
+    QImage RightFrameBitmap;   // "marcode"
+    QImage LeftFrameBitmap;    // "marcoiz"
+    QImage TopFrameBitmap;     // "marcoar"
 };
 
 // Releases every table and bitmap: the store is back to its state at start.

@@ -13,11 +13,15 @@ enum class Language { Spanish, Valencian, Galician, Basque, RegionalSpanish };
 inline QString languageFolder(Language language)
 {
     switch (language) {
-    case Language::Valencian: return QStringLiteral("catVal\\");
-    case Language::Galician: return QStringLiteral("galego\\");
-    case Language::Basque: return QStringLiteral("euskera\\");
+    case Language::Valencian:
+        return QStringLiteral("catVal\\");
+    case Language::Galician:
+        return QStringLiteral("galego\\");
+    case Language::Basque:
+        return QStringLiteral("euskera\\");
     case Language::Spanish:
-    case Language::RegionalSpanish: break;
+    case Language::RegionalSpanish:
+        break;
     }
     return QString();
 }
@@ -35,9 +39,9 @@ inline bool isRegional(Language language)
 struct GuideSettings
 {
     QString CentreName;
-    QString InfoHost;                 // server of the information pages, host[:port]; empty: none
+    QString InfoHost; // server of the information pages, host[:port]; empty: none
     Language language = Language::Spanish;
-    bool AnimationMode = false;       // the maze game is the home screen
+    bool AnimationMode = false; // the maze game is the home screen
     // Hosts of the register of degrees and of the education portal (tramvel.ini
     // [web]); empty leaves their links inert.
     QString RegisterHost;
@@ -49,8 +53,8 @@ struct GuideSettings
     static constexpr int NameWidth = 50;
     static constexpr int TableWidth = 60;
     static constexpr int MapLabelWidth = 115;
-    int FontSizeOffset = 0;           // -2 on screens of more than 100 pixels per inch
-    QString ProgramFolder;            // the folder of the program's own files
+    int FontSizeOffset = 0; // -2 on screens of more than 100 pixels per inch
+    QString ProgramFolder;  // the folder of the program's own files
 
     // File names fixed at start.
     QString SpriteCollectionFile = QStringLiteral("segdxg1.DXG");

@@ -19,15 +19,13 @@ using TextCheck = std::function<bool(const QList<QStringView> &lines)>;
 bool plainText(QStringView text)
 {
     for (const QChar c : text) {
-        if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\r')
-            && c != QLatin1Char('\n'))
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
             return false;
     }
     return true;
 }
 
-bool textFileSound(const QDir &folder, const QString &name, textfile::TextLimits limits,
-                   const TextCheck &check)
+bool textFileSound(const QDir &folder, const QString &name, textfile::TextLimits limits, const TextCheck &check)
 {
     QString text;
     if (!datafiles::readTextUpTo(folder, name, limits, &text) || text.isEmpty() || !plainText(text))
@@ -125,12 +123,12 @@ QStringList DamagedLateFiles(const QDir &folder, const GuideSettings &settings)
         check(profile, textFileSound(folder, profile, {20000, 256}, profileKeys));
     else
         check(QStringLiteral("grados.txt"),
-              textFileSound(programFolder, QStringLiteral("grados.txt"), {20000, 256}, profileKeys));
+            textFileSound(programFolder, QStringLiteral("grados.txt"), {20000, 256}, profileKeys));
 
     const QString masters = settings.languageName(QStringLiteral("master.txt"));
     check(masters, textFileSound(folder, masters, {2000, 2048}, [](const auto &) { return true; }));
     check(QStringLiteral("fami_estad.txt"),
-          textFileSound(folder, QStringLiteral("fami_estad.txt"), {170, 256}, figuresFirstLine));
+        textFileSound(folder, QStringLiteral("fami_estad.txt"), {170, 256}, figuresFirstLine));
 
     for (const char *sound : {"tecla.wav", "motor.wav"})
         check(QLatin1String(sound), waveSound(folder, QLatin1String(sound)));

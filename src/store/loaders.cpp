@@ -13,8 +13,7 @@ using textfile::columns;
 
 QString missingFileMessage(const QString &name)
 {
-    return QStringLiteral("Faltan ficheros (") + name
-        + QStringLiteral("). Vuelva a instalar el programa");
+    return QStringLiteral("Faltan ficheros (") + name + QStringLiteral("). Vuelva a instalar el programa");
 }
 
 void reportMissingFile(LoadContext &ctx, const QString &name)
@@ -47,8 +46,7 @@ constexpr qsizetype scannedLines = 20000;
 
 // Reads the first `maxLines` lines of a required file; reports it when
 // missing. A longer file costs no more than those lines.
-bool readRequired(LoadContext &ctx, const QString &name, FileLines *file,
-                  qsizetype maxLines = scannedLines)
+bool readRequired(LoadContext &ctx, const QString &name, FileLines *file, qsizetype maxLines = scannedLines)
 {
     if (datafiles::readTextUpTo(ctx.folder, name, {maxLines, keptLineLength}, &file->text)) {
         file->lines = textfile::lineViews(file->text);
@@ -63,8 +61,7 @@ int linesToKeep(const FileLines &lines, int capacity)
     return int(qMin<qsizetype>(lines.size(), capacity));
 }
 
-template <typename Table>
-bool loadPadded(LoadContext &ctx, const QString &name, Table &table, int &count, int width)
+template <typename Table> bool loadPadded(LoadContext &ctx, const QString &name, Table &table, int &count, int width)
 {
     FileLines lines;
     if (!readRequired(ctx, name, &lines, Table::lastSlot))
@@ -77,8 +74,7 @@ bool loadPadded(LoadContext &ctx, const QString &name, Table &table, int &count,
     return true;
 }
 
-template <typename Table>
-bool loadRaw(LoadContext &ctx, const QString &name, Table &table, int &count)
+template <typename Table> bool loadRaw(LoadContext &ctx, const QString &name, Table &table, int &count)
 {
     FileLines lines;
     if (!readRequired(ctx, name, &lines, Table::lastSlot))
@@ -86,7 +82,7 @@ bool loadRaw(LoadContext &ctx, const QString &name, Table &table, int &count)
     table.set(0, name);
     const int n = linesToKeep(lines, Table::lastSlot);
     for (int i = 1; i <= n; ++i)
-        table.set(i, lines[i - 1]);   // the table cuts to its capacity
+        table.set(i, lines[i - 1]); // the table cuts to its capacity
     count = n;
     return true;
 }
@@ -134,8 +130,8 @@ bool LoadRawTextTable90(LoadContext &ctx, const QString &name, TextTable90 &tabl
     return loadRaw(ctx, name, table, count);
 }
 
-bool LoadHeaderLines(LoadContext &ctx, const QString &name, TextTable &table, int &count,
-                     int width, LineNumberList &lineNumbers)
+bool LoadHeaderLines(
+    LoadContext &ctx, const QString &name, TextTable &table, int &count, int width, LineNumberList &lineNumbers)
 {
     FileLines lines;
     if (!readRequired(ctx, name, &lines))
@@ -236,7 +232,7 @@ bool LoadDoubleDegrees(LoadContext &ctx, const QString &name, int &count)
         degreeOfCode.insert(s.DegreeTable.at(k).Code, k);
     int b = 0;
     int j = 0;
-    bool blockFull = false;   // past the last block the table holds
+    bool blockFull = false; // past the last block the table holds
     // A damaged file would otherwise show a box for every bad line: one box
     // says how many were refused, and standard error lists them.
     qsizetype refusedLines = 0;
@@ -276,7 +272,7 @@ bool LoadDoubleDegrees(LoadContext &ctx, const QString &name, int &count)
         if (refused) {
             ++refusedLines;
             std::fprintf(stderr, "dobles: la línea %lld no tiene los dos códigos de grado\n",
-                         static_cast<long long>(lineNumber));
+                static_cast<long long>(lineNumber));
         }
         const QString grade = columns(line, 11, 14);
         s.DoubleDegreeCutOffs.set(b, j, IsBlank(grade) ? QStringLiteral(" -  ") : grade);
@@ -285,8 +281,7 @@ bool LoadDoubleDegrees(LoadContext &ctx, const QString &name, int &count)
     if (refusedLines == 1) {
         reportMessage(ctx.sink, QStringLiteral("ERROR en fichero de dobles"));
     } else if (refusedLines > 1) {
-        reportMessage(ctx.sink, QStringLiteral("ERROR en fichero de dobles: %1 líneas rechazadas")
-                                    .arg(refusedLines));
+        reportMessage(ctx.sink, QStringLiteral("ERROR en fichero de dobles: %1 líneas rechazadas").arg(refusedLines));
     }
     count = b;
     return true;

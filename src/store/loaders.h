@@ -22,8 +22,8 @@ bool LoadRawTextTable90(LoadContext &ctx, const QString &name, TextTable90 &tabl
 // Only the lines starting with "-": entry k := the line from its second
 // character, padded and cut to `width`; lineNumbers[k] := its line number.
 // Slot 0 is not written.
-bool LoadHeaderLines(LoadContext &ctx, const QString &name, TextTable &table, int &count,
-                     int width, LineNumberList &lineNumbers);
+bool LoadHeaderLines(
+    LoadContext &ctx, const QString &name, TextTable &table, int &count, int width, LineNumberList &lineNumbers);
 
 // Blocks of a header line and 25 entries ("asignafp" kind 1 into
 // GsTitleBlocks, "asignagm" kind 0 into GmTitleBlocks).

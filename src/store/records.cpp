@@ -13,10 +13,8 @@ qint32 readInt32(const char *bytes)
 DegreeRecord DegreeRecord::fromBytes(const char *bytes)
 {
     DegreeRecord r;
-    qint32 *fields[] = { &r.Branch, &r.Group, &r.Itinerary1, &r.Itinerary2,
-                         &r.Profession1, &r.Profession2, &r.Profession3, &r.Profession4,
-                         &r.Family, &r.Code,
-                         &r.Subject1, &r.Subject2, &r.Subject3, &r.Subject4 };
+    qint32 *fields[] = {&r.Branch, &r.Group, &r.Itinerary1, &r.Itinerary2, &r.Profession1, &r.Profession2,
+        &r.Profession3, &r.Profession4, &r.Family, &r.Code, &r.Subject1, &r.Subject2, &r.Subject3, &r.Subject4};
     static_assert(sizeof(fields) / sizeof(fields[0]) * 4 == Bytes);
     for (size_t i = 0; i < sizeof(fields) / sizeof(fields[0]); ++i)
         *fields[i] = readInt32(bytes + i * 4);

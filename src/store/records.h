@@ -100,7 +100,7 @@ public:
     void clear() { std::vector<quint8>().swap(m_bytes); }
 
 private:
-    std::vector<quint8> m_bytes;   // empty until set: every count reads 0
+    std::vector<quint8> m_bytes; // empty until set: every count reads 0
 };
 
 // The titles taught by each centre line (1..1100) of one place file: a count
@@ -125,7 +125,7 @@ public:
     void clear() { std::vector<qint32>().swap(m_values); }
 
 private:
-    std::vector<qint32> m_values;   // empty until set: every count reads 0
+    std::vector<qint32> m_values; // empty until set: every count reads 0
 };
 
 // One block of the double degrees of "dobles": item count and 25 slots that
@@ -142,7 +142,11 @@ struct DoubleDegreeSlot
 class RegionHitTable
 {
 public:
-    RegionHitTable(int width, int height) : m_width(width), m_height(height) { }
+    RegionHitTable(int width, int height)
+        : m_width(width)
+        , m_height(height)
+    {
+    }
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -182,7 +186,7 @@ private:
 
     int m_width;
     int m_height;
-    std::vector<quint8> m_cells;   // empty until set: every cell reads 0
+    std::vector<quint8> m_cells; // empty until set: every cell reads 0
 };
 
 // The region under pixel (x, y) of a map; 0 outside the grid.

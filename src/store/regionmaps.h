@@ -8,7 +8,7 @@
 namespace puntos {
 constexpr int Rows = 281;
 constexpr int Columns = 636;
-constexpr qint64 Bytes = qint64(Rows) * Columns * 4;   // 714864
+constexpr qint64 Bytes = qint64(Rows) * Columns * 4; // 714864
 } // namespace puntos
 
 // Reads "puntos3" into `work` (the raw record). False when the file is

@@ -24,16 +24,14 @@ int numberIn(const QString &text)
 }
 
 // The lines of a table that its count may address.
-template <typename Table>
-int usableLines(const Table &, int count)
+template <typename Table> int usableLines(const Table &, int count)
 {
     return qBound(0, count, Table::lastSlot);
 }
 
 // Drops the first `by` lines of a table: the later ones move up and the
 // freed slots at the end are emptied. The count follows.
-template <typename Table>
-void moveLinesUp(Table &table, int &count, int by)
+template <typename Table> void moveLinesUp(Table &table, int &count, int by)
 {
     const int lines = usableLines(table, count);
     const int remaining = qMax(0, lines - by);

@@ -1,8 +1,8 @@
 #include "store/storeloader.h"
 
 #include "platform/datafiles.h"
-#include "store/bitmapfile.h"
 #include "store/binaryreaders.h"
+#include "store/bitmapfile.h"
 #include "store/loaders.h"
 #include "store/regionmaps.h"
 #include "store/textcatalogue.h"
@@ -127,10 +127,10 @@ void loadHigherTrainingScreenData(DataStore &s, MessageSink &sink, const QDir &f
 void loadCounselScreenData(DataStore &s, MessageSink &sink, const QDir &folder, const GuideSettings &settings)
 {
     LoadContext ctx{s, sink, folder};
-    LoadTextTable(ctx, settings.languageName(QStringLiteral("cualidad")), s.Qualities, s.QualityCount,
-                  GuideSettings::TableWidth);
-    LoadTextTable(ctx, settings.languageName(QStringLiteral("interes")), s.Interests, s.InterestCount,
-                  GuideSettings::TableWidth);
+    LoadTextTable(
+        ctx, settings.languageName(QStringLiteral("cualidad")), s.Qualities, s.QualityCount, GuideSettings::TableWidth);
+    LoadTextTable(
+        ctx, settings.languageName(QStringLiteral("interes")), s.Interests, s.InterestCount, GuideSettings::TableWidth);
 }
 
 void loadItinerariesScreenData(DataStore &s, MessageSink &sink, const QDir &folder, const GuideSettings &settings)
@@ -156,10 +156,8 @@ void loadItinerariesScreenData(DataStore &s, MessageSink &sink, const QDir &fold
 void loadInitialTrainingScreenData(DataStore &s, MessageSink &sink, const QDir &folder, const GuideSettings &settings)
 {
     LoadContext ctx{s, sink, folder};
-    LoadTextTable(ctx, settings.languageName(QStringLiteral("fpip")), s.PcpiProgrammes,
-                  s.PcpiProgrammeCount, 60);
-    LoadTextTable(ctx, settings.languageName(QStringLiteral("ipmodulos")), s.PcpiModules,
-                  s.PcpiModuleCount, 60);
+    LoadTextTable(ctx, settings.languageName(QStringLiteral("fpip")), s.PcpiProgrammes, s.PcpiProgrammeCount, 60);
+    LoadTextTable(ctx, settings.languageName(QStringLiteral("ipmodulos")), s.PcpiModules, s.PcpiModuleCount, 60);
     ReadDatLugip(ctx, QStringLiteral("datlugip"));
     LoadTextTable(ctx, QStringLiteral("lu2"), s.PcpiPlaceCentres2, s.PlaceCentreCount2, 60);
     // The screen then blanks column 45 of its copy over the Madrid block and
@@ -169,10 +167,10 @@ void loadInitialTrainingScreenData(DataStore &s, MessageSink &sink, const QDir &
 void loadCertificatesScreenData(DataStore &s, MessageSink &sink, const QDir &folder, const GuideSettings &settings)
 {
     LoadContext ctx{s, sink, folder};
-    LoadTextTable(ctx, settings.languageName(QStringLiteral("certifica")), s.Certificates,
-                  s.CertificateCount, GuideSettings::TableWidth);
+    LoadTextTable(ctx, settings.languageName(QStringLiteral("certifica")), s.Certificates, s.CertificateCount,
+        GuideSettings::TableWidth);
     const QString details = settings.languageSet() ? settings.languageFolder() + QStringLiteral("certificah")
-                                          : QStringLiteral("certificaH");
+                                                   : QStringLiteral("certificaH");
     LoadRawTextTable90(ctx, details, s.CertificateDetails, s.CertificateDetailCount);
     // The screen then builds CertificateLegend and removes the nine family
     // and legend lines.

@@ -19,36 +19,36 @@
 // of "puntos3".
 // Settings and the command line are taken before this by the start-up code.
 void initialiseStore(DataStore &store, MessageSink &sink, const QDir &folder = QDir::current(),
-                     const GuideSettings &settings = GuideSettings());
+    const GuideSettings &settings = GuideSettings());
 
 // The degrees screen: its language files, then (unless one of them is
 // missing) "comunida", "lugar", "comuint", "lu1".."lu4", "datgrub",
 // "datcarn", "datgrados", "datfps", "datluggs" and "dobles".
 void loadDegreesScreenData(DataStore &store, MessageSink &sink, const QDir &folder = QDir::current(),
-                           const GuideSettings &settings = GuideSettings());
+    const GuideSettings &settings = GuideSettings());
 
 // The higher-training screen: "comarcas" (names of 20) and "comarcasm"
 // (names of 25). The screen then prepares the "lu4"/"lu2" tables for the
 // sub-maps itself.
 void loadHigherTrainingScreenData(DataStore &store, MessageSink &sink, const QDir &folder = QDir::current(),
-                                  const GuideSettings &settings = GuideSettings());
+    const GuideSettings &settings = GuideSettings());
 
 // The counsel screen: "cualidad" and "interes".
 void loadCounselScreenData(DataStore &store, MessageSink &sink, const QDir &folder = QDir::current(),
-                           const GuideSettings &settings = GuideSettings());
+    const GuideSettings &settings = GuideSettings());
 
 // The itineraries screen: "materias", "informa", "fps", "cuestion",
 // "cuesgm", "itinerar" (54), "fp2" and its family headers, "asignagm", then
 // "datluggm" and "datfpm".
 void loadItinerariesScreenData(DataStore &store, MessageSink &sink, const QDir &folder = QDir::current(),
-                               const GuideSettings &settings = GuideSettings());
+    const GuideSettings &settings = GuideSettings());
 
 // The initial-training screen: "fpip", "ipmodulos", "datlugip" and its own
 // copy of "lu2" (PcpiPlaceCentres2, count in PlaceCentreCount2).
 void loadInitialTrainingScreenData(DataStore &store, MessageSink &sink, const QDir &folder = QDir::current(),
-                                   const GuideSettings &settings = GuideSettings());
+    const GuideSettings &settings = GuideSettings());
 
 // The certificates screen: "certifica" and "certificaH" ("certificah" inside
 // a language folder).
 void loadCertificatesScreenData(DataStore &store, MessageSink &sink, const QDir &folder = QDir::current(),
-                                const GuideSettings &settings = GuideSettings());
+    const GuideSettings &settings = GuideSettings());

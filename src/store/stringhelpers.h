@@ -9,7 +9,6 @@
 // n - 1 copies of ch, at most 80; empty for n of 1 or less.
 QString RepeatChar(int n, QChar ch);
 
-
 // True for an empty text or one of blanks only.
 bool IsBlank(QStringView text);
 

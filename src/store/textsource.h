@@ -11,7 +11,10 @@ class TextSource
 {
 public:
     TextSource() = default;
-    TextSource(const DataStore &store) : m_store(&store) { }   // implicit: a store is a text source
+    TextSource(const DataStore &store)
+        : m_store(&store)
+    {
+    } // implicit: a store is a text source
 
     QString operator()(int line) const;
     // False when made empty.

@@ -38,10 +38,14 @@ QString nameAndTelephone(const PlasticCentre &centre)
 QString fileName(Kind kind)
 {
     switch (kind) {
-    case Kind::PlasticArts: return QStringLiteral("artesplas");
-    case Kind::Music: return QStringLiteral("musica");
-    case Kind::Dance: return QStringLiteral("danza");
-    case Kind::Drama: return QStringLiteral("dramatico");
+    case Kind::PlasticArts:
+        return QStringLiteral("artesplas");
+    case Kind::Music:
+        return QStringLiteral("musica");
+    case Kind::Dance:
+        return QStringLiteral("danza");
+    case Kind::Drama:
+        return QStringLiteral("dramatico");
     }
     return QString();
 }
@@ -56,8 +60,8 @@ bool readArtsFile(const GuideSettings &settings, const QDir &guideFolder, Kind k
     QStringList raw;
     lines->clear();
     // The file fills a text table: as many lines as it has slots, 60 wide.
-    if (!datafiles::readLinesUpTo(guideFolder, settings.languageName(fileName(kind)),
-                                  {TextTable::lastSlot, LineWidth}, &raw))
+    if (!datafiles::readLinesUpTo(
+            guideFolder, settings.languageName(fileName(kind)), {TextTable::lastSlot, LineWidth}, &raw))
         return false;
     for (const QString &line : raw)
         lines->append(padAndCut(line, LineWidth));
@@ -69,7 +73,9 @@ QString communityName(const DataStore &store, int community)
     return columns(store.Communities.at(community), 3, LineWidth).trimmed();
 }
 
-ArtsFile::ArtsFile(Kind kind, QStringList lines) : m_kind(kind), m_lines(std::move(lines))
+ArtsFile::ArtsFile(Kind kind, QStringList lines)
+    : m_kind(kind)
+    , m_lines(std::move(lines))
 {
     for (int i = 0; i < m_lines.size(); ++i) {
         if (m_f1 < 0 && startsWith(m_lines.at(i), "f1"))
@@ -299,8 +305,8 @@ PrintJob ArtsFile::printJob(const DataStore &store) const
 bool openArtsAddress(const QString &row, ShellOpener &shell)
 {
     const QString text = row.trimmed();
-    if (!text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-        && !text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+    if (!text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) &&
+        !text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         return false;
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())

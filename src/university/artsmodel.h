@@ -88,8 +88,8 @@ private:
 
     Kind m_kind;
     QStringList m_lines;
-    int m_f1 = -1;   // index of the "f1" line, -1 when missing
-    int m_f2 = -1;   // index of the "f2" line after it, -1 when missing
+    int m_f1 = -1; // index of the "f1" line, -1 when missing
+    int m_f2 = -1; // index of the "f2" line after it, -1 when missing
 };
 
 // A community's name as "comunida" writes it (from column 3), trimmed.

@@ -31,7 +31,7 @@ void TForm1::connectArtsAndOtherStudies()
     onClick(u"BotArtesEsp"_s, &TForm1::BotArtesEspClick);
     onClick(u"BotArtesLug"_s, &TForm1::BotArtesLugClick);
     connect(ListSel, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { ListSelDblClick(ListSel->row(item)); });
+        [this](QListWidgetItem *item) { ListSelDblClick(ListSel->row(item)); });
 }
 
 QDir TForm1::programFolder() const
@@ -41,10 +41,22 @@ QDir TForm1::programFolder() const
 
 // ---- Arts studies ---------------------------------------------------------------
 
-void TForm1::BotArtesPlasClick() { openArts(arts::Kind::PlasticArts); }
-void TForm1::BotMusicaClick() { openArts(arts::Kind::Music); }
-void TForm1::BotDanzaClick() { openArts(arts::Kind::Dance); }
-void TForm1::BotDramaticoClick() { openArts(arts::Kind::Drama); }
+void TForm1::BotArtesPlasClick()
+{
+    openArts(arts::Kind::PlasticArts);
+}
+void TForm1::BotMusicaClick()
+{
+    openArts(arts::Kind::Music);
+}
+void TForm1::BotDanzaClick()
+{
+    openArts(arts::Kind::Dance);
+}
+void TForm1::BotDramaticoClick()
+{
+    openArts(arts::Kind::Drama);
+}
 
 void TForm1::openArts(arts::Kind kind)
 {
@@ -64,7 +76,7 @@ void TForm1::openArts(arts::Kind kind)
     m.setShown("PanelMenu", false);
     m.setShown("PanelMenu4", false);
     for (const char *name : {"PanelSel", "PanelSelTit", "ListSel", "BotRetroceder", "BotImprimirN", "BotArtesTit",
-                             "BotArtesEsp", "BotArtesLug", "PanelCarSel"})
+             "BotArtesEsp", "BotArtesLug", "PanelCarSel"})
         m.setShown(name, true);
     m.selectionTitle.clear();
     if (auto *title = qobject_cast<QLabel *>(PanelCarSel))
@@ -260,8 +272,7 @@ void TForm1::botinfo1Click()
 {
     ensureBuilt();
     if (!PanelGradosT) {
-        PanelGradosT = new DegreeAnimationPanel(m_store, colours::Gradient,
-                                                this);
+        PanelGradosT = new DegreeAnimationPanel(m_store, colours::Gradient, this);
         m_components.insert(PanelGradosT->objectName(), PanelGradosT);
     }
     m_model->setShown("PanelMenu2", false);

@@ -38,21 +38,27 @@ const QList<DegreeAnimationModel::Component> &DegreeAnimationModel::components()
 
 QString DegreeAnimationModel::coverName(Cover cover)
 {
-    static const char *const names[CoverCount] = {"PanelMueve1", "panelmueve2", "Panelmueve3", "Panelmueve4",
-                                                  "Panelmueve5", "Panelmueve6", "Panelmueve7"};
+    static const char *const names[CoverCount] = {
+        "PanelMueve1", "panelmueve2", "Panelmueve3", "Panelmueve4", "Panelmueve5", "Panelmueve6", "Panelmueve7"};
     return QLatin1String(names[cover]);
 }
 
 QRect DegreeAnimationModel::coverDesign(Cover cover)
 {
     static const QRect designs[CoverCount] = {
-        QRect(12, 72, 174, 209),  QRect(192, 80, 345, 41), QRect(539, 80, 45, 265), QRect(188, 120, 181, 121),
-        QRect(372, 168, 165, 57), QRect(189, 247, 345, 36), QRect(40, 284, 361, 89),
+        QRect(12, 72, 174, 209),
+        QRect(192, 80, 345, 41),
+        QRect(539, 80, 45, 265),
+        QRect(188, 120, 181, 121),
+        QRect(372, 168, 165, 57),
+        QRect(189, 247, 345, 36),
+        QRect(40, 284, 361, 89),
     };
     return designs[cover];
 }
 
-DegreeAnimationModel::DegreeAnimationModel(TextSource text) : m_text(std::move(text))
+DegreeAnimationModel::DegreeAnimationModel(TextSource text)
+    : m_text(std::move(text))
 {
     for (int c = 0; c < CoverCount; ++c)
         m_covers[size_t(c)] = coverDesign(Cover(c));
@@ -66,13 +72,20 @@ QHash<QString, QString> DegreeAnimationModel::captions() const
     for (const QChar c : t(671))
         column += c + QLatin1Char(' ');
     return {
-        {QStringLiteral("BotAcabarG"), t(222)}, {QStringLiteral("LabelG6"), t(466)},
-        {QStringLiteral("LabelG4"), t(552)},    {QStringLiteral("LabelG9"), t(485)},
-        {QStringLiteral("LabelG5"), t(550)},    {QStringLiteral("LabelG10"), t(550)},
-        {QStringLiteral("LabelG1"), t(522)},    {QStringLiteral("LabelG8"), t(551)},
-        {QStringLiteral("LabelG0"), t(502)},    {QStringLiteral("LabelG2"), pair(670, 664)},
-        {QStringLiteral("LabelG3"), pair(667, 665)}, {QStringLiteral("LabelG7"), pair(666, 665)},
-        {QStringLiteral("LabelG11"), pair(668, 664)}, {QStringLiteral("LabelG12"), pair(669, 665)},
+        {QStringLiteral("BotAcabarG"), t(222)},
+        {QStringLiteral("LabelG6"), t(466)},
+        {QStringLiteral("LabelG4"), t(552)},
+        {QStringLiteral("LabelG9"), t(485)},
+        {QStringLiteral("LabelG5"), t(550)},
+        {QStringLiteral("LabelG10"), t(550)},
+        {QStringLiteral("LabelG1"), t(522)},
+        {QStringLiteral("LabelG8"), t(551)},
+        {QStringLiteral("LabelG0"), t(502)},
+        {QStringLiteral("LabelG2"), pair(670, 664)},
+        {QStringLiteral("LabelG3"), pair(667, 665)},
+        {QStringLiteral("LabelG7"), pair(666, 665)},
+        {QStringLiteral("LabelG11"), pair(668, 664)},
+        {QStringLiteral("LabelG12"), pair(669, 665)},
         {QStringLiteral("LabelGT"), column},
     };
 }
@@ -81,10 +94,14 @@ QString DegreeAnimationModel::stepSentence(int step) const
 {
     const auto t = [this](int line) { return m_text(line); };
     switch (step) {
-    case 2: return t(541) + QLatin1Char(' ') + t(542);
-    case 8: return t(548) + QLatin1Char(' ') + t(549);
-    case 9: return QString();
-    default: return step >= 0 && step < LastStep ? t(539 + step + (step > 2 ? 1 : 0)) : QString();
+    case 2:
+        return t(541) + QLatin1Char(' ') + t(542);
+    case 8:
+        return t(548) + QLatin1Char(' ') + t(549);
+    case 9:
+        return QString();
+    default:
+        return step >= 0 && step < LastStep ? t(539 + step + (step > 2 ? 1 : 0)) : QString();
     }
 }
 

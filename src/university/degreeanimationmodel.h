@@ -24,7 +24,7 @@ public:
 
     static constexpr int LastStep = 9;
     static constexpr int SentenceLimit = 600;
-    static constexpr QRect PanelGeometry{376, 88, 609, 489};   // PanelGrado in PanelGradosT
+    static constexpr QRect PanelGeometry{376, 88, 609, 489}; // PanelGrado in PanelGradosT
 
     // A component of PanelGrado: its name and place (size empty for labels
     // and pictures that take their own).
@@ -45,10 +45,10 @@ public:
     // botinfo1: step 0, the first sentence, the step timer on, the arrow
     // enabled. The covers stay as a previous showing left them.
     void open();
-    void tickStep();       // Timergrado
-    void tickSentence();   // Timerfrase
-    void advance();        // BotAvanza
-    void finish();         // BotAcabarG
+    void tickStep();     // Timergrado
+    void tickSentence(); // Timerfrase
+    void advance();      // BotAvanza
+    void finish();       // BotAcabarG
 
     bool shown() const { return m_shown; }
     int introStep() const { return m_step; }

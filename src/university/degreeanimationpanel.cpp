@@ -50,9 +50,10 @@ QPixmap arrow(const QString &id)
 
 } // namespace
 
-DegreeAnimationPanel::DegreeAnimationPanel(TextSource text, const QColor &gradientColour,
-                                           QWidget *parent)
-    : QWidget(parent), m_model(std::move(text)), m_gradientColour(gradientColour)
+DegreeAnimationPanel::DegreeAnimationPanel(TextSource text, const QColor &gradientColour, QWidget *parent)
+    : QWidget(parent)
+    , m_model(std::move(text))
+    , m_gradientColour(gradientColour)
 {
     setObjectName(QStringLiteral("PanelGradosT"));
     Timergrado = new QTimer(this);
@@ -88,9 +89,12 @@ void DegreeAnimationPanel::build()
 
     const QHash<QString, QString> captions = m_model.captions();
     const QHash<QString, QString> arrows = {
-        {QStringLiteral("ImageG4"), QStringLiteral("larga")},   {QStringLiteral("ImageG3"), QStringLiteral("derecha")},
-        {QStringLiteral("ImageG2"), QStringLiteral("derecha")}, {QStringLiteral("ImageG7"), QStringLiteral("derecha")},
-        {QStringLiteral("ImageG5"), QStringLiteral("derecha")}, {QStringLiteral("ImageG8"), QStringLiteral("abajo")},
+        {QStringLiteral("ImageG4"), QStringLiteral("larga")},
+        {QStringLiteral("ImageG3"), QStringLiteral("derecha")},
+        {QStringLiteral("ImageG2"), QStringLiteral("derecha")},
+        {QStringLiteral("ImageG7"), QStringLiteral("derecha")},
+        {QStringLiteral("ImageG5"), QStringLiteral("derecha")},
+        {QStringLiteral("ImageG8"), QStringLiteral("abajo")},
     };
     // Boxes first, so that the labels and arrows lie over them.
     for (const auto &c : DegreeAnimationModel::components()) {

@@ -95,14 +95,21 @@ QStringList profileSection(const QStringList &file, int code, bool *found)
 bool isSectionTitle(const QString &line)
 {
     static const std::array<QString, 14> titles = {
-        QStringLiteral("Salidas Profesionales"), QStringLiteral("Qué estudiaré"),
-        QStringLiteral("Plan de Estudios"),      QStringLiteral("Perfil del Alumno"),
-        QStringLiteral("Perfil"),                QStringLiteral("Sortides professionals"),
-        QStringLiteral("Asignaturas"),           QStringLiteral("Saídas profesionais"),
-        QStringLiteral("Pla d'estudis"),         QStringLiteral("Perfil"),
+        QStringLiteral("Salidas Profesionales"),
+        QStringLiteral("Qué estudiaré"),
+        QStringLiteral("Plan de Estudios"),
+        QStringLiteral("Perfil del Alumno"),
+        QStringLiteral("Perfil"),
+        QStringLiteral("Sortides professionals"),
+        QStringLiteral("Asignaturas"),
+        QStringLiteral("Saídas profesionais"),
+        QStringLiteral("Pla d'estudis"),
+        QStringLiteral("Perfil"),
         // The Galician and Basque pages' own titles.
-        QStringLiteral("Plan de estudos"),       QStringLiteral("Profila"),
-        QStringLiteral("Irteera profesionalak"), QStringLiteral("Ikasketa-plana"),
+        QStringLiteral("Plan de estudos"),
+        QStringLiteral("Profila"),
+        QStringLiteral("Irteera profesionalak"),
+        QStringLiteral("Ikasketa-plana"),
     };
     const QString text = line.trimmed();
     for (const QString &title : titles) {
@@ -154,22 +161,26 @@ QStringList profileHighlightWords()
 bool readProfileFile(const GuideSettings &settings, const QDir &guideFolder, QStringList *lines)
 {
     lines->clear();
-    if (settings.languageSet()
-        && datafiles::readLinesUpTo(guideFolder, settings.languageName(QLatin1String(ProfileFile)), ProfileFileLimits, lines))
+    if (settings.languageSet() &&
+        datafiles::readLinesUpTo(
+            guideFolder, settings.languageName(QLatin1String(ProfileFile)), ProfileFileLimits, lines))
         return true;
     const QDir programFolder(settings.ProgramFolder.isEmpty() ? guideFolder.path() : settings.ProgramFolder);
     if (datafiles::readLinesUpTo(programFolder, QLatin1String(ProfileFile), ProfileFileLimits, lines))
         return true;
-    qWarning().noquote() << QStringLiteral("Falta el fichero de perfiles de los grados (%1)").arg(QLatin1String(ProfileFile));
+    qWarning().noquote()
+        << QStringLiteral("Falta el fichero de perfiles de los grados (%1)").arg(QLatin1String(ProfileFile));
     return false;
 }
 
 bool readMastersFile(const GuideSettings &settings, const QDir &guideFolder, QStringList *lines)
 {
     lines->clear();
-    if (datafiles::readLinesUpTo(guideFolder, settings.languageName(QLatin1String(MastersFile)), MastersFileLimits, lines))
+    if (datafiles::readLinesUpTo(
+            guideFolder, settings.languageName(QLatin1String(MastersFile)), MastersFileLimits, lines))
         return true;
-    qWarning().noquote() << QStringLiteral("Falta el fichero de los másteres (%1)").arg(settings.languageName(QLatin1String(MastersFile)));
+    qWarning().noquote() << QStringLiteral("Falta el fichero de los másteres (%1)")
+                                .arg(settings.languageName(QLatin1String(MastersFile)));
     return false;
 }
 
@@ -230,8 +241,7 @@ ListRows universitiesOf(const DataStore &store, int community)
     return rows;
 }
 
-MapClick mapClick(const DataStore &store, int region, bool locked, bool universityListMode,
-                  bool doubleDegreesMode)
+MapClick mapClick(const DataStore &store, int region, bool locked, bool universityListMode, bool doubleDegreesMode)
 {
     MapClick click;
     click.community = mapCommunity(region);
@@ -268,7 +278,11 @@ ListRows doubleDegreeBlocksOf(const DataStore &store, int community)
 
 QList<GridRow> universityGrid(const DataStore &store, int university)
 {
-    struct Taught { int degree; QString grade; };
+    struct Taught
+    {
+        int degree;
+        QString grade;
+    };
     QList<Taught> taught;
     for (int d = 1; d <= degreeCount(store); ++d) {
         for (int k = 1; k <= store.DegreeUniversities.count(d); ++k) {
@@ -309,9 +323,10 @@ QList<GridRow> universityGrid(const DataStore &store, int university)
         grid.append({QStringLiteral("-") + QString(16, QLatin1Char(' ')) + store.text(242), QString(), 0});
         for (int j = 1; j <= doubleDegreeItems(store, university); ++j) {
             grid.append({nameColumn(store, store.DoubleDegreeFirst.at(university, j)),
-                         store.DoubleDegreeCutOffs.at(university, j), 0});
-            grid.append({(QStringLiteral(" + ") + degreeName(store, store.DoubleDegreeSecond.at(university, j))).left(NameWidth),
-                         QString(), 0});
+                store.DoubleDegreeCutOffs.at(university, j), 0});
+            grid.append({(QStringLiteral(" + ") + degreeName(store, store.DoubleDegreeSecond.at(university, j)))
+                             .left(NameWidth),
+                QString(), 0});
             grid.append({QStringLiteral("                 -----     "), QString(), 0});
         }
     }
@@ -450,8 +465,8 @@ std::optional<PrintJob> degreeReportJob(const DataStore &store, int degree, cons
     // stand in a column of their own, set off by a tab, so that they line
     // up in the report's proportional font.
     for (const degrees::GridRow &row : degrees::whereToStudy(store, degree).grid)
-        job.lines.append(row.grade.isEmpty() ? row.name
-                                             : TrimRightSpaces(row.name) + QLatin1Char('\t') + row.grade.trimmed());
+        job.lines.append(
+            row.grade.isEmpty() ? row.name : TrimRightSpaces(row.name) + QLatin1Char('\t') + row.grade.trimmed());
     job.boldLines.insert(1);
     job.lines.append(QString());
     const QStringList requirements = degrees::requirementsPage(store, degree);

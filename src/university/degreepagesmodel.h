@@ -103,13 +103,12 @@ struct ListRows
 struct MapClick
 {
     enum class None { Nothing, InList, InSelectionList };
-    int community = 0;        // 0: no community under the pointer, nothing happens
+    int community = 0; // 0: no community under the pointer, nothing happens
     bool locked = false;
     ListRows rows;
     None none = None::Nothing; // where line 292 goes when there are no rows
 };
-MapClick mapClick(const DataStore &store, int region, bool locked, bool universityListMode,
-                  bool doubleDegreesMode);
+MapClick mapClick(const DataStore &store, int region, bool locked, bool universityListMode, bool doubleDegreesMode);
 
 // The universities of a community in "lugar" order (names trimmed).
 ListRows universitiesOf(const DataStore &store, int community);

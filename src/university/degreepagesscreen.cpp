@@ -41,7 +41,8 @@ class CommunityRowDelegate : public QStyledItemDelegate
 {
 public:
     CommunityRowDelegate(std::function<bool()> headings, QObject *parent)
-        : QStyledItemDelegate(parent), m_headings(std::move(headings))
+        : QStyledItemDelegate(parent)
+        , m_headings(std::move(headings))
     {
     }
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -79,7 +80,8 @@ class MouseUpWatch : public QObject
 {
 public:
     MouseUpWatch(QWidget *watched, std::function<void()> action)
-        : QObject(watched), m_action(std::move(action))
+        : QObject(watched)
+        , m_action(std::move(action))
     {
         watched->installEventFilter(this);
     }
@@ -104,8 +106,8 @@ void TForm1::buildPagesWidgets()
     auto *listComunidad = qobject_cast<QListWidget *>(m_components.value(u"ListComunidad"_s));
     listComunidad->setItemDelegate(new CommunityRowDelegate(
         [this] {
-            const bool plasticArts = m_model->view.ArtsMode && m_artsFile
-                                     && m_artsFile->kind() == arts::Kind::PlasticArts;
+            const bool plasticArts =
+                m_model->view.ArtsMode && m_artsFile && m_artsFile->kind() == arts::Kind::PlasticArts;
             return m_model->view.DegreeChosen || plasticArts;
         },
         listComunidad));
@@ -160,9 +162,8 @@ void TForm1::menuCarUni3Click()
 void TForm1::mapaClick(int community)
 {
     ensureBuilt();
-    const degreepages::MapClick click =
-        degreepages::mapClick(m_store, community, m_flags->DegreesMapLocked, m_model->view.UniversityListMode,
-                              m_model->view.DoubleDegreesMode);
+    const degreepages::MapClick click = degreepages::mapClick(m_store, community, m_flags->DegreesMapLocked,
+        m_model->view.UniversityListMode, m_model->view.DoubleDegreesMode);
     if (click.community == 0)
         return;
     m_model->SelectedCommunity = community;
@@ -222,7 +223,7 @@ void TForm1::showUniversityGrid(int row)
     for (const degreepages::GridRow &line : m_universityGrid) {
         // The grade column holds grade texts only.
         grid.append({TrimRightSpaces(line.name.left(GridNameWidth)),
-                     line.grade.isEmpty() ? QString() : u" "_s + line.grade.left(4)});
+            line.grade.isEmpty() ? QString() : u" "_s + line.grade.left(4)});
     }
     m_model->grid = grid;
     m_model->gridTopRow = 0;
@@ -278,8 +279,7 @@ void TForm1::BotIntUniClick()
     // With no browser to open it, the pupil is told, and given the address.
     if (!m_context.shell->openUrl(address) && m_context.dialogs)
         m_context.dialogs->inform(u"No se ha podido abrir la página %1 porque no hay un navegador disponible. "
-                                  u"Escriba esa dirección en su navegador."_s
-                                      .arg(address.host()));
+                                  u"Escriba esa dirección en su navegador."_s.arg(address.host()));
 }
 
 // ---- Double degrees ------------------------------------------------------------
@@ -447,7 +447,7 @@ void TForm1::printUniversityGrid(int row)
     const int university = m_communityRows.numberAt(row);
     if (university < 1)
         return;
-    m_print->print(degreepages::universityPrintJob(m_store, university,
-                                                   degreepages::universityGrid(m_store, university)));
+    m_print->print(
+        degreepages::universityPrintJob(m_store, university, degreepages::universityGrid(m_store, university)));
     m_model->view.PrintCollecting = false;
 }

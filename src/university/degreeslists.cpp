@@ -1,8 +1,8 @@
 #include "university/degreesmodel.h"
 
 #include "platform/cp1252.h"
-#include "platform/textfile.h"
 #include "platform/navigationstate.h"
+#include "platform/textfile.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 #include "store/stringhelpers.h"
@@ -63,8 +63,8 @@ QString gradeText(int grade)
     if (grade == 10)
         return QStringLiteral("  - ");
     // A grade under 1 keeps its leading zero (5 -> " 0,5").
-    return QString::number(grade / 10).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(',')
-           + QString::number(grade % 10);
+    return QString::number(grade / 10).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(',') +
+        QString::number(grade % 10);
 }
 
 // ---- Double degrees ------------------------------------------------------
@@ -84,8 +84,8 @@ QStringList doubleDegreeLines(const DataStore &store, int degree, int community)
                 lines.append(QStringLiteral("- ") + TrimRightSpaces(store.DoubleDegreeNames.at(b)));
                 headed = true;
             }
-            lines.append(QStringLiteral("+ ") + fixedWidth(store.DegreeNames.at(other), DoubleNameWidth)
-                         + fixedWidth(store.DoubleDegreeCutOffs.at(b, item), 4));
+            lines.append(QStringLiteral("+ ") + fixedWidth(store.DegreeNames.at(other), DoubleNameWidth) +
+                fixedWidth(store.DoubleDegreeCutOffs.at(b, item), 4));
         };
         const int items = qBound(0, store.DoubleDegreeSlots.at(b).Count, DoubleDegreeSlot::MaxItems);
         for (int j = 1; j <= items; ++j) {
@@ -131,10 +131,8 @@ DoubleDegreesView doubleDegreesOfDegree(const DataStore &store, int degree)
     const QString name = QStringLiteral("- ") + degreeName(store, degree);
     const QStringList lines = doubleDegreeLines(store, degree, 0);
     if (lines.isEmpty()) {
-        view.grid = {{QStringLiteral("     ") + textLine(store, 242) + QStringLiteral(" de..."), {}},
-                     {name, {}},
-                     {},
-                     {QStringLiteral("     ") + textLine(store, 393), {}}};
+        view.grid = {{QStringLiteral("     ") + textLine(store, 242) + QStringLiteral(" de..."), {}}, {name, {}}, {},
+            {QStringLiteral("     ") + textLine(store, 393), {}}};
         return view;
     }
     view.starred = doubleDegreeCommunities(store, degree);
@@ -147,8 +145,8 @@ DoubleDegreesView doubleDegreesOfDegree(const DataStore &store, int degree)
 Grid starMapDoubleDegreesGrid(const DataStore &store, int degree, int community)
 {
     Grid grid = {{QStringLiteral("     ") + textLine(store, 242) + QStringLiteral(" de..."), {}},
-                 {QStringLiteral("- ") + degreeName(store, degree), {}},
-                 {QStringLiteral("     ") + textLine(store, 593) + QStringLiteral("..."), {}}};
+        {QStringLiteral("- ") + degreeName(store, degree), {}},
+        {QStringLiteral("     ") + textLine(store, 593) + QStringLiteral("..."), {}}};
     for (const QString &line : doubleDegreeLines(store, degree, community))
         grid.append(doubleDegreeRow(line));
     return grid;
@@ -163,7 +161,7 @@ WhereToStudy whereToStudy(const DataStore &store, int degree)
     // left, and in the print the heading stands over the grade column.
     const QString hedge = textLine(store, 244);
     result.lines = {QStringLiteral("-") + blanks(17) + textLine(store, 593),
-                    (hedge + QLatin1Char(' ')).leftJustified(3 + PlaceNameWidth) + QStringLiteral("Not.")};
+        (hedge + QLatin1Char(' ')).leftJustified(3 + PlaceNameWidth) + QStringLiteral("Not.")};
     result.grid = {{result.lines[0], {}}, {hedge, QStringLiteral("Not.")}};
     if (!validDegree(store, degree))
         return result;
@@ -181,7 +179,7 @@ WhereToStudy whereToStudy(const DataStore &store, int degree)
         if (place < 1 || place > store.PlaceCount)
             continue;
         universities.append({fixedWidth(store.PlaceNames.at(place), PlaceNameWidth),
-                             gradeText(store.DegreeCutOffs.value(degree, k)), store.PlaceCommunities.at(place)});
+            gradeText(store.DegreeCutOffs.value(degree, k)), store.PlaceCommunities.at(place)});
     }
     for (int c = 1; c <= Communities; ++c) {
         bool headed = false;
@@ -189,7 +187,8 @@ WhereToStudy whereToStudy(const DataStore &store, int degree)
             if (u.community != c)
                 continue;
             if (!headed) {
-                const QString header = QStringLiteral("- ") + TrimRightSpaces(textfile::columns(store.Communities.at(c), 3, 60));
+                const QString header =
+                    QStringLiteral("- ") + TrimRightSpaces(textfile::columns(store.Communities.at(c), 3, 60));
                 result.starred[size_t(c)] = true;
                 result.headerRow[size_t(c)] = int(result.lines.size());
                 result.lines.append(header);
@@ -282,8 +281,8 @@ QList<TreeNode> degreesByActivity(const DataStore &store)
             continue;
         for (int d = 1; d <= limit; ++d) {
             const DegreeRecord &r = store.DegreeTable.at(d);
-            if (matching.contains(r.Profession1) || matching.contains(r.Profession2)
-                || matching.contains(r.Profession3) || matching.contains(r.Profession4))
+            if (matching.contains(r.Profession1) || matching.contains(r.Profession2) ||
+                matching.contains(r.Profession3) || matching.contains(r.Profession4))
                 nodes.append({1, degreeName(store, d), d, 1});
         }
     }
@@ -323,8 +322,8 @@ void SortDegreeNames(QStringList &names, QList<int> &numbers)
         for (qsizetype k = n - 1; k >= i; --k) {
             // Ordinal comparison of the code page's bytes.
             const auto less = [](const QByteArray &a, const QByteArray &b) {
-                return std::lexicographical_compare(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
-                                                    [](char x, char y) { return uchar(x) < uchar(y); });
+                return std::lexicographical_compare(
+                    a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](char x, char y) { return uchar(x) < uchar(y); });
             };
             if (less(keys[k], keys[k - 1])) {
                 keys.swapItemsAt(k, k - 1);
@@ -397,9 +396,7 @@ QStringList requirementsPage(const DataStore &store, int degree)
     const DegreeRecord &record = store.DegreeTable.at(degree);
     const QList<int> own = {record.Subject1, record.Subject2, record.Subject3, record.Subject4};
     const auto subjectName = [&](int subject) { return TrimRightSpaces(store.SubjectList.at(subject)); };
-    const auto validSubject = [&](int subject) {
-        return subject >= 1 && subject <= qMin(store.SubjectCount, 100);
-    };
+    const auto validSubject = [&](int subject) { return subject >= 1 && subject <= qMin(store.SubjectCount, 100); };
 
     QStringList lines;
     lines << QStringLiteral("-     ") + text(277) << QString() << text(674);
@@ -407,14 +404,13 @@ QStringList requirementsPage(const DataStore &store, int degree)
     if (analysis.lower)
         lines << text(720);
     if (analysis.high)
-        lines << text(721) + QLatin1Char(' ')
-                     + QString::asprintf("%3.1f", analysis.mean / 10.0).replace(QLatin1Char('.'), QLatin1Char(','));
+        lines << text(721) + QLatin1Char(' ') +
+                QString::asprintf("%3.1f", analysis.mean / 10.0).replace(QLatin1Char('.'), QLatin1Char(','));
     if (analysis.spread)
         lines << text(722);
     const int branch = record.Branch;
     lines << QString() << text(723) << text(724)
-          << (branch >= 1 && branch <= 5 ? TrimRightSpaces(store.BranchNameTable.at(branch)) : QString())
-          << QString();
+          << (branch >= 1 && branch <= 5 ? TrimRightSpaces(store.BranchNameTable.at(branch)) : QString()) << QString();
     lines << QStringLiteral("-  ") + text(725) << text(726);
     for (int subject : own) {
         if (subject == 50) {
@@ -429,8 +425,8 @@ QStringList requirementsPage(const DataStore &store, int degree)
     // Bachillerato subjects that weigh for every degree of the branch.
     struct Extra
     {
-        int subject = 0;   // a subject of "materiasp", or
-        int line = 0;      // a text line
+        int subject = 0; // a subject of "materiasp", or
+        int line = 0;    // a text line
     };
     static const QList<QList<Extra>> extras = {
         {{0, 728}},

@@ -1,8 +1,8 @@
 #include "university/degreesmodel.h"
 
 #include "platform/cp1252.h"
-#include "platform/textfile.h"
 #include "platform/navigationstate.h"
+#include "platform/textfile.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 #include "store/stringhelpers.h"
@@ -16,15 +16,14 @@ namespace degrees {
 
 QStringList backManagedComponents()
 {
-    return {QStringLiteral("LabelMaster"),  QStringLiteral("LabelMaster2"), QStringLiteral("PanelSel"),
-            QStringLiteral("PanelSelTit"),  QStringLiteral("PanelCarSel"),  QStringLiteral("RichSalidas"),
-            QStringLiteral("BotRetroceder"), QStringLiteral("BotImprimir"), QStringLiteral("PanelMenu"),
-            QStringLiteral("BotImprimirN"), QStringLiteral("ListComunidad"), QStringLiteral("BotArtesTit"),
-            QStringLiteral("BotArtesEsp"),  QStringLiteral("BotArtesLug"),  QStringLiteral("ListSel"),
-            QStringLiteral("PanelEstrellas"), QStringLiteral("BotIntUni"),  QStringLiteral("BotUni"),
-            QStringLiteral("BotReq"),       QStringLiteral("BotSal"),       QStringLiteral("BotDoblesCar"),
-            QStringLiteral("BotCorte"),     QStringLiteral("BotPonde"),     QStringLiteral("GridNotas"),
-            QStringLiteral("listSel2")};
+    return {QStringLiteral("LabelMaster"), QStringLiteral("LabelMaster2"), QStringLiteral("PanelSel"),
+        QStringLiteral("PanelSelTit"), QStringLiteral("PanelCarSel"), QStringLiteral("RichSalidas"),
+        QStringLiteral("BotRetroceder"), QStringLiteral("BotImprimir"), QStringLiteral("PanelMenu"),
+        QStringLiteral("BotImprimirN"), QStringLiteral("ListComunidad"), QStringLiteral("BotArtesTit"),
+        QStringLiteral("BotArtesEsp"), QStringLiteral("BotArtesLug"), QStringLiteral("ListSel"),
+        QStringLiteral("PanelEstrellas"), QStringLiteral("BotIntUni"), QStringLiteral("BotUni"),
+        QStringLiteral("BotReq"), QStringLiteral("BotSal"), QStringLiteral("BotDoblesCar"), QStringLiteral("BotCorte"),
+        QStringLiteral("BotPonde"), QStringLiteral("GridNotas"), QStringLiteral("listSel2")};
 }
 
 BackResult BotRetrocederClick(const ViewState &state)
@@ -45,8 +44,7 @@ BackResult BotRetrocederClick(const ViewState &state)
     // 1. The masters page closes alone.
     if (v.MasterMode) {
         v.MasterMode = false;
-        hide({"LabelMaster", "LabelMaster2", "PanelSel", "PanelSelTit", "RichSalidas", "BotRetroceder",
-              "BotImprimir"});
+        hide({"LabelMaster", "LabelMaster2", "PanelSel", "PanelSelTit", "RichSalidas", "BotRetroceder", "BotImprimir"});
         show("PanelMenu");
         return r;
     }
@@ -72,8 +70,8 @@ BackResult BotRetrocederClick(const ViewState &state)
             show("PanelEstrellas");
         } else {
             hide({"BotIntUni", "BotImprimir", "BotUni", "BotReq", "BotSal", "BotDoblesCar", "BotCorte", "BotPonde",
-                  "BotImprimirN", "PanelSel", "PanelSelTit", "PanelCarSel", "ListSel", "GridNotas", "RichSalidas",
-                  "BotRetroceder", "ListComunidad", "PanelEstrellas"});
+                "BotImprimirN", "PanelSel", "PanelSelTit", "PanelCarSel", "ListSel", "GridNotas", "RichSalidas",
+                "BotRetroceder", "ListComunidad", "PanelEstrellas"});
             show("PanelMenu");
             r.clearListSel = true;
             v.UniversityListMode = false;
@@ -123,7 +121,9 @@ BackResult BotRetrocederClick(const ViewState &state)
 using namespace degrees;
 
 DegreesModel::DegreesModel(DataStore &store, const GuideSettings &settings, NavigationState &flags)
-    : m_store(store), m_settings(settings), m_flags(flags)
+    : m_store(store)
+    , m_settings(settings)
+    , m_flags(flags)
 {
     // The screen opens on its menu.
     view.visible = {QStringLiteral("PanelMenu")};
@@ -165,8 +165,8 @@ void DegreesModel::pickFromGrid()
 
 void DegreesModel::showDetailButtons()
 {
-    for (const char *name : {"BotUni", "BotReq", "BotSal", "BotDoblesCar", "BotPonde", "BotCorte", "BotMaster",
-                             "BotImprimirN"})
+    for (const char *name :
+        {"BotUni", "BotReq", "BotSal", "BotDoblesCar", "BotPonde", "BotCorte", "BotMaster", "BotImprimirN"})
         setShown(name, true);
 }
 
@@ -183,8 +183,8 @@ void DegreesModel::hover(const QString &component)
     } else if (component == QLatin1String("Menui4")) {
         setShown("PanelMenu4", true);
         setShown("PanelMenu2", false);
-    } else if (component == QLatin1String("menuCarUni3") || component == QLatin1String("BotDobles")
-               || component == QLatin1String("menui6")) {
+    } else if (component == QLatin1String("menuCarUni3") || component == QLatin1String("BotDobles") ||
+        component == QLatin1String("menui6")) {
         setShown("PanelMenu2", false);
         setShown("PanelMenu4", false);
     } else if (component == QLatin1String("degradeini")) {
@@ -302,10 +302,18 @@ void DegreesModel::ComboAgruChange(int index)
     degreesLabel = m_store.text(captions[index]);
     GroupTreeShown = index == 1;
     switch (index) {
-    case 1: treeNodes = degreesByGroup(m_store); break;
-    case 2: treeNodes = degreesByActivity(m_store); break;
-    case 3: treeNodes = degreesByItinerary(m_store); break;
-    default: treeNodes = degreesAlphabetical(m_store, m_settings.languageSet()); break;
+    case 1:
+        treeNodes = degreesByGroup(m_store);
+        break;
+    case 2:
+        treeNodes = degreesByActivity(m_store);
+        break;
+    case 3:
+        treeNodes = degreesByItinerary(m_store);
+        break;
+    default:
+        treeNodes = degreesAlphabetical(m_store, m_settings.languageSet());
+        break;
     }
 }
 

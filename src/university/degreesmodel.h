@@ -73,8 +73,8 @@ struct WhereToStudy
 {
     QStringList lines;
     Grid grid;
-    std::array<bool, 20> starred{};      // [1..19]
-    std::array<int, 20> headerRow{};     // [1..19], 0 = none
+    std::array<bool, 20> starred{};  // [1..19]
+    std::array<int, 20> headerRow{}; // [1..19], 0 = none
 };
 WhereToStudy whereToStudy(const DataStore &store, int degree);
 
@@ -97,8 +97,8 @@ struct TreeNode
 {
     int level = 0;
     QString text;
-    int degree = 0;      // 0 for a heading
-    int image = 1;       // 0 heading, 1 degree
+    int degree = 0; // 0 for a heading
+    int image = 1;  // 0 heading, 1 degree
     bool operator==(const TreeNode &) const = default;
 };
 // Degrees under their group headings ("name (n)"); group-0 degrees at top level.
@@ -119,7 +119,7 @@ void SortDegreeNames(QStringList &names, QList<int> &numbers);
 struct CutOffAnalysis
 {
     int kept = 0;
-    double mean = 0.0;   // of the kept bytes (ten times the grade)
+    double mean = 0.0; // of the kept bytes (ten times the grade)
     bool high = false;
     bool lower = false;
     bool spread = false;
@@ -144,7 +144,7 @@ struct ViewState
     bool DoubleDegreesMode = false;
     bool OtherStudiesMode = false;
     bool PrintCollecting = false;
-    QSet<QString> visible;   // component names
+    QSet<QString> visible; // component names
 
     bool shown(const QString &name) const { return visible.contains(name); }
 };
@@ -156,11 +156,11 @@ enum class ListCursor { Unchanged, No, Default, Hand };
 struct BackResult
 {
     ViewState view;
-    bool restorePanelTops = false;   // PanelSel, PanelSelTit, PanelCarSel back at their saved tops
+    bool restorePanelTops = false; // PanelSel, PanelSelTit, PanelCarSel back at their saved tops
     bool clearListSel = false;
     bool emptySelTitle = false;
     ListCursor listCursor = ListCursor::Unchanged;
-    QStringList wiped;               // panels brought back with the wipe, in order
+    QStringList wiped; // panels brought back with the wipe, in order
 };
 
 // The component names the back button shows or hides.
@@ -192,24 +192,24 @@ public:
     DegreesModel(DataStore &store, const GuideSettings &settings, NavigationState &flags);
 
     // --- State the widget shows ------------------------------------------
-    degrees::ViewState view;                 // flags and visible components
+    degrees::ViewState view; // flags and visible components
     // The degree to show was picked in the universities' grid (GridPickedItem).
     bool FromUniversityGrid = false;
     bool BranchListShown = true;
     bool GroupTreeShown = false;
     int SelectedDegree = 0;
-    int SelectedCommunity = 0;      // the community the star map or the map picked last
-    bool panelsLowered = false;              // the selection panel 50 px below its design top
-    QString selectionTitle;                  // PanelSelTit
-    QString degreesLabel;                    // Labelgrados
-    QStringList comboItems;                  // ComboAgru
+    int SelectedCommunity = 0;  // the community the star map or the map picked last
+    bool panelsLowered = false; // the selection panel 50 px below its design top
+    QString selectionTitle;     // PanelSelTit
+    QString degreesLabel;       // Labelgrados
+    QStringList comboItems;     // ComboAgru
     QString comboText;
-    QStringList branchRows;                  // Listramas
-    QList<degrees::ListRow> degreeRows;      // listgrados
-    QList<degrees::TreeNode> treeNodes;      // Tree
-    QStringList listLines;                   // ListSel
+    QStringList branchRows;             // Listramas
+    QList<degrees::ListRow> degreeRows; // listgrados
+    QList<degrees::TreeNode> treeNodes; // Tree
+    QStringList listLines;              // ListSel
     degrees::ListCursor listCursor = degrees::ListCursor::Default;
-    degrees::Grid grid;                      // GridNotas
+    degrees::Grid grid; // GridNotas
     int gridTopRow = 0;
 
     bool shown(const char *component) const { return view.shown(QString::fromLatin1(component)); }

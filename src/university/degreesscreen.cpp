@@ -7,11 +7,11 @@
 #include "platform/navigationstate.h"
 #include "platform/paneltransitions.h"
 #include "platform/richtextbox.h"
+#include "platform/shadowlabel.h"
+#include "platform/svgstrip.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
-#include "platform/shadowlabel.h"
-#include "platform/svgstrip.h"
 #include "screenkit/widgetrequests.h"
 #include "store/datastore.h"
 #include "store/screenprep.h"
@@ -46,7 +46,9 @@ class RowDelegate : public QStyledItemDelegate
 public:
     using Paint = std::function<void(QPainter &, const QRect &, const QModelIndex &, const QStyleOptionViewItem &)>;
     RowDelegate(int height, Paint paint, QObject *parent)
-        : QStyledItemDelegate(parent), m_height(height), m_paint(std::move(paint))
+        : QStyledItemDelegate(parent)
+        , m_height(height)
+        , m_paint(std::move(paint))
     {
     }
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -219,7 +221,7 @@ QPushButton *TForm1::tableButton(QWidget *parent, const ButtonRow &row)
 void TForm1::buildFloorAndCentre()
 {
     screenkit::addFloorAndFrame(this, m_components, m_store,
-                                {QStringLiteral("degradeini"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
+        {QStringLiteral("degradeini"), QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
     watchHover(m_components.value(QStringLiteral("degradeini")));
 
     // labelCentro: the centre's name and the school year.
@@ -253,8 +255,8 @@ void TForm1::buildMenuPanels()
 
     const QRect menuRect = PanelMenu->geometry();
     const auto subMenu = [&](const QString &name, int anchorTop, int height) {
-        QFrame *sub = panel(name, this,
-                            QRect(menuRect.x() + menuRect.width(), menuRect.y() + anchorTop - 30, 257, height));
+        QFrame *sub =
+            panel(name, this, QRect(menuRect.x() + menuRect.width(), menuRect.y() + anchorTop - 30, 257, height));
         sub->hide();
         watchHover(sub);
         return sub;
@@ -513,8 +515,8 @@ void TForm1::render()
         QTreeWidgetItem *heading = nullptr;
         for (int i = 0; i < m.treeNodes.size(); ++i) {
             const degrees::TreeNode &node = m.treeNodes[i];
-            QTreeWidgetItem *item = node.level > 0 && heading ? new QTreeWidgetItem(heading)
-                                                              : new QTreeWidgetItem(Tree);
+            QTreeWidgetItem *item =
+                node.level > 0 && heading ? new QTreeWidgetItem(heading) : new QTreeWidgetItem(Tree);
             if (node.level == 0)
                 heading = item;
             item->setText(0, node.text);
@@ -529,9 +531,9 @@ void TForm1::render()
         ListSel->addItems(m.listLines);
         m_shownListLines = m.listLines;
     }
-    ListSel->setCursor(m.listCursor == degrees::ListCursor::No     ? Qt::ForbiddenCursor
-                       : m.listCursor == degrees::ListCursor::Hand ? Qt::PointingHandCursor
-                                                                   : Qt::ArrowCursor);
+    ListSel->setCursor(m.listCursor == degrees::ListCursor::No ? Qt::ForbiddenCursor
+            : m.listCursor == degrees::ListCursor::Hand        ? Qt::PointingHandCursor
+                                                               : Qt::ArrowCursor);
     // The balloons read the hint text itself, so it is there only while it may show.
     ListSel->setToolTip(ListSelHintShown() ? QStringLiteral("Clic~Clic - ") + text(173) : QString());
     if (m_shownGrid != m.grid) {
@@ -552,9 +554,8 @@ void TForm1::render()
     for (const QString &panel : m.takeWipes())
         ShowPanelWithWipe(m_components.value(panel));
     for (DegreesModel::StarMap command : m.takeStarMapCommands())
-        m_requests->call(screens::StarMap, command == DegreesModel::StarMap::ShowRedrawn
-                                                      ? QStringLiteral("ShowStars")
-                                                      : QStringLiteral("HideStars"));
+        m_requests->call(screens::StarMap,
+            command == DegreesModel::StarMap::ShowRedrawn ? QStringLiteral("ShowStars") : QStringLiteral("HideStars"));
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -591,8 +592,7 @@ void TForm1::menui5Click()
     Navigator *navigator = m_context.navigator;
     if (!navigator)
         return;
-    navigator->showScreen(exit == DegreesModel::Exit::Assistant ? QString(screens::Assistant)
-                                                                : m_context.homeScreen());
+    navigator->showScreen(exit == DegreesModel::Exit::Assistant ? QString(screens::Assistant) : m_context.homeScreen());
     navigator->hideScreen(objectName());
 }
 
@@ -721,4 +721,3 @@ void TForm1::MapaEstrellasClick(int community)
     m_model->starMapClick(community);
     render();
 }
-

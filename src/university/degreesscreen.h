@@ -45,7 +45,7 @@ class TForm1 : public PrintingScreen
 public:
     // Prepares the degrees screen's shared tables (run once, at start).
     explicit TForm1(ScreenContext &context, ScreenRequests *requests = nullptr, PrintService *print = nullptr,
-                    QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
     ~TForm1() override;
 
     DegreesModel &model() { return *m_model; }
@@ -97,6 +97,7 @@ public slots:
     // printing (degreepagesscreen.cpp) ----
 public slots:
     void GridNotasDblClick(int row);
+
 private:
     // The list and grid rows and the link of these views (at the end of buildWidgets).
     void buildPagesWidgets();
@@ -136,10 +137,10 @@ private:
     void printOtherStudy();
     QDir programFolder() const;
 
-    std::optional<arts::ArtsFile> m_artsFile;             // the open arts file
-    int m_artsSpeciality = -1;                            // the plastic-arts speciality chosen
+    std::optional<arts::ArtsFile> m_artsFile; // the open arts file
+    int m_artsSpeciality = -1;                // the plastic-arts speciality chosen
     std::optional<otherstudies::OtherStudiesModel> m_otherStudies;
-    DegreeAnimationPanel *PanelGradosT = nullptr;         // built on its first opening
+    DegreeAnimationPanel *PanelGradosT = nullptr; // built on its first opening
     // ---- end of arts studies, other studies and the diagram ----
 
 protected:
@@ -200,7 +201,7 @@ private:
     QStringList m_shownBranches;
     QList<degrees::ListRow> m_shownDegreeRows;
     QList<degrees::TreeNode> m_shownTree;
-    int m_selectedTreeNode = -1;   // the node showing the selected image
+    int m_selectedTreeNode = -1; // the node showing the selected image
     QStringList m_shownListLines;
     degrees::Grid m_shownGrid;
     QStringList m_shownComboItems;

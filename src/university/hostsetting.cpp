@@ -7,9 +7,9 @@ namespace hostsetting {
 QUrl address(const QString &setting, Path path, const QString &fixedPath)
 {
     // A name of dot-separated labels (an IPv4 address is one), then a port.
-    static const QRegularExpression authorityPattern(QStringLiteral(
-        "^[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*"
-        "(?::([0-9]{1,5}))?$"));
+    static const QRegularExpression authorityPattern(
+        QStringLiteral("^[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*"
+                       "(?::([0-9]{1,5}))?$"));
     // Plain path segments: no "%", "?", "#", "@", "\" or blanks.
     static const QRegularExpression pathPattern(QStringLiteral("^(?:/[A-Za-z0-9._~-]*)*$"));
 

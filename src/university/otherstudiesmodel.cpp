@@ -54,8 +54,8 @@ Action actionOf(int row, const QString &entry)
 
 QUrl portalUrl(const QString &host, int page)
 {
-    static const char *const paths[] = {"/cursos-superiores/", "/cursos-formacion/",
-                                        "/centros/centros-estudios-no-reglados/"};
+    static const char *const paths[] = {
+        "/cursos-superiores/", "/cursos-formacion/", "/centros/centros-estudios-no-reglados/"};
     if (page < 1 || page > 3)
         return QUrl();
     return hostsetting::address(host, hostsetting::Path::Allowed, QLatin1String(paths[page - 1]));
@@ -66,8 +66,8 @@ int pageLength(const DataStore &store, int entry)
     if (entry < 1 || entry > qBound(0, store.OtherStudyBlockCount, 50))
         return 0;
     for (int n = 0; n + 1 < PageCapacity; ++n) {
-        if (IsBlank(QStringView(pageLine(store, entry, n)).left(16))
-            && IsBlank(QStringView(pageLine(store, entry, n + 1)).left(16)))
+        if (IsBlank(QStringView(pageLine(store, entry, n)).left(16)) &&
+            IsBlank(QStringView(pageLine(store, entry, n + 1)).left(16)))
             return n;
     }
     return PageCapacity;
@@ -103,8 +103,8 @@ bool openDocument(const QDir &programFolder, ShellOpener &shell, Dialogs &dialog
 {
     const QString path = datafiles::resolve(programFolder, QLatin1String(DocumentName));
     if (path.isEmpty()) {
-        dialogs.inform(QStringLiteral("Faltan ficheros (") + QLatin1String(DocumentName)
-                       + QStringLiteral("). Vuelva a instalar el programa"));
+        dialogs.inform(QStringLiteral("Faltan ficheros (") + QLatin1String(DocumentName) +
+            QStringLiteral("). Vuelva a instalar el programa"));
         return false;
     }
     if (!shell.openDocument(path)) {

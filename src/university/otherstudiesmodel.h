@@ -56,17 +56,20 @@ public:
     struct Click
     {
         Action action = Action::Heading;
-        QUrl url;              // PortalLink: the page to open (invalid: inert)
-        QStringList lines;     // Page: the lines to show
+        QUrl url;          // PortalLink: the page to open (invalid: inert)
+        QStringList lines; // Page: the lines to show
     };
 
-    explicit OtherStudiesModel(const DataStore &store) : m_store(store) { }
+    explicit OtherStudiesModel(const DataStore &store)
+        : m_store(store)
+    {
+    }
 
     // The list's entries, as the list shows them.
     QStringList entries() const;
     Click click(int row, const QString &portalHost);
 
-    int selectedEntry() const { return m_selected; }   // 1-based, 0 none
+    int selectedEntry() const { return m_selected; } // 1-based, 0 none
     const QString &title() const { return m_title; }
     bool printShown() const { return m_printShown; }
 

@@ -8,13 +8,14 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 TForm7::TForm7(ScreenContext &context, ScreenRequests *requests, QWidget *parent)
-    : DeferredWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                 | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : DeferredWindow(parent,
+          Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_context(context)
     , m_requests(requests)
 {

@@ -56,7 +56,7 @@ QList<UniversityRow> rowUniversities(const DataStore &store, const CutOffRow &ro
     for (const CutOffEntry &entry : row.entries) {
         const bool known = entry.university >= 1 && entry.university <= store.PlaceCount;
         result.append({known ? TrimRightSpaces(store.PlaceNames.at(entry.university)) : QString(),
-                       degrees::gradeText(entry.grade)});
+            degrees::gradeText(entry.grade)});
     }
     return result;
 }
@@ -89,9 +89,9 @@ QUrl infoPageUrl(const QString &host, int item, const QString &centreName)
     // The whole name encoded by hand: a query builder would leave "+" as it
     // is, which the server reads as a blank.
     const QByteArray usu = QUrl::toPercentEncoding(centreName.trimmed());
-    url.setQuery(QStringLiteral("page=") + QLatin1String(InfoPages[item]) + QStringLiteral("&usu=")
-                     + QString::fromLatin1(usu),
-                 QUrl::StrictMode);
+    url.setQuery(
+        QStringLiteral("page=") + QLatin1String(InfoPages[item]) + QStringLiteral("&usu=") + QString::fromLatin1(usu),
+        QUrl::StrictMode);
     return url.isValid() ? url : QUrl();
 }
 
@@ -127,8 +127,8 @@ void UniversityAccessModel::showWeightingPanel(const QString &folder)
 void UniversityAccessModel::showInfoPanel()
 {
     m_page = Page::Info;
-    m_infoItems = {m_store.text(111), m_store.text(178) + QStringLiteral(" - ") + m_store.text(46),
-                   m_store.text(346), m_store.text(347)};
+    m_infoItems = {m_store.text(111), m_store.text(178) + QStringLiteral(" - ") + m_store.text(46), m_store.text(346),
+        m_store.text(347)};
     m_marqueeRunning = true;
 }
 
@@ -172,15 +172,16 @@ UniversityAccessModel::DocumentToOpen UniversityAccessModel::documentToOpen(int 
     if (path.isEmpty())
         return {};
     if (!QFileInfo(path).isFile())
-        return {QString(), QStringLiteral("Faltan ficheros (") + m_documents.at(row).trimmed()
-                               + QStringLiteral("). Vuelva a instalar el programa")};
+        return {QString(),
+            QStringLiteral("Faltan ficheros (") + m_documents.at(row).trimmed() +
+                QStringLiteral("). Vuelva a instalar el programa")};
     return {path, QString()};
 }
 
 QString UniversityAccessModel::cannotOpenMessage(const QString &name)
 {
-    return QStringLiteral("No se puede abrir el documento ") + name.trimmed()
-        + QStringLiteral(": este ordenador no tiene un programa para leer documentos PDF.");
+    return QStringLiteral("No se puede abrir el documento ") + name.trimmed() +
+        QStringLiteral(": este ordenador no tiene un programa para leer documentos PDF.");
 }
 
 QUrl UniversityAccessModel::infoPage(int item, const QString &host, const QString &centreName) const

@@ -24,10 +24,10 @@ struct CutOffEntry
 // One row of the degrees grid `L`.
 struct CutOffRow
 {
-    int degree = 0;              // line of "carreran"
-    QString name;                // the first 50 characters of the degree's name
-    QString counts;              // kept count width 2, "  (", total width 2, ")"
-    QList<CutOffEntry> entries;  // the kept entries, in record order
+    int degree = 0;             // line of "carreran"
+    QString name;               // the first 50 characters of the degree's name
+    QString counts;             // kept count width 2, "  (", total width 2, ")"
+    QList<CutOffEntry> entries; // the kept entries, in record order
 };
 
 // One row of the universities grid `listcalc`.

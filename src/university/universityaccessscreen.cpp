@@ -71,9 +71,8 @@ void fillGrid(QTableWidget *grid, const QList<QPair<QString, QString>> &rows)
 TForm6::TForm6(ScreenContext &context, WebPaneMaker makePane, QWidget *parent)
     : SectionScreen(context, parent)
     , m_model(std::make_unique<UniversityAccessModel>(m_context.store))
-    , m_makePane(makePane ? std::move(makePane) : WebPaneMaker([](QWidget *parentWidget) {
-          return webpaneloader::create(parentWidget);
-      }))
+    , m_makePane(makePane ? std::move(makePane)
+                          : WebPaneMaker([](QWidget *parentWidget) { return webpaneloader::create(parentWidget); }))
 {
     setUpTitledScreen(screens::UniversityAccess);
     Timermueve = make<QTimer>(QStringLiteral("Timermueve"), this);
@@ -148,8 +147,8 @@ void TForm6::buildCutOffPage()
     listcalc = make<QTableWidget>(QStringLiteral("listcalc"), PanelCorte);
     listcalc->setGeometry(520, 162, 430, 520);
     setUpGrid(listcalc, colours::Form);
-    connect(button(QStringLiteral("BotCerrar3"), PanelCorte, QRect(870, 700, 110, 34), text(13)),
-            &QPushButton::clicked, this, &TForm6::BotCerrar3Click);
+    connect(button(QStringLiteral("BotCerrar3"), PanelCorte, QRect(870, 700, 110, 34), text(13)), &QPushButton::clicked,
+        this, &TForm6::BotCerrar3Click);
 }
 
 void TForm6::buildWeightingPage()
@@ -165,7 +164,7 @@ void TForm6::buildWeightingPage()
     ListUnis->setCursor(Qt::PointingHandCursor);
     connect(ListUnis, &QListWidget::itemDoubleClicked, this, &TForm6::ListUnisDblClick);
     connect(button(QStringLiteral("Botcerrar4"), PanelPonderacion, QRect(870, 700, 110, 34), text(13)),
-            &QPushButton::clicked, this, &TForm6::Botcerrar4Click);
+        &QPushButton::clicked, this, &TForm6::Botcerrar4Click);
 }
 
 void TForm6::buildInfoPage()
@@ -180,8 +179,8 @@ void TForm6::buildInfoPage()
     connect(ComboInfo, &QComboBox::activated, this, &TForm6::ComboInfoChange);
     Labelinfo = pageCaption(QStringLiteral("Labelinfo"), Panelinfo, QRect(352, 12, 500, 20), m_model->marquee());
     Labelinfo->setFont(arial(10, true));
-    connect(button(QStringLiteral("ButtonRetroN"), Panelinfo, QRect(870, 6, 130, 30), text(13)),
-            &QPushButton::released, this, &TForm6::ButtonRetroNMouseUp);
+    connect(button(QStringLiteral("ButtonRetroN"), Panelinfo, QRect(870, 6, 130, 30), text(13)), &QPushButton::released,
+        this, &TForm6::ButtonRetroNMouseUp);
     WebBrowser1 = make<QWidget>(QStringLiteral("WebBrowser1"), Panelinfo);
     WebBrowser1->setGeometry(0, 42, Window.width(), Window.height() - 42);
     LabelAviso = make<QLabel>(QStringLiteral("LabelAviso"), WebBrowser1);
@@ -206,8 +205,8 @@ void TForm6::ShowCutOffPanel()
 
 QString TForm6::folderOfDocuments() const
 {
-    const QString folder = m_context.settings.ProgramFolder.isEmpty() ? m_context.guideFolder
-                                                                      : m_context.settings.ProgramFolder;
+    const QString folder =
+        m_context.settings.ProgramFolder.isEmpty() ? m_context.guideFolder : m_context.settings.ProgramFolder;
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("pdf"));
 }
 

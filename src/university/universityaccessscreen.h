@@ -100,6 +100,6 @@ private:
     QListWidget *ListUnis = nullptr;
     QComboBox *ComboInfo = nullptr;
     QLabel *Labelinfo = nullptr;
-    QWidget *WebBrowser1 = nullptr;   // where the pane or its notice goes
-    QLabel *LabelAviso = nullptr;     // the notice when there is no pane
+    QWidget *WebBrowser1 = nullptr; // where the pane or its notice goes
+    QLabel *LabelAviso = nullptr;   // the notice when there is no pane
 };

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-BulletRowDelegate::BulletRowDelegate(RowOf rowOf, QColor filledColour, PaintBullet paintBullet, int rowHeight,
-                                     QObject *parent)
+BulletRowDelegate::BulletRowDelegate(
+    RowOf rowOf, QColor filledColour, PaintBullet paintBullet, int rowHeight, QObject *parent)
     : QStyledItemDelegate(parent)
     , m_rowOf(std::move(rowOf))
     , m_filledColour(filledColour)

@@ -12,8 +12,8 @@ FamilyList::FamilyList(Icons icons)
 
 void FamilyList::fillIcons()
 {
-    m_icons = familyListIcons(m_rows.size(), m_groupsShown, m_rowFamilies, m_iconTable.backIcon,
-                              m_iconTable.laterIcon, m_iconTable.group, m_iconTable.family);
+    m_icons = familyListIcons(m_rows.size(), m_groupsShown, m_rowFamilies, m_iconTable.backIcon, m_iconTable.laterIcon,
+        m_iconTable.group, m_iconTable.family);
 }
 
 void FamilyList::showGroups(const QStringList &names)
@@ -26,8 +26,8 @@ void FamilyList::showGroups(const QStringList &names)
     fillIcons();
 }
 
-void FamilyList::showFamilies(const QString &backRow, const std::array<int, 3> &families,
-                              const QStringList &familyNames, int splitFrom)
+void FamilyList::showFamilies(
+    const QString &backRow, const std::array<int, 3> &families, const QStringList &familyNames, int splitFrom)
 {
     // Only the families the list shows get a row, so a row always names its
     // own family.
@@ -69,7 +69,7 @@ bool FamilyList::hoverTitle(int row)
 }
 
 QRect FamilyList::titleListRect(int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft,
-                                int panelTop, int listWidth, int titleRowHeight)
+    int panelTop, int listWidth, int titleRowHeight)
 {
     const int h = RowHeight;
     const int top0 = (clickY / h) * h + familyListTop + panelTop;

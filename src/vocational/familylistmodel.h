@@ -44,8 +44,8 @@ public:
     // `familyNames` (family f is entry f - 1), then from family `splitFrom`
     // (0: none) to the last the families after the split, named without
     // their first character.
-    void showFamilies(const QString &backRow, const std::array<int, 3> &families, const QStringList &familyNames,
-                      int splitFrom);
+    void showFamilies(
+        const QString &backRow, const std::array<int, 3> &families, const QStringList &familyNames, int splitFrom);
     // The titles of a family: the lines after its header line up to the
     // line before `next`, none past `titleCount`.
     void showTitles(int header, int next, int titleCount);
@@ -57,7 +57,7 @@ public:
     // from the clicked row downwards in the upper half of the family list,
     // else upwards.
     static QRect titleListRect(int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft,
-                               int panelTop, int listWidth, int titleRowHeight);
+        int panelTop, int listWidth, int titleRowHeight);
 
     static constexpr int RowHeight = 33;
 

@@ -1,7 +1,7 @@
 #include "vocational/gmquizmodel.h"
 
-#include "platform/texttrim.h"
 #include "platform/textfile.h"
+#include "platform/texttrim.h"
 #include "store/datastore.h"
 
 #include <algorithm>
@@ -48,7 +48,10 @@ using namespace gmquiz;
 
 using textfile::trimmedRight;
 
-GmQuiz::GmQuiz(const DataStore &store) : m_store(store) {}
+GmQuiz::GmQuiz(const DataStore &store)
+    : m_store(store)
+{
+}
 
 GmQuiz::Step GmQuiz::step() const
 {
@@ -110,8 +113,8 @@ GmQuiz::Forward GmQuiz::interestsStep(const QList<int> &rows)
         const QString line = m_store.GmQuestionnaire.at(k);
         const int a = interestValue(line.size() > 2 ? line.at(2) : QChar());
         const int b = interestValue(line.size() > 3 ? line.at(3) : QChar());
-        const bool listed = std::any_of(m_picked.cbegin(), m_picked.cend(),
-                                        [&](int p) { return a == p || (p != 0 && b == p); });
+        const bool listed =
+            std::any_of(m_picked.cbegin(), m_picked.cend(), [&](int p) { return a == p || (p != 0 && b == p); });
         if (!listed)
             continue;
         m_activityRows.append(trimmedRight(line.mid(4, 70)));
@@ -251,8 +254,8 @@ bool GmQuiz::writeTitleSection(const QList<CentreRow> &rows)
     m_report.append((m_store.text(593) + QStringLiteral(":")).left(21));
     m_report.append(QString());
     for (const CentreRow &row : rows)
-        m_report.append((CutAtWord(row.name, 44).leftJustified(44, QLatin1Char(' ')) + row.column2)
-                            .left(PrintJob::LineWidth));
+        m_report.append(
+            (CutAtWord(row.name, 44).leftJustified(44, QLatin1Char(' ')) + row.column2).left(PrintJob::LineWidth));
     m_titleSectionWritten = true;
     return true;
 }

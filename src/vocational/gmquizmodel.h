@@ -15,11 +15,11 @@ struct DataStore;
 namespace gmquiz {
 
 constexpr int InterestRows = 11;
-constexpr int PlacesInterest = 11;     // the last interest leads to places mode
+constexpr int PlacesInterest = 11; // the last interest leads to places mode
 constexpr int MaxActivities = 100;
 constexpr int FamilySlots = 30;
-constexpr int TitleFlags = 10;         // titles a family can have ticked
-constexpr int NoInterest = -1;         // an interest column that matches nothing
+constexpr int TitleFlags = 10; // titles a family can have ticked
+constexpr int NoInterest = -1; // an interest column that matches nothing
 
 // The interest of an activity column: a digit 0..9 ("0" is interest 10 in
 // the first column and "none" in the second); anything else is NoInterest.
@@ -28,9 +28,9 @@ int interestValue(QChar c);
 enum class TitleChoice { None, All, FirstTwo, One };
 struct ActivityCode
 {
-    int family = 0;                    // 1..30; 0 for a bad code
+    int family = 0; // 1..30; 0 for a bad code
     TitleChoice titles = TitleChoice::None;
-    int title = 0;                     // the n-th title for TitleChoice::One
+    int title = 0; // the n-th title for TitleChoice::One
 };
 // "1".."9" and "A".."U" name families 1..30; then "T" (all titles), "Z" (the
 // first two) or a digit (that title). A bad character gives no choice.
@@ -39,7 +39,7 @@ ActivityCode decodeActivityCode(const QString &code);
 struct ResultRow
 {
     QString text;
-    int item = 0;                      // 0: a family row; else the title's "fp2" line
+    int item = 0; // 0: a family row; else the title's "fp2" line
 };
 
 } // namespace gmquiz

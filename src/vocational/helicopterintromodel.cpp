@@ -5,9 +5,13 @@
 
 using namespace helicopter;
 
-HelicopterIntro::HelicopterIntro(const DataStore &store, const GuideSettings &settings, QPoint titles, QPoint places,
-                                 QPoint back)
-    : m_store(store), m_settings(settings), m_titles(titles), m_places(places), m_back(back)
+HelicopterIntro::HelicopterIntro(
+    const DataStore &store, const GuideSettings &settings, QPoint titles, QPoint places, QPoint back)
+    : m_store(store)
+    , m_settings(settings)
+    , m_titles(titles)
+    , m_places(places)
+    , m_back(back)
 {
 }
 

@@ -2,8 +2,8 @@
 
 #include <QList>
 #include <QPoint>
-#include <QSize>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -17,9 +17,9 @@ struct GuideSettings;
 // and paints what these report. No widgets.
 namespace helicopter {
 
-constexpr int HeliIntervalMs = 15;     // one flight step
-constexpr int PilotIntervalMs = 200;   // one pilot frame
-constexpr int HelpIntervalMs = 100;    // one step of the flying help
+constexpr int HeliIntervalMs = 15;   // one flight step
+constexpr int PilotIntervalMs = 200; // one pilot frame
+constexpr int HelpIntervalMs = 100;  // one step of the flying help
 constexpr int FlightTicks = 36;
 constexpr int PilotFrames = 8;
 constexpr QSize HeliSize{105, 33};
@@ -28,15 +28,15 @@ constexpr int SpeechChars = 25;
 
 struct SpeechBox
 {
-    QRect rect;                        // 118 x 53
-    QStringList lines;                 // three lines, each at most 25 characters
+    QRect rect;        // 118 x 53
+    QStringList lines; // three lines, each at most 25 characters
     QList<QPoint> linePositions;
     int pointSize = 11;
 };
 
 struct Pilot
 {
-    int frame = 0;                     // 0..7
+    int frame = 0; // 0..7
     QPoint position;
 };
 
@@ -118,7 +118,10 @@ private:
 class FlyingHelp
 {
 public:
-    explicit FlyingHelp(const DataStore &store) : m_store(store) {}
+    explicit FlyingHelp(const DataStore &store)
+        : m_store(store)
+    {
+    }
 
     static constexpr int Step = 40;
     static constexpr int RightMargin = 80;

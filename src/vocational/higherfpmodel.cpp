@@ -1,8 +1,8 @@
 #include "vocational/higherfpmodel.h"
 
-#include "platform/texttrim.h"
-#include "platform/textfile.h"
 #include "platform/navigationstate.h"
+#include "platform/textfile.h"
+#include "platform/texttrim.h"
 #include "store/datastore.h"
 
 #include <array>
@@ -22,8 +22,8 @@ int groupIcon(int row)
 
 int familyIconIndex(int family, int previous)
 {
-    static constexpr std::array<int, 26> icons{1,  31, 39, 2,  32, 4,  3,  36, 28, 33, 34, 0,  18,
-                                               37, 19, 12, 38, 8,  35, 21, 16, 40, 14, 41, 42, 9};
+    static constexpr std::array<int, 26> icons{
+        1, 31, 39, 2, 32, 4, 3, 36, 28, 33, 34, 0, 18, 37, 19, 12, 38, 8, 35, 21, 16, 40, 14, 41, 42, 9};
     return family >= 1 && family <= 26 ? icons[size_t(family - 1)] : previous;
 }
 
@@ -105,9 +105,9 @@ HigherFpModel::ListClick HigherFpModel::familyListClick(int row)
         for (int f = 1; f <= familyCount; ++f)
             names.append(m_store.GsFamilies.at(f));
         const std::array<int, 3> families{m_store.GsFamilyGroups.at(group, 1), m_store.GsFamilyGroups.at(group, 2),
-                                          m_store.GsFamilyGroups.at(group, 3)};
-        m_list.showFamilies(m_store.text(82), families, names,
-                            group == SplitGroup ? qMax(1, m_store.GsFamilySplit + 1) : 0);
+            m_store.GsFamilyGroups.at(group, 3)};
+        m_list.showFamilies(
+            m_store.text(82), families, names, group == SplitGroup ? qMax(1, m_store.GsFamilySplit + 1) : 0);
         return ListClick::Families;
     }
     if (row == 0) {
@@ -132,12 +132,12 @@ QStringList HigherFpModel::titleRows() const
     return rows;
 }
 
-QRect HigherFpModel::titleListRect(int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft,
-                                   int panelTop, int titleRowHeight)
+QRect HigherFpModel::titleListRect(
+    int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft, int panelTop, int titleRowHeight)
 {
     constexpr int Width = 375;
-    return FamilyList::titleListRect(titles, clickY, familyListTop, familyListHeight, panelLeft, panelTop, Width,
-                                     titleRowHeight);
+    return FamilyList::titleListRect(
+        titles, clickY, familyListTop, familyListHeight, panelLeft, panelTop, Width, titleRowHeight);
 }
 
 QStringList HigherFpModel::preview(int title) const
@@ -230,7 +230,9 @@ int HigherFpModel::statisticsFamily() const
 bool HigherFpModel::showStatistics(int button, StatisticsCalls &calls)
 {
     switch (button) {
-    case 1: calls.labelEstad1Click(); break;
+    case 1:
+        calls.labelEstad1Click();
+        break;
     case 2:
         m_flags.StatisticsFamily = statisticsFamily();
         calls.labelEstad3Click();
@@ -239,7 +241,8 @@ bool HigherFpModel::showStatistics(int button, StatisticsCalls &calls)
         m_flags.StatisticsFamily = statisticsFamily();
         calls.labelEstad4Click();
         break;
-    default: return false;
+    default:
+        return false;
     }
     calls.showStatistics();
     return true;
@@ -255,7 +258,8 @@ std::optional<PrintJob> HigherFpModel::titlePrint()
     PlacesState &state = m_places.state();
     const int title = m_flags.ChosenGsTitle;
     PrintJob job;
-    job.title = (chosenTitleName() + QStringLiteral(" (") + m_store.text(47) + QLatin1Char(')')).left(PrintJob::LineWidth);
+    job.title =
+        (chosenTitleName() + QStringLiteral(" (") + m_store.text(47) + QLatin1Char(')')).left(PrintJob::LineWidth);
     QStringList &lines = job.lines;
     const auto add = [&lines](const QString &line) { lines.append(line.left(PrintJob::LineWidth)); };
 
@@ -313,13 +317,13 @@ std::optional<QUrl> HigherFpModel::communityPage() const
     if (community < 1 || community > count)
         return std::nullopt;
     const QString address = m_store.CommunityWebAddresses.at(community).trimmed();
-    const bool hasScheme = address.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive)
-                           || address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+    const bool hasScheme = address.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
+        address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
     const QUrl url((hasScheme ? QString() : QStringLiteral("http://")) + address.left(67), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (address.isEmpty() || address.contains(QLatin1Char(' ')) || (!hasScheme && address.contains(QStringLiteral("://")))
-        || !url.isValid() || url.host().isEmpty()
-        || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
+    if (address.isEmpty() || address.contains(QLatin1Char(' ')) ||
+        (!hasScheme && address.contains(QStringLiteral("://"))) || !url.isValid() || url.host().isEmpty() ||
+        (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
         return std::nullopt;
     return url;
 }

@@ -21,11 +21,11 @@ struct NavigationState;
 // widgets.
 namespace higherfp {
 
-constexpr int FamilyRowHeight = FamilyList::RowHeight;   // ListPreFam
+constexpr int FamilyRowHeight = FamilyList::RowHeight; // ListPreFam
 constexpr int BackRowIcon = 43;
 constexpr int LaterRowIcon = 9;
 constexpr int SplitGroup = 6;
-constexpr int NoBullets = 1001;       // a list drawn without headings or bullets
+constexpr int NoBullets = 1001; // a list drawn without headings or bullets
 constexpr int StudiesMinRows = 14;
 
 // Icon of a group row (0-based) and of a family (1..26); an unknown family
@@ -37,7 +37,7 @@ int familyIconIndex(int family, int previous);
 struct SelectionRow
 {
     QString text;
-    bool filled = false;   // the dialog colour behind it
+    bool filled = false; // the dialog colour behind it
     bool bullet = false;
 };
 
@@ -51,18 +51,18 @@ enum class InfoKind { Places = 1, Requirements = 2, Studies = 3, Access = 4 };
 
 struct InfoList
 {
-    int captionLine = 0;    // text line of the title panel (0: unchanged)
+    int captionLine = 0; // text line of the title panel (0: unchanged)
     int bulletStart = NoBullets;
     QStringList rows;
 };
 
 // What the back button does in the view it is pressed in.
 enum class BackStep {
-    Provinces,            // localities listed: the community's provinces again
-    TitleMenuFromStars,   // the stars of a title: back to its menu
-    FpMenuFromTitles,     // a title's menu or its family: back to the FP menu
-    FpMenuFromPlacesMap,  // the map of places: back to the FP menu
-    MapFromPlaces,        // provinces or a centres grid: back to the map
+    Provinces,           // localities listed: the community's provinces again
+    TitleMenuFromStars,  // the stars of a title: back to its menu
+    FpMenuFromTitles,    // a title's menu or its family: back to the FP menu
+    FpMenuFromPlacesMap, // the map of places: back to the FP menu
+    MapFromPlaces,       // provinces or a centres grid: back to the map
 };
 
 // The localities count only in the places view: the flag is shared with the
@@ -74,9 +74,9 @@ class StatisticsCalls
 {
 public:
     virtual ~StatisticsCalls() = default;
-    virtual void labelEstad1Click() = 0;   // centres per higher title
-    virtual void labelEstad3Click() = 0;   // the family's studies
-    virtual void labelEstad4Click() = 0;   // studies against jobs
+    virtual void labelEstad1Click() = 0; // centres per higher title
+    virtual void labelEstad3Click() = 0; // the family's studies
+    virtual void labelEstad4Click() = 0; // studies against jobs
     virtual void showStatistics() = 0;
 };
 
@@ -104,7 +104,7 @@ public:
     // --- The titles of the chosen family ------------------------------------
     QStringList titleRows() const;
     static QRect titleListRect(int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft,
-                               int panelTop, int titleRowHeight);
+        int panelTop, int titleRowHeight);
     // An empty row and the title's jobs, or nothing when its first job line
     // is empty.
     QStringList preview(int title) const;

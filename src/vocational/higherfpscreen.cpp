@@ -13,10 +13,10 @@
 #include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
 #include "screenkit/widgetrequests.h"
-#include "vocational/bulletrowdelegate.h"
-#include "vocational/placeswidgets.h"
 #include "store/regionmaps.h"
 #include "store/screenprep.h"
+#include "vocational/bulletrowdelegate.h"
+#include "vocational/placeswidgets.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -27,10 +27,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-using screenkit::arial;
-using screenkit::setColours;
 using placeswidgets::setShown;
 using placeswidgets::trimmedRows;
+using screenkit::arial;
+using screenkit::setColours;
 using namespace higherfp;
 
 namespace {
@@ -133,7 +133,7 @@ void TForm8::buildHeadings()
 {
     LabelFP1 = heading(QStringLiteral("LabelFP1"), QRect(112, 24, 600, 44), text(513), 26);
     labelCentro = heading(QStringLiteral("labelCentro"), QRect(112, 70, 840, 26),
-                          screenkit::centreYearHeading(m_settings.CentreName), 15);
+        screenkit::centreYearHeading(m_settings.CentreName), 15);
 }
 
 void TForm8::buildFpMenu()
@@ -156,19 +156,18 @@ void TForm8::buildSelectionPanel()
     PanelSel->setGeometry(SelectionPanelRect);
     PanelSel->setColour(colours::Panel);
     PanelSel->setTranslucency(170);
-    PanelCarSel = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelCarSel"), PanelSel,
-                                                 QRect(0, 0, SelectionPanelRect.width(), 34));
-    PanelSelTit = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelSelTit"), PanelSel,
-                                                 QRect(0, 34, SelectionPanelRect.width(), 26));
+    PanelCarSel = placeswidgets::addCaptionPanel(
+        m_components, m_store, QStringLiteral("PanelCarSel"), PanelSel, QRect(0, 0, SelectionPanelRect.width(), 34));
+    PanelSelTit = placeswidgets::addCaptionPanel(
+        m_components, m_store, QStringLiteral("PanelSelTit"), PanelSel, QRect(0, 34, SelectionPanelRect.width(), 26));
     PanelSelTit->setFont(arial(10, true));
 
     ListPreFam = selectionList(QStringLiteral("ListPreFam"), PanelSel, SelectionListRect);
     ListPreFam->setUniformItemSizes(true);
-    ListPreFam->setItemDelegate(new IconTextDelegate(
-        [this](QPainter &painter, QPoint at, int row) {
-            menuart::icons().draw(painter, at, m_model->rowIcons().value(row));
-        },
-        {QPoint(2, 0), QMargins(40, 4, 2, 0), FamilyRowHeight}, ListPreFam));
+    ListPreFam->setItemDelegate(
+        new IconTextDelegate([this](QPainter &painter, QPoint at,
+                                 int row) { menuart::icons().draw(painter, at, m_model->rowIcons().value(row)); },
+            {QPoint(2, 0), QMargins(40, 4, 2, 0), FamilyRowHeight}, ListPreFam));
     ListPreFam->viewport()->installEventFilter(this);
     ListPreFam->setCursor(Qt::PointingHandCursor);
 
@@ -199,8 +198,8 @@ void TForm8::buildTitleList()
 {
     buildTitleLists(TitleListWidth, TitleRowHeight, ExplanationRows);
     Labeltitulo = label(QStringLiteral("Labeltitulo"), this, QRect(95, 120, TitleListWidth, 24), text(307), 12);
-    Labeltitulo2 = label(QStringLiteral("Labeltitulo2"), this, QRect(95, 160, TitleListWidth, 24),
-                         QStringLiteral("  ") + text(271), 12);
+    Labeltitulo2 = label(
+        QStringLiteral("Labeltitulo2"), this, QRect(95, 160, TitleListWidth, 24), QStringLiteral("  ") + text(271), 12);
     for (QLabel *l : {Labeltitulo, Labeltitulo2})
         setColours(l, QColor(), colours::PanelFont);
 }
@@ -227,19 +226,17 @@ void TForm8::buildTitleMenu()
     int row = 0;
     for (const Item &item : items) {
         item.button = button(QString::fromUtf16(item.name), PanelFpTit,
-                             QRect(12, 12 + row++ * MenuButtonStep, TitleMenuRect.width() - 24, MenuButtonHeight),
-                             item.caption);
+            QRect(12, 12 + row++ * MenuButtonStep, TitleMenuRect.width() - 24, MenuButtonHeight), item.caption);
         connect(item.button, &QPushButton::clicked, this, item.click);
     }
 
     PanelEstadistica = panel(QStringLiteral("PanelEstadistica"), this, StatisticsPanelRect);
-    const std::pair<QPushButton *TForm8::*, int> statistics[] = {
+    const std::pair<QPushButton * TForm8::*, int> statistics[] = {
         {&TForm8::ButtonEstad1, 228}, {&TForm8::ButtonEstad2, 231}, {&TForm8::ButtonEstad3, 232}};
     row = 0;
     for (const auto &[member, line] : statistics) {
         this->*member = button(QStringLiteral("ButtonEstad%1").arg(row + 1), PanelEstadistica,
-                               QRect(12, 8 + row * MenuButtonStep, StatisticsPanelRect.width() - 24, MenuButtonHeight),
-                               text(line), 9);
+            QRect(12, 8 + row * MenuButtonStep, StatisticsPanelRect.width() - 24, MenuButtonHeight), text(line), 9);
         const int which = ++row;
         connect(this->*member, &QPushButton::clicked, this, [this, which] { showStatistics(which); });
     }
@@ -248,14 +245,14 @@ void TForm8::buildTitleMenu()
 void TForm8::buildMaps()
 {
     PanelEstrellas = panel(QStringLiteral("PanelEstrellas"), this, MapPanelRect);
-    m_barcelona = placeswidgets::addPlaceMaps(this, m_components, m_store, *m_flags, m_placesState, PanelEstrellas, 60,
-                                              SubMapRect.topLeft(), 110, text(13));
+    m_barcelona = placeswidgets::addPlaceMaps(
+        this, m_components, m_store, *m_flags, m_placesState, PanelEstrellas, 60, SubMapRect.topLeft(), 110, text(13));
 
     ListSelLugFP = selectionList(QStringLiteral("ListSelLugFP"), this, ProvinceListRect);
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
     setColours(ListSelLugFP, colours::Form, colours::PanelFont);
     connect(ListSelLugFP, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
+        [this](QListWidgetItem *item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
 }
 
 void TForm8::buildPlaceButtons()
@@ -295,9 +292,9 @@ void TForm8::hideAtStart()
     // The FP menu and its heading show until an item is chosen; the openers
     // show them again by name.
     setShown({PanelSel, ListPreFam, listSelFP, reja, ListTitFP, ListFPExpli, Labeltitulo, Labeltitulo2, PanelFpTit,
-              PanelEstadistica, PanelEstrellas, mapac, mapam, PanelMapa, listBarcelona, BotCerrar, ListSelLugFP,
-              BotRetrocederFP, BotImprimir, botTodaFP, BotInternetC, PanelImp},
-             false);
+                 PanelEstadistica, PanelEstrellas, mapac, mapam, PanelMapa, listBarcelona, BotCerrar, ListSelLugFP,
+                 BotRetrocederFP, BotImprimir, botTodaFP, BotInternetC, PanelImp},
+        false);
 }
 
 // --- Helpers -------------------------------------------------------------------
@@ -395,8 +392,8 @@ void TForm8::showTitles(int row, int y)
     ListPreFam->setCurrentRow(row);
     const QStringList titles = trimmedRows(m_model->titleRows());
     const int n = int(titles.size());
-    const QRect rect = HigherFpModel::titleListRect(n, y, ListPreFam->y(), ListPreFam->height(), PanelSel->x(),
-                                                    PanelSel->y(), TitleRowHeight);
+    const QRect rect = HigherFpModel::titleListRect(
+        n, y, ListPreFam->y(), ListPreFam->height(), PanelSel->x(), PanelSel->y(), TitleRowHeight);
     ListTitFP->setGeometry(rect);
     ListTitFP->clear();
     for (const QString &title : titles) {
@@ -512,9 +509,18 @@ void TForm8::MenuFPTitEstClick()
     PanelEstadistica->show();
 }
 
-void TForm8::ButtonEstad1Click() { showStatistics(1); }
-void TForm8::ButtonEstad2Click() { showStatistics(2); }
-void TForm8::ButtonEstad3Click() { showStatistics(3); }
+void TForm8::ButtonEstad1Click()
+{
+    showStatistics(1);
+}
+void TForm8::ButtonEstad2Click()
+{
+    showStatistics(2);
+}
+void TForm8::ButtonEstad3Click()
+{
+    showStatistics(3);
+}
 
 void TForm8::showStatistics(int button)
 {
@@ -604,8 +610,8 @@ void TForm8::showPlaceListing(const PlaceListing &listing)
         return;
     BotImprimir->show();
     placeswidgets::showPlaceListing(m_context, m_store,
-                                    {PanelSel, PanelCarSel, PanelSelTit, ListSelLugFP, listSelFP, reja, botTodaFP},
-                                    listing, m_model->places().allFpMode(), !m_flags->FromAssistant);
+        {PanelSel, PanelCarSel, PanelSelTit, ListSelLugFP, listSelFP, reja, botTodaFP}, listing,
+        m_model->places().allFpMode(), !m_flags->FromAssistant);
 }
 
 void TForm8::rejaDblClick(int title)

@@ -26,9 +26,9 @@ public:
     // What tests and the tour may put in place of the guide's own.
     struct Seams
     {
-        PrintService *print = nullptr;         // the print dialog
-        ScreenRequests *requests = nullptr;    // calls into the statistics window
-        bool tablesPrepared = false;           // the sub-maps' place tables are ready already
+        PrintService *print = nullptr;      // the print dialog
+        ScreenRequests *requests = nullptr; // calls into the statistics window
+        bool tablesPrepared = false;        // the sub-maps' place tables are ready already
     };
 
     explicit TForm8(ScreenContext &context, QWidget *parent = nullptr);

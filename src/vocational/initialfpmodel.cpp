@@ -1,7 +1,7 @@
 #include "vocational/initialfpmodel.h"
 
-#include "platform/texttrim.h"
 #include "platform/textfile.h"
+#include "platform/texttrim.h"
 #include "store/datastore.h"
 
 #include <array>
@@ -32,7 +32,7 @@ using namespace initialfp;
 
 namespace {
 
-constexpr int MaxProgramme = 255;   // programme numbers are kept in single bytes
+constexpr int MaxProgramme = 255; // programme numbers are kept in single bytes
 
 QString sectionHeading(const QString &text)
 {
@@ -43,7 +43,11 @@ QString sectionHeading(const QString &text)
 class FlagGuard
 {
 public:
-    explicit FlagGuard(bool &flag) : m_flag(flag) { m_flag = true; }
+    explicit FlagGuard(bool &flag)
+        : m_flag(flag)
+    {
+        m_flag = true;
+    }
     ~FlagGuard() { m_flag = false; }
     FlagGuard(const FlagGuard &) = delete;
     FlagGuard &operator=(const FlagGuard &) = delete;
@@ -67,7 +71,7 @@ HelpTick InitialFpModel::helpTick(int &helpStep) const
         steps.append({n, m_store.text(568 + n), true, n - 1});
     steps.append({7, QString(), true, 6});
     steps.append({0, QString(), true, 7});
-    steps.resize(14);   // six quiet ticks before the stop
+    steps.resize(14); // six quiet ticks before the stop
     return HelpSequence(std::move(steps)).tick(helpStep);
 }
 
@@ -119,8 +123,8 @@ InitialFpModel::GroupClick InitialFpModel::groupClick(int row)
 
 bool InitialFpModel::isHeading(int programme) const
 {
-    return programme >= 1 && programme <= qMin(m_store.PcpiProgrammeCount, MaxProgramme)
-           && columns(m_store.PcpiProgrammes.at(programme), 2, 2) == QStringLiteral("-");
+    return programme >= 1 && programme <= qMin(m_store.PcpiProgrammeCount, MaxProgramme) &&
+        columns(m_store.PcpiProgrammes.at(programme), 2, 2) == QStringLiteral("-");
 }
 
 QString InitialFpModel::programmeName(int programme) const
@@ -189,7 +193,9 @@ QStringList InitialFpModel::infoRows(Info info) const
                 rows.append(infoText(key, l));
     };
     switch (info) {
-    case Info::Requirements: keyed(QStringLiteral("38")); break;
+    case Info::Requirements:
+        keyed(QStringLiteral("38"));
+        break;
     case Info::Studies:
         rows.append(m_store.text(67));
         keyed(QStringLiteral("39"));
@@ -251,7 +257,8 @@ InitialFpModel::TitlesPrint InitialFpModel::titlesPrint()
     add(m_store.text(323));
     bold();
     const int community = m_places.state().SelectedCommunity;
-    add(QStringLiteral("***  ") + columns(m_store.Communities.at(community), 3, 32).toUpper() + QStringLiteral("  ***"));
+    add(QStringLiteral("***  ") + columns(m_store.Communities.at(community), 3, 32).toUpper() +
+        QStringLiteral("  ***"));
     bold();
     for (const PlaceRow &row : m_centres.rows)
         add(row.column1 + QStringLiteral("  ") + row.column2);
@@ -269,8 +276,8 @@ std::optional<PrintJob> InitialFpModel::placesPrint()
     return m_places.placesPrint();
 }
 
-BackStep InitialFpModel::backStep(bool placesMode, bool localitiesListed, int provinceCount, bool mapShown,
-                                  bool groupListShown)
+BackStep InitialFpModel::backStep(
+    bool placesMode, bool localitiesListed, int provinceCount, bool mapShown, bool groupListShown)
 {
     if (localitiesListed && provinceCount > 1)
         return BackStep::Provinces;

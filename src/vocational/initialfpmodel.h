@@ -37,10 +37,10 @@ enum class Info { Requirements, Studies, Jobs };
 
 // What the back button does in the view it is pressed in.
 enum class BackStep {
-    Provinces,   // localities of a community of several provinces: its provinces
-    MapAgain,    // a place shown: the map again
-    Groups,      // a programme open: the groups again
-    Leave,       // the screen leaves
+    Provinces, // localities of a community of several provinces: its provinces
+    MapAgain,  // a place shown: the map again
+    Groups,    // a programme open: the groups again
+    Leave,     // the screen leaves
 };
 
 // Where the screen goes when it leaves.
@@ -70,7 +70,7 @@ public:
     bool hoverGroup(int row);
     int hoveredGroup() const { return m_hoveredGroup; }
     enum class GroupClick { Nothing, Programmes, Places };
-    GroupClick groupClick(int row);   // 0-based
+    GroupClick groupClick(int row); // 0-based
     int chosenGroup() const { return m_chosenGroup; }
 
     // --- Programmes of the chosen group ------------------------------------
@@ -103,7 +103,7 @@ public:
     bool printing() const { return m_printing; }
     struct TitlesPrint
     {
-        bool needsCommunity = false;    // text line 585 instead of a print
+        bool needsCommunity = false; // text line 585 instead of a print
         std::optional<PrintJob> job;
     };
     TitlesPrint titlesPrint();
@@ -111,8 +111,8 @@ public:
     std::optional<PrintJob> placesPrint();
 
     // --- Back ---------------------------------------------------------------
-    static initialfp::BackStep backStep(bool placesMode, bool localitiesListed, int provinceCount, bool mapShown,
-                                        bool groupListShown);
+    static initialfp::BackStep backStep(
+        bool placesMode, bool localitiesListed, int provinceCount, bool mapShown, bool groupListShown);
     static initialfp::Exit exitTarget(bool &openedFromDiagram, bool fromAssistant);
 
 private:

@@ -12,10 +12,10 @@
 #include "screenkit/regionmapview.h"
 #include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
-#include "vocational/placeswidgets.h"
 #include "store/datastore.h"
 #include "store/regionmaps.h"
 #include "store/screenprep.h"
+#include "vocational/placeswidgets.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -27,10 +27,10 @@
 #include <QScrollBar>
 #include <QTimer>
 
+using placeswidgets::setShown;
 using screenkit::arial;
 using screenkit::setColours;
 using textfile::trimmedRight;
-using placeswidgets::setShown;
 
 namespace {
 
@@ -39,13 +39,13 @@ constexpr int LeftColumn = 100;
 constexpr int GroupRowHeight = 30;
 constexpr int ProgrammeRowHeight = 15;
 constexpr int PreviewRows = 6;
-const QRect GroupListRect(LeftColumn, 110, 400, initialfp::GroupCount * GroupRowHeight + 4);
+const QRect GroupListRect(LeftColumn, 110, 400, initialfp::GroupCount *GroupRowHeight + 4);
 const QRect ProgrammeListRect(520, 110, 440, ProgrammeRowHeight + 4);
 const QRect CaptionRect(470, 96, 490, 34);
 const QRect TitleRect(470, 130, 490, 26);
 const QRect SelectionRect(470, 156, 490, 500);
 const QPoint MapAt(LeftColumn, 130);
-const QColor HeadingColour(128, 0, 0);   // maroon
+const QColor HeadingColour(128, 0, 0); // maroon
 
 } // namespace
 
@@ -88,7 +88,7 @@ void TFIniPro::buildWidgets()
     LabelFPIp1 = label(QStringLiteral("LabelFPIp1"), this, QRect(LeftColumn, 24, 620, 40), text(1), 22);
     setColours(LabelFPIp1, QColor(), QColor(0, 0, 128));
     LabelAno = label(QStringLiteral("LabelAno"), this, QRect(730, 24, 240, 40),
-                     text(175) + QStringLiteral("  ") + QStringLiteral("2013/14"), 22);
+        text(175) + QStringLiteral("  ") + QStringLiteral("2013/14"), 22);
     setColours(LabelAno, QColor(), colours::LabelFont);
 
     buildGroupWidgets();
@@ -97,15 +97,15 @@ void TFIniPro::buildWidgets()
     buildHelpPanel();
 
     // What the openers show: the groups, the places button and back.
-    setShown({ListTitFP, ListFPExpli, PanelAyuda, BotImprimir, BotRequisitos, BotAsig, BotTra, PanelCarSel,
-              PanelSelTit, Listsel, reja, mapa, PanelMapa, ListSelLugFP},
-             false);
+    setShown({ListTitFP, ListFPExpli, PanelAyuda, BotImprimir, BotRequisitos, BotAsig, BotTra, PanelCarSel, PanelSelTit,
+                 Listsel, reja, mapa, PanelMapa, ListSelLugFP},
+        false);
 }
 
 void TFIniPro::buildGroupWidgets()
 {
     PanelSelTit0 = headingPanel(QStringLiteral("PanelSelTit0"), QRect(LeftColumn, 80, GroupListRect.width(), 30),
-                                LabelAyu0, QStringLiteral("LabelAyu0"), text(577));
+        LabelAyu0, QStringLiteral("LabelAyu0"), text(577));
     ListSelFp = trackedList(QStringLiteral("ListSelFp"), GroupListRect, GroupRowHeight);
     ListSelFp->setItemDelegate(new IconTextDelegate(
         [](QPainter &painter, QPoint at, int row) { menuart::icons().draw(painter, at, initialfp::groupIcon(row)); },
@@ -116,10 +116,10 @@ void TFIniPro::buildGroupWidgets()
     screenkit::fillRows(ListSelFp, groups);
 
     BotLug = button(QStringLiteral("BotLug"), this, QRect(LeftColumn, 600, 250, 41), text(584));
-    BotRetrocederFP = button(QStringLiteral("BotRetrocederFP"), this, QRect(SelectionRect.left(), 670, 130, 41),
-                             text(82));
-    BotImprimir = button(QStringLiteral("BotImprimir"), this, QRect(SelectionRect.left() + 140, 670, 130, 41),
-                         text(36));
+    BotRetrocederFP =
+        button(QStringLiteral("BotRetrocederFP"), this, QRect(SelectionRect.left(), 670, 130, 41), text(82));
+    BotImprimir =
+        button(QStringLiteral("BotImprimir"), this, QRect(SelectionRect.left() + 140, 670, 130, 41), text(36));
     connect(BotLug, &QPushButton::clicked, this, &TFIniPro::BotLugClick);
     connect(BotRetrocederFP, &QPushButton::clicked, this, &TFIniPro::BotRetrocederFPClick);
     connect(BotImprimir, &QPushButton::clicked, this, &TFIniPro::BotImprimirClick);
@@ -130,21 +130,22 @@ void TFIniPro::buildProgrammeWidgets()
     ListTitFP = trackedList(QStringLiteral("ListTitFP"), ProgrammeListRect, ProgrammeRowHeight);
     ListTitFP->setCursor(Qt::PointingHandCursor);
     ListFPExpli = list(QStringLiteral("ListFPExpli"), this,
-                       QRect(ProgrammeListRect.left(), ProgrammeListRect.bottom() + 2, ProgrammeListRect.width(),
-                             PreviewRows * ProgrammeRowHeight + 4));
+        QRect(ProgrammeListRect.left(), ProgrammeListRect.bottom() + 2, ProgrammeListRect.width(),
+            PreviewRows * ProgrammeRowHeight + 4));
     ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
     ListFPExpli->setProperty("itemHeight", ProgrammeRowHeight);
 
     const int buttonsTop = MapAt.y() + 220;
     BotRequisitos = button(QStringLiteral("BotRequisitos"), this, QRect(LeftColumn, buttonsTop, 285, 36), text(29));
     BotAsig = button(QStringLiteral("BotAsig"), this, QRect(LeftColumn, buttonsTop + 42, 285, 36), text(30));
-    BotTra = button(QStringLiteral("BotTra"), this, QRect(LeftColumn, buttonsTop + 84, 285, 36),
-                    text(671) + QStringLiteral(".."));
+    BotTra = button(
+        QStringLiteral("BotTra"), this, QRect(LeftColumn, buttonsTop + 84, 285, 36), text(671) + QStringLiteral(".."));
     connect(BotRequisitos, &QPushButton::clicked, this, &TFIniPro::BotRequisitosClick);
     connect(BotAsig, &QPushButton::clicked, this, &TFIniPro::botAsigClick);
     connect(BotTra, &QPushButton::clicked, this, &TFIniPro::BotTraClick);
 
-    PanelCarSel = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelCarSel"), this, CaptionRect);
+    PanelCarSel =
+        placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelCarSel"), this, CaptionRect);
     PanelSelTit = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelSelTit"), this, TitleRect);
     PanelSelTit->setFont(arial(10, true));
     Listsel = list(QStringLiteral("Listsel"), this, SelectionRect);
@@ -161,8 +162,8 @@ void TFIniPro::buildProgrammeWidgets()
 
 void TFIniPro::buildPlaceWidgets()
 {
-    mapa = placeswidgets::addRegionMap(m_components, m_store, *m_flags, QStringLiteral("mapa"), regionmap::Map::Communities, this,
-                                       MapAt, this, 130);
+    mapa = placeswidgets::addRegionMap(
+        m_components, m_store, *m_flags, QStringLiteral("mapa"), regionmap::Map::Communities, this, MapAt, this, 130);
     mapa->setNameFunction([this](int code) { return regionmap::communityName(m_store, code, 47); });
     PanelMapa = mapa->label();
     m_components.insert(QStringLiteral("PanelMapa"), PanelMapa);
@@ -173,18 +174,16 @@ void TFIniPro::buildPlaceWidgets()
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
     setColours(ListSelLugFP, colours::Form, colours::PanelFont);
     connect(ListSelLugFP, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
+        [this](QListWidgetItem *item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
 }
 
 void TFIniPro::buildHelpPanel()
 {
-    PanelAyuda = panel(QStringLiteral("PanelAyuda"), this, QRect(LeftColumn, 400, GroupListRect.width(), 186),
-                       colours::PanelFont);
+    PanelAyuda = panel(
+        QStringLiteral("PanelAyuda"), this, QRect(LeftColumn, 400, GroupListRect.width(), 186), colours::PanelFont);
     setColours(PanelAyuda, colours::Form, colours::PanelFont);
-    m_help = std::make_unique<HelpPanel>(
-        PanelAyuda,
-        HelpPanel::Layout{QRect(4, 8, 56, 168), QRect(64, 8, GroupListRect.width() - 70, 22), 24, 7},
-        &m_components);
+    m_help = std::make_unique<HelpPanel>(PanelAyuda,
+        HelpPanel::Layout{QRect(4, 8, 56, 168), QRect(64, 8, GroupListRect.width() - 70, 22), 24, 7}, &m_components);
     chica = m_help->figure();
     LabelAyu = m_help->lines();
     for (QLabel *line : LabelAyu)
@@ -270,8 +269,8 @@ void TFIniPro::ListSelFpMouseUp(int row, int y)
     const int wanted = (y / GroupRowHeight) * GroupRowHeight + ListSelFp->y();
     const int bottomRoom = 768 - 20 - (PreviewRows * ProgrammeRowHeight + 6);
     const int top = qMax(ListSelFp->y(), qMin(wanted, bottomRoom - height));
-    ListTitFP->setGeometry(ProgrammeListRect.left(), top, ProgrammeListRect.width(),
-                           qMin(height, bottomRoom - ListSelFp->y()));
+    ListTitFP->setGeometry(
+        ProgrammeListRect.left(), top, ProgrammeListRect.width(), qMin(height, bottomRoom - ListSelFp->y()));
     ListFPExpli->move(ListTitFP->x(), ListTitFP->geometry().bottom() + 2);
     ListFPExpli->clear();
     setShown({ListTitFP, ListFPExpli}, true);
@@ -298,8 +297,8 @@ void TFIniPro::ListTitFPMouseUp(int row)
     PanelSelTit->clear();
     const QString name = m_model->programmeName(m_model->chosenProgramme());
     PanelCarSel->setText(name);
-    setShown({mapa, Listsel, PanelSelTit, BotRequisitos, BotAsig, BotTra, BotImprimir, BotRetrocederFP, PanelCarSel},
-             true);
+    setShown(
+        {mapa, Listsel, PanelSelTit, BotRequisitos, BotAsig, BotTra, BotImprimir, BotRetrocederFP, PanelCarSel}, true);
     m_blinker->start(name);
     m_flags->TitlesMode = true;
     m_flags->PlacesMode = false;
@@ -437,8 +436,8 @@ void TFIniPro::BotRetrocederFPClick()
     ensureBuilt();
     using initialfp::BackStep;
     PlacesState &s = m_placesState;
-    const BackStep step = InitialFpModel::backStep(m_flags->PlacesMode, s.LocalitiesListed, s.ProvinceCount,
-                                                   mapa->isVisible(), ListSelFp->isVisible());
+    const BackStep step = InitialFpModel::backStep(
+        m_flags->PlacesMode, s.LocalitiesListed, s.ProvinceCount, mapa->isVisible(), ListSelFp->isVisible());
     if (step == BackStep::Provinces) {
         s.LocalitiesListed = false;
         reja->clearRows();

@@ -69,7 +69,7 @@ private:
     void leave();
 
     std::unique_ptr<InitialFpModel> m_model;
-    std::unique_ptr<HelpPanel> m_help;   // the guide figure and LabelAyu1..7 on PanelAyuda
+    std::unique_ptr<HelpPanel> m_help; // the guide figure and LabelAyu1..7 on PanelAyuda
 
 public:
     // Components, by their names.
@@ -81,7 +81,7 @@ public:
     QListWidget *ListSelFp = nullptr;
     QFrame *PanelAyuda = nullptr;
     PictureBox *chica = nullptr;
-    QList<QLabel *> LabelAyu;   // LabelAyu1..LabelAyu7
+    QList<QLabel *> LabelAyu; // LabelAyu1..LabelAyu7
     QPushButton *BotLug = nullptr;
     QPushButton *BotRequisitos = nullptr;
     QPushButton *BotAsig = nullptr;

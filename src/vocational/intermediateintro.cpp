@@ -44,7 +44,7 @@ QImage pilotFrame(int frame)
 class SpeechBoxLabel : public QLabel
 {
 public:
-    static constexpr int TextLeft = 8;   // the lines start 26 pixels right of x, the box 34 left of it
+    static constexpr int TextLeft = 8; // the lines start 26 pixels right of x, the box 34 left of it
     static constexpr int TextTop = 3;
 
     explicit SpeechBoxLabel(QWidget *parent)

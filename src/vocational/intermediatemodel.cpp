@@ -1,7 +1,7 @@
 #include "vocational/intermediatemodel.h"
 
-#include "platform/texttrim.h"
 #include "platform/textfile.h"
+#include "platform/texttrim.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 
@@ -42,8 +42,8 @@ int groupIcon(int row)
 
 int familyIconIndex(int family, int previous)
 {
-    static constexpr std::array<int, 23> icons{1,  31, 39, 2,  4,  3,  36, 33, 34, 0,  18, 37,
-                                               19, 12, 38, 8,  35, 21, 16, 14, 41, 42, 9};
+    static constexpr std::array<int, 23> icons{
+        1, 31, 39, 2, 4, 3, 36, 33, 34, 0, 18, 37, 19, 12, 38, 8, 35, 21, 16, 14, 41, 42, 9};
     return family >= 1 && family <= 23 ? icons[size_t(family - 1)] : previous;
 }
 
@@ -141,10 +141,10 @@ QStringList IntermediateModel::titleRows() const
 }
 
 QRect IntermediateModel::titleListRect(int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft,
-                                       int panelTop, int listWidth, int titleRowHeight)
+    int panelTop, int listWidth, int titleRowHeight)
 {
-    return FamilyList::titleListRect(titles, clickY, familyListTop, familyListHeight, panelLeft, panelTop, listWidth,
-                                     titleRowHeight);
+    return FamilyList::titleListRect(
+        titles, clickY, familyListTop, familyListHeight, panelLeft, panelTop, listWidth, titleRowHeight);
 }
 
 QStringList IntermediateModel::explanation(int title) const
@@ -216,7 +216,8 @@ std::optional<PrintJob> IntermediateModel::titleDossier()
 {
     PlacesState &state = m_places.state();
     PrintJob job;
-    job.title = (chosenTitleName() + QStringLiteral(" (") + m_store.text(113) + QLatin1Char(')')).left(PrintJob::LineWidth);
+    job.title =
+        (chosenTitleName() + QStringLiteral(" (") + m_store.text(113) + QLatin1Char(')')).left(PrintJob::LineWidth);
     QStringList &lines = job.lines;
     const auto add = [&lines](const QString &line) { lines.append(line.left(PrintJob::LineWidth)); };
 

@@ -21,15 +21,15 @@ struct DataStore;
 namespace intermediate {
 
 constexpr int GroupCount = 9;
-constexpr int FamilyRowHeight = FamilyList::RowHeight;    // ListPreFam
-constexpr int DetailRowHeight = 18;    // listSelFP
+constexpr int FamilyRowHeight = FamilyList::RowHeight; // ListPreFam
+constexpr int DetailRowHeight = 18;                    // listSelFP
 constexpr int BackRowIcon = 43;
 constexpr int LaterRowIcon = 9;
 
 struct FamilyGroup
 {
     QString name;
-    std::array<int, 3> families{};   // 0: no family
+    std::array<int, 3> families{}; // 0: no family
 };
 
 // The nine groups of "familias" lines 30 to 38: the name from column 7, the
@@ -46,8 +46,8 @@ int familyIconIndex(int family, int previous);
 struct DetailRow
 {
     QString text;
-    bool heading = false;   // filled with the panel colour
-    bool bullet = false;    // the degrees' bullet before the text
+    bool heading = false; // filled with the panel colour
+    bool bullet = false;  // the degrees' bullet before the text
 };
 
 // Rows with their painting: unless `plain`, a row beginning with "-" is a
@@ -56,11 +56,11 @@ QList<DetailRow> detailRows(const QStringList &lines, bool plain);
 
 // What the back-one-level button does in the view it is pressed in.
 enum class BackStep {
-    Provinces,          // localities listed: back to the community's provinces
-    StartFromPlaces,    // the map of places mode: back to the start menu
-    MapFromPlace,       // a community chosen: back to the map
-    TitlesFromMap,      // a title chosen: back to its family (or the groups)
-    StartFromTitles,    // group or family list: back to the start menu
+    Provinces,       // localities listed: back to the community's provinces
+    StartFromPlaces, // the map of places mode: back to the start menu
+    MapFromPlace,    // a community chosen: back to the map
+    TitlesFromMap,   // a title chosen: back to its family (or the groups)
+    StartFromTitles, // group or family list: back to the start menu
 };
 
 } // namespace intermediate
@@ -85,7 +85,7 @@ public:
     // Where ListTitFP goes: beside the selection panel, from the clicked row
     // downwards in the upper half of the family list, else upwards.
     static QRect titleListRect(int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft,
-                               int panelTop, int listWidth, int titleRowHeight);
+        int panelTop, int listWidth, int titleRowHeight);
     // An empty row, then the title's jobs (block lines 1-5).
     QStringList explanation(int title) const;
 
@@ -109,8 +109,7 @@ public:
     std::optional<PrintJob> titleDossier();
 
     // --- Back one level -----------------------------------------------------
-    static intermediate::BackStep backStep(bool placesMode, bool localitiesListed, int provinceCount,
-                                           bool mapShown);
+    static intermediate::BackStep backStep(bool placesMode, bool localitiesListed, int provinceCount, bool mapShown);
 
 private:
     QList<intermediate::FamilyGroup> m_groups;

@@ -28,9 +28,9 @@ void TForm3::buildQuestionnaireShells()
     ListGM = selectionList(QStringLiteral("ListGM"), this, QRect(112, 130, 500, 400), 12);
     ListGM2 = selectionList(QStringLiteral("ListGM2"), this, QRect(112, 130, 500, 400), 12);
     m_plainRows = ListGM->itemDelegate();
-    m_interestRows = new IconTextDelegate(
-        [](QPainter &painter, QPoint at, int row) { menuart::icons().draw(painter, at, row); },
-        {QPoint(2, 0), QMargins(35, 2, 2, 0), 30}, ListGM);
+    m_interestRows =
+        new IconTextDelegate([](QPainter &painter, QPoint at, int row) { menuart::icons().draw(painter, at, row); },
+            {QPoint(2, 0), QMargins(35, 2, 2, 0), 30}, ListGM);
     ListPeque = selectionList(QStringLiteral("ListPeque"), this, QRect(50, 130, 400, 200));
     LabelPeque = label(QStringLiteral("LabelPeque"), this, QRect(70, 100, 400, 24), text(395));
     // The questionnaire's buttons stand below the centres grid, which
@@ -38,8 +38,8 @@ void TForm3::buildQuestionnaireShells()
     constexpr int ArrowTop = 685;
     BitFleGMde = button(QStringLiteral("BitFleGMde"), this, QRect(640, ArrowTop, 60, 41), QStringLiteral("→"));
     BitFleGMiz = button(QStringLiteral("BitFleGMiz"), this, QRect(560, ArrowTop, 60, 41), QStringLiteral("←"));
-    for (auto [arrow, art] : {std::pair{BitFleGMde, ":/intermediate/flechader.svg"},
-                              std::pair{BitFleGMiz, ":/intermediate/flechaiz.svg"}}) {
+    for (auto [arrow, art] :
+        {std::pair{BitFleGMde, ":/intermediate/flechader.svg"}, std::pair{BitFleGMiz, ":/intermediate/flechaiz.svg"}}) {
         const QImage picture = svgstrip::render(QString::fromLatin1(art), QSize(48, 33));
         if (!picture.isNull()) {
             arrow->setText(QString());
@@ -140,8 +140,8 @@ void TForm3::BitFleGMizClick()
         ListGM->show();
         leaveMaps();
         setShown({PanelSelTit, PanelCarSel, PanelSelec, listSelFP, ListFPExpli, BotCerrar, PanelEstrellas, PanelMapa,
-                  ListPeque, LabelPeque, reja},
-                 false);
+                     ListPeque, LabelPeque, reja},
+            false);
         break;
     case GmQuiz::Backward::ToActivities:
         setShown({BitFleGMde, ListGM2}, true);
@@ -172,8 +172,8 @@ void TForm3::BotSalirCuesClick()
     hideHelp();
     leaveMaps();
     setShown({BitFleGMde, BitFleGMiz, PanelEstrellas, PanelCarSel, PanelSelec, PanelSelTit, listSelFP, reja, ListGM2,
-              ListGM, BotSalirCues, ListPeque, LabelPeque, BotImprimirCuesGM},
-             false);
+                 ListGM, BotSalirCues, ListPeque, LabelPeque, BotImprimirCuesGM},
+        false);
     leaveFor(screens::Itineraries);
 }
 
@@ -201,8 +201,7 @@ void TForm3::TimerReduceTimer()
     m_reduceStep += 2;
     ListGM->show();
     ListGM->setGeometry(ListGM->x(), ListGM->y() + m_reduceStep,
-                        qMax(0, ListGM->width() - (m_reduceStep + m_reduceStep / 2)),
-                        qMax(0, ListGM->height() - m_reduceStep));
+        qMax(0, ListGM->width() - (m_reduceStep + m_reduceStep / 2)), qMax(0, ListGM->height() - m_reduceStep));
     if (ListGM->y() <= ListPeque->y())
         return;
     TimerReduce->stop();

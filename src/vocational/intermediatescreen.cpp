@@ -7,15 +7,15 @@
 #include "platform/navigation.h"
 #include "platform/picturebox.h"
 #include "platform/shadowlabel.h"
-#include "platform/svgstrip.h"
 #include "platform/sounds.h"
+#include "platform/svgstrip.h"
 #include "screenkit/menuart.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
+#include "store/regionmaps.h"
 #include "vocational/bulletrowdelegate.h"
 #include "vocational/placeswidgets.h"
-#include "store/regionmaps.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -26,10 +26,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-using screenkit::arial;
-using screenkit::setColours;
 using placeswidgets::setShown;
 using placeswidgets::trimmedRows;
+using screenkit::arial;
+using screenkit::setColours;
 
 namespace {
 
@@ -73,8 +73,8 @@ TForm3::TForm3(ScreenContext &context, PrintService *print, QWidget *parent)
     TimerAyu = timer(QStringLiteral("TimerAyu"), 100);
     TimerReduce = timer(QStringLiteral("TimerReduce"), 100);
 
-    m_intro = std::make_unique<HelicopterIntro>(m_store, m_settings, QPoint(250, 136), QPoint(250, 240),
-                                                QPoint(250, 344));
+    m_intro =
+        std::make_unique<HelicopterIntro>(m_store, m_settings, QPoint(250, 136), QPoint(250, 240), QPoint(250, 344));
     SpeechBoxBackground = QImage(118, 53, QImage::Format_RGB32);
     SpeechBoxBackground.fill(Qt::white);
     m_help = std::make_unique<FlyingHelp>(m_store);
@@ -102,9 +102,10 @@ void TForm3::buildWidgets()
         return placeswidgets::addHeading(m_components, m_store, name, this, rect, caption, points);
     };
     LabelFP1 = heading(QStringLiteral("LabelFP1"), QRect(112, 24, 420, 44), text(512), 26);
-    LabelFPGM = heading(QStringLiteral("LabelFPGM"), QRect(112, 68, 600, 26), screenkit::centreHeading(m_settings.CentreName), 14);
+    LabelFPGM = heading(
+        QStringLiteral("LabelFPGM"), QRect(112, 68, 600, 26), screenkit::centreHeading(m_settings.CentreName), 14);
     LabelAno = heading(QStringLiteral("LabelAno"), QRect(720, 30, 230, 30),
-                       text(175) + QStringLiteral("  ") + QStringLiteral("2013/14"), 16);
+        text(175) + QStringLiteral("  ") + QStringLiteral("2013/14"), 16);
 
     botTit2 = button(QStringLiteral("botTit2"), this, QRect(250, 136, 193, 57), text(190), 14);
     botLug2 = button(QStringLiteral("botLug2"), this, QRect(250, 240, 193, 57), text(276), 14);
@@ -134,20 +135,19 @@ void TForm3::buildWidgets()
     PanelSelec->setGeometry(SelectionPanelRect);
     PanelSelec->setColour(colours::Panel);
     PanelSelec->setTranslucency(170);
-    PanelCarSel = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelCarSel"), PanelSelec,
-                                                 QRect(0, 0, SelectionPanelRect.width(), 34));
-    PanelSelTit = placeswidgets::addCaptionPanel(m_components, m_store, QStringLiteral("PanelSelTit"), PanelSelec,
-                                                 QRect(0, 34, SelectionPanelRect.width(), 26));
+    PanelCarSel = placeswidgets::addCaptionPanel(
+        m_components, m_store, QStringLiteral("PanelCarSel"), PanelSelec, QRect(0, 0, SelectionPanelRect.width(), 34));
+    PanelSelTit = placeswidgets::addCaptionPanel(
+        m_components, m_store, QStringLiteral("PanelSelTit"), PanelSelec, QRect(0, 34, SelectionPanelRect.width(), 26));
     PanelSelTit->setFont(arial(10, true));
 
     ListPreFam = selectionList(QStringLiteral("ListPreFam"), PanelSelec,
-                      QRect(SelectionListRect.topLeft(), QSize(SelectionListRect.width(), 9 * intermediate::FamilyRowHeight + 4)));
+        QRect(SelectionListRect.topLeft(), QSize(SelectionListRect.width(), 9 * intermediate::FamilyRowHeight + 4)));
     ListPreFam->setUniformItemSizes(true);
-    ListPreFam->setItemDelegate(new IconTextDelegate(
-        [this](QPainter &painter, QPoint at, int row) {
-            menuart::icons().draw(painter, at, m_model->rowIcons().value(row));
-        },
-        {QPoint(2, 0), QMargins(40, 4, 2, 0), intermediate::FamilyRowHeight}, ListPreFam));
+    ListPreFam->setItemDelegate(
+        new IconTextDelegate([this](QPainter &painter, QPoint at,
+                                 int row) { menuart::icons().draw(painter, at, m_model->rowIcons().value(row)); },
+            {QPoint(2, 0), QMargins(40, 4, 2, 0), intermediate::FamilyRowHeight}, ListPreFam));
     ListPreFam->viewport()->installEventFilter(this);
 
     listSelFP = selectionList(QStringLiteral("listSelFP"), PanelSelec, SelectionListRect);
@@ -174,11 +174,10 @@ void TForm3::buildWidgets()
     buildPlaceWidgets();
     buildQuestionnaireShells();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             he, LabAyuGM, HeliPeque, PanelSelec, ListPreFam, listSelFP, reja, ListTitFP, ListFPExpli, Labeltitulo, LabelTitulo2,
-             BotRequisitos, BotPuesto, botAsig, PanelEstrellas, mapac, mapam, PanelMapa, listBarcelona, BotCerrar,
-             ListSelLugFP, BotRetrocederFP, BotImprimir, BotTelefono, PanelImp, ListGM, ListGM2, ListPeque, LabelPeque,
-             BitFleGMde, BitFleGMiz, BotSalirCues, BotImprimirCuesGM})
+    for (QWidget *w : std::initializer_list<QWidget *>{he, LabAyuGM, HeliPeque, PanelSelec, ListPreFam, listSelFP, reja,
+             ListTitFP, ListFPExpli, Labeltitulo, LabelTitulo2, BotRequisitos, BotPuesto, botAsig, PanelEstrellas,
+             mapac, mapam, PanelMapa, listBarcelona, BotCerrar, ListSelLugFP, BotRetrocederFP, BotImprimir, BotTelefono,
+             PanelImp, ListGM, ListGM2, ListPeque, LabelPeque, BitFleGMde, BitFleGMiz, BotSalirCues, BotImprimirCuesGM})
         w->hide();
 
     // The intro's pilot and speech boxes are drawn over the form.
@@ -193,15 +192,15 @@ void TForm3::buildWidgets()
     connect(TimerReduce, &QTimer::timeout, this, &TForm3::TimerReduceTimer);
     connect(ListGM, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ListGMClick(ListGM->row(item)); });
     connect(ListPeque, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { ListPequeClick(ListPeque->row(item)); });
+        [this](QListWidgetItem *item) { ListPequeClick(ListPeque->row(item)); });
 }
 
 void TForm3::buildTitleWidgets()
 {
     buildTitleLists(TitleListWidth, TitleRowHeight, ExplanationRows);
     Labeltitulo = label(QStringLiteral("Labeltitulo"), this, QRect(110, 120, 360, 24), text(307), 12);
-    LabelTitulo2 = label(QStringLiteral("LabelTitulo2"), this, QRect(95, 160, 375, 24),
-                         QStringLiteral("  ") + text(271), 12);
+    LabelTitulo2 =
+        label(QStringLiteral("LabelTitulo2"), this, QRect(95, 160, 375, 24), QStringLiteral("  ") + text(271), 12);
     for (QLabel *l : {Labeltitulo, LabelTitulo2})
         setColours(l, QColor(), colours::LabelFont);
 
@@ -216,14 +215,14 @@ void TForm3::buildTitleWidgets()
 void TForm3::buildPlaceWidgets()
 {
     PanelEstrellas = panel(QStringLiteral("PanelEstrellas"), this, MapPanelRect);
-    m_barcelona = placeswidgets::addPlaceMaps(this, m_components, m_store, *m_flags, m_placesState, PanelEstrellas, 47,
-                                              SubMapRect.topLeft(), 100, text(13));
+    m_barcelona = placeswidgets::addPlaceMaps(
+        this, m_components, m_store, *m_flags, m_placesState, PanelEstrellas, 47, SubMapRect.topLeft(), 100, text(13));
 
     ListSelLugFP = selectionList(QStringLiteral("ListSelLugFP"), this, QRect(98, 130, 340, 440));
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
     setColours(ListSelLugFP, colours::Form, colours::PanelFont);
     connect(ListSelLugFP, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
+        [this](QListWidgetItem *item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
 
     const int buttonsTop = SelectionPanelRect.bottom() + 8;
     BotRetrocederFP = button(QStringLiteral("BotRetrocederFP"), this, QRect(470, buttonsTop, 110, 41), text(82));
@@ -329,10 +328,10 @@ void TForm3::botSalirClick()
     stopMapTimers();
     cancelChoice();
     leaveMaps();
-    setShown({PanelEstrellas, PanelSelec, listSelFP, reja,
-              ListFPExpli, ListTitFP, Labeltitulo, LabelTitulo2, PanelSelTit, PanelCarSel, BotRetrocederFP,
-              BotImprimir, BotTelefono, ListPeque, LabelPeque, ListSelLugFP},
-             false);
+    setShown(
+        {PanelEstrellas, PanelSelec, listSelFP, reja, ListFPExpli, ListTitFP, Labeltitulo, LabelTitulo2, PanelSelTit,
+            PanelCarSel, BotRetrocederFP, BotImprimir, BotTelefono, ListPeque, LabelPeque, ListSelLugFP},
+        false);
     m_titlesMode = m_placesMode = false;
     leaveFor(m_context.homeScreen());
 }
@@ -406,8 +405,8 @@ void TForm3::ListPreFamMouseDown(int row, int y)
     ListPreFam->setCurrentRow(row);
     const QStringList titles = trimmedRows(m_model->titleRows());
     const int n = int(titles.size());
-    const QRect rect = IntermediateModel::titleListRect(n, y, ListPreFam->y(), ListPreFam->height(), PanelSelec->x(),
-                                                        PanelSelec->y(), TitleListWidth, TitleRowHeight);
+    const QRect rect = IntermediateModel::titleListRect(
+        n, y, ListPreFam->y(), ListPreFam->height(), PanelSelec->x(), PanelSelec->y(), TitleListWidth, TitleRowHeight);
     ListTitFP->setGeometry(rect);
     ListTitFP->clear();
     ListTitFP->addItems(titles);
@@ -552,8 +551,8 @@ void TForm3::showPlaceListing(const PlaceListing &listing)
         return;
     setShown({BotImprimir, PanelSelec, PanelCarSel, PanelSelTit, BotTelefono, BotRetrocederFP}, true);
     placeswidgets::showPlaceListing(m_context, m_store,
-                                    {PanelSelec, PanelCarSel, PanelSelTit, ListSelLugFP, listSelFP, reja, BotTelefono},
-                                    listing, m_model->places().allFpMode(), !m_flags->FromAssistant);
+        {PanelSelec, PanelCarSel, PanelSelTit, ListSelLugFP, listSelFP, reja, BotTelefono}, listing,
+        m_model->places().allFpMode(), !m_flags->FromAssistant);
 }
 
 void TForm3::rejaDblClick(int title)
@@ -588,7 +587,8 @@ void TForm3::BotRetrocederFPClick()
     degradeMapa2->show();
     cancelChoice();
     PlacesState &s = m_placesState;
-    switch (IntermediateModel::backStep(m_placesMode, s.LocalitiesListed, s.ProvinceCount, PanelEstrellas->isVisible())) {
+    switch (
+        IntermediateModel::backStep(m_placesMode, s.LocalitiesListed, s.ProvinceCount, PanelEstrellas->isVisible())) {
     case BackStep::Provinces:
         s.LocalitiesListed = false;
         placeswidgets::showProvinces(s, PanelCarSel, ListSelLugFP, reja);
@@ -597,8 +597,8 @@ void TForm3::BotRetrocederFPClick()
         showStartMenu(true);
         stopMapTimers();
         setShown({BotImprimir, BotTelefono, PanelEstrellas, ListSelLugFP, ListFPExpli, PanelSelTit, PanelCarSel,
-                  BotRetrocederFP, PanelSelec, listSelFP, reja},
-                 false);
+                     BotRetrocederFP, PanelSelec, listSelFP, reja},
+            false);
         leaveMaps();
         reja->clearRows();
         reja->setCursor(Qt::ArrowCursor);
@@ -608,7 +608,8 @@ void TForm3::BotRetrocederFPClick()
     case BackStep::MapFromPlace:
         s.LocalitiesListed = false;
         s.CataloniaMapMode = s.MadridMapMode = false;
-        setShown({ListSelLugFP, BotImprimir, BotTelefono, PanelSelec, reja, listSelFP, PanelSelTit, PanelCarSel}, false);
+        setShown(
+            {ListSelLugFP, BotImprimir, BotTelefono, PanelSelec, reja, listSelFP, PanelSelTit, PanelCarSel}, false);
         leaveMaps();
         PanelEstrellas->show();
         reja->clearRows();
@@ -626,8 +627,8 @@ void TForm3::BotRetrocederFPClick()
             setShown({ListTitFP, Labeltitulo, LabelTitulo2, ListFPExpli}, true);
         }
         setShown({reja, LabAyuGM, HeliPeque, BotPuesto, BotRequisitos, botAsig, BotImprimir, BotTelefono,
-                  PanelEstrellas, listSelFP},
-                 false);
+                     PanelEstrellas, listSelFP},
+            false);
         hideHelp();
         leaveMaps();
         stopMapTimers();
@@ -637,9 +638,9 @@ void TForm3::BotRetrocederFPClick()
     case BackStep::StartFromTitles:
         hideHelp();
         setShown({ListPreFam, BotPuesto, BotRequisitos, botAsig, BotImprimir, BotTelefono, PanelEstrellas, PanelSelec,
-                  listSelFP, reja, ListFPExpli, ListTitFP, Labeltitulo, LabelTitulo2, BotRetrocederFP, PanelSelTit,
-                  PanelCarSel, LabAyuGM, HeliPeque},
-                 false);
+                     listSelFP, reja, ListFPExpli, ListTitFP, Labeltitulo, LabelTitulo2, BotRetrocederFP, PanelSelTit,
+                     PanelCarSel, LabAyuGM, HeliPeque},
+            false);
         leaveMaps();
         showStartMenu(true);
         m_titlesMode = false;

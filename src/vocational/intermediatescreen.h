@@ -81,7 +81,6 @@ private:
     void buildPlaceWidgets();
     void buildQuestionnaireShells();
 
-
     void showStartMenu(bool visible);
     void fillFamilyList();
     void showDetails(const QStringList &lines, bool plain, const QString &caption);
@@ -148,8 +147,8 @@ public:
 
 private:
     CanvasOverlay *m_overlay = nullptr;
-    QAbstractItemDelegate *m_interestRows = nullptr;   // ListGM's interests, each with its icon
-    QAbstractItemDelegate *m_plainRows = nullptr;      // ListGM's results
-    QList<QLabel *> m_speechBoxes;   // the intro's speech boxes, made when first shown
+    QAbstractItemDelegate *m_interestRows = nullptr; // ListGM's interests, each with its icon
+    QAbstractItemDelegate *m_plainRows = nullptr;    // ListGM's results
+    QList<QLabel *> m_speechBoxes;                   // the intro's speech boxes, made when first shown
     int m_reduceStep = 0;
 };

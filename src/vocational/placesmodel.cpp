@@ -46,7 +46,7 @@ LevelConfig LevelConfig::gm()
     LevelConfig c;
     c.level = FpLevel::Gm;
     c.longLocalityCodes = {QStringLiteral("1J"), QStringLiteral("2H"), QStringLiteral("2G"), QStringLiteral("3G"),
-                           QStringLiteral("3E"), QStringLiteral("41"), QStringLiteral("45"), QStringLiteral("4A")};
+        QStringLiteral("3E"), QStringLiteral("41"), QStringLiteral("45"), QStringLiteral("4A")};
     c.headingClose = QStringLiteral("  ***");
     return c;
 }
@@ -140,11 +140,20 @@ int PlacesEngine::placeLineCount(QChar file) const
 {
     int count = 0;
     switch (file.unicode()) {
-    case u'1': count = m_store.PlaceCentreCount1; break;
-    case u'2': count = m_store.PlaceCentreCount2; break;
-    case u'3': count = m_store.PlaceCentreCount3; break;
-    case u'4': count = m_store.PlaceCentreCount4; break;
-    default: break;
+    case u'1':
+        count = m_store.PlaceCentreCount1;
+        break;
+    case u'2':
+        count = m_store.PlaceCentreCount2;
+        break;
+    case u'3':
+        count = m_store.PlaceCentreCount3;
+        break;
+    case u'4':
+        count = m_store.PlaceCentreCount4;
+        break;
+    default:
+        break;
     }
     return qBound(0, count, TextTable::lastSlot);
 }
@@ -152,12 +161,16 @@ int PlacesEngine::placeLineCount(QChar file) const
 QString PlacesEngine::placeLine(QChar file, int line) const
 {
     switch (file.unicode()) {
-    case u'1': return m_store.PlaceCentres1.at(line);
+    case u'1':
+        return m_store.PlaceCentres1.at(line);
     case u'2':
         return m_config.level == FpLevel::Pcpi ? m_store.PcpiPlaceCentres2.at(line) : m_store.PlaceCentres2.at(line);
-    case u'3': return m_store.PlaceCentres3.at(line);
-    case u'4': return m_store.PlaceCentres4.at(line);
-    default: return QString();
+    case u'3':
+        return m_store.PlaceCentres3.at(line);
+    case u'4':
+        return m_store.PlaceCentres4.at(line);
+    default:
+        return QString();
     }
 }
 
@@ -172,9 +185,12 @@ const CentreTitleBlock &PlacesEngine::ownBlock(QChar file) const
 {
     const int k = fileDigit(file);
     switch (m_config.level) {
-    case FpLevel::Gs: return m_store.CentreGsTitles.at(k);
-    case FpLevel::Pcpi: return m_store.CentrePcpiProgrammes.at(k);
-    case FpLevel::Gm: break;
+    case FpLevel::Gs:
+        return m_store.CentreGsTitles.at(k);
+    case FpLevel::Pcpi:
+        return m_store.CentrePcpiProgrammes.at(k);
+    case FpLevel::Gm:
+        break;
     }
     return m_store.CentreGmTitles.at(k);
 }
@@ -182,9 +198,12 @@ const CentreTitleBlock &PlacesEngine::ownBlock(QChar file) const
 QString PlacesEngine::itemName(int item) const
 {
     switch (m_config.level) {
-    case FpLevel::Gs: return m_store.GsTitles.at(item);
-    case FpLevel::Pcpi: return columns(m_store.PcpiProgrammes.at(item), 2, 61);
-    case FpLevel::Gm: break;
+    case FpLevel::Gs:
+        return m_store.GsTitles.at(item);
+    case FpLevel::Pcpi:
+        return columns(m_store.PcpiProgrammes.at(item), 2, 61);
+    case FpLevel::Gm:
+        break;
     }
     return m_store.GmTitles.at(item);
 }
@@ -396,8 +415,8 @@ QList<PlaceRow> PlacesEngine::centreRows(QChar file, const QList<int> &lines, in
         const QString line = placeLine(file, l);
         if (topRow && localityLine > 0 && l == localityLine)
             *topRow = int(rows.size());
-        const PlaceRow centre{QLatin1Char('-') + columns(line, CentreFirst, CentreLast),
-                              columns(line, FieldFirst, FieldLast), 0};
+        const PlaceRow centre{
+            QLatin1Char('-') + columns(line, CentreFirst, CentreLast), columns(line, FieldFirst, FieldLast), 0};
         QList<PlaceRow> titles;
         if (!m_allFpMode) {
             const CentreTitleBlock &block = ownBlock(file);
@@ -417,9 +436,9 @@ QList<PlaceRow> PlacesEngine::centreRows(QChar file, const QList<int> &lines, in
                 sections[1].append({QStringLiteral("GM ") + m_store.GmTitles.at(gm.title(l, t)), QString(), 0});
             const CentreTitleBlock &ip = m_store.CentrePcpiProgrammes.at(k);
             for (int t = 1; t <= ip.count(l); ++t)
-                sections[2].append({m_store.text(172) + QLatin1Char(' ')
-                                        + columns(m_store.PcpiProgrammes.at(ip.title(l, t)), 2, 61),
-                                    QString(), 0});
+                sections[2].append(
+                    {m_store.text(172) + QLatin1Char(' ') + columns(m_store.PcpiProgrammes.at(ip.title(l, t)), 2, 61),
+                        QString(), 0});
             for (const QList<PlaceRow> &section : sections) {
                 if (section.isEmpty())
                     continue;
@@ -429,7 +448,7 @@ QList<PlaceRow> PlacesEngine::centreRows(QChar file, const QList<int> &lines, in
             }
         }
         if (titles.isEmpty())
-            continue;   // a centre without titles is not listed
+            continue; // a centre without titles is not listed
         rows.append(centre);
         rows += titles;
         rows.append({emptyRowText(), QString(), 0});
@@ -519,7 +538,7 @@ PlaceListing PlacesEngine::provinceListClick(int itemIndex)
             return out;
         }
         if (s.ChosenLocality < 1 || s.ChosenLocality > localities.size())
-            return out;   // a click past the last locality
+            return out; // a click past the last locality
         localityLine = localities.at(s.ChosenLocality - 1).firstLine;
     }
 

@@ -15,8 +15,8 @@
 // the family icons on the next three rows (a family the table does not know
 // keeps the icon of the row above) and `laterIcon` on the rest.
 template <typename GroupIcon, typename FamilyIcon>
-QList<int> familyListIcons(qsizetype rows, bool groupsShown, const QList<int> &rowFamilies, int backIcon,
-                           int laterIcon, GroupIcon groupIcon, FamilyIcon familyIcon)
+QList<int> familyListIcons(qsizetype rows, bool groupsShown, const QList<int> &rowFamilies, int backIcon, int laterIcon,
+    GroupIcon groupIcon, FamilyIcon familyIcon)
 {
     QList<int> icons;
     for (int row = 0; row < rows; ++row) {
@@ -46,15 +46,15 @@ enum class FpLevel { Gm, Gs, Pcpi };
 struct LevelConfig
 {
     FpLevel level = FpLevel::Gm;
-    bool subMaps = true;                 // Catalonia and Madrid maps, all-FP toggle
+    bool subMaps = true;                    // Catalonia and Madrid maps, all-FP toggle
     bool singleProvinceToLocalities = true; // one-province community: straight to its localities
-    bool province35As34 = false;         // province index 35 reads entry 34's code
-    QStringList longLocalityCodes;       // file digit + letter with 35-character localities
-    QString headingClose;                // closes a community heading of a title print
-    bool blankSeparators = false;        // separator and empty rows are 60 blanks
-    int hoverNameLast = 47;              // last column of a community name in the hover label
-    int comarcaLabelOffset = 100;        // hover label below the pointer on the Catalonia map
-    int ownLevelLine = 390;              // text line naming the screen's own level
+    bool province35As34 = false;            // province index 35 reads entry 34's code
+    QStringList longLocalityCodes;          // file digit + letter with 35-character localities
+    QString headingClose;                   // closes a community heading of a title print
+    bool blankSeparators = false;           // separator and empty rows are 60 blanks
+    int hoverNameLast = 47;                 // last column of a community name in the hover label
+    int comarcaLabelOffset = 100;           // hover label below the pointer on the Catalonia map
+    int ownLevelLine = 390;                 // text line naming the screen's own level
     // The print of a place's centres: its title is text line 289 and ": "
     // (cut to `placesPrintLabelWidth`), the place, then " - " and text line
     // `placesPrintLevelLine` unless 0; rows starting with "-" in bold when
@@ -90,11 +90,11 @@ struct Locality
 // The provinces of one community, as "comunida" lists them.
 struct CommunityProvinces
 {
-    int first = 0;             // province index of the first one
-    int count = 0;             // at least 1
-    QString communityName;     // right-trimmed
-    QStringList names;         // cut to 35 characters (headings)
-    QStringList listLines;     // columns 3-57 (the province list)
+    int first = 0;         // province index of the first one
+    int count = 0;         // at least 1
+    QString communityName; // right-trimmed
+    QStringList names;     // cut to 35 characters (headings)
+    QStringList listLines; // columns 3-57 (the province list)
 };
 
 // The places state the three screens share; only one of them is shown at a
@@ -147,14 +147,14 @@ struct PlacesState
 struct CommunityListing
 {
     enum class Next {
-        CataloniaMap,    // the comarcas map
-        MadridMap,       // the zones map
-        OnlyProvince,    // straight on, as if the one province were clicked
-        Provinces,       // the province list
+        CataloniaMap, // the comarcas map
+        MadridMap,    // the zones map
+        OnlyProvince, // straight on, as if the one province were clicked
+        Provinces,    // the province list
     };
     Next next = Next::Provinces;
-    QString communityName;       // right-trimmed
-    QStringList provinceLines;   // columns 3-57 of each province line
+    QString communityName;     // right-trimmed
+    QStringList provinceLines; // columns 3-57 of each province line
 };
 
 // What a click in the province list (or on a comarca or zone) leads to.
@@ -163,18 +163,18 @@ struct PlaceListing
     enum class Kind { Nothing, Localities, Centres };
     Kind kind = Kind::Nothing;
 
-    int titlePanelLine = 0;      // the caption above the list (text line)
-    int toggleLine = 0;          // the all-FP toggle's caption (text line)
-    QString placeName;           // right-trimmed, for the place panel
-    QList<Locality> localities;  // Localities: the new province list
-    QList<PlaceRow> rows;        // Centres: the grid
-    int topRow = 0;              // Centres: the first row shown
+    int titlePanelLine = 0;     // the caption above the list (text line)
+    int toggleLine = 0;         // the all-FP toggle's caption (text line)
+    QString placeName;          // right-trimmed, for the place panel
+    QList<Locality> localities; // Localities: the new province list
+    QList<PlaceRow> rows;       // Centres: the grid
+    int topRow = 0;             // Centres: the first row shown
 };
 
 // A title's centres in one community.
 struct TitleListing
 {
-    QList<PlaceRow> rows;        // province headers, centres, separators
+    QList<PlaceRow> rows; // province headers, centres, separators
     bool found() const { return !rows.isEmpty(); }
 };
 

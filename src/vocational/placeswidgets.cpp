@@ -1,11 +1,11 @@
 #include "vocational/placeswidgets.h"
 
-#include "platform/texttrim.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/paneltransitions.h"
 #include "platform/shadowlabel.h"
 #include "platform/textfile.h"
+#include "platform/texttrim.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screencontext.h"
 #include "screenkit/screenkit.h"
@@ -76,7 +76,7 @@ void CentresGrid::setRows(const QList<PlaceRow> &rows, int topRow)
         setItem(r, 0, new QTableWidgetItem(textfile::trimmedRight(CutAtWord(rows.at(r).column1, 44))));
         setItem(r, 1, new QTableWidgetItem(textfile::trimmedRight(rows.at(r).column2)));
     }
-    updateGeometries();   // the scroll range, before the next layout pass
+    updateGeometries(); // the scroll range, before the next layout pass
     if (topRow > 0 && topRow < rows.size()) {
         setCurrentCell(topRow, 0);
         verticalScrollBar()->setValue(topRow);
@@ -109,8 +109,8 @@ void CentresGrid::mouseDoubleClickEvent(QMouseEvent *event)
     doubleClickRow(rowAt(event->position().toPoint().y()));
 }
 
-CommunityChoicePanel::CommunityChoicePanel(const QString &label1, const QString &label2, const QString &accept,
-                                           QWidget *parent)
+CommunityChoicePanel::CommunityChoicePanel(
+    const QString &label1, const QString &label2, const QString &accept, QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("PanelImp"));
@@ -137,7 +137,7 @@ CommunityChoicePanel::CommunityChoicePanel(const QString &label1, const QString 
     BotAceptar->setCursor(Qt::PointingHandCursor);
     BotAceptar->setGeometry(80, 258, 89, 33);
     connect(ListImp, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { emit entryClicked(ListImp->row(item)); });
+        [this](QListWidgetItem *item) { emit entryClicked(ListImp->row(item)); });
     connect(BotAceptar, &QPushButton::clicked, this, &CommunityChoicePanel::accepted);
 }
 
@@ -166,7 +166,7 @@ void CommunityChoicePanel::addComponents(QHash<QString, QWidget *> &components)
 namespace placeswidgets {
 
 RegionMapView *addRegionMap(QHash<QString, QWidget *> &components, DataStore &store, NavigationState &flags,
-                            const QString &name, regionmap::Map map, QWidget *parent, QPoint at, QWidget *labelHost, int labelOffset)
+    const QString &name, regionmap::Map map, QWidget *parent, QPoint at, QWidget *labelHost, int labelOffset)
 {
     auto *view = new RegionMapView(store, flags, map, parent);
     view->setObjectName(name);
@@ -179,8 +179,8 @@ RegionMapView *addRegionMap(QHash<QString, QWidget *> &components, DataStore &st
     return view;
 }
 
-QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &, const QString &name,
-                        QWidget *parent, const QRect &rect)
+QLabel *addCaptionPanel(
+    QHash<QString, QWidget *> &components, const DataStore &, const QString &name, QWidget *parent, const QRect &rect)
 {
     auto *widget = screenkit::makeComponent<QLabel>(components, name, parent);
     widget->setGeometry(rect);
@@ -207,23 +207,23 @@ void setShown(std::initializer_list<QWidget *> widgets, bool visible)
             w->setVisible(visible);
 }
 
-SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, NavigationState &flags,
-                   PlacesState &state, QWidget *screen, QPoint at, int labelOffset, const QString &closeCaption, std::function<void()> listPlaces)
+SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, NavigationState &flags, PlacesState &state,
+    QWidget *screen, QPoint at, int labelOffset, const QString &closeCaption, std::function<void()> listPlaces)
 {
     SubMaps maps;
-    maps.catalonia = addRegionMap(components, store, flags, QStringLiteral("mapac"), regionmap::Map::Catalonia, screen, at,
-                                  screen, labelOffset);
-    maps.madrid = addRegionMap(components, store, flags, QStringLiteral("mapam"), regionmap::Map::Madrid, screen, at, screen,
-                               labelOffset);
-    maps.barcelona = new BarcelonaAreaList(store, screen, QRect(100, 356, 281, 110), QRect(100, 470, 89, 30),
-                                           closeCaption);
+    maps.catalonia = addRegionMap(
+        components, store, flags, QStringLiteral("mapac"), regionmap::Map::Catalonia, screen, at, screen, labelOffset);
+    maps.madrid = addRegionMap(
+        components, store, flags, QStringLiteral("mapam"), regionmap::Map::Madrid, screen, at, screen, labelOffset);
+    maps.barcelona =
+        new BarcelonaAreaList(store, screen, QRect(100, 356, 281, 110), QRect(100, 470, 89, 30), closeCaption);
     components.insert(QStringLiteral("listBarcelona"), maps.barcelona->list());
     components.insert(QStringLiteral("BotCerrar"), maps.barcelona->closeButton());
-    QObject::connect(maps.barcelona, &BarcelonaAreaList::areaChosen, screen,
-                     [&state, listPlaces = std::move(listPlaces)](int code) {
-                         state.ChosenComarca = code;
-                         listPlaces();
-                     });
+    QObject::connect(
+        maps.barcelona, &BarcelonaAreaList::areaChosen, screen, [&state, listPlaces = std::move(listPlaces)](int code) {
+            state.ChosenComarca = code;
+            listPlaces();
+        });
     return maps;
 }
 
@@ -236,19 +236,18 @@ void showProvinces(const PlacesState &state, QLabel *caption, QListWidget *place
 }
 
 CommunityChoicePanel *addChoicePanel(QHash<QString, QWidget *> &components, const ScreenContext &context,
-                                     const DataStore & /*store*/, QWidget *screen, QPoint at)
+    const DataStore & /*store*/, QWidget *screen, QPoint at)
 {
     auto *panel = new CommunityChoicePanel(context.text(558) + QLatin1Char(' ') + context.text(559),
-                                           context.text(560) + QLatin1Char(' ') + context.text(561), context.text(19),
-                                           screen);
+        context.text(560) + QLatin1Char(' ') + context.text(561), context.text(19), screen);
     panel->move(at);
     screenkit::setColours(panel, colours::Panel, colours::PanelFont);
     panel->addComponents(components);
     return panel;
 }
 
-QLabel *addFloor(QWidget *screen, QHash<QString, QWidget *> &components, const DataStore &store,
-                 const QString &floorName)
+QLabel *addFloor(
+    QWidget *screen, QHash<QString, QWidget *> &components, const DataStore &store, const QString &floorName)
 {
     const screenkit::Frame frame = screenkit::addFloorAndFrame(
         screen, components, store, {floorName, QStringLiteral("TilIzq"), QStringLiteral("TilDer")});
@@ -258,7 +257,7 @@ QLabel *addFloor(QWidget *screen, QHash<QString, QWidget *> &components, const D
 }
 
 ShadowLabel *addHeading(QHash<QString, QWidget *> &components, const DataStore & /*store*/, const QString &name,
-                        QWidget *parent, const QRect &rect, const QString &caption, int points)
+    QWidget *parent, const QRect &rect, const QString &caption, int points)
 {
     auto *widget = screenkit::makeComponent<ShadowLabel>(components, name, parent);
     widget->setGeometry(rect);
@@ -276,8 +275,8 @@ void hideLabels(std::initializer_list<RegionMapView *> maps)
         map->hideLabel();
 }
 
-bool pickComarca(PlacesState &state, BarcelonaAreaList &barcelona, std::initializer_list<RegionMapView *> maps,
-                 int code)
+bool pickComarca(
+    PlacesState &state, BarcelonaAreaList &barcelona, std::initializer_list<RegionMapView *> maps, int code)
 {
     if (code < 1 || code > 41)
         return false;
@@ -299,8 +298,8 @@ bool pickZone(PlacesState &state, std::initializer_list<RegionMapView *> maps, i
     return true;
 }
 
-void showCentreRows(QWidget *panel, CentresGrid *grid, QWidget *covered, const QList<PlaceRow> &rows, int topRow,
-                    bool takeFocus)
+void showCentreRows(
+    QWidget *panel, CentresGrid *grid, QWidget *covered, const QList<PlaceRow> &rows, int topRow, bool takeFocus)
 {
     ShowPanelWithTransition(panel, 0);
     if (covered)
@@ -325,7 +324,7 @@ void showLocalities(QLabel *caption, QListWidget *places, CentresGrid *grid, con
 }
 
 void showPlaceListing(const ScreenContext &context, DataStore & /*store*/, const PlaceListingView &view,
-                      const PlaceListing &listing, bool allTitles, bool takeFocus)
+    const PlaceListing &listing, bool allTitles, bool takeFocus)
 {
     view.title->setText(context.text(listing.titlePanelLine));
     view.toggle->setText(context.text(listing.toggleLine));

@@ -69,8 +69,8 @@ class CommunityChoicePanel : public QFrame
     Q_OBJECT
 public:
     // `label1`, `label2` and `accept` are the captions.
-    CommunityChoicePanel(const QString &label1, const QString &label2, const QString &accept,
-                         QWidget *parent = nullptr);
+    CommunityChoicePanel(
+        const QString &label1, const QString &label2, const QString &accept, QWidget *parent = nullptr);
 
     // Shows the picked communities by name.
     void showPicks(const QStringList &names);
@@ -97,10 +97,10 @@ namespace placeswidgets {
 // A region map at `at` of `parent`; its hover label (in the panel colour,
 // Arial 8 bold) lives on `labelHost`, `labelOffset` below the pointer.
 RegionMapView *addRegionMap(QHash<QString, QWidget *> &components, DataStore &store, NavigationState &flags,
-                            const QString &name, regionmap::Map map, QWidget *parent, QPoint at, QWidget *labelHost, int labelOffset);
+    const QString &name, regionmap::Map map, QWidget *parent, QPoint at, QWidget *labelHost, int labelOffset);
 // A raised caption panel: Arial 11 bold, centred, on the panel colour.
 QLabel *addCaptionPanel(QHash<QString, QWidget *> &components, const DataStore &store, const QString &name,
-                        QWidget *parent, const QRect &rect);
+    QWidget *parent, const QRect &rect);
 
 // The rows with their trailing blanks cut.
 QStringList trimmedRows(const QStringList &rows);
@@ -117,8 +117,8 @@ struct SubMaps
     RegionMapView *madrid = nullptr;
     BarcelonaAreaList *barcelona = nullptr;
 };
-SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, NavigationState &flags,
-                   PlacesState &state, QWidget *screen, QPoint at, int labelOffset, const QString &closeCaption, std::function<void()> listPlaces);
+SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, NavigationState &flags, PlacesState &state,
+    QWidget *screen, QPoint at, int labelOffset, const QString &closeCaption, std::function<void()> listPlaces);
 
 // The map of Spain on `mapPanel` (community names up to column
 // `nameColumn`), the sub-maps at `subMapsAt` and the Barcelona area list of
@@ -126,11 +126,11 @@ SubMaps addSubMaps(QHash<QString, QWidget *> &components, DataStore &store, Navi
 // click slots. Returns the area list, which the screen owns.
 template <typename Screen>
 BarcelonaAreaList *addPlaceMaps(Screen *screen, QHash<QString, QWidget *> &components, DataStore &store,
-                                NavigationState &flags, PlacesState &state, QWidget *mapPanel, int nameColumn, QPoint subMapsAt,
-                                int subLabelOffset, const QString &closeCaption)
+    NavigationState &flags, PlacesState &state, QWidget *mapPanel, int nameColumn, QPoint subMapsAt, int subLabelOffset,
+    const QString &closeCaption)
 {
     screen->mapa = addRegionMap(components, store, flags, QStringLiteral("mapa"), regionmap::Map::Communities, mapPanel,
-                                QPoint(2, 2), screen, 130);
+        QPoint(2, 2), screen, 130);
     screen->mapa->setNameFunction(
         [&store, nameColumn](int code) { return regionmap::communityName(store, code, nameColumn); });
     screen->PanelMapa = screen->mapa->label();
@@ -138,7 +138,7 @@ BarcelonaAreaList *addPlaceMaps(Screen *screen, QHash<QString, QWidget *> &compo
     screen->TimerEstrellas = screen->mapa->starTimer();
     screen->TimerEstrellas->setObjectName(QStringLiteral("TimerEstrellas"));
     const SubMaps subMaps = addSubMaps(components, store, flags, state, screen, subMapsAt, subLabelOffset, closeCaption,
-                                       [screen] { screen->ListSelLugFPClick(-1); });
+        [screen] { screen->ListSelLugFPClick(-1); });
     screen->mapac = subMaps.catalonia;
     screen->mapam = subMaps.madrid;
     screen->listBarcelona = subMaps.barcelona->list();
@@ -156,32 +156,32 @@ void showProvinces(const PlacesState &state, QLabel *caption, QListWidget *place
 // The choice of communities for a long title print at `at` of `screen`,
 // on the panel colour, kept in the components with its parts.
 CommunityChoicePanel *addChoicePanel(QHash<QString, QWidget *> &components, const ScreenContext &context,
-                                     const DataStore &store, QWidget *screen, QPoint at);
+    const DataStore &store, QWidget *screen, QPoint at);
 
 // The floor `floorName` and the frame strips of `screen`; the pointer's
 // moves over the floor reach the screen's event filter (the maps' hover
 // labels go when the pointer leaves them).
-QLabel *addFloor(QWidget *screen, QHash<QString, QWidget *> &components, const DataStore &store,
-                 const QString &floorName);
+QLabel *addFloor(
+    QWidget *screen, QHash<QString, QWidget *> &components, const DataStore &store, const QString &floorName);
 // A heading with its shadow: Arial `points` bold in the label colour.
 ShadowLabel *addHeading(QHash<QString, QWidget *> &components, const DataStore &store, const QString &name,
-                        QWidget *parent, const QRect &rect, const QString &caption, int points);
+    QWidget *parent, const QRect &rect, const QString &caption, int points);
 
 // The hover labels of `maps` go.
 void hideLabels(std::initializer_list<RegionMapView *> maps);
 // A click on comarca `code` of the Catalonia map: the labels of `maps` go
 // and the comarca is kept in `state`; the Barcelona area (37) opens its
 // list of areas instead. True when the comarca's places are to be listed.
-bool pickComarca(PlacesState &state, BarcelonaAreaList &barcelona, std::initializer_list<RegionMapView *> maps,
-                 int code);
+bool pickComarca(
+    PlacesState &state, BarcelonaAreaList &barcelona, std::initializer_list<RegionMapView *> maps, int code);
 // The same for zone `code` of the Madrid map.
 bool pickZone(PlacesState &state, std::initializer_list<RegionMapView *> maps, int code);
 
 // Centre rows in `grid`, rolled in over `panel`; `covered` (when given) is
 // hidden once the roll has kept the picture it covers. The grid takes the
 // keyboard unless the assistant opened the screen.
-void showCentreRows(QWidget *panel, CentresGrid *grid, QWidget *covered, const QList<PlaceRow> &rows, int topRow,
-                    bool takeFocus);
+void showCentreRows(
+    QWidget *panel, CentresGrid *grid, QWidget *covered, const QList<PlaceRow> &rows, int topRow, bool takeFocus);
 // The localities of a listing: their names in `places`, the place's name in
 // `caption`, the grid emptied.
 void showLocalities(QLabel *caption, QListWidget *places, CentresGrid *grid, const PlaceListing &listing);
@@ -189,18 +189,18 @@ void showLocalities(QLabel *caption, QListWidget *places, CentresGrid *grid, con
 // Where a listing of the places engine shows on the titles' vocational screens.
 struct PlaceListingView
 {
-    QWidget *panel;            // the selection panel the grid rolls in over
-    QLabel *caption;           // the place's name
-    QLabel *title;             // what is listed
-    QListWidget *places;       // provinces and localities
-    QListWidget *selection;    // the title's details, covered by the grid
+    QWidget *panel;         // the selection panel the grid rolls in over
+    QLabel *caption;        // the place's name
+    QLabel *title;          // what is listed
+    QListWidget *places;    // provinces and localities
+    QListWidget *selection; // the title's details, covered by the grid
     CentresGrid *grid;
-    QPushButton *toggle;       // one level or every title
+    QPushButton *toggle; // one level or every title
 };
 // Shows `listing` (one with a caption line) in `view`; the grid's titles can
 // be picked unless every title is listed.
 void showPlaceListing(const ScreenContext &context, DataStore &store, const PlaceListingView &view,
-                      const PlaceListing &listing, bool allTitles, bool takeFocus);
+    const PlaceListing &listing, bool allTitles, bool takeFocus);
 
 // The mouse on the family list (a press at a row and height) and on the
 // title list (the pointer over a row, 1-based, and a release on a row,

@@ -2,8 +2,8 @@
 
 #include "platform/navigationstate.h"
 #include "screenkit/regionmapview.h"
-#include "vocational/placeswidgets.h"
 #include "store/datastore.h"
+#include "vocational/placeswidgets.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -14,10 +14,13 @@ VocationalScreen::VocationalScreen(ScreenContext &context, PrintService *print, 
     , m_placesState(context.places)
 {
     // The chosen title flashes in its caption.
-    m_blinker = new Blinker(*m_flags, [this](const QString &name) {
-        if (PanelCarSel)
-            PanelCarSel->setText(name);
-    }, 9, this);
+    m_blinker = new Blinker(
+        *m_flags,
+        [this](const QString &name) {
+            if (PanelCarSel)
+                PanelCarSel->setText(name);
+        },
+        9, this);
     TimerParpadeo = m_blinker->timer();
 }
 
@@ -86,7 +89,8 @@ void FamilyTitlesScreen::buildTitleLists(int width, int rowHeight, int previewRo
     ListTitFP->setMouseTracking(true);
     ListTitFP->viewport()->installEventFilter(this);
     ListTitFP->setCursor(Qt::PointingHandCursor);
-    ListFPExpli = selectionList(QStringLiteral("ListFPExpli"), this, QRect(95, 190, width, previewRows * rowHeight + 4));
+    ListFPExpli =
+        selectionList(QStringLiteral("ListFPExpli"), this, QRect(95, 190, width, previewRows * rowHeight + 4));
     ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
 }
 
@@ -94,8 +98,8 @@ bool FamilyTitlesScreen::chooseClickedTitle(int row)
 {
     ensureBuilt();
     FamilyTitlesModel &model = titlesModel();
-    const bool chosen = m_flags->TitleFromGrid ? model.chooseTitleFromGrid(m_flags->GridPickedItem)
-                                              : model.chooseTitle(row);
+    const bool chosen =
+        m_flags->TitleFromGrid ? model.chooseTitleFromGrid(m_flags->GridPickedItem) : model.chooseTitle(row);
     m_flags->TitleFromGrid = false;
     return chosen;
 }
@@ -175,12 +179,12 @@ void FamilyTitlesScreen::closeEvent(QCloseEvent *event)
 
 bool FamilyTitlesScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove && watched
-        && (watched == m_floor || (reja && watched == reja->viewport()))) {
+    if (event->type() == QEvent::MouseMove && watched &&
+        (watched == m_floor || (reja && watched == reja->viewport()))) {
         hideMapLabels();
     } else if (placeswidgets::routeListMouse(
                    {ListPreFam, ListTitFP, [this](int row, int y) { ListPreFamMouseDown(row, y); },
-                    [this](int row) { ListTitFPMouseMove(row); }, [this](int row) { ListTitFPClick(row); }},
+                       [this](int row) { ListTitFPMouseMove(row); }, [this](int row) { ListTitFPClick(row); }},
                    watched, event)) {
         return true;
     }

@@ -125,7 +125,7 @@ protected:
     // Stars on the communities that teach the chosen title, on the plain map.
     void showStars(const std::array<bool, 20> &starred);
 
-    QLabel *m_floor = nullptr;   // the pointer over it takes the maps' hover labels away
+    QLabel *m_floor = nullptr; // the pointer over it takes the maps' hover labels away
     BarcelonaAreaList *m_barcelona = nullptr;
     std::array<bool, 20> m_starred{};
 

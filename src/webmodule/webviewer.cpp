@@ -64,8 +64,8 @@ QString noticePage(const QString &text)
                           "body{font-family:Arial,sans-serif;font-size:16px;color:#800000;"
                           "background:#fff0ce;margin:60px}"
                           "p{margin:0 0 12px 0;word-wrap:break-word}"
-                          "</style></head><body>")
-        + body + QStringLiteral("</body></html>");
+                          "</style></head><body>") +
+        body + QStringLiteral("</body></html>");
 }
 
 class Page : public QWebEnginePage
@@ -115,7 +115,7 @@ public:
         m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         QObject::connect(m_profile.get(), &QWebEngineProfile::downloadRequested,
-                         [](QWebEngineDownloadRequest *download) { download->cancel(); });
+            [](QWebEngineDownloadRequest *download) { download->cancel(); });
 
         QWebEngineScript guard;
         guard.setName(QStringLiteral("linkguard"));
@@ -150,25 +150,24 @@ public:
             m_page->triggerAction(QWebEnginePage::Stop);
             showFailure();
         });
-        QObject::connect(m_page, &QWebEnginePage::loadingChanged, m_view,
-                         [this](const QWebEngineLoadingInfo &info) {
-                             if (!m_loading)
-                                 return;
-                             switch (info.status()) {
-                             case QWebEngineLoadingInfo::LoadSucceededStatus:
-                                 m_loading = false;
-                                 m_timer.stop();
-                                 break;
-                             case QWebEngineLoadingInfo::LoadFailedStatus:
-                                 m_loading = false;
-                                 m_timer.stop();
-                                 showFailure();
-                                 break;
-                             default:
-                                 // Started, or stopped because another navigation replaced it.
-                                 break;
-                             }
-                         });
+        QObject::connect(m_page, &QWebEnginePage::loadingChanged, m_view, [this](const QWebEngineLoadingInfo &info) {
+            if (!m_loading)
+                return;
+            switch (info.status()) {
+            case QWebEngineLoadingInfo::LoadSucceededStatus:
+                m_loading = false;
+                m_timer.stop();
+                break;
+            case QWebEngineLoadingInfo::LoadFailedStatus:
+                m_loading = false;
+                m_timer.stop();
+                showFailure();
+                break;
+            default:
+                // Started, or stopped because another navigation replaced it.
+                break;
+            }
+        });
     }
 
     ~Viewer()
@@ -212,8 +211,9 @@ public:
     // What the guide shows of the viewer: the notice, the address and the title.
     QByteArray state() const
     {
-        return webviewer::message("state", {m_notice ? QStringLiteral("1") : QStringLiteral("0"),
-                                            m_address.toString(), m_page ? m_page->title() : QString()});
+        return webviewer::message("state",
+            {m_notice ? QStringLiteral("1") : QStringLiteral("0"), m_address.toString(),
+                m_page ? m_page->title() : QString()});
     }
 
     void focus()
@@ -238,8 +238,8 @@ private:
     void showFailure()
     {
         const QString address = m_address.toDisplayString();
-        showNotice(QStringLiteral("No se ha podido abrir la página:\n") + address
-                   + QStringLiteral("\nCompruebe la conexión a Internet o inténtelo más tarde."));
+        showNotice(QStringLiteral("No se ha podido abrir la página:\n") + address +
+            QStringLiteral("\nCompruebe la conexión a Internet o inténtelo más tarde."));
     }
 
     std::unique_ptr<QWebEngineProfile> m_profile;
@@ -256,7 +256,9 @@ private:
 class GuideInput
 {
 public:
-    explicit GuideInput(Viewer &viewer) : m_viewer(viewer), m_notifier(STDIN_FILENO, QSocketNotifier::Read)
+    explicit GuideInput(Viewer &viewer)
+        : m_viewer(viewer)
+        , m_notifier(STDIN_FILENO, QSocketNotifier::Read)
     {
         QObject::connect(&m_notifier, &QSocketNotifier::activated, [this] { readInput(); });
     }
@@ -341,6 +343,6 @@ int main(int argc, char **argv)
         send("window " + QByteArray::number(quint64(window.winId())) + '\n');
     send(viewer->state());
     const int rc = app.exec();
-    viewer.reset();   // the page and its profile before the engine goes
+    viewer.reset(); // the page and its profile before the engine goes
     return rc;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/textsource.h"
 #include "store/datastore.h"
+#include "store/textsource.h"
 
 #include <QByteArray>
 #include <QList>

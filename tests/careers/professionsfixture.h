@@ -1,8 +1,8 @@
 #pragma once
 
+#include "careers/professionsdata.h"
 #include "store/datastore.h"
 #include "store/screenprep.h"
-#include "careers/professionsdata.h"
 
 #include <QStringList>
 
@@ -28,37 +28,29 @@ inline QString longLine(const QString &text, const QStringList &codes)
 inline QString professionLine(const QString &a, const QString &b, const QString &name, int first, int second)
 {
     const auto number = [](int n) { return n ? QString::number(n).rightJustified(3) : QStringLiteral("   "); };
-    return code(a) + QLatin1Char(' ') + code(b) + QLatin1Char(' ') + name.leftJustified(40, QLatin1Char(' '))
-           + number(first) + number(second);
+    return code(a) + QLatin1Char(' ') + code(b) + QLatin1Char(' ') + name.leftJustified(40, QLatin1Char(' ')) +
+        number(first) + number(second);
 }
 
 inline QStringList shortLines()
 {
-    return {shortLine("ADMI", "", "Llevar cuentas"),
-            shortLine("ADMI", "SANI", "Gestionar un hospital"),
-            shortLine("SANI", "", "Cuidar enfermos"),
-            shortLine("EDUC", "SANI", "Ensenar primeros auxilios"),
-            shortLine("INFO", "", "Programar"),
-            shortLine("EDUC", "", "Dar clase")};
+    return {shortLine("ADMI", "", "Llevar cuentas"), shortLine("ADMI", "SANI", "Gestionar un hospital"),
+        shortLine("SANI", "", "Cuidar enfermos"), shortLine("EDUC", "SANI", "Ensenar primeros auxilios"),
+        shortLine("INFO", "", "Programar"), shortLine("EDUC", "", "Dar clase")};
 }
 
 inline QStringList longLines()
 {
-    return {longLine("Me gustan los numeros", {"ADMI"}),
-            longLine("Me gusta cuidar", {"SANI", "EDUC"}),
-            longLine("Me gustan los ordenadores", {"INFO"}),
-            longLine("Nada de esto", {"XXXX"})};
+    return {longLine("Me gustan los numeros", {"ADMI"}), longLine("Me gusta cuidar", {"SANI", "EDUC"}),
+        longLine("Me gustan los ordenadores", {"INFO"}), longLine("Nada de esto", {"XXXX"})};
 }
 
 inline QStringList professionLines()
 {
-    return {professionLine("ADMI", "", "Contable", 1, 0),
-            professionLine("ADMI", "SANI", "Gestor sanitario", 2, 0),
-            professionLine("SANI", "", "Enfermero", 3, 4),
-            professionLine("EDUC", "", "Maestro", 6, 4),
-            professionLine("INFO", "", "Programador", 5, 0),
-            professionLine("SANI", "", "Enfermero", 3, 0),
-            professionLine("ADMI", "", "Sin frase valida", 99, 0)};
+    return {professionLine("ADMI", "", "Contable", 1, 0), professionLine("ADMI", "SANI", "Gestor sanitario", 2, 0),
+        professionLine("SANI", "", "Enfermero", 3, 4), professionLine("EDUC", "", "Maestro", 6, 4),
+        professionLine("INFO", "", "Programador", 5, 0), professionLine("SANI", "", "Enfermero", 3, 0),
+        professionLine("ADMI", "", "Sin frase valida", 99, 0)};
 }
 
 // Fills the store as the degrees screen leaves it, and the catalogue with

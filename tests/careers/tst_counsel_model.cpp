@@ -1,11 +1,11 @@
-#include "support/numberedtexts.h"
-#include "support/fakes.h"
 #include "counselfixture.h"
+#include "support/fakes.h"
+#include "support/numberedtexts.h"
 
+#include "careers/counselmodel.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
 #include "support/recordingprintservice.h"
-#include "careers/counselmodel.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,7 +31,7 @@ private slots:
     void tickGrading_data()
     {
         QTest::addColumn<bool>("qualities");
-        QTest::addColumn<QList<int>>("clicks");   // rows, 1-based
+        QTest::addColumn<QList<int>>("clicks"); // rows, 1-based
         QTest::addColumn<QList<int>>("ticked");
         QTest::newRow("third grade ticks the lower two") << true << QList<int>{3} << QList<int>{1, 2, 3};
         QTest::newRow("unticking the third keeps the lower two") << true << QList<int>{3, 3} << QList<int>{1, 2};
@@ -96,7 +96,7 @@ private slots:
         model.MenucuaClick();
         QVERIFY(model.view().Menucua && !model.view().MenuGus && !model.view().MenuMedia);
         QVERIFY(model.view().VerResul && model.view().ListCua && !model.view().MenuRetroCon);
-        model.listClick(1);   // ticks qualities 1 and 2
+        model.listClick(1); // ticks qualities 1 and 2
         model.VerResulClick();
 
         QList<int> expected = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 3};
@@ -142,15 +142,15 @@ private slots:
 
         // Interests opened but never scored: their scores count as 0.
         model.MenuGusClick();
-        model.VerResulClick();   // nothing ticked: 0.1 / entries each
+        model.VerResulClick(); // nothing ticked: 0.1 / entries each
         model.acabarCuaClick();
         QVERIFY(model.MenuMediaClick());
         QCOMPARE(model.helpCase(), 8);
         QVERIFY(model.view().ImpResul && model.view().grabar && model.view().acabarCua);
         QVERIFY(!model.view().Menucua && !model.view().MenuRetroCon && model.view().MenuMedia);
         QCOMPARE(model.rowItems().first(2), (QList<int>{1, 2}));
-        QCOMPARE(model.averageResults().first().right(4),
-                 QString::asprintf("%4.1f", (10.05 + 0.1) / 2).replace('.', ','));
+        QCOMPARE(
+            model.averageResults().first().right(4), QString::asprintf("%4.1f", (10.05 + 0.1) / 2).replace('.', ','));
     }
 
     void averageWithUnscoredInterests()
@@ -175,21 +175,21 @@ private slots:
         CounselFixture f;
         CounselModel model(f.store, f.text());
         QCOMPARE(model.studyLines(1),
-                 (QStringList{"Itinerario 1", "", "T327" + QString(12, ' '), "Matemáticas", "Física", "",
-                              "T326" + QString(12, ' '), "Automoción", "Automoción"}));
+            (QStringList{"Itinerario 1", "", "T327" + QString(12, ' '), "Matemáticas", "Física", "",
+                "T326" + QString(12, ' '), "Automoción", "Automoción"}));
         QCOMPARE(model.studyLines(11),
-                 (QStringList{"Itinerario 11", "", "T327" + QString(12, ' '), "Música", "T386", "", "T387",
-                              "T388", "T389", "Sonido"}));
+            (QStringList{"Itinerario 11", "", "T327" + QString(12, ' '), "Música", "T386", "", "T387", "T388", "T389",
+                "Sonido"}));
 
         model.MenucuaClick();
         model.listClick(1);
         model.VerResulClick();
-        model.ListResulDoubleClick(1);   // the second row: itinerary 2
+        model.ListResulDoubleClick(1); // the second row: itinerary 2
         QVERIFY(model.view().ListCarreras && !model.view().VerResul);
         QCOMPARE(model.studyRows().first(), QString("Itinerario 2"));
-        model.acabarCuaClick();   // only closes the studies
+        model.acabarCuaClick(); // only closes the studies
         QVERIFY(!model.view().ListCarreras && model.view().ListResul);
-        model.ListResulDoubleClick(12);   // no such row
+        model.ListResulDoubleClick(12); // no such row
         QVERIFY(!model.view().ListCarreras);
     }
 
@@ -231,7 +231,7 @@ private slots:
         model.VerResulClick();
         model.acabarCuaClick();
         model.MenuGusClick();
-        model.listClick(3);   // interest 4: itinerary 4 first
+        model.listClick(3); // interest 4: itinerary 4 first
         model.VerResulClick();
         model.acabarCuaClick();
         QVERIFY(model.MenuMediaClick());
@@ -252,10 +252,11 @@ private slots:
 
         // Part 2: the three best itineraries of the last ranking (4, 1, 2).
         QCOMPARE(model.rowItems().first(3), (QList<int>{4, 1, 2}));
-        QCOMPARE(report.part2.first(11), (QStringList{"", "Itinerario 4", "", "T327", "", "T326", "", QString(30, '_'),
-                                                      "", "Itinerario 1", ""}));
-        QCOMPARE(report.part2.mid(11, 9), (QStringList{"T327", " Matemáticas", " Física", "", "T326", " Automoción",
-                                                       " Automoción", "", QString(30, '_')}));
+        QCOMPARE(report.part2.first(11),
+            (QStringList{"", "Itinerario 4", "", "T327", "", "T326", "", QString(30, '_'), "", "Itinerario 1", ""}));
+        QCOMPARE(report.part2.mid(11, 9),
+            (QStringList{
+                "T327", " Matemáticas", " Física", "", "T326", " Automoción", " Automoción", "", QString(30, '_')}));
         QCOMPARE(report.bold2, (QSet<int>{2, 10, 22}));
         QCOMPARE(report.part2.at(21), QString("Itinerario 2"));
 
@@ -263,7 +264,7 @@ private slots:
         QTemporaryDir dir;
         RecordingDialogs dialogs;
         dialogs.answers = {dialogresult::Yes, dialogresult::Yes};
-        dialogs.typedNames = {"", "Ana"};   // an empty name is asked again
+        dialogs.typedNames = {"", "Ana"}; // an empty name is asked again
         RecordingFileDialogs files;
         files.answers = {dir.filePath("Ana.TXT")};
         QCOMPARE(model.grabarClick(dialogs, files), CounselModel::ReportOutcome::Saved);
@@ -333,7 +334,7 @@ private slots:
         QCOMPARE(studies.layout, PrintLayout::Columns);
         QCOMPARE(studies.line(2), QString("Itinerario 4"));
         QCOMPARE(model.helpCase(), 17);
-        QCOMPARE(model.helpText().at(2), QString("T411"));   // collect it at the printer
+        QCOMPARE(model.helpText().at(2), QString("T411")); // collect it at the printer
 
         // No printer: the help says where the report went, not to the printer.
         RecordingPrintService toFile;
@@ -383,7 +384,7 @@ private slots:
             f.store.DegreeTable.set(d, record);
             f.store.DegreeNames.set(d, QStringLiteral("Grado %1").arg(d));
         }
-        f.store.DegreeCount = 5000;   // more than the table holds
+        f.store.DegreeCount = 5000; // more than the table holds
         for (int t = 1; t <= 200; ++t) {
             GsTitleRecord record;
             record.Values = {6, 6, 6, 6};

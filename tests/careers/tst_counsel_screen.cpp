@@ -1,13 +1,13 @@
-#include "support/screenfixture.h"
 #include "counselfixture.h"
+#include "support/screenfixture.h"
 
+#include "careers/counselscreen.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
-#include "support/recordingprintservice.h"
 #include "screenkit/screennames.h"
-#include "careers/counselscreen.h"
+#include "support/recordingprintservice.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -28,14 +28,17 @@ struct Screen : ScreenFixture
     CounselFixture data;
     std::unique_ptr<TFormCon> form;
 
-    Screen() : ScreenFixture(data.store)
+    Screen()
+        : ScreenFixture(data.store)
     {
         form = std::make_unique<TFormCon>(context, &print, &files);
         form->setObjectName(screens::Counsel);
     }
     bool visible(const char *name) const { return !form->component(QString::fromLatin1(name))->isHidden(); }
-    template <typename T>
-    T *get(const char *name) const { return qobject_cast<T *>(form->component(QString::fromLatin1(name))); }
+    template <typename T> T *get(const char *name) const
+    {
+        return qobject_cast<T *>(form->component(QString::fromLatin1(name)));
+    }
 };
 
 } // namespace
@@ -59,7 +62,7 @@ private slots:
     {
         Screen s;
         s.form->show();
-        QVERIFY(s.dialogs.asked.isEmpty());   // nothing started: no question
+        QVERIFY(s.dialogs.asked.isEmpty()); // nothing started: no question
         s.form->MenucuaClick();
         auto *list = s.get<QListWidget>("ListCua");
         QVERIFY(!list->isHidden());
@@ -99,7 +102,7 @@ private slots:
 
         // The average, then the report printed and saved.
         s.form->MenuMediaClick();
-        QVERIFY(!s.visible("ImpResul"));   // interests never opened
+        QVERIFY(!s.visible("ImpResul")); // interests never opened
         s.form->MenuGusClick();
         s.form->acabarCuaClick();
         s.form->MenuMediaClick();
@@ -114,7 +117,7 @@ private slots:
         QTemporaryDir dir;
         s.files.answers = {dir.filePath("Ana.TXT")};
         s.form->grabarClick();
-        QCOMPARE(s.dialogs.asked.last().nameShown, QString("Ana"));   // pre-filled
+        QCOMPARE(s.dialogs.asked.last().nameShown, QString("Ana")); // pre-filled
         QVERIFY(QFile::exists(dir.filePath("Ana.TXT")));
         QVERIFY(grid->isHidden());
     }

@@ -1,5 +1,5 @@
-#include "professionsfixture.h"
 #include "careers/professionsmodel.h"
+#include "professionsfixture.h"
 
 #include <QtTest>
 
@@ -82,8 +82,7 @@ private slots:
 
         // A long phrase with one code: the other slots are blank.
         professions::LoadLongPhrases({fixture::longLine("Una", {"ADMI"})}, d);
-        QCOMPARE(professions::codeSlots(d.LongPhraseTable.at(1).Codes),
-                 (QStringList{"ADMI", "    ", "    ", "    "}));
+        QCOMPARE(professions::codeSlots(d.LongPhraseTable.at(1).Codes), (QStringList{"ADMI", "    ", "    ", "    "}));
         QCOMPARE(d.LongPhraseTable.at(1).Text.trimmed(), QStringLiteral("Una"));
 
         // A short phrase without a B code reads four blanks there.
@@ -287,9 +286,8 @@ private slots:
         QTest::newRow("equal scores keep activity order")
             << QList<bool>{true, true, false, false} << QList<QList<int>>{{0, 1}, {1}} << 2
             << "Educacion:2.5,Administracion:1,Sanidad:1" << QStringList{"Maestro"};
-        QTest::newRow("one phrase alone")
-            << QList<bool>{false, false, true, false} << QList<QList<int>>{{0}} << 0
-            << "Informatica:2.5" << QStringList{"Programador"};
+        QTest::newRow("one phrase alone") << QList<bool>{false, false, true, false} << QList<QList<int>>{{0}} << 0
+                                          << "Informatica:2.5" << QStringList{"Programador"};
     }
     void scoring()
     {
@@ -348,8 +346,9 @@ private slots:
         for (const Model::StudyLine &line : m.studiesBox())
             studies << (line.heading ? QStringLiteral("#") : QString()) + line.text;
         // Degree 1 names the nurse twice; no GS title names it.
-        QCOMPARE(studies, (QStringList{"#      T627:", "Enfermeria", "Enfermeria", "#      T113:",
-                                       "Cuidados auxiliares de enfermeria"}));
+        QCOMPARE(studies,
+            (QStringList{
+                "#      T627:", "Enfermeria", "Enfermeria", "#      T113:", "Cuidados auxiliares de enfermeria"}));
         m.hoverProfessionRow(3);
         QCOMPARE(m.studiesBox().size(), 2);
         m.hoverProfessionRow(1); // the header row changes nothing
@@ -357,8 +356,8 @@ private slots:
 
         m.hoverActivityRow(3);
         QCOMPARE(m.activityProfessionsBox(),
-                 (QStringList{"     T624 2º", QStringLiteral("• Gestor sanitario"), QStringLiteral("• Enfermero"),
-                              QStringLiteral("• Enfermero")}));
+            (QStringList{"     T624 2º", QStringLiteral("• Gestor sanitario"), QStringLiteral("• Enfermero"),
+                QStringLiteral("• Enfermero")}));
         m.resultListMouseUp(false, 3); // frozen
         m.hoverActivityRow(2);
         QCOMPARE(m.hoveredActivityRow(), 3);
@@ -401,13 +400,11 @@ private slots:
         QCOMPARE(job.title, QStringLiteral("Ana"));
         QVERIFY(!job.fixedFont);
         QCOMPARE(job.size, 12);
-        QCOMPARE(job.lines, (QStringList{"T648", "", "T124", "T644", "", bullet + " Enfermero",
-                                         "          T627:", "    Enfermeria", "    Enfermeria",
-                                         "          T113:", "    Cuidados auxiliares de enfermeria",
-                                         bullet + " Maestro", "          T627:", "    Magisterio", "",
-                                         "T642", "         T625", QStringLiteral("1º Educacion"),
-                                         QStringLiteral("2º Sanidad"), "", QStringLiteral("     T624 1º:"),
-                                         "  " + bullet + " Maestro"}));
+        QCOMPARE(job.lines,
+            (QStringList{"T648", "", "T124", "T644", "", bullet + " Enfermero", "          T627:", "    Enfermeria",
+                "    Enfermeria", "          T113:", "    Cuidados auxiliares de enfermeria", bullet + " Maestro",
+                "          T627:", "    Magisterio", "", "T642", "         T625", QStringLiteral("1º Educacion"),
+                QStringLiteral("2º Sanidad"), "", QStringLiteral("     T624 1º:"), "  " + bullet + " Maestro"}));
         QCOMPARE(job.boldLines, (QSet<int>{1, 4, 6, 12, 16}));
     }
 

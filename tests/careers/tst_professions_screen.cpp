@@ -1,10 +1,10 @@
-#include "support/screenfixture.h"
+#include "careers/professionsscreen.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
-#include "support/recordingprintservice.h"
 #include "professionsfixture.h"
-#include "careers/professionsscreen.h"
+#include "support/recordingprintservice.h"
+#include "support/screenfixture.h"
 
 #include <QFile>
 #include <QFrame>
@@ -41,8 +41,7 @@ struct Fixture : ScreenFixture
     }
 };
 
-template <typename T = QWidget>
-T *part(Tprofe &screen, const char *name)
+template <typename T = QWidget> T *part(Tprofe &screen, const char *name)
 {
     T *widget = qobject_cast<T *>(screen.component(QString::fromLatin1(name)));
     Q_ASSERT(widget);
@@ -52,7 +51,7 @@ T *part(Tprofe &screen, const char *name)
 void mouse(QWidget *viewport, QEvent::Type type, QPoint at)
 {
     QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &event);
 }
 
@@ -147,7 +146,7 @@ private slots:
         QCOMPARE(selectedRows(prof), QList<int>{2});
         mouse(prof->viewport(), QEvent::MouseButtonRelease, first);
         QCOMPARE(selectedRows(prof), QList<int>{1});
-        QVERIFY(!studies->toPlainText().contains(QStringLiteral("Magisterio")));   // the clicked one's studies
+        QVERIFY(!studies->toPlainText().contains(QStringLiteral("Magisterio"))); // the clicked one's studies
         mouse(prof->viewport(), QEvent::MouseMove, second);
         QCOMPARE(selectedRows(prof), QList<int>{2});
         QVERIFY(studies->toPlainText().contains(QStringLiteral("Magisterio")));
@@ -222,7 +221,7 @@ private slots:
         QCOMPARE(f.dialogs.asked.size(), 1);
         QCOMPARE(f.dialogs.asked.constFirst().kind, QStringLiteral("inform"));
         QCOMPARE(f.dialogs.asked.constFirst().text,
-                 QStringLiteral("Faltan ficheros (fracortas). Vuelva a instalar el programa"));
+            QStringLiteral("Faltan ficheros (fracortas). Vuelva a instalar el programa"));
     }
 };
 

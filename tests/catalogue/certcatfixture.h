@@ -28,12 +28,10 @@ inline void fillTexts(DataStore &store)
 inline void fillCertificateFiles(DataStore &store)
 {
     const QStringList certifica = {
-        QStringLiteral("26B     Administración y Comercio"),
-        QStringLiteral("7       Construcción"),
-        QStringLiteral("X X     Sin áreas"),            // blank positions, no areas
-        QStringLiteral("22      Letra doble"),          // a letter twice
-        QString(), QString(), QString(), QString(),
-        QStringLiteral("        Última"),
+        QStringLiteral("26B     Administración y Comercio"), QStringLiteral("7       Construcción"),
+        QStringLiteral("X X     Sin áreas"),   // blank positions, no areas
+        QStringLiteral("22      Letra doble"), // a letter twice
+        QString(), QString(), QString(), QString(), QStringLiteral("        Última"),
         // line 10 on: areas and certificates
         QStringLiteral("2-Administración y Gestión"),   // 1
         QStringLiteral("2Operaciones auxiliares"),      // 2
@@ -55,10 +53,10 @@ inline void fillCertificateFiles(DataStore &store)
         QStringLiteral("3Título de Bachiller"),
         QStringLiteral("4Certificado nivel 1 del área de la familia"),
         QStringLiteral("5Certificado nivel 2"),
-        QStringLiteral("2Prueba de acceso a ciclos"),   // a second entry with key 2
+        QStringLiteral("2Prueba de acceso a ciclos"), // a second entry with key 2
         QStringLiteral("7Certificado de nivel 3"),
         QStringLiteral("8Prueba de competencias clave"),
-        QStringLiteral(" Sin clave"),                   // a blank key
+        QStringLiteral(" Sin clave"), // a blank key
         // line 10 on, one per "certifica" line
         QStringLiteral("       Administración y Gestión"),
         QStringLiteral("1  430 Archivo y correspondencia."),

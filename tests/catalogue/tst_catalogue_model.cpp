@@ -1,6 +1,6 @@
-#include "certcatfixture.h"
 #include "catalogue/cataloguemodel.h"
 #include "catalogue/certificatesmodel.h"
+#include "certcatfixture.h"
 
 #include <QtTest>
 
@@ -17,13 +17,17 @@ struct Fixture
     Fixture()
     {
         certcat::fillTexts(store);
-        for (const char *line : {"2Administración y Gestión", "5Agraria", "AComercio y Marketing",
-                                 "ZDesconocida", "9Sin entradas"})
+        for (const char *line :
+            {"2Administración y Gestión", "5Agraria", "AComercio y Marketing", "ZDesconocida", "9Sin entradas"})
             store.Families.set(++store.FamilyCount, certcat::padded(QString::fromUtf8(line)));
 
         // Degrees 1 (family 2, branch 3), 2 (no family), 3 (family A = 10, branch 7).
-        const struct { const char *name; int family; int branch; } degrees[] = {
-            {"Administración y Dirección de Empresas", 2, 3}, {"Sin familia", 0, 1}, {"Marketing", 10, 7}};
+        const struct
+        {
+            const char *name;
+            int family;
+            int branch;
+        } degrees[] = {{"Administración y Dirección de Empresas", 2, 3}, {"Sin familia", 0, 1}, {"Marketing", 10, 7}};
         for (const auto &d : degrees) {
             DegreeRecord record;
             record.Family = d.family;
@@ -33,8 +37,11 @@ struct Fixture
         }
 
         // GS titles: 1 family 2 with requirements 1 and 2; 2 family 10 with none; 3 no family.
-        const struct { const char *name; int family; } gs[] = {
-            {"Administración y Finanzas", 2}, {"Gestión Comercial", 10}, {"Sin familia", 0}};
+        const struct
+        {
+            const char *name;
+            int family;
+        } gs[] = {{"Administración y Finanzas", 2}, {"Gestión Comercial", 10}, {"Sin familia", 0}};
         for (const auto &t : gs) {
             GsTitleRecord record;
             record.Values[23] = t.family;
@@ -46,24 +53,31 @@ struct Fixture
             store.GsTitleTable.set(store.GsTitleCount, record);
             store.GsTitles.set(store.GsTitleCount, certcat::padded(QString::fromUtf8(t.name)));
             for (int j = 1; j <= 5; ++j)
-                store.GsTitleBlocks.set(store.GsTitleCount, j, QStringLiteral("Trabajo GS %1.%2").arg(store.GsTitleCount).arg(j));
+                store.GsTitleBlocks.set(
+                    store.GsTitleCount, j, QStringLiteral("Trabajo GS %1.%2").arg(store.GsTitleCount).arg(j));
         }
         store.GsRequirements.set(++store.GsRequirementCount, certcat::padded("Bachillerato"));
         store.GsRequirements.set(++store.GsRequirementCount, certcat::padded("Prueba de acceso"));
 
         // GM titles: 1 family 2, 2 no family.
-        const struct { const char *name; int family; } gm[] = {{"Gestión Administrativa", 2}, {"Sin familia", 0}};
+        const struct
+        {
+            const char *name;
+            int family;
+        } gm[] = {{"Gestión Administrativa", 2}, {"Sin familia", 0}};
         for (const auto &t : gm) {
             GmTitleRecord record;
             record.Values[3] = t.family;
             store.GmTitleTable.set(++store.GmTitleCount, record);
             store.GmTitles.set(store.GmTitleCount, certcat::padded(QString::fromUtf8(t.name)));
             for (int j = 1; j <= 5; ++j)
-                store.GmTitleBlocks.set(store.GmTitleCount, j, QStringLiteral("Trabajo GM %1.%2").arg(store.GmTitleCount).arg(j));
+                store.GmTitleBlocks.set(
+                    store.GmTitleCount, j, QStringLiteral("Trabajo GM %1.%2").arg(store.GmTitleCount).arg(j));
         }
 
         // PCPI programmes (after their group lines were removed) and module blocks.
-        for (const char *line : {"2-Administración", "2Auxiliar de oficina", "2Auxiliar sin módulos", "AAuxiliar de comercio"})
+        for (const char *line :
+            {"2-Administración", "2Auxiliar de oficina", "2Auxiliar sin módulos", "AAuxiliar de comercio"})
             store.PcpiProgrammes.set(++store.PcpiProgrammeCount, certcat::padded(QString::fromUtf8(line)));
         const QStringList modules = {"Archivo", "     ", "Reprografía", "    x", "Atención"};
         for (int j = 1; j <= 5; ++j)
@@ -127,20 +141,21 @@ void TestCatalogueModel::familyLists_data()
     QTest::addColumn<QList<QList<int>>>("numbers");
 
     QTest::newRow("family 2") << int(Admin)
-        << QList<QStringList>{{"Administración y Dirección de Empresas"}, {"Administración y Finanzas"},
-                              {"Gestión Administrativa"}, {"Auxiliar de oficina", "Auxiliar sin módulos"},
-                              {"Operaciones auxiliares", "Actividades administrativas"}}
-        << QList<QList<int>>{{1}, {1}, {1}, {2, 3}, {2, 3}};
+                              << QList<QStringList>{{"Administración y Dirección de Empresas"},
+                                     {"Administración y Finanzas"}, {"Gestión Administrativa"},
+                                     {"Auxiliar de oficina", "Auxiliar sin módulos"},
+                                     {"Operaciones auxiliares", "Actividades administrativas"}}
+                              << QList<QList<int>>{{1}, {1}, {1}, {2, 3}, {2, 3}};
     QTest::newRow("family A") << int(Commerce)
-        << QList<QStringList>{{"Marketing"}, {"Gestión Comercial"}, {}, {"Auxiliar de comercio"}, {}}
-        << QList<QList<int>>{{3}, {2}, {}, {4}, {}};
+                              << QList<QStringList>{{"Marketing"}, {"Gestión Comercial"}, {}, {"Auxiliar de comercio"},
+                                     {}}
+                              << QList<QList<int>>{{3}, {2}, {}, {4}, {}};
     // Family 5 has no titles of its own: one row each opening the last title.
-    QTest::newRow("family 5") << int(Five)
-        << QList<QStringList>{{}, {"T176"}, {"T177"}, {}, {}}
-        << QList<QList<int>>{{}, {3}, {2}, {}, {}};
+    QTest::newRow("family 5") << int(Five) << QList<QStringList>{{}, {"T176"}, {"T177"}, {}, {}}
+                              << QList<QList<int>>{{}, {3}, {2}, {}, {}};
     // An unknown code lists nothing, not the entries without a family.
-    QTest::newRow("unknown code") << int(Unknown)
-        << QList<QStringList>{{}, {}, {}, {}, {}} << QList<QList<int>>{{}, {}, {}, {}, {}};
+    QTest::newRow("unknown code") << int(Unknown) << QList<QStringList>{{}, {}, {}, {}, {}}
+                                  << QList<QList<int>>{{}, {}, {}, {}, {}};
 }
 
 void TestCatalogueModel::familyLists()
@@ -149,7 +164,7 @@ void TestCatalogueModel::familyLists()
     QFETCH(QList<QStringList>, rows);
     QFETCH(QList<QList<int>>, numbers);
     Fixture f;
-    f.model.familyClick(Empty);   // a previous family's rows never stay
+    f.model.familyClick(Empty); // a previous family's rows never stay
     f.model.familyClick(family);
     for (int list = 1; list <= 5; ++list) {
         QCOMPARE(f.model.rows(list), rows.at(list - 1));
@@ -162,31 +177,33 @@ void TestCatalogueModel::panes_data()
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("list");
     QTest::addColumn<int>("row");
-    QTest::addColumn<QStringList>("lines");   // headings marked with "# "
+    QTest::addColumn<QStringList>("lines"); // headings marked with "# "
 
-    QTest::newRow("degree") << int(Admin) << 1 << 0
-        << QStringList{"# T277", "", "T674", "", "T385", "T517"};
-    QTest::newRow("degree, branch out of range") << int(Commerce) << 1 << 0
-        << QStringList{"# T277", "", "T674", "", "T385", ""};
-    QTest::newRow("GS title with requirements") << int(Admin) << 2 << 0
-        << QStringList{"# T277", "Bachillerato", "Prueba de acceso", "", "# T271",
-                       "Trabajo GS 1.1", "Trabajo GS 1.2", "Trabajo GS 1.3", "Trabajo GS 1.4", "Trabajo GS 1.5"};
-    QTest::newRow("GS title without requirements") << int(Commerce) << 2 << 0
-        << QStringList{"# T277", "", "# T271",
-                       "Trabajo GS 2.1", "Trabajo GS 2.2", "Trabajo GS 2.3", "Trabajo GS 2.4", "Trabajo GS 2.5"};
+    QTest::newRow("degree") << int(Admin) << 1 << 0 << QStringList{"# T277", "", "T674", "", "T385", "T517"};
+    QTest::newRow("degree, branch out of range")
+        << int(Commerce) << 1 << 0 << QStringList{"# T277", "", "T674", "", "T385", ""};
+    QTest::newRow("GS title with requirements")
+        << int(Admin) << 2 << 0
+        << QStringList{"# T277", "Bachillerato", "Prueba de acceso", "", "# T271", "Trabajo GS 1.1", "Trabajo GS 1.2",
+               "Trabajo GS 1.3", "Trabajo GS 1.4", "Trabajo GS 1.5"};
+    QTest::newRow("GS title without requirements")
+        << int(Commerce) << 2 << 0
+        << QStringList{"# T277", "", "# T271", "Trabajo GS 2.1", "Trabajo GS 2.2", "Trabajo GS 2.3", "Trabajo GS 2.4",
+               "Trabajo GS 2.5"};
     QTest::newRow("family 5 GS row: no jobs") << int(Five) << 2 << 0 << QStringList{"# T277"};
     QTest::newRow("GM title") << int(Admin) << 3 << 0
-        << QStringList{"# T271", "Trabajo GM 1.1", "Trabajo GM 1.2", "Trabajo GM 1.3", "Trabajo GM 1.4",
-                       "Trabajo GM 1.5", "# T277", "Requisito GM"};
+                              << QStringList{"# T271", "Trabajo GM 1.1", "Trabajo GM 1.2", "Trabajo GM 1.3",
+                                     "Trabajo GM 1.4", "Trabajo GM 1.5", "# T277", "Requisito GM"};
     QTest::newRow("family 5 GM row: no jobs") << int(Five) << 3 << 0 << QStringList{"# T277", "Requisito GM"};
     QTest::newRow("PCPI programme") << int(Admin) << 4 << 0
-        << QStringList{"# T67", "Archivo", "Reprografía", "    x", "Atención", "", "Qué es un PCPI",
-                       "Duración", "", "# T29", "Acceso a GM"};
-    QTest::newRow("PCPI programme with blank modules") << int(Admin) << 4 << 1
-        << QStringList{"# T67", "", "Qué es un PCPI", "Duración", "", "# T29", "Acceso a GM"};
-    QTest::newRow("certificate") << int(Admin) << 5 << 1
+                                    << QStringList{"# T67", "Archivo", "Reprografía", "    x", "Atención", "",
+                                           "Qué es un PCPI", "Duración", "", "# T29", "Acceso a GM"};
+    QTest::newRow("PCPI programme with blank modules")
+        << int(Admin) << 4 << 1 << QStringList{"# T67", "", "Qué es un PCPI", "Duración", "", "# T29", "Acceso a GM"};
+    QTest::newRow("certificate")
+        << int(Admin) << 5 << 1
         << QStringList{"# T29", "Título de Graduado en ESO\nPrueba de acceso a ciclos\nPrueba de competencias clave",
-                       "# T582", "800", "", "Atención al cliente."};
+               "# T582", "800", "", "Atención al cliente."};
     QTest::newRow("row outside the list") << int(Admin) << 5 << 2 << QStringList{};
 }
 
@@ -227,8 +244,9 @@ void TestCatalogueModel::printLeavesOutEmptyLists()
     f.model.familyClick(Commerce);
     const PrintJob job = f.model.printJob(captions);
     QCOMPARE(job.title, QStringLiteral("T103: Comercio y Marketing"));
-    QCOMPARE(job.lines, (QStringList{"", "Grados", " -Marketing", "", "GS", " -Gestión Comercial",
-                                     "", "PCPI", " -Auxiliar de comercio"}));
+    QCOMPARE(job.lines,
+        (QStringList{
+            "", "Grados", " -Marketing", "", "GS", " -Gestión Comercial", "", "PCPI", " -Auxiliar de comercio"}));
     QCOMPARE(job.boldLines, (QSet<int>{2, 5, 8}));
     QVERIFY(!job.fixedFont);
     QCOMPARE(job.size, 12);

@@ -1,4 +1,5 @@
-#include "support/screenfixture.h"
+#include "catalogue/cataloguescreen.h"
+#include "catalogue/certificatesscreen.h"
 #include "certcatfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
@@ -6,8 +7,7 @@
 #include "platform/shell.h"
 #include "platform/sounds.h"
 #include "support/recordingprintservice.h"
-#include "catalogue/cataloguescreen.h"
-#include "catalogue/certificatesscreen.h"
+#include "support/screenfixture.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -30,8 +30,7 @@ struct Fixture : ScreenFixture
     }
 };
 
-template <typename T = QWidget, typename Screen>
-T *part(Screen &screen, const char *name)
+template <typename T = QWidget, typename Screen> T *part(Screen &screen, const char *name)
 {
     T *widget = qobject_cast<T *>(screen.component(QString::fromLatin1(name)));
     Q_ASSERT(widget);
@@ -43,7 +42,7 @@ void mouse(QListWidget *list, QEvent::Type type, int y)
 {
     const QPointF at(5, y);
     QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(list->viewport(), &event);
 }
 
@@ -65,7 +64,7 @@ void TestCertCatScreens::certificatesMainPath()
     f.flags.FromAssistant = true;
     TCertifica screen(f.context, &f.print);
     QCOMPARE(screen.windowTitle(), QStringLiteral("T338 IES Prueba"));
-    QCOMPARE(f.store.CertificateCount, 10);   // the family lines are gone
+    QCOMPARE(f.store.CertificateCount, 10); // the family lines are gone
     auto *families = part<QListWidget>(screen, "ListSelFp");
     QCOMPARE(families->count(), 9);
 
@@ -105,8 +104,8 @@ void TestCertCatScreens::certificatesMainPath()
     QCOMPARE(f.print.printed().size(), 1);
     QCOMPARE(f.print.printed().first().lines.size(), 16);
 
-    QMouseEvent right(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
-                      Qt::NoButton, Qt::NoModifier);
+    QMouseEvent right(
+        QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(part(screen, "BotInternet"), &right);
     QCOMPARE(f.shell.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.sepe.es/"))});
     QVERIFY(f.dialogs.asked.isEmpty());
@@ -114,7 +113,8 @@ void TestCertCatScreens::certificatesMainPath()
     f.shell.result = false;
     QCoreApplication::sendEvent(part(screen, "BotInternet"), &right);
     QCOMPARE(f.dialogs.asked.size(), 1);
-    QVERIFY(f.dialogs.asked.constFirst().text.startsWith(QStringLiteral("No se ha podido abrir la página www.sepe.es")));
+    QVERIFY(
+        f.dialogs.asked.constFirst().text.startsWith(QStringLiteral("No se ha podido abrir la página www.sepe.es")));
 
     // Back to the families with the panel still shown; back again to the assistant.
     part<QPushButton>(screen, "BotRetrocederFP")->click();
@@ -197,8 +197,8 @@ void TestCertCatScreens::catalogueMainPath()
     QCOMPARE(QTextCursor(pane->document()).charFormat().fontPointSize(), size - 2);
 
     // A click on the background closes the pane.
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(part(screen, "degradeMapa2"), &release);
     QVERIFY(!pane->isVisible());
     QVERIFY(!part(screen, "botcerrar")->isVisible());
@@ -206,7 +206,7 @@ void TestCertCatScreens::catalogueMainPath()
     part<QPushButton>(screen, "BotImprimir")->click();
     QCOMPARE(f.print.printed().size(), 1);
     QCOMPARE(f.print.printed().first().lines.mid(0, 3),
-             (QStringList{"", "T299", " -Administración y Dirección de Empresas"}));
+        (QStringList{"", "T299", " -Administración y Dirección de Empresas"}));
 
     f.flags.FromAssistant = true;
     part<QPushButton>(screen, "BotRetroceder")->click();

@@ -1,5 +1,5 @@
-#include "certcatfixture.h"
 #include "catalogue/certificatesmodel.h"
+#include "certcatfixture.h"
 
 #include <QtTest>
 
@@ -34,7 +34,7 @@ void TestCertificatesModel::preparationBuildsLegendFamiliesAndShiftsBothTables()
     const CertificateFamilies families = prepareCertificateTables(store);
 
     QCOMPARE(store.CertificateLegend.at(1), QStringLiteral("1Nivel 1: sin requisitos"));
-    QCOMPARE(store.CertificateLegend.at(4).size(), 30);   // cut to 30 characters
+    QCOMPARE(store.CertificateLegend.at(4).size(), 30); // cut to 30 characters
     QCOMPARE(families.codes.size(), 9);
     QCOMPARE(families.codes.at(0), QStringLiteral("26B     "));
     QCOMPARE(families.names.at(0), QStringLiteral("Administración y Comercio"));
@@ -73,14 +73,13 @@ void TestCertificatesModel::familyAreas_data()
     QTest::addColumn<QList<int>>("lines");
 
     // Areas come in file order, whatever the order of the code's letters.
-    QTest::newRow("letters 2, 6, B") << 0
-        << QStringList{"-Administración y Gestión", "-Comercio", "-Hostelería"} << QList<int>{1, 4, 8};
+    QTest::newRow("letters 2, 6, B") << 0 << QStringList{"-Administración y Gestión", "-Comercio", "-Hostelería"}
+                                     << QList<int>{1, 4, 8};
     QTest::newRow("one letter") << 1 << QStringList{"-Edificación"} << QList<int>{9};
     // A blank position is a position without an area: the heading that
     // starts with a blank belongs to no family.
     QTest::newRow("blank positions") << 2 << QStringList{} << QList<int>{};
-    QTest::newRow("letter twice, listed once") << 3
-        << QStringList{"-Administración y Gestión"} << QList<int>{1};
+    QTest::newRow("letter twice, listed once") << 3 << QStringList{"-Administración y Gestión"} << QList<int>{1};
     QTest::newRow("empty code") << 8 << QStringList{} << QList<int>{};
 }
 
@@ -105,25 +104,25 @@ void TestCertificatesModel::hoverListsTheAreasCertificatesBesideTheRow()
     CertificatesModel &m = *f.model;
     m.familyClick(0);
 
-    m.areaHover(3, 0, 115);          // row 1
+    m.areaHover(3, 0, 115); // row 1
     QVERIFY(m.certificatesShown());
     QCOMPARE(m.certificateRows(), (QStringList{"Operaciones auxiliares", "Actividades administrativas"}));
     QCOMPARE(m.certificateLines(), (QList<int>{2, 3}));
     QCOMPARE(m.certificateListTop(), 115);
     QCOMPARE(m.certificateListHeight(), 2 * 17 + 4);
 
-    m.areaHover(20, 0, 115);         // row 2, drawn 17 px lower
+    m.areaHover(20, 0, 115); // row 2, drawn 17 px lower
     QCOMPARE(m.certificateRows(), QStringList{"Actividades de venta"});
     QCOMPARE(m.certificateListTop(), 132);
     QCOMPARE(m.selectedAreaRow(), 1);
 
-    m.areaHover(40, 0, 115);         // row 3: an area without certificates
+    m.areaHover(40, 0, 115); // row 3: an area without certificates
     QVERIFY(m.certificateRows().isEmpty());
     QCOMPARE(m.certificateListHeight(), 4);
 
-    m.areaHover(200, 0, 115);        // below the rows: nothing changes
+    m.areaHover(200, 0, 115); // below the rows: nothing changes
     QCOMPARE(m.selectedAreaRow(), 2);
-    m.areaHover(3, 1, 115);          // scrolled by one: row 2
+    m.areaHover(3, 1, 115); // scrolled by one: row 2
     QCOMPARE(m.certificateRows(), QStringList{"Actividades de venta"});
 }
 
@@ -138,7 +137,7 @@ void TestCertificatesModel::clickFreezesAndReleasesTheCertificateList()
     QVERIFY(m.hoverFrozen());
     QVERIFY(m.buttonsShown());
     m.areaHover(20, 0, 115);
-    QCOMPARE(m.certificateLines(), (QList<int>{2, 3}));   // frozen
+    QCOMPARE(m.certificateLines(), (QList<int>{2, 3})); // frozen
     m.areaClick(1);
     QVERIFY(!m.hoverFrozen());
     m.areaHover(20, 0, 115);
@@ -167,18 +166,24 @@ void TestCertificatesModel::requirementTexts_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QStringList>("printed");
 
-    QTest::newRow("one key") << "1  430 x" << "Nivel 1: sin requisitos\n"
+    QTest::newRow("one key") << "1  430 x"
+                             << "Nivel 1: sin requisitos\n"
                              << QStringList{"Nivel 1: sin requisitos", "", ""};
     // Every entry with the key is shown; the print keeps the last one, cut to 25.
-    QTest::newRow("key with two entries, by position") << "28 800 x"
+    QTest::newRow("key with two entries, by position")
+        << "28 800 x"
         << "Título de Graduado en ESO\nPrueba de acceso a ciclos\nPrueba de competencias clave\n"
         << QStringList{"Prueba de acceso a ciclos", "Prueba de competencias cl", ""};
-    QTest::newRow("no matching key") << "XYZ 90 x" << "" << QStringList{"", "", ""};
+    QTest::newRow("no matching key") << "XYZ 90 x"
+                                     << "" << QStringList{"", "", ""};
     // A blank key position is no key, even against a legend entry with a blank key.
-    QTest::newRow("blank keys") << "   100 x" << "" << QStringList{"", "", ""};
-    QTest::newRow("short details line") << "3" << "Título de Bachiller\n"
+    QTest::newRow("blank keys") << "   100 x"
+                                << "" << QStringList{"", "", ""};
+    QTest::newRow("short details line") << "3"
+                                        << "Título de Bachiller\n"
                                         << QStringList{"Título de Bachiller", "", ""};
-    QTest::newRow("missing details line") << "" << "" << QStringList{"", "", ""};
+    QTest::newRow("missing details line") << ""
+                                          << "" << QStringList{"", "", ""};
 }
 
 void TestCertificatesModel::requirementTexts()
@@ -228,11 +233,22 @@ void TestCertificatesModel::printListsEveryCertificateOfTheArea()
     QVERIFY(!job.fixedFont);
     QCOMPARE(job.size, 12);
     const QStringList expected = {
-        "T583:", "-Administración y Gestión", "",
-        "Operaciones auxiliares", "Archivo y correspondencia.", "T581",
-        "       Nivel 1: sin requisitos", "T582: 430", "",
-        "Actividades administrativas", "Atención al cliente.", "T581",
-        "       Prueba de acceso a ciclos", "       Prueba de competencias cl", "T582: 800", "",
+        "T583:",
+        "-Administración y Gestión",
+        "",
+        "Operaciones auxiliares",
+        "Archivo y correspondencia.",
+        "T581",
+        "       Nivel 1: sin requisitos",
+        "T582: 430",
+        "",
+        "Actividades administrativas",
+        "Atención al cliente.",
+        "T581",
+        "       Prueba de acceso a ciclos",
+        "       Prueba de competencias cl",
+        "T582: 800",
+        "",
     };
     QCOMPARE(job.lines, expected);
     QCOMPARE(job.boldLines, (QSet<int>{2, 4, 10}));
@@ -240,7 +256,8 @@ void TestCertificatesModel::printListsEveryCertificateOfTheArea()
     // No requirement line when no key matches.
     m.areaHover(20, 0, 115);
     const QStringList sale = m.printJob().lines;
-    QCOMPARE(sale.mid(3), (QStringList{"Actividades de venta", "Sin requisitos reconocidos.", "T581", "T582:  90", ""}));
+    QCOMPARE(
+        sale.mid(3), (QStringList{"Actividades de venta", "Sin requisitos reconocidos.", "T581", "T582:  90", ""}));
 
     // An area without certificates prints its header lines only, heading empty.
     m.areaHover(40, 0, 115);
@@ -348,7 +365,7 @@ void TestCertificatesModel::headingTicks()
         ++ticks;
     QCOMPARE(m.headingLeft(3), 80);
     QCOMPARE(m.headingLeft(2), 49);
-    QCOMPARE(m.headingLeft(1), 323);   // the family heading was hidden
+    QCOMPARE(m.headingLeft(1), 323); // the family heading was hidden
 }
 
 QTEST_APPLESS_MAIN(TestCertificatesModel)

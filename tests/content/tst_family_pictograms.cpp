@@ -33,7 +33,8 @@ QStringList sourceLines(const QString &relative)
 
 // The drawings' titles by number; the number is both the id "iconN" and the
 // 30-pixel slot the drawing is moved to, so the strip cuts it out as N.
-struct Drawings {
+struct Drawings
+{
     QHash<int, QString> titles;
     QStringList faults;
 };
@@ -126,7 +127,11 @@ void TstFamilyPictograms::everyFamilyListShowsItsFamilysDrawing()
     const auto expect = [&](const QString &list, int row, int icon, const QString &family) {
         if (d.titles.value(icon) != family)
             faults << QStringLiteral("%1 row %2 (%3): drawing %4 is \"%5\"")
-                          .arg(list).arg(row).arg(family).arg(icon).arg(d.titles.value(icon));
+                          .arg(list)
+                          .arg(row)
+                          .arg(family)
+                          .arg(icon)
+                          .arg(d.titles.value(icon));
     };
     for (int row = 0; row < 26; ++row)
         expect(QStringLiteral("catalogue"), row, catalogue::familyIcon(row), familias[row].mid(1).trimmed());
@@ -136,12 +141,14 @@ void TstFamilyPictograms::everyFamilyListShowsItsFamilysDrawing()
         expect(QStringLiteral("GM families"), f, intermediate::familyIconIndex(f, -1), gm[f - 1]);
     // Group lines: three two-digit family numbers, then the group's name.
     for (int g = 0; g < 9; ++g) {
-        expect(QStringLiteral("GM groups"), g, intermediate::groupIcon(g), gm.value(familias[29 + g].left(2).toInt() - 1));
+        expect(
+            QStringLiteral("GM groups"), g, intermediate::groupIcon(g), gm.value(familias[29 + g].left(2).toInt() - 1));
         expect(QStringLiteral("GS groups"), g, higherfp::groupIcon(g), gs.value(familias[39 + g].left(2).toInt() - 1));
     }
     // Certificate and programme groups start with the codes of their families.
     for (int g = 0; g < 9; ++g)
-        expect(QStringLiteral("certificate groups"), g, certificates::familyIcon(g), byCode.value(certificates[g].at(0)));
+        expect(
+            QStringLiteral("certificate groups"), g, certificates::familyIcon(g), byCode.value(certificates[g].at(0)));
     for (int g = 0; g < 9; ++g) {
         if (byCode.contains(pcpi[g].at(0)))
             expect(QStringLiteral("programme groups"), g, initialfp::groupIcon(g), byCode.value(pcpi[g].at(0)));

@@ -56,22 +56,38 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("listed");
-        QTest::newRow("sign-language title of 2013/14") << "fp" << "Interpretación de la Lengua de Signos" << true;
-        QTest::newRow("its successor of 2014") << "fp" << "Mediación Comunicativa" << false;
-        QTest::newRow("building title of 2015") << "fp" << "Organización y Control de Obras de Construcción" << false;
-        QTest::newRow("building title of the time") << "fp" << "Realización y Planes de Obra" << true;
-        QTest::newRow("water title of 2017") << "fp" << "Gestión del Agua" << false;
-        QTest::newRow("intermediate sound title") << "fp2" << "Vídeo Disc-Jockey y Sonido" << true;
-        QTest::newRow("intermediate finishing title") << "fp2" << "Postimpresión y Acabados Gráficos" << true;
-        QTest::newRow("intermediate moulding title of 2011") << "fp2" << "Conformado por Moldeo de Metales y Polímeros" << true;
-        QTest::newRow("intermediate jewellery title") << "fp2" << "Joyería" << true;
-        QTest::newRow("intermediate aquaculture title") << "fp2" << "Cultivos Acuícolas" << true;
-        QTest::newRow("master-level engineering") << "carreran" << "Ingeniería Industrial" << false;
-        QTest::newRow("engineering approved for 2015/16") << "carreran" << "Ingeniería Robótica" << false;
-        QTest::newRow("master's by 2013/14") << "carreran" << "Psicopedagogía" << false;
-        QTest::newRow("double degree, not a grado") << "carreran" << "Derecho y Administración y Dirección de Empresas" << false;
-        QTest::newRow("pre-2010 civil engineering") << "carreran" << "Ingeniería de Caminos, Canales y Puertos" << false;
-        QTest::newRow("official civil engineering") << "carreran" << "Ingeniería Civil" << true;
+        QTest::newRow("sign-language title of 2013/14") << "fp"
+                                                        << "Interpretación de la Lengua de Signos" << true;
+        QTest::newRow("its successor of 2014") << "fp"
+                                               << "Mediación Comunicativa" << false;
+        QTest::newRow("building title of 2015") << "fp"
+                                                << "Organización y Control de Obras de Construcción" << false;
+        QTest::newRow("building title of the time") << "fp"
+                                                    << "Realización y Planes de Obra" << true;
+        QTest::newRow("water title of 2017") << "fp"
+                                             << "Gestión del Agua" << false;
+        QTest::newRow("intermediate sound title") << "fp2"
+                                                  << "Vídeo Disc-Jockey y Sonido" << true;
+        QTest::newRow("intermediate finishing title") << "fp2"
+                                                      << "Postimpresión y Acabados Gráficos" << true;
+        QTest::newRow("intermediate moulding title of 2011") << "fp2"
+                                                             << "Conformado por Moldeo de Metales y Polímeros" << true;
+        QTest::newRow("intermediate jewellery title") << "fp2"
+                                                      << "Joyería" << true;
+        QTest::newRow("intermediate aquaculture title") << "fp2"
+                                                        << "Cultivos Acuícolas" << true;
+        QTest::newRow("master-level engineering") << "carreran"
+                                                  << "Ingeniería Industrial" << false;
+        QTest::newRow("engineering approved for 2015/16") << "carreran"
+                                                          << "Ingeniería Robótica" << false;
+        QTest::newRow("master's by 2013/14") << "carreran"
+                                             << "Psicopedagogía" << false;
+        QTest::newRow("double degree, not a grado") << "carreran"
+                                                    << "Derecho y Administración y Dirección de Empresas" << false;
+        QTest::newRow("pre-2010 civil engineering") << "carreran"
+                                                    << "Ingeniería de Caminos, Canales y Puertos" << false;
+        QTest::newRow("official civil engineering") << "carreran"
+                                                    << "Ingeniería Civil" << true;
     }
 
     void titlesOfTheSchoolYear()
@@ -133,7 +149,7 @@ private slots:
         while (docs.hasNext()) {
             const QString path = docs.next();
             scan(QStringLiteral("pdf/") + QFileInfo(path).fileName(),
-                 sourceLines(QStringLiteral("pdf/") + QFileInfo(path).fileName()), false);
+                sourceLines(QStringLiteral("pdf/") + QFileInfo(path).fileName()), false);
         }
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
         if (!qEnvironmentVariableIsEmpty("TRAMVEL_INSTALL_DIR"))

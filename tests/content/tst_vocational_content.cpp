@@ -35,10 +35,11 @@ QString trimRight(QString s)
 }
 
 // One title file ("fp" or "fp2") split into its family headers.
-struct TitleFile {
+struct TitleFile
+{
     QStringList lines;
-    QList<int> headers;                 // line numbers of the "-" lines, in order
-    int familyOfLine(int line) const    // 1-based header index of a title line, 0 for a header
+    QList<int> headers;              // line numbers of the "-" lines, in order
+    int familyOfLine(int line) const // 1-based header index of a title line, 0 for a header
     {
         if (line < 1 || line > lines.size() || lines[line - 1].startsWith(QLatin1Char('-')))
             return 0;
@@ -159,7 +160,7 @@ void TstVocationalContent::familyGroupsNameFamiliesWithTitles()
                 continue;
             QVERIFY2(f <= split, qPrintable(QStringLiteral("group %1 names family %2").arg(g + 1).arg(f)));
             QVERIFY2(file.titleCount(f) > 0,
-                     qPrintable(QStringLiteral("group %1 lists %2, which has no title").arg(g + 1).arg(file.familyName(f))));
+                qPrintable(QStringLiteral("group %1 lists %2, which has no title").arg(g + 1).arg(file.familyName(f))));
             QVERIFY2(!listed.contains(f), qPrintable(QStringLiteral("family %1 is in two groups").arg(f)));
             listed.insert(f);
         }
@@ -177,9 +178,14 @@ void TstVocationalContent::titleRecordsPointAtTitlesOfTheirFamily()
         familyNumber.insert(families[f - 1].mid(1), f);
     const int requirements = int(sourceLines(QStringLiteral("files/reqfp")).size());
 
-    struct Table { QString records; QString titles; int familyColumn; };
+    struct Table
+    {
+        QString records;
+        QString titles;
+        int familyColumn;
+    };
     for (const Table &t : {Table{QStringLiteral("datfps.tsv"), QStringLiteral("fp"), 5},
-                           Table{QStringLiteral("datfpm.tsv"), QStringLiteral("fp2"), 3}}) {
+             Table{QStringLiteral("datfpm.tsv"), QStringLiteral("fp2"), 3}}) {
         const TitleFile file = titleFile(t.titles);
         QSet<int> seen;
         for (const QStringList &row : records(t.records)) {
@@ -219,7 +225,8 @@ void TstVocationalContent::questionnaireCodesNameExistingTitles()
         const int count = fp2.titleCount(family);
         QList<int> titles;
         if (tc == QLatin1Char('T'))
-            for (int k = 1; k <= qMin(count, 10); ++k) titles.append(k);
+            for (int k = 1; k <= qMin(count, 10); ++k)
+                titles.append(k);
         else if (tc == QLatin1Char('Z'))
             titles = {1, 2};
         else
@@ -251,7 +258,7 @@ void TstVocationalContent::pcpiFamilyHeadingsAreWrittenMaroon()
                 continue;
             ++headings;
             QVERIFY2(line.mid(2, 3) == QLatin1String("   ") && line.size() > 5 && line.at(5) != QLatin1Char(' '),
-                     qPrintable(QLatin1String(file) + QStringLiteral(": ") + line));
+                qPrintable(QLatin1String(file) + QStringLiteral(": ") + line));
         }
         QVERIFY2(headings > 0, file);
     }
@@ -267,18 +274,21 @@ void TstVocationalContent::centreRecordsNameTitlesAndEveryTitleIsTaught()
         centreCount[p] = int(sourceLines(QStringLiteral("files/lu%1").arg(p)).size());
 
     const auto isTitle = [&](int level, int n) {
-        if (level == 0) return fp.familyOfLine(n) > 0;
-        if (level == 1) return fp2.familyOfLine(n) > 0;
+        if (level == 0)
+            return fp.familyOfLine(n) > 0;
+        if (level == 1)
+            return fp2.familyOfLine(n) > 0;
         return n >= 1 && n + 9 <= fpip.size() && fpip[n + 8].at(1) != QLatin1Char('-');
     };
-    const QString names[3] = {QStringLiteral("datluggs.tsv"), QStringLiteral("datluggm.tsv"), QStringLiteral("datlugip.tsv")};
+    const QString names[3] = {
+        QStringLiteral("datluggs.tsv"), QStringLiteral("datluggm.tsv"), QStringLiteral("datlugip.tsv")};
     QHash<int, int> taught[3];
     for (int level = 0; level < 3; ++level) {
         for (const QStringList &row : records(names[level])) {
             const int place = row[0].toInt(), line = row[1].toInt();
             QVERIFY(place >= 1 && place <= 4);
             QVERIFY2(line >= 1 && line <= centreCount[place],
-                     qPrintable(names[level] + QStringLiteral(": lu%1 has no line %2").arg(place).arg(line)));
+                qPrintable(names[level] + QStringLiteral(": lu%1 has no line %2").arg(place).arg(line)));
             const QList<int> titles = numbers(row[2]);
             QVERIFY(titles.size() <= 25);
             for (int t : titles) {
@@ -291,7 +301,8 @@ void TstVocationalContent::centreRecordsNameTitlesAndEveryTitleIsTaught()
     for (int level = 0; level < 3; ++level)
         for (int t = 1; t <= upper[level]; ++t)
             if (isTitle(level, t))
-                QVERIFY2(taught[level].value(t) > 0, qPrintable(names[level] + QStringLiteral(": title %1 is taught nowhere").arg(t)));
+                QVERIFY2(taught[level].value(t) > 0,
+                    qPrintable(names[level] + QStringLiteral(": title %1 is taught nowhere").arg(t)));
 
     // A common intermediate title fills a print of more than 150 lines.
     const int administration = int(fp2.lines.indexOf(QStringLiteral("Gestión Administrativa"))) + 1;
@@ -320,8 +331,7 @@ void TstVocationalContent::everyProvinceHasCentresWithLocalitiesTogether()
     DataStore store;
     FillProvinceCodeTable(store);
     const QSet<QString> longLocalities = {QStringLiteral("1J"), QStringLiteral("2H"), QStringLiteral("2G"),
-                                          QStringLiteral("3G"), QStringLiteral("3E"), QStringLiteral("41"),
-                                          QStringLiteral("45"), QStringLiteral("4A")};
+        QStringLiteral("3G"), QStringLiteral("3E"), QStringLiteral("41"), QStringLiteral("45"), QStringLiteral("4A")};
     QStringList place[5];
     for (int p = 1; p <= 4; ++p)
         place[p] = sourceLines(QStringLiteral("files/lu%1").arg(p));
@@ -337,7 +347,8 @@ void TstVocationalContent::everyProvinceHasCentresWithLocalitiesTogether()
             if (runs.isEmpty() || runs.last() != locality)
                 runs.append(locality);
         }
-        QVERIFY2(!runs.isEmpty(), qPrintable(QStringLiteral("no centre for province entry %1 (%2)").arg(entry).arg(code)));
+        QVERIFY2(
+            !runs.isEmpty(), qPrintable(QStringLiteral("no centre for province entry %1 (%2)").arg(entry).arg(code)));
         QCOMPARE(QSet<QString>(runs.cbegin(), runs.cend()).size(), runs.size());
     }
 }

@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QImage fast;
     if (bitmapfile::decodeBmp24(data, qint64(size), &fast)) {
         fuzz::require(!fast.isNull() && fast.format() == QImage::Format_RGB32, "a bad fast image");
-        fuzz::require(qint64(fast.width()) * fast.height() <= qint64(4096) * 4096,
-                      "a fast image beyond its pixel budget");
+        fuzz::require(
+            qint64(fast.width()) * fast.height() <= qint64(4096) * 4096, "a fast image beyond its pixel budget");
         // The image reader must see the same picture.
         const QImage reference = QImage::fromData(data, int(size), "BMP");
         if (!reference.isNull())

@@ -21,14 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     StartOptions o = optionsFromSettings(settings);
     const StartOptions before = o;
     applyCommandLine(args, o);
-    static const QStringList folders{QString(), QStringLiteral("catVal\\"),
-                                     QStringLiteral("galego\\"), QStringLiteral("euskera\\")};
+    static const QStringList folders{
+        QString(), QStringLiteral("catVal\\"), QStringLiteral("galego\\"), QStringLiteral("euskera\\")};
     fuzz::require(folders.contains(languageFolder(o.language)), "an unknown language folder");
-    fuzz::require(!isRegional(o.language) || !languageFolder(o.language).isEmpty()
-                      || languageFolder(before.language).isEmpty(),
-                  "language set without a folder");
+    fuzz::require(
+        !isRegional(o.language) || !languageFolder(o.language).isEmpty() || languageFolder(before.language).isEmpty(),
+        "language set without a folder");
     if (args.isEmpty() || args.at(0).isEmpty())
         fuzz::require(o.language == before.language && o.animationMode == before.animationMode,
-                      "options changed without a first argument");
+            "options changed without a first argument");
     return 0;
 }

@@ -16,10 +16,14 @@ struct RecordFile
 };
 
 const RecordFile files[] = {
-    {&ReadDatGrados, recordsizes::DatGrados},   {&ReadDatFps, recordsizes::DatFps},
-    {&ReadDatFpm, recordsizes::DatFpm},         {&ReadDatCarn, recordsizes::DatCarnPair},
-    {&ReadDatGrub, recordsizes::DatGrubTriple}, {&ReadDatLuggs, recordsizes::DatLug},
-    {&ReadDatLuggm, recordsizes::DatLug},       {&ReadDatLugip, recordsizes::DatLug},
+    {&ReadDatGrados, recordsizes::DatGrados},
+    {&ReadDatFps, recordsizes::DatFps},
+    {&ReadDatFpm, recordsizes::DatFpm},
+    {&ReadDatCarn, recordsizes::DatCarnPair},
+    {&ReadDatGrub, recordsizes::DatGrubTriple},
+    {&ReadDatLuggs, recordsizes::DatLug},
+    {&ReadDatLuggm, recordsizes::DatLug},
+    {&ReadDatLugip, recordsizes::DatLug},
 };
 
 QByteArray repeatedTo(const QByteArray &input, qint64 size)
@@ -45,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         LoadContext ctx{*store, sink, fuzz::scratch()};
         for (const RecordFile &f : files) {
             const bool ok = f.read(ctx, name);
-            const bool sizeFits = f.read == &ReadDatCarn || f.read == &ReadDatGrub
-                ? input.size() % f.size == 0 : input.size() == f.size;
+            const bool sizeFits =
+                f.read == &ReadDatCarn || f.read == &ReadDatGrub ? input.size() % f.size == 0 : input.size() == f.size;
             fuzz::require(ok == sizeFits, "a record file's size decided wrongly");
         }
         fuzz::requireKnownMessages(sink.messages);

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int x = 1 + data[0] % puntos::Rows;
     const auto *cells = reinterpret_cast<const uchar *>(work.constData());
     fuzz::require(store->SpainHitTable.at(x, 1) == cells[qint64(x - 1) * puntos::Columns * 4],
-                  "a grid cell that is not its integer's low byte");
+        "a grid cell that is not its integer's low byte");
     fuzz::require(sink.messages.isEmpty(), "a message from the grids");
     return 0;
 }

@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qint64 decoded = 0;
     for (const QString &name : collection.names()) {
         const QSize s = collection.size(name);
-        fuzz::require(s.width() >= 1 && s.width() <= PictureCollection::MaxSide
-                          && s.height() >= 1 && s.height() <= PictureCollection::MaxSide,
-                      "a picture of an impossible size");
+        fuzz::require(s.width() >= 1 && s.width() <= PictureCollection::MaxSide && s.height() >= 1 &&
+                s.height() <= PictureCollection::MaxSide,
+            "a picture of an impossible size");
         decoded += qint64(s.width()) * s.height() * 4;
     }
     fuzz::require(decoded <= PictureCollection::MaxDecodedBytes, "more pixels than allowed");

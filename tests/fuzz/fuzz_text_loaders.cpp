@@ -32,14 +32,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::require(!s.AbortStart, "a present file aborted the start");
     fuzz::requireKnownMessages(sink.messages);
     // "dobles" shows at most one box, whatever the file holds.
-    fuzz::require(sink.messages.count(QStringLiteral("ERROR en fichero de dobles")) <= 1,
-                  "more than one double-degree box");
-    const struct { int count; int capacity; } counts[] = {
-        {s.GsTitleCount, 1100}, {s.GmQuestionnaireCount, 1100}, {s.ActivityCount, 1100},
-        {s.CertificateDetailCount, 250}, {s.GsFamilyCount, 1100}, {s.GsTitleBlockCount, 170},
-        {s.GmTitleBlockCount, 170}, {s.OtherStudyBlockCount, 50}, {s.PlaceCount, 1100},
-        {s.CommunityLinkCount, 1100}, {s.DoubleDegreeBlockCount, 350}, {s.ComarcaCount, 60},
-        {s.ZoneLineCount, 1100}, {s.SubjectCount, 100}, {s.ProfessionCount, 250},
+    fuzz::require(
+        sink.messages.count(QStringLiteral("ERROR en fichero de dobles")) <= 1, "more than one double-degree box");
+    const struct
+    {
+        int count;
+        int capacity;
+    } counts[] = {
+        {s.GsTitleCount, 1100},
+        {s.GmQuestionnaireCount, 1100},
+        {s.ActivityCount, 1100},
+        {s.CertificateDetailCount, 250},
+        {s.GsFamilyCount, 1100},
+        {s.GsTitleBlockCount, 170},
+        {s.GmTitleBlockCount, 170},
+        {s.OtherStudyBlockCount, 50},
+        {s.PlaceCount, 1100},
+        {s.CommunityLinkCount, 1100},
+        {s.DoubleDegreeBlockCount, 350},
+        {s.ComarcaCount, 60},
+        {s.ZoneLineCount, 1100},
+        {s.SubjectCount, 100},
+        {s.ProfessionCount, 250},
     };
     for (const auto &c : counts)
         fuzz::require(c.count >= 0 && c.count <= c.capacity, "a count beyond its table");

@@ -12,8 +12,8 @@ namespace {
 QStringList everythingUnder(const QString &path)
 {
     QStringList found;
-    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(
+        path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
         found.append(it.next());
     return found;
@@ -40,14 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const QString &path : everythingUnder(dest)) {
             if (QFileInfo(path).isFile() || QFileInfo(path).isSymLink())
                 fuzz::require(r.extracted.contains(QDir(dest).relativeFilePath(path)),
-                              "a file written that the extraction does not report");
+                    "a file written that the extraction does not report");
         }
         zip.close();
     }
     // Only the archive and the folder: nothing was written beside them.
-    const QStringList top = scratch.entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                              | QDir::NoDotAndDotDot);
-    fuzz::require(top == (QStringList{QStringLiteral("dest"), QStringLiteral("setup")}),
-                  "something written outside the folder");
+    const QStringList top = scratch.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    fuzz::require(
+        top == (QStringList{QStringLiteral("dest"), QStringLiteral("setup")}), "something written outside the folder");
     return 0;
 }

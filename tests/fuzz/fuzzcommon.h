@@ -56,9 +56,9 @@ inline void require(bool ok, const char *what)
 // Every message must be one the loaders document.
 inline void requireKnownMessages(const QStringList &messages)
 {
-    static const QRegularExpression known(QStringLiteral(
-        "^(Faltan ficheros|Faltan ficheros \\(.+\\)\\. Vuelva a instalar el programa"
-        "|ERROR en fichero de dobles(: \\d+ líneas rechazadas)?|mal \\d+)$"));
+    static const QRegularExpression known(
+        QStringLiteral("^(Faltan ficheros|Faltan ficheros \\(.+\\)\\. Vuelva a instalar el programa"
+                       "|ERROR en fichero de dobles(: \\d+ líneas rechazadas)?|mal \\d+)$"));
     for (const QString &m : messages) {
         if (!known.match(m).hasMatch()) {
             std::fprintf(stdout, "unknown message: %s\n", m.toLocal8Bit().constData());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/numberedtexts.h"
 #include "home/mazemodel.h"
 #include "platform/dxgfile.h"
+#include "support/numberedtexts.h"
 
 #include <QImage>
 
@@ -20,7 +20,7 @@ inline void fillMazeCollections(PictureCollection &first, PictureCollection &sec
     for (const char *stem : {"manup", "mandown", "mander", "manizq", "manupder", "manupizq", "mandoder", "mandoizq"})
         for (int n = 1; n <= 10; ++n)
             first.add(QString::fromLatin1(stem) + QString::number(n).rightJustified(2, QLatin1Char('0')),
-                      plain(72, 168, qRgb(200, 120, 60)));
+                plain(72, 168, qRgb(200, 120, 60)));
     for (int n = 1; n <= 6; ++n)
         first.add(QStringLiteral("circ%1").arg(n), plain(28, 48, qRgb(255, 255, 0)));
     first.add(QStringLiteral("lupa"), plain(40, 40, qRgb(90, 90, 90)));

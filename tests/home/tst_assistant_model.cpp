@@ -1,10 +1,10 @@
-#include "support/numberedtexts.h"
-#include "support/fakes.h"
 #include "home/assistantmodel.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/screenrequests.h"
 #include "store/datastore.h"
+#include "support/fakes.h"
+#include "support/numberedtexts.h"
 
 #include <QtTest>
 
@@ -152,7 +152,7 @@ void AssistantModelTest::fullEsoRun()
             step = m.AssistantStep;
         }
         if (step == 1 && ticks == 3)
-            QVERIFY(eso.arrows[0].visible);   // the arrow blinks every 3 ticks
+            QVERIFY(eso.arrows[0].visible); // the arrow blinks every 3 ticks
         if (step == 1 && ticks == 6)
             QVERIFY(!eso.arrows[0].visible);
         if (step == 2 && ticks == 1) {
@@ -163,8 +163,8 @@ void AssistantModelTest::fullEsoRun()
         }
     }
     QCOMPARE(ticksPerText, (QList<int>{32, 34, 34, 1}));
-    QCOMPARE(captions, (QStringList{QStringLiteral("L498\rL499"), QStringLiteral("L492"),
-                                    QStringLiteral("L485\rL486"), QString()}));
+    QCOMPARE(captions,
+        (QStringList{QStringLiteral("L498\rL499"), QStringLiteral("L492"), QStringLiteral("L485\rL486"), QString()}));
     QCOMPARE(m.AssistantStep, 0);
     QVERIFY(!eso.box.visible);
     for (int i = 0; i < 3; ++i) {
@@ -185,7 +185,7 @@ void AssistantModelTest::arrowClickMidSteps()
     m.activate(fakeText());
     m.choose(AssistantModel::Eso);
     runWhile(m, AssistantTimer::Start);
-    for (int i = 0; i < 40; ++i)   // into step 2
+    for (int i = 0; i < 40; ++i) // into step 2
         m.tickSteps(AssistantModel::Eso);
     const auto &eso = m.sides[AssistantModel::Eso];
     QCOMPARE(m.AssistantStep, 2);
@@ -208,8 +208,8 @@ void AssistantModelTest::arrowClickMidSteps()
     QVERIFY(m.shownOptions.isEmpty());
     m.tickFlight(AssistantModel::Eso);
     QVERIFY(!m.isRunning(AssistantTimer::EsoFlight));
-    QCOMPARE(m.shownOptions, (QStringList{QStringLiteral("BGarantia"), QStringLiteral("BDejar"),
-                                          QStringLiteral("BotDiversi")}));
+    QCOMPARE(m.shownOptions,
+        (QStringList{QStringLiteral("BGarantia"), QStringLiteral("BDejar"), QStringLiteral("BotDiversi")}));
     QCOMPARE(eso.heli.left, 409 + 104);
     QCOMPARE(eso.heli.top, 128);
     QCOMPARE(m.FlightTickCount, 0);
@@ -247,7 +247,14 @@ void AssistantModelTest::interruptedFlightSharesTickCount()
 
 void AssistantModelTest::stagesRevealTheirButtons()
 {
-    const struct { int arrow; AssistantModel::Side side; int startTop; int dy; QStringList buttons; } cases[] = {
+    const struct
+    {
+        int arrow;
+        AssistantModel::Side side;
+        int startTop;
+        int dy;
+        QStringList buttons;
+    } cases[] = {
         {2, AssistantModel::Eso, 128, 0, {"BGarantia", "BDejar", "BotDiversi"}},
         {3, AssistantModel::Eso, 128 + 172, 0, {"BtGM", "Biti", "CatTit"}},
         {4, AssistantModel::Eso, 128 + 345 - 55, 2, {"BcBachi", "BotProfe"}},
@@ -258,8 +265,8 @@ void AssistantModelTest::stagesRevealTheirButtons()
     for (const auto &c : cases) {
         AssistantModel m;
         QVERIFY(m.clickArrow(c.arrow));
-        const AssistantTimer flight = c.side == AssistantModel::Eso ? AssistantTimer::EsoFlight
-                                                                     : AssistantTimer::BachiFlight;
+        const AssistantTimer flight =
+            c.side == AssistantModel::Eso ? AssistantTimer::EsoFlight : AssistantTimer::BachiFlight;
         QCOMPARE(running(m), QList<AssistantTimer>{flight});
         QCOMPARE(m.sides[c.side].heli.top, c.startTop);
         QCOMPARE(runWhile(m, flight), 26);
@@ -275,7 +282,7 @@ void AssistantModelTest::secondChoiceInStartWindowRunsOneStepTimer()
     AssistantModel m;
     m.activate(fakeText());
     m.choose(AssistantModel::Eso);
-    m.tickStart();                       // ESO box moved, steps not started yet
+    m.tickStart(); // ESO box moved, steps not started yet
     m.choose(AssistantModel::Bachi);
     QVERIFY(!m.EsoStartPending);
     QVERIFY(m.BachiStartPending);
@@ -291,9 +298,9 @@ void AssistantModelTest::stoppingTimersDropsPendingStart()
     AssistantModel m;
     m.activate(fakeText());
     m.choose(AssistantModel::Eso);
-    m.StopAssistantTimers();   // leaving for an option or going back
+    m.StopAssistantTimers(); // leaving for an option or going back
     QVERIFY(!m.EsoStartPending && !m.BachiStartPending);
-    m.tickStart();             // a late tick of the start timer starts nothing
+    m.tickStart(); // a late tick of the start timer starts nothing
     QVERIFY(running(m).isEmpty());
     QVERIFY(!m.sides[AssistantModel::Eso].board.visible);
 }
@@ -342,7 +349,7 @@ void AssistantModelTest::informationLists()
     // Two matching lines each, among others, in file order; the text runs
     // from column 3 to the list width.
     const QString longText = QString(58, QLatin1Char('x'));
-    const char *lines[] = {"34Primero", "19Grado medio", " 3Otro", "3 Otro", "19" , "34Segundo"};
+    const char *lines[] = {"34Primero", "19Grado medio", " 3Otro", "3 Otro", "19", "34Segundo"};
     int k = 0;
     for (const char *line : lines)
         store.InfoTexts.set(++k, line);
@@ -367,9 +374,14 @@ void AssistantModelTest::gmToGsListStopsAtLastSlot()
 
 void AssistantModelTest::optionsOpenTheirScreens()
 {
-    const struct { const char *button; QStringList trace; } cases[] = {
-        {"BGarantia", {"hide:Form5", "visible:FIniPro.ListSelFp=1", "visible:FIniPro.PanelAyuda=1",
-                       "visible:FIniPro.BotLug=1", "visible:FIniPro.BotRetrocederFP=1", "show:FIniPro"}},
+    const struct
+    {
+        const char *button;
+        QStringList trace;
+    } cases[] = {
+        {"BGarantia",
+            {"hide:Form5", "visible:FIniPro.ListSelFp=1", "visible:FIniPro.PanelAyuda=1", "visible:FIniPro.BotLug=1",
+                "visible:FIniPro.BotRetrocederFP=1", "show:FIniPro"}},
         {"BDejar", {"hide:Form5", "show:Certifica"}},
         {"BotProfe", {"hide:Form5", "call:profe.BotCuestioClick", "show:profe"}},
         {"BotProfeB", {"hide:Form5", "call:profe.BotCuestioClick", "show:profe"}},
@@ -426,12 +438,12 @@ void AssistantModelTest::fixedCaptionsFollowTheLanguage_data()
     QTest::addColumn<QStringList>("captions"); // Panel2, Panel3, BotFP, BotFP2
     const QStringList spanish{"ESO", "BACHILL.", "FP superior a L46", "FP medio a FP superior"};
     QTest::newRow("Spanish") << int(Language::Spanish) << spanish;
-    QTest::newRow("Valencian") << int(Language::Valencian) << QStringList{"ESO", "BATXILL.", "FP superior a L46",
-                                                                          "FP mitjà a FP superior"};
-    QTest::newRow("Galician") << int(Language::Galician) << QStringList{"ESO", "BACHAR.", "FP superior a L46",
-                                                                        "FP medio a FP superior"};
-    QTest::newRow("Basque") << int(Language::Basque) << QStringList{"DBH", "BATXIL.", "Goi LHtik Unibertsitatera",
-                                                                    "Erdi LHtik Goi LHra"};
+    QTest::newRow("Valencian") << int(Language::Valencian)
+                               << QStringList{"ESO", "BATXILL.", "FP superior a L46", "FP mitjà a FP superior"};
+    QTest::newRow("Galician") << int(Language::Galician)
+                              << QStringList{"ESO", "BACHAR.", "FP superior a L46", "FP medio a FP superior"};
+    QTest::newRow("Basque") << int(Language::Basque)
+                            << QStringList{"DBH", "BATXIL.", "Goi LHtik Unibertsitatera", "Erdi LHtik Goi LHra"};
     QTest::newRow("regional rules, Spanish files") << int(Language::RegionalSpanish) << spanish;
 }
 

@@ -1,4 +1,3 @@
-#include "support/screenfixture.h"
 #include "home/assistantscreen.h"
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"
@@ -6,6 +5,7 @@
 #include "platform/screenrequests.h"
 #include "platform/sounds.h"
 #include "store/datastore.h"
+#include "support/screenfixture.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -32,8 +32,7 @@ struct Fixture : ScreenFixture
     }
 };
 
-template <typename T = QWidget>
-T *part(TForm5 &form, const char *name)
+template <typename T = QWidget> T *part(TForm5 &form, const char *name)
 {
     T *widget = qobject_cast<T *>(form.component(QString::fromLatin1(name)));
     Q_ASSERT(widget);
@@ -86,8 +85,15 @@ void AssistantScreenTest::firstUseBuildsTheWidgets()
 {
     // Each way in, on a form not shown yet: the widgets are built once and
     // show the model's state when the form appears.
-    const struct { const char *how; bool esoPanel; } cases[] = {
-        {"show", false}, {"L41Click", true}, {"FormActivate", false}, {"tick", false},
+    const struct
+    {
+        const char *how;
+        bool esoPanel;
+    } cases[] = {
+        {"show", false},
+        {"L41Click", true},
+        {"FormActivate", false},
+        {"tick", false},
     };
     for (const auto &c : cases) {
         Fixture f;
@@ -125,7 +131,8 @@ void AssistantScreenTest::esoRunToOptions()
     QVERIFY(form.timer(AssistantTimer::Intro)->isActive());
     QVERIFY(part(form, "PInicio")->isVisible());
     form.runTick(AssistantTimer::Intro);
-    QCOMPARE(part<QLabel>(form, "Textoinicio")->text(), QStringLiteral("T457\n\nT458\nT459\nT460\n\nT461\nT462\nT463\nT464\nT465"));
+    QCOMPARE(part<QLabel>(form, "Textoinicio")->text(),
+        QStringLiteral("T457\n\nT458\nT459\nT460\n\nT461\nT462\nT463\nT464\nT465"));
     QCOMPARE(part(form, "Textoinicio")->y(), 33);
 
     QTest::mouseClick(part(form, "Panel2"), Qt::LeftButton);
@@ -213,10 +220,19 @@ void AssistantScreenTest::informationListsDropDown()
 // Each flight ends with the helicopter wholly on its panel, on no button.
 void AssistantScreenTest::helicopterLandsInsideItsPanelBesideTheButtons()
 {
-    const struct { const char *panel; const char *chooser; const char *heli; const char *arrow; } flights[] = {
-        {"PanelEso", "L41", "he", "Image2"},   {"PanelEso", "L41", "he", "Image3"},
-        {"PanelEso", "L41", "he", "Image4"},   {"PanelBachi", "Lb1", "HeB", "Image6"},
-        {"PanelBachi", "Lb1", "HeB", "Image7"}, {"PanelBachi", "Lb1", "HeB", "Image8"},
+    const struct
+    {
+        const char *panel;
+        const char *chooser;
+        const char *heli;
+        const char *arrow;
+    } flights[] = {
+        {"PanelEso", "L41", "he", "Image2"},
+        {"PanelEso", "L41", "he", "Image3"},
+        {"PanelEso", "L41", "he", "Image4"},
+        {"PanelBachi", "Lb1", "HeB", "Image6"},
+        {"PanelBachi", "Lb1", "HeB", "Image7"},
+        {"PanelBachi", "Lb1", "HeB", "Image8"},
     };
     for (const auto &flight : flights) {
         Fixture f;
@@ -224,15 +240,15 @@ void AssistantScreenTest::helicopterLandsInsideItsPanelBesideTheButtons()
         form.show();
         QTest::mouseClick(part(form, flight.chooser), Qt::LeftButton);
         QTest::mouseClick(part(form, flight.arrow), Qt::LeftButton);
-        runWhileActive(form, flight.chooser == QByteArray("L41") ? AssistantTimer::EsoFlight
-                                                                 : AssistantTimer::BachiFlight);
+        runWhileActive(
+            form, flight.chooser == QByteArray("L41") ? AssistantTimer::EsoFlight : AssistantTimer::BachiFlight);
         QWidget *panel = part(form, flight.panel);
         const QRect heli = part(form, flight.heli)->geometry();
         QVERIFY2(panel->rect().contains(heli), flight.arrow);
         for (const QPushButton *button : panel->findChildren<QPushButton *>()) {
             if (button->isVisible() && button->parentWidget() == panel)
-                QVERIFY2(!button->geometry().intersects(heli), qPrintable(QString::fromLatin1(flight.arrow)
-                                                                          + QLatin1Char(' ') + button->objectName()));
+                QVERIFY2(!button->geometry().intersects(heli),
+                    qPrintable(QString::fromLatin1(flight.arrow) + QLatin1Char(' ') + button->objectName()));
         }
     }
 }
@@ -247,8 +263,7 @@ void AssistantScreenTest::backGoesHome()
         form.L41Click();
         part<QPushButton>(form, "BotRetroAsis")->click();
         QVERIFY(!f.flags.FromAssistant);
-        QCOMPARE(f.navigator.calls,
-                 (QList<QString>{"hide:Form5", animation ? "show:form9" : "show:form0"}));
+        QCOMPARE(f.navigator.calls, (QList<QString>{"hide:Form5", animation ? "show:form9" : "show:form0"}));
         for (int t = 0; t < AssistantTimerCount; ++t)
             QVERIFY(!form.timer(AssistantTimer(t))->isActive());
     }

@@ -1,14 +1,14 @@
-#include "support/screenfixture.h"
-#include "home/yesnodialog.h"
-#include "home/splashscreen.h"
 #include "home/balloonhint.h"
+#include "home/splashscreen.h"
+#include "home/yesnodialog.h"
 #include "platform/balloonshape.h"
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "screenkit/screennames.h"
-#include "store/datastore.h"
 #include "startup/screenregistry.h"
+#include "store/datastore.h"
+#include "support/screenfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,8 +33,16 @@ private slots:
 void HomeWindowsTest::dialogResults()
 {
     TForm4 form(QStringLiteral("IES Centro"), QStringLiteral("Sí"), QStringLiteral("No"));
-    const struct { const char *how; int expected; } cases[] = {
-        {"enter", 6}, {"escape", 2}, {"yes", 6}, {"no", 2}, {"close", 2},
+    const struct
+    {
+        const char *how;
+        int expected;
+    } cases[] = {
+        {"enter", 6},
+        {"escape", 2},
+        {"yes", 6},
+        {"no", 2},
+        {"close", 2},
     };
     for (const auto &c : cases) {
         form.open();
@@ -65,7 +73,7 @@ void HomeWindowsTest::nameBoxHiddenOnEveryWayOut()
     QLineEdit *box = nullptr;
     for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
         form.showNameBox(QString());
-        QVERIFY(!box || form.EditNombre == box);   // made once, then kept
+        QVERIFY(!box || form.EditNombre == box); // made once, then kept
         box = form.EditNombre;
         form.ShadowNo->hide();
         form.open();
@@ -83,8 +91,8 @@ void HomeWindowsTest::nameBoxHiddenOnEveryWayOut()
     // Tab runs from the name box to the yes and no buttons and back.
     form.showNameBox(QString());
     form.open();
-    for (QWidget *next : {static_cast<QWidget *>(form.ShadowSi), static_cast<QWidget *>(form.ShadowNo),
-                          static_cast<QWidget *>(box)}) {
+    for (QWidget *next :
+        {static_cast<QWidget *>(form.ShadowSi), static_cast<QWidget *>(form.ShadowNo), static_cast<QWidget *>(box)}) {
         QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
         QCOMPARE(form.focusWidget(), next);
     }
@@ -96,8 +104,8 @@ void HomeWindowsTest::dialogLayout()
     TForm4 form(QStringLiteral("IES Centro"), QStringLiteral("Sí"), QStringLiteral("No"));
     QCOMPARE(form.windowTitle(), QStringLiteral("IES Centro"));
     // With no centre, the guide's name, never the program's file name.
-    QCOMPARE(TForm4(QString(), QStringLiteral("Sí"), QStringLiteral("No")).windowTitle(),
-             QStringLiteral("Tramvel 2013/14"));
+    QCOMPARE(
+        TForm4(QString(), QStringLiteral("Sí"), QStringLiteral("No")).windowTitle(), QStringLiteral("Tramvel 2013/14"));
     QCOMPARE(form.size(), QSize(382, 144));
     QCOMPARE(form.ShadowSi->geometry(), QRect(40, 100, 89, 33));
     QCOMPARE(form.ShadowNo->geometry(), QRect(168, 100, 89, 33));
@@ -118,13 +126,12 @@ void HomeWindowsTest::balloonSizeAndText()
 {
     TMonHint hint;
     QCOMPARE(HintSettings::instance().hintPause(), 400);
-    const QString longText = QStringLiteral(
-        "Pulsa aquí para ver los ciclos formativos de grado medio & superior de tu comunidad");
+    const QString longText =
+        QStringLiteral("Pulsa aquí para ver los ciclos formativos de grado medio & superior de tu comunidad");
     const QRect r = hint.CalcHintRect(1000, longText);
-    const QRect text = hint.fontMetrics().boundingRect(QRect(0, 0, 200, 0),
-                                                       Qt::AlignLeft | Qt::TextWordWrap, longText);
+    const QRect text = hint.fontMetrics().boundingRect(QRect(0, 0, 200, 0), Qt::AlignLeft | Qt::TextWordWrap, longText);
     QVERIFY(text.width() <= 200);
-    QVERIFY(text.height() > hint.fontMetrics().height());   // it wrapped
+    QVERIFY(text.height() > hint.fontMetrics().height()); // it wrapped
     QCOMPARE(r.width(), text.width() + 6 + 10);
     QCOMPARE(r.height(), text.height() + 2 + 30);
 
@@ -139,7 +146,7 @@ void HomeWindowsTest::balloonSizeAndText()
     // Frames: outer light grey, then dark grey, on the straight left side.
     QCOMPARE(shot.pixelColor(0, 50), QColor(160, 160, 160));
     QCOMPARE(shot.pixelColor(1, 50), QColor(96, 96, 96));
-    QCOMPARE(hint.hintText(), longText);   // "&" kept as it is
+    QCOMPARE(hint.hintText(), longText); // "&" kept as it is
 
     // The text hangs from 27 pixels below the top, also in a taller balloon.
     const QSize tall = r.size() + QSize(0, 40);
@@ -153,8 +160,7 @@ void HomeWindowsTest::balloonSizeAndText()
                 firstInk = y;
                 break;
             }
-    QVERIFY2(firstInk >= 27 && firstInk < 27 + hint.fontMetrics().height() / 2,
-             qPrintable(QString::number(firstInk)));
+    QVERIFY2(firstInk >= 27 && firstInk < 27 + hint.fontMetrics().height() / 2, qPrintable(QString::number(firstInk)));
 }
 
 void HomeWindowsTest::balloonAppearsAfterPause()
@@ -170,8 +176,8 @@ void HomeWindowsTest::balloonAppearsAfterPause()
     qApp->installEventFilter(&hints);
     HintSettings::instance().setHintPause(30);
 
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
     QCoreApplication::sendEvent(label, &move);
     QVERIFY(!hints.window()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(hints.window()->isVisible(), 2000);
@@ -243,7 +249,7 @@ void HomeWindowsTest::registry()
 
     QWidget *degrees = registry.create(screens::Degrees, context);
     QCOMPARE(degrees->objectName(), screens::Degrees);
-    QCOMPARE(registry.create(screens::Degrees, context), degrees);   // made once
+    QCOMPARE(registry.create(screens::Degrees, context), degrees); // made once
     auto *dialog = qobject_cast<TForm4 *>(registry.create(screens::YesNo, context));
     QVERIFY(dialog);
     QCOMPARE(dialog->ShadowSi->text(), QStringLiteral("línea 141"));

@@ -1,5 +1,5 @@
-#include "support/numberedtexts.h"
 #include "mazefixture.h"
+#include "support/numberedtexts.h"
 
 #include <QtTest>
 
@@ -19,10 +19,14 @@ void place(MazeGame &g, double x, double y)
 QString flags(const MazeGame::Walk &w)
 {
     QString s;
-    if (w.up) s += QLatin1Char('U');
-    if (w.down) s += QLatin1Char('D');
-    if (w.left) s += QLatin1Char('L');
-    if (w.right) s += QLatin1Char('R');
+    if (w.up)
+        s += QLatin1Char('U');
+    if (w.down)
+        s += QLatin1Char('D');
+    if (w.left)
+        s += QLatin1Char('L');
+    if (w.right)
+        s += QLatin1Char('R');
     return s;
 }
 
@@ -133,7 +137,7 @@ void TestMazeModel::speedClasses()
 void TestMazeModel::clickDirections_data()
 {
     QTest::addColumn<int>("angle");
-    QTest::addColumn<int>("signY");   // -1 above the pupil, +1 below
+    QTest::addColumn<int>("signY"); // -1 above the pupil, +1 below
     QTest::addColumn<QString>("expected");
     for (int sign : {-1, 1}) {
         const QString v = sign < 0 ? QStringLiteral("U") : QStringLiteral("D");
@@ -193,51 +197,137 @@ void TestMazeModel::walls_data()
     QTest::addColumn<double>("y");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::addColumn<QString>("picture");   // empty: not checked
+    QTest::addColumn<QString>("picture"); // empty: not checked
 
-    QTest::newRow("A1 at -546") << -546.0 << -900.0 << "L" << "" << "manizq01";
-    QTest::newRow("A1 -545.5 rounds to even") << -545.5 << -900.0 << "L" << "" << "manizq01";
-    QTest::newRow("A1 -544.5 stays") << -544.5 << -900.0 << "L" << "L" << "";
-    QTest::newRow("A1 flag off") << -600.0 << -900.0 << "R" << "R" << "";
-    QTest::newRow("A2 at threshold") << -13.0 << -897.0 << "R" << "" << "mander01";
-    QTest::newRow("A2 left of it") << -14.0 << -897.0 << "R" << "R" << "";
-    QTest::newRow("A2 below") << 100.0 << -896.9 << "R" << "R" << "";
-    QTest::newRow("A3 at threshold") << -313.0 << -400.0 << "L" << "" << "manizq01";
-    QTest::newRow("A3 right of it") << -312.0 << -400.0 << "L" << "L" << "";
-    QTest::newRow("A3 above its band") << -313.0 << -663.5 << "L" << "L" << "";
-    QTest::newRow("A4 at threshold") << 580.0 << -400.0 << "R" << "" << "mander01";
-    QTest::newRow("A4 left of it") << 579.0 << -400.0 << "R" << "R" << "";
-    QTest::newRow("A5 down on the wall") << -3.0 << -200.0 << "D" << "" << "mandown01";
-    QTest::newRow("A5 up below the wall") << 60.0 << -199.0 << "U" << "" << "manup01";
-    QTest::newRow("A5 gap") << 0.0 << -200.0 << "D" << "D" << "";
-    QTest::newRow("A5 outside band") << -100.0 << -123.0 << "U" << "U" << "";
-    QTest::newRow("A6 -330 down") << -330.0 << -549.0 << "D" << "" << "mandown01";
-    QTest::newRow("A6 passage -329") << -329.0 << -549.0 << "D" << "D" << "";
-    QTest::newRow("A6 -247") << -247.0 << -549.0 << "D" << "" << "mandown01";
-    QTest::newRow("A6 468 up") << 468.0 << -548.0 << "U" << "" << "manup01";
-    QTest::newRow("A6 passage 469") << 469.0 << -548.0 << "U" << "U" << "";
-    QTest::newRow("A6 551") << 551.0 << -548.0 << "U" << "" << "manup01";
-    QTest::newRow("A7 down") << 100.0 << -898.0 << "D" << "" << "mandown01";
-    QTest::newRow("A7 up") << 100.0 << -897.0 << "U" << "" << "manup01";
-    QTest::newRow("A7 below band") << 100.0 << -821.0 << "U" << "U" << "";
-    QTest::newRow("B1 left") << 0.0 << -300.0 << "L" << "" << "manizq01";
-    QTest::newRow("B1 right") << 57.0 << -300.0 << "R" << "" << "mander01";
-    QTest::newRow("B1 inside left") << 1.0 << -300.0 << "L" << "L" << "";
-    QTest::newRow("B1 inside right") << 56.0 << -300.0 << "R" << "R" << "";
-    QTest::newRow("B2 -254 right") << -254.0 << -600.0 << "R" << "" << "mander01";
-    QTest::newRow("B2 -255 right") << -255.0 << -600.0 << "R" << "R" << "";
-    QTest::newRow("B2 -240 right") << -240.0 << -600.0 << "R" << "R" << "";
-    QTest::newRow("B2 484 left") << 484.0 << -600.0 << "L" << "" << "manizq01";
-    QTest::newRow("B2 485 left") << 485.0 << -600.0 << "L" << "L" << "";
-    QTest::newRow("B2 548 right") << 548.0 << -600.0 << "R" << "" << "mander01";
-    QTest::newRow("B3 -441 right") << -441.0 << -900.0 << "R" << "" << "mander01";
-    QTest::newRow("B3 -440 right") << -440.0 << -900.0 << "R" << "R" << "";
-    QTest::newRow("B4 left") << -153.0 << -100.0 << "L" << "" << "manizq01";
-    QTest::newRow("B4 -152") << -152.0 << -100.0 << "L" << "L" << "";
-    QTest::newRow("B4 226.5 rounds down") << 226.5 << -100.0 << "R" << "R" << "";
-    QTest::newRow("B4 right") << 227.0 << -100.0 << "R" << "" << "mander01";
-    QTest::newRow("B5 down") << 20.0 << 53.0 << "D" << "" << "";
-    QTest::newRow("B5 above") << 20.0 << 52.0 << "D" << "D" << "";
+    QTest::newRow("A1 at -546") << -546.0 << -900.0 << "L"
+                                << ""
+                                << "manizq01";
+    QTest::newRow("A1 -545.5 rounds to even") << -545.5 << -900.0 << "L"
+                                              << ""
+                                              << "manizq01";
+    QTest::newRow("A1 -544.5 stays") << -544.5 << -900.0 << "L"
+                                     << "L"
+                                     << "";
+    QTest::newRow("A1 flag off") << -600.0 << -900.0 << "R"
+                                 << "R"
+                                 << "";
+    QTest::newRow("A2 at threshold") << -13.0 << -897.0 << "R"
+                                     << ""
+                                     << "mander01";
+    QTest::newRow("A2 left of it") << -14.0 << -897.0 << "R"
+                                   << "R"
+                                   << "";
+    QTest::newRow("A2 below") << 100.0 << -896.9 << "R"
+                              << "R"
+                              << "";
+    QTest::newRow("A3 at threshold") << -313.0 << -400.0 << "L"
+                                     << ""
+                                     << "manizq01";
+    QTest::newRow("A3 right of it") << -312.0 << -400.0 << "L"
+                                    << "L"
+                                    << "";
+    QTest::newRow("A3 above its band") << -313.0 << -663.5 << "L"
+                                       << "L"
+                                       << "";
+    QTest::newRow("A4 at threshold") << 580.0 << -400.0 << "R"
+                                     << ""
+                                     << "mander01";
+    QTest::newRow("A4 left of it") << 579.0 << -400.0 << "R"
+                                   << "R"
+                                   << "";
+    QTest::newRow("A5 down on the wall") << -3.0 << -200.0 << "D"
+                                         << ""
+                                         << "mandown01";
+    QTest::newRow("A5 up below the wall") << 60.0 << -199.0 << "U"
+                                          << ""
+                                          << "manup01";
+    QTest::newRow("A5 gap") << 0.0 << -200.0 << "D"
+                            << "D"
+                            << "";
+    QTest::newRow("A5 outside band") << -100.0 << -123.0 << "U"
+                                     << "U"
+                                     << "";
+    QTest::newRow("A6 -330 down") << -330.0 << -549.0 << "D"
+                                  << ""
+                                  << "mandown01";
+    QTest::newRow("A6 passage -329") << -329.0 << -549.0 << "D"
+                                     << "D"
+                                     << "";
+    QTest::newRow("A6 -247") << -247.0 << -549.0 << "D"
+                             << ""
+                             << "mandown01";
+    QTest::newRow("A6 468 up") << 468.0 << -548.0 << "U"
+                               << ""
+                               << "manup01";
+    QTest::newRow("A6 passage 469") << 469.0 << -548.0 << "U"
+                                    << "U"
+                                    << "";
+    QTest::newRow("A6 551") << 551.0 << -548.0 << "U"
+                            << ""
+                            << "manup01";
+    QTest::newRow("A7 down") << 100.0 << -898.0 << "D"
+                             << ""
+                             << "mandown01";
+    QTest::newRow("A7 up") << 100.0 << -897.0 << "U"
+                           << ""
+                           << "manup01";
+    QTest::newRow("A7 below band") << 100.0 << -821.0 << "U"
+                                   << "U"
+                                   << "";
+    QTest::newRow("B1 left") << 0.0 << -300.0 << "L"
+                             << ""
+                             << "manizq01";
+    QTest::newRow("B1 right") << 57.0 << -300.0 << "R"
+                              << ""
+                              << "mander01";
+    QTest::newRow("B1 inside left") << 1.0 << -300.0 << "L"
+                                    << "L"
+                                    << "";
+    QTest::newRow("B1 inside right") << 56.0 << -300.0 << "R"
+                                     << "R"
+                                     << "";
+    QTest::newRow("B2 -254 right") << -254.0 << -600.0 << "R"
+                                   << ""
+                                   << "mander01";
+    QTest::newRow("B2 -255 right") << -255.0 << -600.0 << "R"
+                                   << "R"
+                                   << "";
+    QTest::newRow("B2 -240 right") << -240.0 << -600.0 << "R"
+                                   << "R"
+                                   << "";
+    QTest::newRow("B2 484 left") << 484.0 << -600.0 << "L"
+                                 << ""
+                                 << "manizq01";
+    QTest::newRow("B2 485 left") << 485.0 << -600.0 << "L"
+                                 << "L"
+                                 << "";
+    QTest::newRow("B2 548 right") << 548.0 << -600.0 << "R"
+                                  << ""
+                                  << "mander01";
+    QTest::newRow("B3 -441 right") << -441.0 << -900.0 << "R"
+                                   << ""
+                                   << "mander01";
+    QTest::newRow("B3 -440 right") << -440.0 << -900.0 << "R"
+                                   << "R"
+                                   << "";
+    QTest::newRow("B4 left") << -153.0 << -100.0 << "L"
+                             << ""
+                             << "manizq01";
+    QTest::newRow("B4 -152") << -152.0 << -100.0 << "L"
+                             << "L"
+                             << "";
+    QTest::newRow("B4 226.5 rounds down") << 226.5 << -100.0 << "R"
+                                          << "R"
+                                          << "";
+    QTest::newRow("B4 right") << 227.0 << -100.0 << "R"
+                              << ""
+                              << "mander01";
+    QTest::newRow("B5 down") << 20.0 << 53.0 << "D"
+                             << ""
+                             << "";
+    QTest::newRow("B5 above") << 20.0 << 52.0 << "D"
+                              << "D"
+                              << "";
 }
 
 void TestMazeModel::walls()
@@ -266,12 +356,18 @@ void TestMazeModel::wallsDuringIntro_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("A1 holds") << -546.0 << -900.0 << "L" << "";
-    QTest::newRow("A5 holds") << -3.0 << -200.0 << "D" << "";
-    QTest::newRow("B1 waits") << 0.0 << -300.0 << "L" << "L";
-    QTest::newRow("B2 waits") << -254.0 << -600.0 << "R" << "R";
-    QTest::newRow("B4 waits") << 227.0 << -100.0 << "R" << "R";
-    QTest::newRow("B5 waits") << 20.0 << 53.0 << "D" << "D";
+    QTest::newRow("A1 holds") << -546.0 << -900.0 << "L"
+                              << "";
+    QTest::newRow("A5 holds") << -3.0 << -200.0 << "D"
+                              << "";
+    QTest::newRow("B1 waits") << 0.0 << -300.0 << "L"
+                              << "L";
+    QTest::newRow("B2 waits") << -254.0 << -600.0 << "R"
+                              << "R";
+    QTest::newRow("B4 waits") << 227.0 << -100.0 << "R"
+                              << "R";
+    QTest::newRow("B5 waits") << 20.0 << 53.0 << "D"
+                              << "D";
 }
 
 void TestMazeModel::wallsDuringIntro()
@@ -294,23 +390,40 @@ void TestMazeModel::arrival_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("picture");
     // Pupil at (100, -100).
-    QTest::newRow("up stops") << "U" << 100 << -70 << "" << "manup01";
-    QTest::newRow("up goes on") << "U" << 100 << -71 << "U" << "";
-    QTest::newRow("down stops") << "D" << 100 << -70 << "" << "mandown01";
-    QTest::newRow("down goes on") << "D" << 100 << -69 << "D" << "";
-    QTest::newRow("down far aside") << "D" << 900 << -70 << "" << "mandown01";
-    QTest::newRow("left stops") << "L" << 110 << -100 << "" << "manizq01";
-    QTest::newRow("left goes on") << "L" << 109 << -100 << "L" << "";
-    QTest::newRow("right stops") << "R" << 110 << -100 << "" << "mander01";
-    QTest::newRow("right goes on") << "R" << 111 << -100 << "R" << "";
-    QTest::newRow("up-right stops") << "UR" << 110 << -70 << "" << "manupder01";
-    QTest::newRow("up-right goes on") << "UR" << 110 << -71 << "UR" << "";
-    QTest::newRow("up-left stops on Y") << "UL" << -500 << -70 << "" << "manupizq01";
-    QTest::newRow("up-left goes on") << "UL" << -500 << -71 << "UL" << "";
-    QTest::newRow("down-right stops") << "DR" << 110 << -70 << "" << "mandoder01";
-    QTest::newRow("down-right goes on") << "DR" << 111 << -70 << "DR" << "";
-    QTest::newRow("down-left stops on Y") << "DL" << -500 << -70 << "" << "mandoizq01";
-    QTest::newRow("down-left goes on") << "DL" << -500 << -69 << "DL" << "";
+    QTest::newRow("up stops") << "U" << 100 << -70 << ""
+                              << "manup01";
+    QTest::newRow("up goes on") << "U" << 100 << -71 << "U"
+                                << "";
+    QTest::newRow("down stops") << "D" << 100 << -70 << ""
+                                << "mandown01";
+    QTest::newRow("down goes on") << "D" << 100 << -69 << "D"
+                                  << "";
+    QTest::newRow("down far aside") << "D" << 900 << -70 << ""
+                                    << "mandown01";
+    QTest::newRow("left stops") << "L" << 110 << -100 << ""
+                                << "manizq01";
+    QTest::newRow("left goes on") << "L" << 109 << -100 << "L"
+                                  << "";
+    QTest::newRow("right stops") << "R" << 110 << -100 << ""
+                                 << "mander01";
+    QTest::newRow("right goes on") << "R" << 111 << -100 << "R"
+                                   << "";
+    QTest::newRow("up-right stops") << "UR" << 110 << -70 << ""
+                                    << "manupder01";
+    QTest::newRow("up-right goes on") << "UR" << 110 << -71 << "UR"
+                                      << "";
+    QTest::newRow("up-left stops on Y") << "UL" << -500 << -70 << ""
+                                        << "manupizq01";
+    QTest::newRow("up-left goes on") << "UL" << -500 << -71 << "UL"
+                                     << "";
+    QTest::newRow("down-right stops") << "DR" << 110 << -70 << ""
+                                      << "mandoder01";
+    QTest::newRow("down-right goes on") << "DR" << 111 << -70 << "DR"
+                                        << "";
+    QTest::newRow("down-left stops on Y") << "DL" << -500 << -70 << ""
+                                          << "mandoizq01";
+    QTest::newRow("down-left goes on") << "DL" << -500 << -69 << "DL"
+                                       << "";
 }
 
 void TestMazeModel::arrival()
@@ -459,9 +572,7 @@ void TestMazeModel::bubbleZones()
         QCOMPARE(bubble->y, y - 30);
         // Beside the pupil's head, unless it would hide a sign: then just
         // past that sign, over none.
-        const auto rect = [](const ImageSprite *s, double left) {
-            return QRectF(left, s->y, s->width, s->height);
-        };
+        const auto rect = [](const ImageSprite *s, double left) { return QRectF(left, s->y, s->width, s->height); };
         bool signInTheWay = false;
         for (int i = 0; g.sign(i); ++i) {
             const ImageSprite *sign = g.sign(i);
@@ -484,9 +595,9 @@ void TestMazeModel::exitLatches()
     QVERIFY(r.openCertificates);
     QCOMPARE(g.pupil()->pictureName(), QStringLiteral("manizq01"));
     QVERIFY(!g.frame(mouse).openCertificates);
-    place(g, 739.4, -100);   // rounds to 739: out of the zone
+    place(g, 739.4, -100); // rounds to 739: out of the zone
     QVERIFY(!g.frame(mouse).openCertificates);
-    place(g, 739.5, -100);   // rounds to 740
+    place(g, 739.5, -100); // rounds to 740
     QVERIFY(g.frame(mouse).openCertificates);
 
     place(g, -121, -99);
@@ -496,7 +607,7 @@ void TestMazeModel::exitLatches()
     r = g.frame(mouse);
     QVERIFY(!r.askExit);
     QVERIFY(r.flip);
-    place(g, -120, -99);   // out (X < -120 fails), latch cleared
+    place(g, -120, -99); // out (X < -120 fails), latch cleared
     QVERIFY(!g.frame(mouse).askExit);
     place(g, -121, -99);
     QVERIFY(g.frame(mouse).askExit);
@@ -515,7 +626,7 @@ void TestMazeModel::ringsKeepTheirOwnCounters()
     MazeFixture f;
     MazeGame &g = *f.game;
     place(g, 20, -100);
-    const QPoint mouse(600, 384);   // on the pupil's row: rings only, no walk
+    const QPoint mouse(600, 384); // on the pupil's row: rings only, no walk
     g.frame(mouse);
     g.click(mouse);
     QCOMPARE(g.ringCount(), 1);
@@ -565,7 +676,8 @@ void TestMazeModel::doorHoverEdges()
     g.frame(mouse);
     const auto counsel = size_t(Door::Counsel);
     QCOMPARE(g.doors[counsel].hover, hover);
-    QCOMPARE(g.doorSprite(Door::Counsel)->pictureName(), hover ? QStringLiteral("puerta22") : QStringLiteral("puertaB"));
+    QCOMPARE(
+        g.doorSprite(Door::Counsel)->pictureName(), hover ? QStringLiteral("puerta22") : QStringLiteral("puertaB"));
     QCOMPARE(g.cursor(), hover ? Qt::PointingHandCursor : Qt::ArrowCursor);
     // A double-click chooses only a door under the pointer.
     g.doubleClick();
@@ -599,13 +711,12 @@ void TestMazeModel::upperWalkInWindow()
     g.pupilMove(0);
     QCOMPARE(g.walk.up, through);
     QCOMPARE(g.walk.right, !through);
-    QCOMPARE(g.doorSprite(Door::Degrees)->pictureName(),
-             through ? QStringLiteral("puer3") : QStringLiteral("puertab"));
+    QCOMPARE(g.doorSprite(Door::Degrees)->pictureName(), through ? QStringLiteral("puer3") : QStringLiteral("puertab"));
     if (!through)
         return;
     // Through the door: the section opens on the frame after passing 150 above the row.
     g.walk = {};
-    g.pupil()->y = -1037;   // row Y - 150 = -1037.33
+    g.pupil()->y = -1037; // row Y - 150 = -1037.33
     g.pupilMove(0);
     QVERIFY(g.upperRowChosen && !g.openChosenDoor);
     g.pupil()->y = -1038;
@@ -628,7 +739,7 @@ void TestMazeModel::middleRowNeedsPointerNearAndAnyDoor()
     g.middleRowChosen = true;
     g.targetY = -5000;
 
-    g.updateCursor(QPoint(476 + 100 + 70, 300));   // 70 to the right: not strictly inside
+    g.updateCursor(QPoint(476 + 100 + 70, 300)); // 70 to the right: not strictly inside
     g.pupilMove(0);
     QVERIFY(!g.walk.up);
     g.updateCursor(QPoint(476 + 100 - 69, 300));
@@ -637,7 +748,7 @@ void TestMazeModel::middleRowNeedsPointerNearAndAnyDoor()
     QCOMPARE(g.doorSprite(Door::Counsel)->pictureName(), QStringLiteral("puer3"));
     QCOMPARE(g.doorSprite(Door::Professions)->pictureName(), QStringLiteral("puertaB"));
 
-    g.pupil()->y = -368;   // not above the row's bottom
+    g.pupil()->y = -368; // not above the row's bottom
     g.walk = {};
     g.pupilMove(0);
     QVERIFY(!g.walk.up);
@@ -670,7 +781,7 @@ void TestMazeModel::newChoiceReplacesOld()
     MazeFixture f;
     MazeGame &g = *f.game;
     place(g, 0, -400);
-    g.frame(QPoint(400, 200));   // over the counsel door
+    g.frame(QPoint(400, 200)); // over the counsel door
     g.doubleClick();
     place(g, -500, -860);
     // Over the degrees door: cursor world (-500 + mx - 476, -860 + my - 300).
@@ -699,7 +810,7 @@ void TestMazeModel::walkOutAfterSection()
     g.pupilMove(0);
     QVERIFY(g.walk.down && !g.walk.up);
     QCOMPARE(g.doorSprite(Door::Degrees)->pictureName(), QStringLiteral("puer3"));
-    g.pupil()->y = -788;   // row Y + 100 = -787.33
+    g.pupil()->y = -788; // row Y + 100 = -787.33
     g.pupilMove(0);
     QVERIFY(g.backFromUpperRow);
     g.pupil()->y = -787;
@@ -740,7 +851,7 @@ void TestMazeModel::missingPictureFailsBuild()
     PictureCollection lacking;
     for (const QString &name : second.names())
         if (name != QLatin1String("tabla1"))
-            lacking.add(name.toUpper(), *second.find(name));   // names match in any case
+            lacking.add(name.toUpper(), *second.find(name)); // names match in any case
     MazeGame game(first, lacking, {});
     QString missing;
     QVERIFY(!game.build(&missing));
@@ -763,7 +874,7 @@ void TestMazeModel::viewKeepsPupilCentred()
     QCOMPARE(g.find(QStringLiteral("puertaS"))->y, lupa->y + 40 - 1);
     QCOMPARE(g.find(QStringLiteral("zoom"))->x, double(roundEven(123.4 - 374)));
     QCOMPARE(signTextAnchor(-153.33, -890.0, QSize(150, 34), 0, -400, QSize(41, 15)),
-             QPoint(-153 + 75 - 20 + 476, -890 + 17 + 400 - 7 + 300));
+        QPoint(-153 + 75 - 20 + 476, -890 + 17 + 400 - 7 + 300));
 }
 
 void TestMazeModel::signTextsCopiedOrLive()

@@ -1,14 +1,14 @@
-#include "support/numberedtexts.h"
-#include "support/screenfixture.h"
-#include "support/windowclicks.h"
 #include "home/mazerender.h"
 #include "home/mazescreen.h"
+#include "mazefixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/screenrequests.h"
 #include "store/datastore.h"
-#include "mazefixture.h"
+#include "support/numberedtexts.h"
+#include "support/screenfixture.h"
+#include "support/windowclicks.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -57,8 +57,8 @@ void doubleClick(QWidget *widget, QPoint at)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
+    QMouseEvent dbl(
+        QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &dbl);
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
@@ -161,7 +161,7 @@ void TestMazeScreen::doorOpensItsSectionAndShowingAgainRestarts()
     form.show();
     form.show();
     QVERIFY(form.frameTimerActive());
-    QCOMPARE(form.findChildren<QTimer *>().size(), 1);   // the frame timer DXTimer; none made per show
+    QCOMPARE(form.findChildren<QTimer *>().size(), 1); // the frame timer DXTimer; none made per show
     QVERIFY(g.backFromMiddleRow);
     form.frame();
     QCOMPARE(f.navigator.calls.size(), 2);
@@ -188,12 +188,12 @@ void TestMazeScreen::doorsUseTheSharedOpening()
     g.doors[size_t(maze::Door::Counsel)].chosen = true;
     g.openChosenDoor = true;
     form.frame();
-    QCOMPARE(f.navigator.calls, (QList<QString>{"show:FormCon", "hide:form9", "hide:form9", "show:Form3",
-                                                "hide:form9", "show:FIniPro"}));
+    QCOMPARE(f.navigator.calls,
+        (QList<QString>{"show:FormCon", "hide:form9", "hide:form9", "show:Form3", "hide:form9", "show:FIniPro"}));
     QCOMPARE(requests.calls,
-             (QStringList{"timer:form9.DXTimer=0", "timer:form9.DXTimer=0", "timer:Form3.heli=1",
-                          "visible:FIniPro.ListSelFp=1", "visible:FIniPro.BotLug=1",
-                          "visible:FIniPro.BotRetrocederFP=1", "timer:form9.DXTimer=0"}));
+        (QStringList{"timer:form9.DXTimer=0", "timer:form9.DXTimer=0", "timer:Form3.heli=1",
+            "visible:FIniPro.ListSelFp=1", "visible:FIniPro.BotLug=1", "visible:FIniPro.BotRetrocederFP=1",
+            "timer:form9.DXTimer=0"}));
     QVERIFY(!form.frameTimerActive());
     QVERIFY(!flags.QuestionnaireMode);
     QVERIFY(flags.GmIntroMode);
@@ -207,7 +207,7 @@ void TestMazeScreen::doorsUseTheSharedOpening()
     f.navigator.calls.clear();
     requests.calls.clear();
     form.frame();
-    QCOMPARE(f.navigator.calls.size(), 0);   // nothing opens twice
+    QCOMPARE(f.navigator.calls.size(), 0); // nothing opens twice
     flags.HeliIntroPending = false;
     g.doors[size_t(maze::Door::IntermediateFp)].chosen = true;
     g.openChosenDoor = true;
@@ -238,7 +238,7 @@ void TestMazeScreen::zoomOutAlwaysEnds()
         form.zoomStep();
         ++steps;
     }
-    QCOMPARE(steps, 80);   // 79 drawn steps, then the leave
+    QCOMPARE(steps, 80); // 79 drawn steps, then the leave
     QVERIFY(!f.settings.AnimationMode);
     QCOMPARE(f.navigator.calls, (QList<QString>{"hide:form9", "show:form0"}));
     QCOMPARE(f.exits, 0);
@@ -256,8 +256,8 @@ void TestMazeScreen::wheelActsAsAClick()
     QVERIFY(g.titleShown());
     const QPoint at(700, 300);
     const int pupilX = g.pupilX();
-    QWheelEvent wheel(at, form.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(
+        at, form.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(form.DXDraw, &wheel);
     QVERIFY(!g.titleShown());
     QCOMPARE(g.ringCount(), 1);
@@ -304,7 +304,7 @@ void TestMazeScreen::missingCollectionEndsTheProgram()
     QCOMPARE(f.dialogs.asked[0].text, QStringLiteral("No funcionar\u00e1 la animaci\u00f3n."));
     QVERIFY(f.store.AbortStart);
     QCOMPARE(f.exits, 1);
-    form.frame();   // nothing to draw, nothing breaks
+    form.frame(); // nothing to draw, nothing breaks
     emit form.DXDraw->clicked(QPoint(10, 10));
 }
 
@@ -320,7 +320,7 @@ void TestMazeScreen::restingFramesShowNothingNew()
     form.show();
     form.game()->introWalk = false;
     form.frame();
-    QCOMPARE(form.DXDraw->takeShownArea(), QRect(0, 0, 1024, 768));   // the first frame is whole
+    QCOMPARE(form.DXDraw->takeShownArea(), QRect(0, 0, 1024, 768)); // the first frame is whole
     for (int n = 0; n < 10; ++n)
         form.frame();
     QRect shown;
@@ -333,7 +333,7 @@ void TestMazeScreen::restingFramesShowNothingNew()
         dot = form.game()->find(QStringLiteral("diana2"));
     QVERIFY(dot);
     QVERIFY2(shown.width() <= dot->width + 2 && shown.height() <= dot->height + 2,
-             qPrintable(QStringLiteral("%1x%2 repainted at rest").arg(shown.width()).arg(shown.height())));
+        qPrintable(QStringLiteral("%1x%2 repainted at rest").arg(shown.width()).arg(shown.height())));
     const QImage before = form.DXDraw->frontBuffer().copy();
 
     form.game()->click(QPoint(150, 384));
@@ -374,15 +374,16 @@ void TestMazeScreen::captionsFitTheirSigns()
     game.pupilMove(0);
     const QList<mazerender::Caption> captions = mazerender::signCaptions(game, 0);
     QStringList problems = mazerender::misfits(captions);
-    QCOMPARE(problems.size(), 2);   // line 53 stands on two signs
+    QCOMPARE(problems.size(), 2); // line 53 stands on two signs
     QVERIFY(problems.first().startsWith(QLatin1Char('"') + tooLong + QLatin1Char('"')));
     for (const mazerender::Caption &c : captions) {
         if (c.text == tooLong)
             QCOMPARE(c.pointSize, mazerender::MinimumCaptionSize);
         else if (c.text == longer)
-            QVERIFY2(c.pointSize < 13 && c.pointSize > mazerender::MinimumCaptionSize, qPrintable(QString::number(c.pointSize)));
+            QVERIFY2(c.pointSize < 13 && c.pointSize > mazerender::MinimumCaptionSize,
+                qPrintable(QString::number(c.pointSize)));
         else if (c.text == QStringLiteral("T79"))
-            QCOMPARE(c.pointSize, 13);   // a sign of its own, where it fits
+            QCOMPARE(c.pointSize, 13); // a sign of its own, where it fits
     }
     QVERIFY(mazerender::misfits(mazerender::bubbleCaptions(game, 0)).isEmpty());
 }
@@ -422,7 +423,7 @@ void TestMazeScreen::restingGameSleepsThroughQuietFrames()
     emit paced.DXDraw->clicked(QPoint(150, 384));
     QCOMPARE(paced.framesPerWake(), 1);
     paced.frameTimerEvent();
-    QCOMPARE(paced.framesPerWake(), 1);   // walking: every frame
+    QCOMPARE(paced.framesPerWake(), 1); // walking: every frame
     QCOMPARE(paced.DXDraw->takeShownArea(), QRect(0, 0, 1024, 768));
 }
 
@@ -433,11 +434,11 @@ void TestMazeScreen::walkWithRestsKeepsEveryPosition()
 {
     struct Step
     {
-        int frame;      // the click comes at the first wake at or after this frame
+        int frame; // the click comes at the first wake at or after this frame
         QPoint at;
     };
-    const QList<Step> walk = {{30, {150, 384}}, {160, {850, 384}}, {320, {512, 150}},
-                              {480, {300, 650}}, {640, {900, 200}}};
+    const QList<Step> walk = {
+        {30, {150, 384}}, {160, {850, 384}}, {320, {512, 150}}, {480, {300, 650}}, {640, {900, 200}}};
     const int frames = 800;
     struct Seen
     {
@@ -454,7 +455,7 @@ void TestMazeScreen::walkWithRestsKeepsEveryPosition()
     paced.show();
     paced.game()->introWalk = false;
     QMap<int, Seen> seenPaced;
-    QList<QPair<int, QPoint>> clicks;   // the frame each click came before
+    QList<QPair<int, QPoint>> clicks; // the frame each click came before
     int done = 0, next = 0, slept = 0;
     while (done < frames) {
         if (next < walk.size() && done >= walk[next].frame) {
@@ -465,8 +466,8 @@ void TestMazeScreen::walkWithRestsKeepsEveryPosition()
         done += paced.framesPerWake();
         paced.frameTimerEvent();
         const MazeGame &g = *paced.game();
-        seenPaced.insert(done, {g.pupil()->x, g.pupil()->y, g.pupil()->pictureName(),
-                                   g.find(QStringLiteral("diana")) != nullptr});
+        seenPaced.insert(
+            done, {g.pupil()->x, g.pupil()->y, g.pupil()->pictureName(), g.find(QStringLiteral("diana")) != nullptr});
     }
     QVERIFY2(slept > 10, "the game rested between the clicks");
 
@@ -483,8 +484,8 @@ void TestMazeScreen::walkWithRestsKeepsEveryPosition()
         everyFrame.frame();
         if (seenPaced.contains(n + 1)) {
             const MazeGame &g = *everyFrame.game();
-            const Seen seen{g.pupil()->x, g.pupil()->y, g.pupil()->pictureName(),
-                                   g.find(QStringLiteral("diana")) != nullptr};
+            const Seen seen{
+                g.pupil()->x, g.pupil()->y, g.pupil()->pictureName(), g.find(QStringLiteral("diana")) != nullptr};
             QVERIFY2(seen == seenPaced.value(n + 1), qPrintable(QStringLiteral("frame %1").arg(n + 1)));
         }
     }
@@ -500,7 +501,8 @@ void TestMazeScreen::doubleClickBesideTheOpeningGoesIn_data()
     // The counsel door spans x -110..10 (opening -110 < X < -40), y -538.67..-368.67.
     QTest::newRow("6 px left of counsel") << QPointF(-116, -400) << QPoint(487, 250) << QStringLiteral("FormCon");
     // The professions door spans x 66.67..186.67 (opening up to 136.67).
-    QTest::newRow("6 px right of the professions opening") << QPointF(143, -400) << QPoint(513, 250) << QStringLiteral("profe");
+    QTest::newRow("6 px right of the professions opening")
+        << QPointF(143, -400) << QPoint(513, 250) << QStringLiteral("profe");
     // The degrees door spans x -548.67..-428.67, y -887.33..-717.33.
     QTest::newRow("6 px left of degrees") << QPointF(-555, -860) << QPoint(486, 360) << QStringLiteral("Form1");
 }
@@ -529,7 +531,7 @@ void TestMazeScreen::doubleClickBesideTheOpeningGoesIn()
     for (int n = 0; n < 400 && f.navigator.calls.isEmpty(); ++n)
         form.frame();
     QVERIFY2(f.navigator.calls.contains(QStringLiteral("show:") + section),
-             qPrintable(QStringLiteral("pupil at %1, %2").arg(g.pupilX()).arg(g.pupilY())));
+        qPrintable(QStringLiteral("pupil at %1, %2").arg(g.pupilX()).arg(g.pupilY())));
 }
 
 // A middle door double-clicked and then left for a click elsewhere: the night
@@ -538,7 +540,7 @@ void TestMazeScreen::doorLeftForAnotherWalkFreesTheMask()
 {
     MazeScreenFixture f;
     Tform9 form(f.context, &f.requests);
-    QPoint mouse(400, 200);   // over the counsel door
+    QPoint mouse(400, 200); // over the counsel door
     form.setMouseSource([&] { return mouse; });
     form.show();
     MazeGame &g = *form.game();

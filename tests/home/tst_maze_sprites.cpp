@@ -1,5 +1,5 @@
-#include "home/mazemodel.h"
 #include "dxgpack/dxgart.h"
+#include "home/mazemodel.h"
 #include "platform/dxgfile.h"
 #include "platform/sprite.h"
 
@@ -103,18 +103,24 @@ void TestMazeSprites::badFilesAreRejected_data()
     QTest::newRow("count too high") << Mutation([](QByteArray &d) { d[8] = 5; });
     QTest::newRow("count huge") << Mutation([](QByteArray &d) { d[11] = char(0x7f); });
     QTest::newRow("empty name") << Mutation([](QByteArray &d) { d[12] = 0; });
-    QTest::newRow("zero width") << Mutation([](QByteArray &d) { d[21] = 0; d[22] = 0; });
+    QTest::newRow("zero width") << Mutation([](QByteArray &d) {
+        d[21] = 0;
+        d[22] = 0;
+    });
     QTest::newRow("width too big") << Mutation([](QByteArray &d) { d[22] = char(0x7f); });
     QTest::newRow("packed length past end") << Mutation([](QByteArray &d) { d[28] = char(0x7f); });
     QTest::newRow("forged unpacked length") << Mutation([](QByteArray &d) { d[29] = char(0x7f); });
-    QTest::newRow("corrupt pixels") << Mutation([](QByteArray &d) { d[35] = char(d[35] ^ 0x5a); d[36] = char(d[36] ^ 0x33); });
+    QTest::newRow("corrupt pixels") << Mutation([](QByteArray &d) {
+        d[35] = char(d[35] ^ 0x5a);
+        d[36] = char(d[36] ^ 0x33);
+    });
     QTest::newRow("trailing bytes") << Mutation([](QByteArray &d) { d.append("x"); });
     QTest::newRow("duplicate name") << Mutation([](QByteArray &d) {
         PictureCollection twice;
         twice.add(QStringLiteral("a"), plain(1, 1, 0xffffffff));
         twice.add(QStringLiteral("b"), plain(1, 1, 0xffffffff));
         d = twice.toData();
-        d[14] = 'B';   // the first name becomes "B": the same as "b"
+        d[14] = 'B'; // the first name becomes "B": the same as "b"
     });
 }
 
@@ -154,9 +160,9 @@ void TestMazeSprites::drawOrderAndOffset()
     green->z = 0;
     auto *blue = engine.add<ImageSprite>(c);
     blue->setPicture(QStringLiteral("blue"));
-    blue->z = 1;   // same Z as red, created later: on top
+    blue->z = 1; // same Z as red, created later: on top
     blue->x = 2.4;
-    engine.offset = QPointF(0.6, 1);   // each rounded: blue at 2 + 1
+    engine.offset = QPointF(0.6, 1); // each rounded: blue at 2 + 1
 
     QImage surface(8, 8, QImage::Format_RGB32);
     surface.fill(Qt::black);
@@ -165,8 +171,8 @@ void TestMazeSprites::drawOrderAndOffset()
         engine.draw(&p);
     }
     QCOMPARE(surface.pixel(0, 0), qRgb(0, 0, 0));
-    QCOMPARE(surface.pixel(1, 1), qRgb(255, 0, 0));   // red over green
-    QCOMPARE(surface.pixel(3, 1), qRgb(0, 0, 255));   // blue over red
+    QCOMPARE(surface.pixel(1, 1), qRgb(255, 0, 0)); // red over green
+    QCOMPARE(surface.pixel(3, 1), qRgb(0, 0, 255)); // blue over red
     QCOMPARE(surface.pixel(6, 4), qRgb(0, 0, 255));
     QCOMPARE(surface.pixel(7, 4), qRgb(0, 0, 0));
 
@@ -210,7 +216,7 @@ void TestMazeSprites::followedSpriteStaysOnItsPixel()
         QVERIFY2(surface.pixel(475, 0) == qRgb(0, 0, 0) && surface.pixel(476, 0) == qRgb(255, 0, 0), qPrintable(where));
         const int signColumn = int(std::nearbyint(sign->x)) - int(std::nearbyint(walker->x)) + 476;
         QVERIFY2(surface.pixel(signColumn - 1, 0) == qRgb(0, 0, 0) && surface.pixel(signColumn, 0) == qRgb(0, 0, 255),
-                 qPrintable(where));
+            qPrintable(where));
     }
 }
 
@@ -225,7 +231,7 @@ void TestMazeSprites::moveAndRemoveDead()
     QCOMPARE(a->units, 50);
     b->dead = true;
     engine.move(5);
-    QCOMPARE(b->units, 50);   // the dead do not move
+    QCOMPARE(b->units, 50); // the dead do not move
     QCOMPARE(engine.count(), 2);
     engine.removeDead();
     QCOMPARE(engine.count(), 1);
@@ -258,8 +264,10 @@ void TestMazeSprites::artListsMakeTheWholeGame()
 {
     PictureCollection first, second;
     QString error;
-    QVERIFY2(dxgart::paintFromList(QStringLiteral(TRAMVEL_SPRITES_DIR "/segdxg1.txt"), first, &error), qPrintable(error));
-    QVERIFY2(dxgart::paintFromList(QStringLiteral(TRAMVEL_SPRITES_DIR "/biblio.txt"), second, &error), qPrintable(error));
+    QVERIFY2(
+        dxgart::paintFromList(QStringLiteral(TRAMVEL_SPRITES_DIR "/segdxg1.txt"), first, &error), qPrintable(error));
+    QVERIFY2(
+        dxgart::paintFromList(QStringLiteral(TRAMVEL_SPRITES_DIR "/biblio.txt"), second, &error), qPrintable(error));
     // Every walking frame has the size the view's constants assume.
     for (const QString &name : first.names())
         if (name.startsWith(QLatin1String("man")))

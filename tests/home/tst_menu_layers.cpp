@@ -131,10 +131,10 @@ void TestMenuLayers::overlayPutsBackWhatItSaved()
     const QImage saved = overlay.copy(QRect(15, 15, 10, 10));
     overlay.draw(QPoint(15, 15), figure);
     QCOMPARE(overlay.layer().pixelColor(20, 20), QColor(Qt::green));
-    QCOMPARE(overlay.layer().pixelColor(16, 16), QColor(Qt::gray));   // drawn through the figure's transparency
+    QCOMPARE(overlay.layer().pixelColor(16, 16), QColor(Qt::gray)); // drawn through the figure's transparency
     overlay.put(QPoint(15, 15), saved);
     QCOMPARE(overlay.layer().pixelColor(16, 16), QColor(Qt::gray));
-    QCOMPARE(overlay.layer().pixelColor(20, 20).alpha(), 0);           // see-through again
+    QCOMPARE(overlay.layer().pixelColor(20, 20).alpha(), 0); // see-through again
 
     // A rectangle reaching past the layer copies as see-through there.
     const QImage edge = overlay.copy(QRect(95, 75, 10, 10));
@@ -154,7 +154,11 @@ void TestMenuLayers::overlayShowsWhatIsDrawnUntilCleared()
     figure.fill(Qt::green);
     QImage seeThrough(20, 20, QImage::Format_ARGB32_Premultiplied);
     seeThrough.fill(Qt::transparent);
-    const struct { const char *step; QColor at10, at30; } steps[] = {
+    const struct
+    {
+        const char *step;
+        QColor at10, at30;
+    } steps[] = {
         {"made", QColor(200, 0, 0), QColor(200, 0, 0)},
         {"draw", QColor(Qt::green), QColor(200, 0, 0)},
         {"clear", QColor(200, 0, 0), QColor(200, 0, 0)},
@@ -226,12 +230,11 @@ void TestMenuLayers::requestsReachOtherScreens()
     QCOMPARE(screen.calls, 1);
     QVERIFY(!panel->isHidden());
     QCOMPARE(reporting.missing,
-             (QStringList{u"call BotCuestioClick(): no such handler on screen \"Form1\""_s,
-                          u"call botinformacionClick(int): no such handler on screen \"Form1\""_s,
-                          u"call BotCuestioClick(): no screen \"profe\""_s,
-                          u"component PanelFP2: no such child of screen \"Form1\""_s,
-                          u"component PanelFP: no screen \"Form8\""_s,
-                          u"timer PanelFP: no such child of screen \"Form1\""_s}));
+        (QStringList{u"call BotCuestioClick(): no such handler on screen \"Form1\""_s,
+            u"call botinformacionClick(int): no such handler on screen \"Form1\""_s,
+            u"call BotCuestioClick(): no screen \"profe\""_s,
+            u"component PanelFP2: no such child of screen \"Form1\""_s, u"component PanelFP: no screen \"Form8\""_s,
+            u"timer PanelFP: no such child of screen \"Form1\""_s}));
 }
 
 QTEST_MAIN(TestMenuLayers)

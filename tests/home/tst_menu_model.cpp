@@ -1,9 +1,9 @@
-#include "support/fakes.h"
 #include "home/mazemodel.h"
 #include "home/menumodel.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/screenrequests.h"
+#include "support/fakes.h"
 
 #include <QtTest>
 
@@ -57,25 +57,23 @@ void TestMenuModel::walkPositionsAndFrames()
 {
     MenuAnimation anim;
     anim.startWalk(/*gameStarted=*/true);
-    QVERIFY(!anim.running(Timer::Piloto));   // the guide never walks once the game was started
+    QVERIFY(!anim.running(Timer::Piloto)); // the guide never walks once the game was started
 
     anim.startWalk(false);
     QVERIFY(anim.running(Timer::Piloto));
     MenuAnimation::Tick t = anim.pilotoTick();
     QCOMPARE(describe(t.ops), (QStringList{"save-guide 100,235", "draw-guide 100,235 #0"}));
     t = anim.pilotoTick();
-    QCOMPARE(describe(t.ops),
-             (QStringList{"putback-guide 100,235", "save-guide 110,235", "draw-guide 110,235 #1"}));
+    QCOMPARE(describe(t.ops), (QStringList{"putback-guide 100,235", "save-guide 110,235", "draw-guide 110,235 #1"}));
     for (int i = 2; i < 7; ++i) {
         t = anim.pilotoTick();
         QVERIFY(!t.bubbleShown);
     }
     t = anim.pilotoTick();
-    QCOMPARE(describe(t.ops),
-             (QStringList{"putback-guide 160,235", "save-guide 170,235", "draw-guide 170,235 #7"}));
+    QCOMPARE(describe(t.ops), (QStringList{"putback-guide 160,235", "save-guide 170,235", "draw-guide 170,235 #7"}));
     QVERIFY(t.bubbleShown);
     QCOMPARE(anim.GuideRect, QPoint(170, 235));
-    QVERIFY(!anim.BackgroundSaved);   // the last frame stays on the screen
+    QVERIFY(!anim.BackgroundSaved); // the last frame stays on the screen
     QVERIFY(!anim.running(Timer::Piloto));
     QVERIFY(anim.running(Timer::Texto));
     QVERIFY(anim.pilotoTick().ops.isEmpty());
@@ -93,11 +91,11 @@ void TestMenuModel::doorFrames_data()
     QTest::addColumn<QStringList>("last");
 
     QTest::newRow("upper door 4") << 4 << 568
-        << QStringList{"putback-guide 170,235", "save-door 578,170", "draw-door 578,170 #0"}
-        << QStringList{"putback-door 578,140", "save-door 578,130", "draw-door 578,130 #4"};
+                                  << QStringList{"putback-guide 170,235", "save-door 578,170", "draw-door 578,170 #0"}
+                                  << QStringList{"putback-door 578,140", "save-door 578,130", "draw-door 578,130 #4"};
     QTest::newRow("lower door 8") << 8 << 394
-        << QStringList{"putback-guide 170,235", "save-door 404,510", "draw-door 404,510 #0"}
-        << QStringList{"putback-door 404,480", "save-door 404,470", "draw-door 404,470 #4"};
+                                  << QStringList{"putback-guide 170,235", "save-door 404,510", "draw-door 404,510 #0"}
+                                  << QStringList{"putback-door 404,480", "save-door 404,470", "draw-door 404,470 #4"};
 }
 
 void TestMenuModel::doorFrames()
@@ -142,8 +140,7 @@ void TestMenuModel::doorClickDuringWalkErasesTheFigure()
     QVERIFY(!anim.running(Timer::Piloto));
     QVERIFY(anim.pilotoTick().ops.isEmpty());
     const MenuAnimation::Tick t = anim.puertaTick();
-    QCOMPARE(describe(t.ops),
-             (QStringList{"putback-guide 120,235", "save-door 230,170", "draw-door 230,170 #0"}));
+    QCOMPARE(describe(t.ops), (QStringList{"putback-guide 120,235", "save-door 230,170", "draw-door 230,170 #0"}));
 }
 
 void TestMenuModel::zoomRectangles()
@@ -200,7 +197,7 @@ void TestMenuModel::clicksIgnoredWhileOpening()
 {
     MenuAnimation anim;
     anim.TileSize = tile;
-    QVERIFY(!anim.openDoor(10, 742, false));   // the LOMCE place is no door
+    QVERIFY(!anim.openDoor(10, 742, false)); // the LOMCE place is no door
     QVERIFY(!anim.opening());
 
     QVERIFY(anim.openDoor(4, 568, false));
@@ -208,7 +205,7 @@ void TestMenuModel::clicksIgnoredWhileOpening()
     anim.puertaTick();
     QVERIFY(!anim.openDoor(8, 394, false));
     QCOMPARE(anim.DoorTarget, 4);
-    QCOMPARE(anim.AnimFrame, 2);   // the frames go on undisturbed
+    QCOMPARE(anim.AnimFrame, 2); // the frames go on undisturbed
 
     // Hiding the menu drops the opening: the next click is taken.
     anim.stopAll();
@@ -224,31 +221,35 @@ void TestMenuModel::doorTable_data()
     QTest::addColumn<bool>("heliPending");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("1 degrees") << 1 << true << QStringList{
-        "hint:LabelCarreras", "call:Form1.botinformacionClick", "show:Form1", "hide:form0"};
+    QTest::newRow("1 degrees") << 1 << true
+                               << QStringList{"hint:LabelCarreras", "call:Form1.botinformacionClick", "show:Form1",
+                                      "hide:form0"};
     QTest::newRow("2 catalogue") << 2 << true << QStringList{"hint:LabelCat", "show:FormCat", "hide:form0"};
-    QTest::newRow("3 higher") << 3 << true << QStringList{
-        "hint:LabelFpS", "visible:Form8.LabelFP1=1", "visible:Form8.PanelFP=1", "show:Form8", "hide:form0"};
-    QTest::newRow("4 itineraries") << 4 << true << QStringList{
-        "hint:LabelIti", "hide:form0", "visible:Form2.BotItinerarios=1",
-        "visible:Form2.BotExplica=1", "visible:Form2.botCuestio=0", "show:Form2"};
-    QTest::newRow("5 intermediate, intro pending") << 5 << true << QStringList{
-        "hint:LabelFPM", "hide:form0", "flag:QuestionnaireMode=0", "timer:Form3.heli=1",
-        "flag:GmIntroMode=1", "show:Form3"};
-    QTest::newRow("5 intermediate, intro seen") << 5 << false << QStringList{
-        "hint:LabelFPM", "hide:form0", "timer:Form3.heli=0", "show:Form3"};
-    QTest::newRow("6 initial") << 6 << true << QStringList{
-        "hint:LabelFPip", "flag:TitlesMode=1", "flag:PlacesMode=0", "helpstep:0",
-        "visible:FIniPro.ListSelFp=1", "visible:FIniPro.BotLug=1", "visible:FIniPro.BotRetrocederFP=1",
-        "hide:form0", "show:FIniPro"};
-    QTest::newRow("7 professions") << 7 << true << QStringList{
-        "hint:LabelProfe", "call:profe.BotCuestioClick", "show:profe", "hide:form0"};
+    QTest::newRow("3 higher") << 3 << true
+                              << QStringList{"hint:LabelFpS", "visible:Form8.LabelFP1=1", "visible:Form8.PanelFP=1",
+                                     "show:Form8", "hide:form0"};
+    QTest::newRow("4 itineraries") << 4 << true
+                                   << QStringList{"hint:LabelIti", "hide:form0", "visible:Form2.BotItinerarios=1",
+                                          "visible:Form2.BotExplica=1", "visible:Form2.botCuestio=0", "show:Form2"};
+    QTest::newRow("5 intermediate, intro pending")
+        << 5 << true
+        << QStringList{"hint:LabelFPM", "hide:form0", "flag:QuestionnaireMode=0", "timer:Form3.heli=1",
+               "flag:GmIntroMode=1", "show:Form3"};
+    QTest::newRow("5 intermediate, intro seen")
+        << 5 << false << QStringList{"hint:LabelFPM", "hide:form0", "timer:Form3.heli=0", "show:Form3"};
+    QTest::newRow("6 initial") << 6 << true
+                               << QStringList{"hint:LabelFPip", "flag:TitlesMode=1", "flag:PlacesMode=0", "helpstep:0",
+                                      "visible:FIniPro.ListSelFp=1", "visible:FIniPro.BotLug=1",
+                                      "visible:FIniPro.BotRetrocederFP=1", "hide:form0", "show:FIniPro"};
+    QTest::newRow("7 professions") << 7 << true
+                                   << QStringList{
+                                          "hint:LabelProfe", "call:profe.BotCuestioClick", "show:profe", "hide:form0"};
     QTest::newRow("8 counsel") << 8 << true << QStringList{"hint:LabelCuesB", "show:FormCon", "hide:form0"};
-    QTest::newRow("9 questionnaire") << 9 << true << QStringList{
-        "hint:LabelCuesE", "hide:form0", "visible:Form2.BotItinerarios=0",
-        "visible:Form2.BotExplica=0", "visible:Form2.botCuestio=1", "align:Form2.degradeIti", "show:Form2"};
-    QTest::newRow("11 assistant") << 11 << true << QStringList{
-        "flag:FromAssistant=1", "hide:form0", "show:Form5"};
+    QTest::newRow("9 questionnaire") << 9 << true
+                                     << QStringList{"hint:LabelCuesE", "hide:form0", "visible:Form2.BotItinerarios=0",
+                                            "visible:Form2.BotExplica=0", "visible:Form2.botCuestio=1",
+                                            "align:Form2.degradeIti", "show:Form2"};
+    QTest::newRow("11 assistant") << 11 << true << QStringList{"flag:FromAssistant=1", "hide:form0", "show:Form5"};
     QTest::newRow("10 is no door") << 10 << true << QStringList{};
 }
 
@@ -272,7 +273,7 @@ void TestMenuModel::doorTable()
     int helpStep = 5;
     OpeningRecorder recorder;
     applyOpening(steps, flags, helpStep, recorder, recorder,
-                 [&](const QString &label) { recorder.calls << QStringLiteral("hint:") + label; });
+        [&](const QString &label) { recorder.calls << QStringLiteral("hint:") + label; });
     QStringList carried;
     for (const QString &c : recorder.calls)
         carried << c;
@@ -315,20 +316,24 @@ void TestMenuModel::mazeDoorsOpenLikeTheMenu()
     }
     std::sort(menuDoors.begin(), menuDoors.end());
     QCOMPARE(menuDoors, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    QCOMPARE(doorOpening(AssistantDoor, true, Home::Maze).size(), 0);   // no such door in the maze
+    QCOMPARE(doorOpening(AssistantDoor, true, Home::Maze).size(), 0); // no such door in the maze
 
     // The maze's own order for the intermediate door.
     QStringList described;
     for (const OpeningStep &s : doorOpening(5, true, Home::Maze))
         described << s.describe();
-    QCOMPARE(described, (QStringList{"timer:form9.DXTimer=0", "hide:form9", "flag:QuestionnaireMode=0",
-                                     "timer:Form3.heli=1", "flag:GmIntroMode=1", "show:Form3"}));
+    QCOMPARE(described,
+        (QStringList{"timer:form9.DXTimer=0", "hide:form9", "flag:QuestionnaireMode=0", "timer:Form3.heli=1",
+            "flag:GmIntroMode=1", "show:Form3"}));
 }
 
 void TestMenuModel::fontSizeOffset()
 {
-    const struct { double ppi; int offset; } cases[] = {
-        {96, 0}, {100, 0}, {101, -2}, {144, -2}};
+    const struct
+    {
+        double ppi;
+        int offset;
+    } cases[] = {{96, 0}, {100, 0}, {101, -2}, {144, -2}};
     for (const auto &c : cases)
         QCOMPARE(fontSizeOffsetFor(c.ppi), c.offset);
 }

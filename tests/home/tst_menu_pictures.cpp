@@ -18,9 +18,9 @@ void TestMenuPictures::bottomLeftColourIsSeeThrough()
     const QColor key(255, 0, 255), red(200, 0, 0);
     QImage picture(4, 3, QImage::Format_RGB32);
     picture.fill(red);
-    picture.setPixelColor(0, 2, key);   // bottom left
-    picture.setPixelColor(2, 0, key);   // the same colour elsewhere
-    picture.setPixelColor(3, 2, QColor(255, 0, 254));   // one step away from the key
+    picture.setPixelColor(0, 2, key);                 // bottom left
+    picture.setPixelColor(2, 0, key);                 // the same colour elsewhere
+    picture.setPixelColor(3, 2, QColor(255, 0, 254)); // one step away from the key
 
     QCOMPARE(keyedimage::keyColour(picture), key);
     const QImage out = keyedimage::transparentCopy(picture);
@@ -84,7 +84,7 @@ void TestMenuPictures::stripFrames()
     const ImageStrip keyed(keyedStrip, QSize(4, 2), 3, true);
     QCOMPARE(keyed.frame(1).pixelColor(2, 0).alpha(), 0);
     QCOMPARE(keyed.frame(1).pixelColor(1, 0), QColor(Qt::green));
-    QCOMPARE(keyed.frame(0).pixelColor(0, 1).alpha(), 0);   // red is frame 0's key
+    QCOMPARE(keyed.frame(0).pixelColor(0, 1).alpha(), 0); // red is frame 0's key
 }
 
 QTEST_APPLESS_MAIN(TestMenuPictures)

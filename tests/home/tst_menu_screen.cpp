@@ -1,4 +1,3 @@
-#include "support/screenfixture.h"
 #include "home/menuscreen.h"
 #include "platform/canvasoverlay.h"
 #include "platform/dialogs.h"
@@ -8,9 +7,10 @@
 #include "platform/picturebox.h"
 #include "platform/screenrequests.h"
 #include "platform/shadowlabel.h"
-#include "platform/svgstrip.h"
 #include "platform/sounds.h"
+#include "platform/svgstrip.h"
 #include "store/datastore.h"
+#include "support/screenfixture.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -43,10 +43,7 @@ struct MenuFixture : ScreenFixture
         context.guideFolder = dir.path();
     }
 
-    std::unique_ptr<Tform0> makeMenu()
-    {
-        return std::make_unique<Tform0>(context, &requests);
-    }
+    std::unique_ptr<Tform0> makeMenu() { return std::make_unique<Tform0>(context, &requests); }
 
     QTemporaryDir temp;
     QDir dir{temp.path()};
@@ -104,7 +101,7 @@ void TestMenuScreen::creationCaptionsAndFlags()
     QCOMPARE(menu->LabelAno->text(), QStringLiteral("2013/14"));
     QCOMPARE(menu->LabelCentro->text(), QStringLiteral("IES Los Pinos"));
     QCOMPARE(menu->LabelCentro->x() + menu->LabelCentro->width() / 2, 512);
-    QCOMPARE(menu->LabelAno->x() + menu->LabelAno->width() / 2, 512);   // the year under it
+    QCOMPARE(menu->LabelAno->x() + menu->LabelAno->width() / 2, 512); // the year under it
     QCOMPARE(menu->LabelCentro->shadowColour(), QColor(Qt::white));
     // The first two doors say nothing until the guide has walked; the assistant never.
     QVERIFY(menu->LabelCarreras->toolTip().isEmpty());
@@ -116,8 +113,8 @@ void TestMenuScreen::creationCaptionsAndFlags()
     QVERIFY(f.flags.HeliIntroPending);
     QVERIFY(!f.flags.FromAssistant);
     QCOMPARE(HintSettings::instance().hintPause(), 30000);
-    QCOMPARE(f.settings.FontSizeOffset,
-             menu::fontSizeOffsetFor(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
+    QCOMPARE(
+        f.settings.FontSizeOffset, menu::fontSizeOffsetFor(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
     QCOMPARE(f.settings.ProgramFolder, f.dir.path());
     QVERIFY(menu->piloto.isActive());
     QCOMPARE(menu->piloto.interval(), 200);
@@ -157,8 +154,8 @@ void TestMenuScreen::missingSignEndsTheStart()
     QVERIFY(!menu->piloto.isActive());
     // The pupil is told which file to reinstall.
     QCOMPARE(f.dialogs.asked.size(), 1);
-    QCOMPARE(f.dialogs.asked.first().text,
-             QStringLiteral("Faltan ficheros (rotulon.bmp). Vuelva a instalar el programa"));
+    QCOMPARE(
+        f.dialogs.asked.first().text, QStringLiteral("Faltan ficheros (rotulon.bmp). Vuelva a instalar el programa"));
 }
 
 void TestMenuScreen::walkDrawsAndBubblesFollow()
@@ -166,7 +163,7 @@ void TestMenuScreen::walkDrawsAndBubblesFollow()
     MenuFixture f;
     auto menu = f.makeMenu();
     menu->pilotoTimer();
-    QVERIFY(opaqueAt(*menu, QPoint(100 + 28, 235 + 100)));   // the figure's trunk
+    QVERIFY(opaqueAt(*menu, QPoint(100 + 28, 235 + 100))); // the figure's trunk
     menu->pilotoTimer();
     // The first frame was put back: only the second one is on the canvas.
     QVERIFY(!opaqueAt(*menu, QPoint(100 + 18, 235 + 60)));
@@ -177,10 +174,10 @@ void TestMenuScreen::walkDrawsAndBubblesFollow()
     QVERIFY(menu->TimerTexto.isActive());
     QVERIFY(!menu->Bocadillo1->isHidden());
     QCOMPARE(menu->Bocadillo1->picture().size(), QSize(195, 140));
-    QVERIFY(menu->Bocadillo1->picture().pixelColor(97, 40).alpha() > 0);   // the bubble's white
+    QVERIFY(menu->Bocadillo1->picture().pixelColor(97, 40).alpha() > 0); // the bubble's white
     QVERIFY(!menu->LabelBocadillo1->isHidden());
     QVERIFY(!menu->LabelCarreras->toolTip().isEmpty());
-    QVERIFY(opaqueAt(*menu, QPoint(170 + 28, 235 + 60)));   // the last frame stays
+    QVERIFY(opaqueAt(*menu, QPoint(170 + 28, 235 + 60))); // the last frame stays
 
     menu->TimerTextoTimer();
     QVERIFY(menu->LabelBocadillo1->isHidden());
@@ -215,8 +212,8 @@ void TestMenuScreen::doorOpensAfterFramesAndZoom()
     QCOMPARE(menu->canvas().layer().pixelColor(3 * 174 - 40, 10), QColor(200, 150, 100));
     menu->TimerZoomTimer();
     QCOMPARE(f.navigator.calls, (QStringList{"hide:form0", "show:Form2"}));
-    QCOMPARE(f.requests.calls, (QStringList{"visible:Form2.BotItinerarios=1", "visible:Form2.BotExplica=1",
-                                            "visible:Form2.botCuestio=0"}));
+    QCOMPARE(f.requests.calls,
+        (QStringList{"visible:Form2.BotItinerarios=1", "visible:Form2.BotExplica=1", "visible:Form2.botCuestio=0"}));
     QVERIFY(!menu->LabelIti->toolTip().isEmpty());
     QVERIFY(!menu->TimerZoom.isActive());
 }
@@ -256,7 +253,7 @@ void TestMenuScreen::gameModeHelpPanelAndBackToGame()
 {
     MenuFixture f;
     f.flags.GameStarted = true;
-    f.flags.HelpStep = 4;   // left by another screen's help panel
+    f.flags.HelpStep = 4; // left by another screen's help panel
     auto menu = f.makeMenu();
     menu->show();
     QCOMPARE(f.splashClosed, 1);
@@ -273,7 +270,7 @@ void TestMenuScreen::gameModeHelpPanelAndBackToGame()
     menu->TimerAyudaTimer();
     QVERIFY(!menu->TimerAyuda.isActive());
     QCOMPARE(f.flags.HelpStep, 0);
-    QVERIFY(!menu->PanelAyuda->isHidden());   // the lines stay up
+    QVERIFY(!menu->PanelAyuda->isHidden()); // the lines stay up
 
     // A door opens on the first zoom tick, without frames.
     click(menu->LabelCat);
@@ -305,8 +302,8 @@ void TestMenuScreen::hidingStopsEveryTimer()
     click(menu->LabelProfe);
     QVERIFY(menu->TimerPuerta.isActive());
     menu->hide();
-    for (menu::Timer t : {menu::Timer::Piloto, menu::Timer::Texto, menu::Timer::Puerta,
-                          menu::Timer::Zoom, menu::Timer::Ayuda})
+    for (menu::Timer t :
+        {menu::Timer::Piloto, menu::Timer::Texto, menu::Timer::Puerta, menu::Timer::Zoom, menu::Timer::Ayuda})
         QVERIFY(!menu->timer(t)->isActive());
     // The dropped opening does not block the next click.
     menu->show();
@@ -403,10 +400,10 @@ void TestMenuScreen::exitQuestion()
         menu->BotRetroce->click();
     QCOMPARE(f.dialogs.asked.size(), 1);
     QCOMPARE(f.dialogs.asked[0].text, QStringLiteral("t49"));
-    QCOMPARE(f.dialogs.asked[0].nameShown, QString());   // empty caption
+    QCOMPARE(f.dialogs.asked[0].nameShown, QString()); // empty caption
     QCOMPARE(f.exits, answer ? 1 : 0);
     QCOMPARE(f.store.AbortStart, answer);
-    QVERIFY(menu->isVisible());   // No keeps the menu; Yes leaves the rest to the exit protocol
+    QVERIFY(menu->isVisible()); // No keeps the menu; Yes leaves the rest to the exit protocol
 }
 
 QTEST_MAIN(TestMenuScreen)

@@ -14,13 +14,13 @@
 struct RawEntry
 {
     QByteArray name;
-    QByteArray data;              // as stored (deflated when method is 8)
+    QByteArray data; // as stored (deflated when method is 8)
     quint32 crc = 0;
     quint32 uncompressedSize = 0;
     quint16 method = 0;
     quint16 flags = 0;
     quint32 unixMode = 0100644;
-    int sharesDataOf = -1;        // index of an earlier entry whose header and data it points at
+    int sharesDataOf = -1; // index of an earlier entry whose header and data it points at
 };
 
 Q_DECLARE_METATYPE(RawEntry)
@@ -92,7 +92,7 @@ inline QByteArray rawZip(const QList<RawEntry> &entries)
         const RawEntry &e = entries.at(i);
         const RawEntry &data = e.sharesDataOf >= 0 ? entries.at(e.sharesDataOf) : e;
         u32(zip, 0x02014b50);
-        u16(zip, (3 << 8) | 20);    // made on Unix: the mode bits count
+        u16(zip, (3 << 8) | 20); // made on Unix: the mode bits count
         u16(zip, 20);
         u16(zip, e.flags);
         u16(zip, data.method);

@@ -46,11 +46,9 @@ struct Home
         paths.archive = tmp.filePath("TrInt-setup");
         paths.home = tmp.path();
         writeZip(paths.archive,
-                 {{"tramvel13_14", "guide program", 0100755},
-                  {"textos", "catalogue"},
-                  {"galego/textos", "catalogo"},
-                  {"tramvel.ini", shippedIni()}},
-                 programPrefix());
+            {{"tramvel13_14", "guide program", 0100755}, {"textos", "catalogue"}, {"galego/textos", "catalogo"},
+                {"tramvel.ini", shippedIni()}},
+            programPrefix());
     }
     static QByteArray shippedIni() { return "[installation]\nCentreName=IES Ejemplo\nLanguage=0\n"; }
     QString desktopEntry() const { return paths.desktop + "/Tramvel13_14.desktop"; }
@@ -82,7 +80,7 @@ private slots:
         QTest::newRow("entries sharing one block") << overlap << "comparte sus datos";
 
         RawEntry huge = deflatedEntry("textos", zeros);
-        huge.uncompressedSize = 0xF0000000u;   // 3.75 GiB claimed
+        huge.uncompressedSize = 0xF0000000u; // 3.75 GiB claimed
         QTest::newRow("more than the installation can be") << QList<RawEntry>{huge} << "supera";
 
         RawEntry link = storedEntry("lugar", "/etc/passwd");
@@ -90,8 +88,7 @@ private slots:
         QTest::newRow("symbolic link") << QList<RawEntry>{link} << "enlace simbólico";
 
         QTest::newRow("line break in a name")
-            << QList<RawEntry>{storedEntry("textos\nFaltan ficheros", "x")}
-            << "caracteres de control";
+            << QList<RawEntry>{storedEntry("textos\nFaltan ficheros", "x")} << "caracteres de control";
 
         RawEntry locked = storedEntry("textos", "ciphertext");
         locked.flags = 1;
@@ -111,8 +108,7 @@ private slots:
             << QList<RawEntry>{storedEntry("pdf/", ""), storedEntry("pdf", "y")}
             << "pdf: es a la vez un fichero y una carpeta";
         QTest::newRow("the same file twice")
-            << QList<RawEntry>{storedEntry("textos", "x"), storedEntry("textos", "y")}
-            << "textos: aparece dos veces";
+            << QList<RawEntry>{storedEntry("textos", "x"), storedEntry("textos", "y")} << "textos: aparece dos veces";
         QByteArray deep;
         for (int i = 0; i < 40; ++i)
             deep += "d/";
@@ -154,9 +150,8 @@ private slots:
             QVERIFY(out.message.endsWith("No se ha copiado ningún fichero."));
             QVERIFY(!out.message.contains("Instalación finalizada"));
             QVERIFY2(out.message.count('\n') <= 3, qPrintable(out.message));
-            QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System
-                                          | QDir::Hidden),
-                     QStringList());
+            QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+                QStringList());
             QVERIFY(!QFileInfo::exists(home.desktopEntry()));
         }
         QVERIFY(!QFileInfo::exists(home.tmp.filePath("new")));
@@ -170,28 +165,30 @@ private slots:
     {
         QTest::addColumn<int>("setup");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("folder");       // where the guide must be; empty: nowhere
-        QTest::addColumn<int>("entries");          // desktop entries written
+        QTest::addColumn<QString>("folder"); // where the guide must be; empty: nowhere
+        QTest::addColumn<int>("entries");    // desktop entries written
         QTest::addColumn<QString>("message");
 
         const QString done = "Instalación finalizada.\nSe ha creado un acceso directo\n"
                              "en el escritorio.\nNombre del acceso: Tramvel13_14\n\n"
                              "A la carpeta: <folder>\nY a la aplicación: tramvel13_14\n";
-        QTest::newRow("fresh, into the documents")
-            << int(Fresh) << "<home>/Documentos/Tramvel13_14" << "Documentos/Tramvel13_14" << 2 << done;
+        QTest::newRow("fresh, into the documents") << int(Fresh) << "<home>/Documentos/Tramvel13_14"
+                                                   << "Documentos/Tramvel13_14" << 2 << done;
         QTest::newRow("over an installation with its own tramvel.ini")
-            << int(OwnSettings) << "<home>/Documentos/Tramvel13_14" << "Documentos/Tramvel13_14" << 2
+            << int(OwnSettings) << "<home>/Documentos/Tramvel13_14"
+            << "Documentos/Tramvel13_14" << 2
             << done + "\nSe ha conservado la configuración del centro (tramvel.ini) que ya había en la carpeta.\n";
         QTest::newRow("a folder without write permission")
-            << int(Unwritable) << "<home>/Documentos" << "" << 0
-            << "No tiene permiso para escribir en la carpeta <home>/Documentos.";
+            << int(Unwritable) << "<home>/Documentos"
+            << "" << 0 << "No tiene permiso para escribir en la carpeta <home>/Documentos.";
         QTest::newRow("a relative folder")
-            << int(Relative) << "Tramvel13_14" << "" << 0
-            << "Escriba la carpeta completa, empezando por / o por ~/ (por ejemplo, ~/Tramvel13_14).";
-        QTest::newRow("a folder under ~")
-            << int(Tilde) << " ~/Mis cosas/Tramvel13_14" << "Mis cosas/Tramvel13_14" << 2 << done;
+            << int(Relative) << "Tramvel13_14"
+            << "" << 0 << "Escriba la carpeta completa, empezando por / o por ~/ (por ejemplo, ~/Tramvel13_14).";
+        QTest::newRow("a folder under ~") << int(Tilde) << " ~/Mis cosas/Tramvel13_14"
+                                          << "Mis cosas/Tramvel13_14" << 2 << done;
         QTest::newRow("a desktop folder that cannot be written")
-            << int(DesktopBlocked) << "<home>/Documentos/Tramvel13_14" << "Documentos/Tramvel13_14" << 1
+            << int(DesktopBlocked) << "<home>/Documentos/Tramvel13_14"
+            << "Documentos/Tramvel13_14" << 1
             << "Instalación finalizada.\nSe ha creado un acceso directo\nen el menú de programas.\n"
                "Nombre del acceso: Tramvel13_14\n\nA la carpeta: <folder>\nY a la aplicación: tramvel13_14\n"
                "\nNo se ha podido crear el acceso directo del escritorio:\n"
@@ -242,17 +239,16 @@ private slots:
         QCOMPARE(out.shortcuts.size(), entries);
         if (folder.isEmpty()) {
             QCOMPARE(QDir(home.paths.documents).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                     QStringList());
+                QStringList());
             return;
         }
         QCOMPARE(out.folder, installed);
         QCOMPARE(readAll(installed + "/galego/textos"), QByteArray("catalogo"));
         QVERIFY(QFileInfo(installed + "/tramvel13_14").isExecutable());
-        QCOMPARE(readAll(installed + "/tramvel.ini"),
-                 setup == OwnSettings ? centreIni.toUtf8() : Home::shippedIni());
+        QCOMPARE(readAll(installed + "/tramvel.ini"), setup == OwnSettings ? centreIni.toUtf8() : Home::shippedIni());
         // Nothing of the unpacking is left in the folder.
         QCOMPARE(QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 (QStringList{"galego", "textos", "tramvel.ini", "tramvel13_14"}));
+            (QStringList{"galego", "textos", "tramvel.ini", "tramvel13_14"}));
         for (const QString &entry : out.shortcuts) {
             QCOMPARE(keyValue(entry, "Exec"), '"' + installed + "/tramvel13_14\"");
             QCOMPARE(keyValue(entry, "Path"), installed);
@@ -271,10 +267,11 @@ private slots:
             entries.append({"profesio" + QByteArray::number(i) + "\x01", "x"});
         QVERIFY(writeZip(home.paths.archive, entries, programPrefix()));
         const InstallOutcome out = trint::Installer(home.paths).install(home.tmp.filePath("dest"));
-        QCOMPARE(out.message, QString("No se ha podido instalar el Tramvel.\n"
-                                      "profesio0?: nombre con caracteres de control\n"
-                                      "(y 199 problemas más)\n"
-                                      "No se ha copiado ningún fichero."));
+        QCOMPARE(out.message,
+            QString("No se ha podido instalar el Tramvel.\n"
+                    "profesio0?: nombre con caracteres de control\n"
+                    "(y 199 problemas más)\n"
+                    "No se ha copiado ningún fichero."));
         QCOMPARE(trint::Installer::firstAndCount({"a", "b"}), QString("a\n(y 1 problema más)"));
         QCOMPARE(trint::Installer::firstAndCount({QString(300, 'x')}).size(), 100);
     }
@@ -286,9 +283,8 @@ private slots:
         Home home;
         QFile setup(home.paths.archive);
         QVERIFY(setup.open(QIODevice::WriteOnly));
-        setup.write(programPrefix()
-                    + rawZip({storedEntry("tramvel13_14", "guide program"),
-                              deflatedEntry("textos", QByteArray(100000, 'a'))}));
+        setup.write(programPrefix() +
+            rawZip({storedEntry("tramvel13_14", "guide program"), deflatedEntry("textos", QByteArray(100000, 'a'))}));
         setup.close();
         const InstallOutcome out = trint::Installer(home.paths).install(home.tmp.filePath("dest"));
         QCOMPARE(out.kind, InstallOutcome::Installed);
@@ -316,9 +312,9 @@ private slots:
 
         QCOMPARE(out.kind, InstallOutcome::Installed);
         QCOMPARE(out.message,
-                 "Instalación finalizada.\nSe ha creado un acceso directo\nen el escritorio.\n"
-                 "Nombre del acceso: Tramvel13_14\n\nA la carpeta: " + folder
-                     + "\nY a la aplicación: tramvel13_14\n");
+            "Instalación finalizada.\nSe ha creado un acceso directo\nen el escritorio.\n"
+            "Nombre del acceso: Tramvel13_14\n\nA la carpeta: " +
+                folder + "\nY a la aplicación: tramvel13_14\n");
         QCOMPARE(readAll(folder + "/galego/textos"), QByteArray("catalogo"));
         QVERIFY(QFileInfo(folder + "/tramvel13_14").isExecutable());
         QCOMPARE(out.shortcuts, (QStringList{home.desktopEntry(), home.menuEntry()}));
@@ -392,8 +388,7 @@ private slots:
 
         for (const QString &archive : {plain.fileName(), cut.fileName()}) {
             home.paths.archive = archive;
-            const InstallOutcome out =
-                trint::Installer(home.paths).install(home.tmp.filePath("dest"));
+            const InstallOutcome out = trint::Installer(home.paths).install(home.tmp.filePath("dest"));
             QCOMPARE(out.kind, InstallOutcome::ArchiveFailed);
             QVERIFY(!out.message.startsWith("Instalación finalizada."));
             QVERIFY(out.message.contains(archive));

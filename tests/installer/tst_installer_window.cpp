@@ -59,8 +59,9 @@ private slots:
         QCOMPARE(form.windowTitle(), QString("El Tramvel"));
         QCOMPARE(form.Label1->text(), QString("Curso 2013/14"));
         // The documents folder by its real name.
-        QCOMPARE(form.Label3->text(), QString("Tramvel se instalará en Documents.\n"
-                                              "Pero puede elegir otro lugar..."));
+        QCOMPARE(form.Label3->text(),
+            QString("Tramvel se instalará en Documents.\n"
+                    "Pero puede elegir otro lugar..."));
         QCOMPARE(form.EditFiche->text(), QString("/home/ana/Documents/Tramvel13_14"));
         QCOMPARE(form.Panel1->palette().color(QPalette::Window), QColor(255, 239, 206));
         // The field shows where the folder starts.
@@ -99,13 +100,13 @@ private slots:
         QStringList problems;
         for (int i = 0; i < 200; ++i)
             problems << QString(300, QLatin1Char('n')) + QStringLiteral(": nombre demasiado largo");
-        const QString text = QStringLiteral("No se ha podido instalar el Tramvel.\n")
-            + trint::Installer::firstAndCount(problems) + QStringLiteral("\nNo se ha copiado ningún fichero.");
+        const QString text = QStringLiteral("No se ha podido instalar el Tramvel.\n") +
+            trint::Installer::firstAndCount(problems) + QStringLiteral("\nNo se ha copiado ningún fichero.");
         for (const bool error : {false, true}) {
             const auto box = QtTrIntDialogs::messageBox(nullptr, text, error);
             const QSize size = box->sizeHint();
             QVERIFY2(size.width() <= 1024 && size.height() <= 768,
-                     qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+                qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
         }
     }
 
@@ -122,7 +123,7 @@ private slots:
         TfmMain form(installer, dialogs);
         form.show();
 
-        QFile blocker(tmp.filePath("blocker"));   // a file where a folder should be
+        QFile blocker(tmp.filePath("blocker")); // a file where a folder should be
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         form.EditFiche->setText(tmp.filePath("blocker/folder"));

@@ -102,8 +102,8 @@ private slots:
         look.icon = folder + "/tramvel13_14.svg";
         look.comment = "Guía de orientación";
         look.categories = "Education;";
-        const QString path = shortcuts::createShellLink(program, {}, folder, "Tramvel13_14",
-                                                        tmp.filePath("menu/apps"), &error, look);
+        const QString path =
+            shortcuts::createShellLink(program, {}, folder, "Tramvel13_14", tmp.filePath("menu/apps"), &error, look);
         QVERIFY2(!path.isEmpty(), qPrintable(error));
         QCOMPARE(path, tmp.filePath("menu/apps/Tramvel13_14.desktop"));
         QVERIFY(QFileInfo(path).isExecutable());
@@ -130,8 +130,8 @@ private slots:
 
     void argumentsAreQuotedOneByOne()
     {
-        QCOMPARE(parseExec(shortcuts::execValue("/opt/g", {"a b", "", "$x"})),
-                 (QStringList{"/opt/g", "a b", "", "$x"}));
+        QCOMPARE(
+            parseExec(shortcuts::execValue("/opt/g", {"a b", "", "$x"})), (QStringList{"/opt/g", "a b", "", "$x"}));
     }
 
     void unwritableFolderIsReported()
@@ -141,8 +141,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         QString error;
-        QVERIFY(shortcuts::createShellLink("/x/p", {}, "/x", "T", tmp.filePath("file/sub"), &error)
-                    .isEmpty());
+        QVERIFY(shortcuts::createShellLink("/x/p", {}, "/x", "T", tmp.filePath("file/sub"), &error).isEmpty());
         QVERIFY(error.contains(tmp.filePath("file/sub")));
         QVERIFY(shortcuts::createShellLink("/x/p", {}, "/x", "T", QString(), &error).isEmpty());
     }

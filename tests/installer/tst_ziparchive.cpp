@@ -125,21 +125,36 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected"); // empty: refused
-        QTest::newRow("plain") << "textos" << "textos";
-        QTest::newRow("nested") << "catVal/textos" << "catVal/textos";
-        QTest::newRow("backslashes") << "catVal\\textos" << "catVal/textos";
-        QTest::newRow("dot steps") << "./pdf//a.pdf" << "pdf/a.pdf";
-        QTest::newRow("dots in a name") << "a..b" << "a..b";
-        QTest::newRow("parent") << "../evil" << "";
-        QTest::newRow("parent inside") << "pdf/../../evil" << "";
-        QTest::newRow("parent with backslash") << "..\\evil" << "";
-        QTest::newRow("absolute") << "/tmp/evil" << "";
-        QTest::newRow("network path") << "\\\\server\\share\\evil" << "";
-        QTest::newRow("drive") << "C:\\evil" << "";
-        QTest::newRow("drive relative") << "c:evil" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("only dots") << "./." << "";
-        QTest::newRow("nul") << QString("ok") + QChar(0) + "x" << "";
+        QTest::newRow("plain") << "textos"
+                               << "textos";
+        QTest::newRow("nested") << "catVal/textos"
+                                << "catVal/textos";
+        QTest::newRow("backslashes") << "catVal\\textos"
+                                     << "catVal/textos";
+        QTest::newRow("dot steps") << "./pdf//a.pdf"
+                                   << "pdf/a.pdf";
+        QTest::newRow("dots in a name") << "a..b"
+                                        << "a..b";
+        QTest::newRow("parent") << "../evil"
+                                << "";
+        QTest::newRow("parent inside") << "pdf/../../evil"
+                                       << "";
+        QTest::newRow("parent with backslash") << "..\\evil"
+                                               << "";
+        QTest::newRow("absolute") << "/tmp/evil"
+                                  << "";
+        QTest::newRow("network path") << "\\\\server\\share\\evil"
+                                      << "";
+        QTest::newRow("drive") << "C:\\evil"
+                               << "";
+        QTest::newRow("drive relative") << "c:evil"
+                                        << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("only dots") << "./."
+                                   << "";
+        QTest::newRow("nul") << QString("ok") + QChar(0) + "x"
+                             << "";
     }
     void safeRelativePath()
     {
@@ -157,8 +172,7 @@ private slots:
         QVERIFY(QFile::link(tmp.path(), dest + "/up"));
         const QString absolute = tmp.filePath("absolute");
         const QList<QList<ZipEntry>> archives{
-            {{"../evil", "x"}, {"../../b/evil2", "x"}, {absolute.toUtf8(), "x"}, {"C:/evil3", "x"},
-             {"good", "kept"}},
+            {{"../evil", "x"}, {"../../b/evil2", "x"}, {absolute.toUtf8(), "x"}, {"C:/evil3", "x"}, {"good", "kept"}},
             {{"good", "kept"}, {"up/evil4", "x"}, {"up/new/evil5", "x"}},
         };
         const QList<int> reasons{4, 1};
@@ -169,9 +183,8 @@ private slots:
             const ZipArchive::ExtractResult r = zip.extract("*.*", dest);
             QCOMPARE(r.failed.size(), reasons[i]);
             QVERIFY(r.extracted.isEmpty());
-            QCOMPARE(QDir(dest).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System
-                                          | QDir::Hidden),
-                     QStringList{"up"});
+            QCOMPARE(QDir(dest).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System | QDir::Hidden),
+                QStringList{"up"});
         }
         QVERIFY(!QFileInfo::exists(tmp.filePath("a/b/evil")));
         QVERIFY(!QFileInfo::exists(tmp.filePath("a/b/evil2")));
@@ -187,8 +200,12 @@ private slots:
         QTest::addColumn<QString>("existingFolder");
         QTest::addColumn<QString>("existingFile");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder where a file goes") << "lugar" << "" << "lugar: en la carpeta de destino es una carpeta";
-        QTest::newRow("a file where a folder goes") << "" << "sub" << "sub: en la carpeta de destino es un fichero";
+        QTest::newRow("a folder where a file goes") << "lugar"
+                                                    << ""
+                                                    << "lugar: en la carpeta de destino es una carpeta";
+        QTest::newRow("a file where a folder goes") << ""
+                                                    << "sub"
+                                                    << "sub: en la carpeta de destino es un fichero";
     }
     void folderMustAgreeWithTheArchive()
     {
@@ -278,7 +295,7 @@ private slots:
         QCOMPARE(readAll(tmp.filePath("dest/catVal/textos")), QByteArray("previous"));
         QVERIFY(r.extracted.isEmpty());
         QCOMPARE(QDir(tmp.filePath("dest")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                 (QStringList{"catVal", "placeholder"}));
+            (QStringList{"catVal", "placeholder"}));
     }
 
     void legacyNamesDecodeFromWindowsCodePage()

@@ -21,8 +21,8 @@ struct ZipEntry
 // those bytes and the archive follows: `adjusted` chooses whether minizip
 // counts offsets from the start of the file or leaves them relative to the
 // archive (a plain archive glued behind a program).
-inline bool writeZip(const QString &path, const QList<ZipEntry> &entries,
-                     const QByteArray &prefix = {}, bool adjusted = false)
+inline bool writeZip(
+    const QString &path, const QList<ZipEntry> &entries, const QByteArray &prefix = {}, bool adjusted = false)
 {
     QString zipPath = path;
     if (!prefix.isEmpty() && !adjusted)
@@ -35,9 +35,8 @@ inline bool writeZip(const QString &path, const QList<ZipEntry> &entries,
         QFile::remove(zipPath);
     }
     const QByteArray local = QFile::encodeName(zipPath);
-    zipFile zf = zipOpen64(local.constData(), (!prefix.isEmpty() && adjusted)
-                                                  ? APPEND_STATUS_CREATEAFTER
-                                                  : APPEND_STATUS_CREATE);
+    zipFile zf = zipOpen64(
+        local.constData(), (!prefix.isEmpty() && adjusted) ? APPEND_STATUS_CREATEAFTER : APPEND_STATUS_CREATE);
     if (!zf)
         return false;
     bool ok = true;
@@ -45,21 +44,18 @@ inline bool writeZip(const QString &path, const QList<ZipEntry> &entries,
         zip_fileinfo info{};
         info.external_fa = uLong(e.unixMode) << 16;
         // Version made by: host 3 (Unix) so the mode bits count.
-        ok = ok
-            && zipOpenNewFileInZip4(zf, e.name.constData(), &info, nullptr, 0, nullptr, 0,
-                                    nullptr, Z_DEFLATED, 9, 0, -MAX_WBITS, DEF_MEM_LEVEL,
-                                    Z_DEFAULT_STRATEGY, nullptr, 0, 3 << 8, 0)
-                   == ZIP_OK
-            && (e.data.isEmpty()
-                || zipWriteInFileInZip(zf, e.data.constData(), unsigned(e.data.size())) == ZIP_OK)
-            && zipCloseFileInZip(zf) == ZIP_OK;
+        ok = ok &&
+            zipOpenNewFileInZip4(zf, e.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9, 0,
+                -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 3 << 8, 0) == ZIP_OK &&
+            (e.data.isEmpty() || zipWriteInFileInZip(zf, e.data.constData(), unsigned(e.data.size())) == ZIP_OK) &&
+            zipCloseFileInZip(zf) == ZIP_OK;
     }
     ok = zipClose(zf, nullptr) == ZIP_OK && ok;
     if (ok && !prefix.isEmpty() && !adjusted) {
         QFile part(zipPath);
         QFile out(path);
-        ok = part.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)
-            && out.write(prefix) == prefix.size() && out.write(part.readAll()) > 0;
+        ok = part.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && out.write(prefix) == prefix.size() &&
+            out.write(part.readAll()) > 0;
         part.close();
         part.remove();
     }
@@ -69,7 +65,9 @@ inline bool writeZip(const QString &path, const QList<ZipEntry> &entries,
 // Some bytes that look like the start of a program.
 inline QByteArray programPrefix(int size = 5000)
 {
-    QByteArray b("\x7f" "ELF", 4);
+    QByteArray b("\x7f"
+                 "ELF",
+        4);
     for (int i = 4; i < size; ++i)
         b.append(char((i * 131) & 0xff));
     return b;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "itineraryfixture.h"
 #include "itineraries/esoquizmodel.h"
+#include "itineraryfixture.h"
 
 #include <QList>
 #include <QMap>
@@ -18,8 +18,8 @@ struct QuizFixture : ItineraryFixture
     QuizFixture(int questions = 40)
     {
         for (int q = 1; q <= questions; ++q)
-            store.Questions.set(q, q <= 35 ? QStringLiteral("42Academic %1").arg(q)
-                                           : QStringLiteral("85Interest %1").arg(q));
+            store.Questions.set(
+                q, q <= 35 ? QStringLiteral("42Academic %1").arg(q) : QStringLiteral("85Interest %1").arg(q));
         store.QuestionCount = questions;
         for (int t = 1; t <= 20; ++t)
             store.ItineraryTexts.set(t, padded(QStringLiteral("Itinerary %1").arg(t), 54));

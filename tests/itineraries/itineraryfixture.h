@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/textsource.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
+#include "store/textsource.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,13 +21,12 @@ struct ItineraryFixture
         for (int n = 1; n <= 749; ++n)
             store.TextValues.set(n, QStringLiteral("t%1").arg(n));
         settings.CentreName = QStringLiteral("IES Tramvel");
-        setInfo({"20Twenty one", "21Own one", "23Own 23", "20Twenty two", " 9Nine", "19Nineteen",
-                 "36Thirty-six", "99Ninety-nine", "30Thirty", "16Sixteen"});
+        setInfo({"20Twenty one", "21Own one", "23Own 23", "20Twenty two", " 9Nine", "19Nineteen", "36Thirty-six",
+            "99Ninety-nine", "30Thirty", "16Sixteen"});
         setSubjects({"20Lengua 2", "21Latin 2", "22Not taken", "40Lengua 4", "43Economia 4", "18Other course",
-                     "48Musica 4", "50Ambito 1", "51Ambito 2", "52Ambito 3", "30Tercero"});
+            "48Musica 4", "50Ambito 1", "51Ambito 2", "52Ambito 3", "30Tercero"});
         // Flags in columns 1-6: general list, then branches 1..5.
-        setFps({"1 3   xGeneral and social", "  3   xSocial only", "12    xGeneral and arts",
-                " 2    xArts only"});
+        setFps({"1 3   xGeneral and social", "  3   xSocial only", "12    xGeneral and arts", " 2    xArts only"});
         const int branches[] = {1, 3, 1, 0, 2};
         for (int d = 1; d <= 5; ++d) {
             DegreeRecord record;

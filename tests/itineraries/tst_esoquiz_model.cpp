@@ -1,10 +1,10 @@
-#include "support/fakes.h"
 #include "esoquizfixture.h"
+#include "itineraries/esoquizmodel.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
-#include "support/recordingprintservice.h"
 #include "print/reportfile.h"
-#include "itineraries/esoquizmodel.h"
+#include "support/fakes.h"
+#include "support/recordingprintservice.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,7 +81,12 @@ void TestEsoQuizModel::cycleAndLabels()
 {
     // Each type's values in click order, starting from 1.
     const QList<std::pair<int, QList<int>>> cycles = {
-        {2, {2, 1, 2}}, {3, {2, 3, 4, 1}}, {4, {2, 3, 4, 1}}, {5, {2, 3, 4, 5, 1}}, {6, {1, 1}}, {0, {1}},
+        {2, {2, 1, 2}},
+        {3, {2, 3, 4, 1}},
+        {4, {2, 3, 4, 1}},
+        {5, {2, 3, 4, 5, 1}},
+        {6, {1, 1}},
+        {0, {1}},
     };
     for (const auto &[type, values] : cycles) {
         int value = 1;
@@ -203,9 +208,9 @@ void TestEsoQuizModel::fullRankingAndInterests()
     QCOMPARE(quiz.gridCount(), 40);
     for (int q : {1, 2, 4})
         quiz.answer(q);
-    for (int k = 0; k < 2; ++k)   // question 36 to 3: 10 of 20
+    for (int k = 0; k < 2; ++k) // question 36 to 3: 10 of 20
         quiz.answer(36);
-    for (int k = 0; k < 4; ++k) {  // questions 37 and 38 to 5: 20 of 20
+    for (int k = 0; k < 4; ++k) { // questions 37 and 38 to 5: 20 of 20
         quiz.answer(37);
         quiz.answer(38);
     }
@@ -238,12 +243,18 @@ void TestEsoQuizModel::recommendedRoutes_data()
     QTest::addColumn<int>("second");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("other");
-    QTest::newRow("top 1 names two routes") << 1 << 2 << "Route 7 o Route 6" << "";
-    QTest::newRow("top 10 names two routes") << 10 << 2 << "Route 4 o Route 3" << "";
-    QTest::newRow("same route") << 5 << 6 << "Route 4" << "";
-    QTest::newRow("second inside the first") << 2 << 3 << "Route 2" << "t123 Route 6";
-    QTest::newRow("contained") << 4 << 1 << "Route 7" << "";
-    QTest::newRow("other route") << 11 << 8 << "Route 5" << "t123 Route 3";
+    QTest::newRow("top 1 names two routes") << 1 << 2 << "Route 7 o Route 6"
+                                            << "";
+    QTest::newRow("top 10 names two routes") << 10 << 2 << "Route 4 o Route 3"
+                                             << "";
+    QTest::newRow("same route") << 5 << 6 << "Route 4"
+                                << "";
+    QTest::newRow("second inside the first") << 2 << 3 << "Route 2"
+                                             << "t123 Route 6";
+    QTest::newRow("contained") << 4 << 1 << "Route 7"
+                               << "";
+    QTest::newRow("other route") << 11 << 8 << "Route 5"
+                                 << "t123 Route 3";
 }
 
 void TestEsoQuizModel::recommendedRoutes()
@@ -277,7 +288,7 @@ void TestEsoQuizModel::reportAdviceAndPrintJob()
     QCOMPARE(report[13], QStringLiteral("        r30"));
     QCOMPARE(report[14], QStringLiteral("r33         r32"));
     QCOMPARE(report[28], QStringLiteral("r34"));
-    QCOMPARE(report[3], QStringLiteral("t146"));   // 7 of 245 points
+    QCOMPARE(report[3], QStringLiteral("t146")); // 7 of 245 points
     QCOMPARE(report[5], QStringLiteral("t152  0,3"));
 
     // Areas 14 and 15 weak: their advice, nothing else.
@@ -367,19 +378,28 @@ void TestEsoQuizModel::continuingAndStartingAgain()
 void TestEsoQuizModel::studiesPanel()
 {
     QuizFixture f;
-    f.store.DegreeTable.set(1, [] { DegreeRecord r; r.Itinerary2 = 11; return r; }());
-    f.store.DegreeTable.set(2, [] { DegreeRecord r; r.Itinerary1 = 13; return r; }());
+    f.store.DegreeTable.set(1, [] {
+        DegreeRecord r;
+        r.Itinerary2 = 11;
+        return r;
+    }());
+    f.store.DegreeTable.set(2, [] {
+        DegreeRecord r;
+        r.Itinerary1 = 13;
+        return r;
+    }());
     f.store.DegreeNames.set(1, QStringLiteral("Medicine   "));
     f.store.DegreeNames.set(2, QStringLiteral("Physics"));
     GsTitleRecord gs;
     gs.Values = {0, 13, 0, 4};
     f.store.GsTitleTable.set(1, gs);
     f.store.GsTitles.set(1, QStringLiteral("Animation"));
-    f.store.GsTitleCount = 5000;   // past the table: clamped
+    f.store.GsTitleCount = 5000; // past the table: clamped
     f.store.DegreeCount = 5000;
     EsoQuiz quiz = f.quiz();
     const QString head11 = QStringLiteral("   ") + ItineraryFixture::padded(QStringLiteral("Itinerary 11"), 54);
-    QCOMPARE(quiz.studyLines(11), (QStringList{head11, "", "- t84 t46", "Medicine", "t386", "", "t387", "t388", "t389"}));
+    QCOMPARE(
+        quiz.studyLines(11), (QStringList{head11, "", "- t84 t46", "Medicine", "t386", "", "t387", "t388", "t389"}));
     const QStringList s13 = quiz.studyLines(13);
     QCOMPARE(s13.mid(1), (QStringList{"", "- t80", "Animation"}));
     const PrintJob job = quiz.studiesPrintJob(s13);
@@ -393,12 +413,14 @@ void TestEsoQuizModel::savedReportFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ana.txt"));
-    QVERIFY(reportfile::WriteReportFile(path, {esoquiz::pupilLine(QStringLiteral("Ana")), QString(), QStringLiteral("x  ")}));
+    QVERIFY(reportfile::WriteReportFile(
+        path, {esoquiz::pupilLine(QStringLiteral("Ana")), QString(), QStringLiteral("x  ")}));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Ana  -  4\xBA de ESO\r\n\r\nx  \r\n"));
     QString error;
-    QVERIFY(!reportfile::WriteReportFile(dir.filePath(QStringLiteral("missing/ana.txt")), {QStringLiteral("x")}, &error));
+    QVERIFY(
+        !reportfile::WriteReportFile(dir.filePath(QStringLiteral("missing/ana.txt")), {QStringLiteral("x")}, &error));
     QVERIFY(!error.isEmpty());
 }
 
@@ -458,12 +480,17 @@ void TestEsoQuizModel::safeFileNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("safe");
-    QTest::newRow("plain") << "Ana  -  4º de ESO" << "Ana  -  4º de ESO";
-    QTest::newRow("separators") << "a/b\\c" << "a_b_c";
-    QTest::newRow("reserved") << "a:*?\"<>|b" << "a_______b";
+    QTest::newRow("plain") << "Ana  -  4º de ESO"
+                           << "Ana  -  4º de ESO";
+    QTest::newRow("separators") << "a/b\\c"
+                                << "a_b_c";
+    QTest::newRow("reserved") << "a:*?\"<>|b"
+                              << "a_______b";
     QTest::newRow("control") << QStringLiteral("a\tb\nc") << "a_b_c";
-    QTest::newRow("leading dots") << "../etc" << "_etc";
-    QTest::newRow("hidden") << ". .x" << "x";
+    QTest::newRow("leading dots") << "../etc"
+                                  << "_etc";
+    QTest::newRow("hidden") << ". .x"
+                            << "x";
 }
 
 void TestEsoQuizModel::safeFileNames()

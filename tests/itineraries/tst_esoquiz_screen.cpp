@@ -1,5 +1,5 @@
-#include "support/screenfixture.h"
 #include "esoquizfixture.h"
+#include "itineraries/itinerariesscreen.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
 #include "platform/navigation.h"
@@ -7,7 +7,7 @@
 #include "platform/screenrequests.h"
 #include "platform/sounds.h"
 #include "support/recordingprintservice.h"
-#include "itineraries/itinerariesscreen.h"
+#include "support/screenfixture.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -31,7 +31,8 @@ struct Fixture : QuizFixture, ScreenFixture
     using QuizFixture::store;
     using ScreenFixture::settings;
 
-    Fixture() : ScreenFixture(QuizFixture::store)
+    Fixture()
+        : ScreenFixture(QuizFixture::store)
     {
         settings = QuizFixture::settings;
         for (int k = 21; k <= 52; ++k)
@@ -42,8 +43,7 @@ struct Fixture : QuizFixture, ScreenFixture
     }
 };
 
-template <typename T = QWidget>
-T *part(TForm2 &screen, const QString &name)
+template <typename T = QWidget> T *part(TForm2 &screen, const QString &name)
 {
     T *widget = qobject_cast<T *>(screen.component(name));
     Q_ASSERT(widget);
@@ -110,7 +110,7 @@ void TestEsoQuizScreen::shortRunPassesAndContinues()
     QCOMPARE(grid->horizontalHeaderItem(2)->text(), u"Not"_s);
     QCOMPARE(grid->item(0, 0)->text(), u"Academic 1"_s);
     QCOMPARE(grid->item(0, 1)->text(), QString());
-    QCOMPARE(screen.model().balloon().lines().at(0), u"t207"_s);   // help 31
+    QCOMPARE(screen.model().balloon().lines().at(0), u"t207"_s); // help 31
 
     // A mouse-down answers; a second one cycles the yes/no back.
     pressRow(grid, 1);
@@ -204,13 +204,13 @@ void TestEsoQuizScreen::fullRunReportStudiesPrintAndSave()
     QCOMPARE(results->count(), report.size());
     QCOMPARE(results->item(16)->text(), report.at(16));
     QVERIFY(results->item(16)->text().startsWith(u"Itinerary 2"_s));
-    QCOMPARE(screen.model().balloon().lines().at(0), u"t213"_s);   // help 32
+    QCOMPARE(screen.model().balloon().lines().at(0), u"t213"_s); // help 32
     // Every row, the rule included, fits beside the scroll bar.
     QCOMPARE(results->item(14)->text().size(), 60);
     const QFontMetrics rowFont(results->font());
     for (int row = 0; row < results->count(); ++row)
         QVERIFY2(24 + rowFont.horizontalAdvance(results->item(row)->text()) <= results->viewport()->width(),
-                 qPrintable(results->item(row)->text()));
+            qPrintable(results->item(row)->text()));
     // Icons beside the first route, the six best and the interests' best.
     for (int row : {9, 16, 21, 24})
         QVERIFY2(!results->item(row)->data(Qt::UserRole).value<QImage>().isNull(), qPrintable(QString::number(row)));
@@ -222,8 +222,8 @@ void TestEsoQuizScreen::fullRunReportStudiesPrintAndSave()
     // Hovering the six ranked rows tells they open their studies.
     const auto hover = [&](int row) {
         const QPointF at = results->visualItemRect(results->item(row)).center();
-        QMouseEvent move(QEvent::MouseMove, at, results->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+        QMouseEvent move(
+            QEvent::MouseMove, at, results->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(results->viewport(), &move);
         return part(screen, u"LabelAviso"_s)->isVisible();
     };
@@ -280,7 +280,7 @@ void TestEsoQuizScreen::fullRunReportStudiesPrintAndSave()
     QVERIFY(bytes.startsWith("Ana/Luz  -  4\xBA de ESO\r\n\r\n"));
     QCOMPARE(bytes.count("\r\n"), report.size() + 2);
     QVERIFY(!bytes.contains("\n\n") && bytes.endsWith("\r\n"));
-    QCOMPARE(screen.model().balloon().lines().at(0), u"t22"_s);   // help 20: saved
+    QCOMPARE(screen.model().balloon().lines().at(0), u"t22"_s); // help 20: saved
 
     // Back to the grid: the answers stay, the hint goes.
     part<QPushButton>(screen, u"BotResCues"_s)->click();

@@ -1,12 +1,12 @@
-#include "support/fakes.h"
+#include "itineraries/itinerariesmodel.h"
 #include "itineraryfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/screenrequests.h"
 #include "platform/sounds.h"
+#include "support/fakes.h"
 #include "support/recordingprintservice.h"
-#include "itineraries/itinerariesmodel.h"
 
 #include <QtTest>
 
@@ -104,7 +104,7 @@ void TestItinerariesModel::unknownCaseReplaysTheLastLines()
     for (int i = 0; i < 9; ++i)
         balloon.tick();
     balloon.show(30);
-    QCOMPARE(balloon.shown(1), QString());   // cleared, typed again
+    QCOMPARE(balloon.shown(1), QString()); // cleared, typed again
     const ItineraryHelpBalloon::Tick t = balloon.tick();
     QCOMPARE(t.line, 1);
     QCOMPARE(t.text, QStringLiteral("t207"));
@@ -230,7 +230,7 @@ void TestItinerariesModel::balloonClicksForTextOnly()
 {
     ScreenModelFixture f;
     ItinerariesModel m(f.store, f.settings, f.flags, f.seams());
-    m.BotItinerariosClick();   // help case 9: line 6 is empty
+    m.BotItinerariosClick(); // help case 9: line 6 is empty
     QVERIFY(m.TimerAyudaOn());
     while (m.TimerAyudaOn())
         m.TimerAyudaTimer();
@@ -242,7 +242,7 @@ void TestItinerariesModel::routeSheetNodesPrintWhenConfirmed()
     ScreenModelFixture f;
     ItinerariesModel m(f.store, f.settings, f.flags, f.seams());
     m.nodeClick(5);
-    QCOMPARE(f.print.dialogCount(), 0);   // the diagram is not complete yet
+    QCOMPARE(f.print.dialogCount(), 0); // the diagram is not complete yet
     complete(m);
     QVERIFY(m.diagram().nodesVisible());
     m.nodeClick(5);
@@ -309,8 +309,9 @@ void TestItinerariesModel::stripOpensScreensOverTheDiagram()
     m.nodeClick(48);
     m.botContextualMouseUp();
     QVERIFY(f.flags.TitlesMode && !f.flags.PlacesMode);
-    QCOMPARE(f.requests.calls, (QStringList{"visible:FIniPro.ListSelFp=1", "visible:FIniPro.PanelAyuda=1",
-                                            "visible:FIniPro.BotLug=1", "visible:FIniPro.BotRetrocederFP=1"}));
+    QCOMPARE(f.requests.calls,
+        (QStringList{"visible:FIniPro.ListSelFp=1", "visible:FIniPro.PanelAyuda=1", "visible:FIniPro.BotLug=1",
+            "visible:FIniPro.BotRetrocederFP=1"}));
     QCOMPARE(f.navigator.calls.last(), QStringLiteral("show:FIniPro"));
 
     // From the assistant there is no strip.
@@ -329,7 +330,7 @@ void TestItinerariesModel::chartCoversAndNote()
     QVERIFY(m.view.PanelExplica && !m.view.TilArr);
     QVERIFY(!m.diagram().running());
     QVERIFY(m.ExplainBlink() && m.TimerParpadeoOn());
-    m.FormClick();   // the chart is no diagram: nothing advances
+    m.FormClick(); // the chart is no diagram: nothing advances
     QCOMPARE(m.diagram().stage(), -1);
     m.TimerParpadeoTimer();
     QVERIFY(m.view.noteCaption);

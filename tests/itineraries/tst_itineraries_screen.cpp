@@ -1,5 +1,4 @@
-#include "support/screenfixture.h"
-#include "support/windowclicks.h"
+#include "itineraries/itinerariesscreen.h"
 #include "itineraryfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
@@ -7,7 +6,8 @@
 #include "platform/screenrequests.h"
 #include "platform/sounds.h"
 #include "support/recordingprintservice.h"
-#include "itineraries/itinerariesscreen.h"
+#include "support/screenfixture.h"
+#include "support/windowclicks.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -24,11 +24,14 @@ struct Fixture : ItineraryFixture, ScreenFixture
     using ItineraryFixture::store;
     using ScreenFixture::settings;
 
-    Fixture() : ScreenFixture(ItineraryFixture::store) { settings = ItineraryFixture::settings; }
+    Fixture()
+        : ScreenFixture(ItineraryFixture::store)
+    {
+        settings = ItineraryFixture::settings;
+    }
 };
 
-template <typename T = QWidget>
-T *part(TForm2 &screen, const char *name)
+template <typename T = QWidget> T *part(TForm2 &screen, const char *name)
 {
     T *widget = qobject_cast<T *>(screen.component(QString::fromLatin1(name)));
     Q_ASSERT(widget);
@@ -105,8 +108,8 @@ void TestItinerariesScreen::diagramIsPaintedAndNodesAppear()
     Fixture f;
     TForm2 screen(f.context, &f.print, &f.requests);
     screen.show();
-    screen.BotItinerariosClick();   // the assistant calls it by name
-    click(&screen);                 // stage 1
+    screen.BotItinerariosClick(); // the assistant calls it by name
+    click(&screen);               // stage 1
     const QImage stage1 = screen.grab().toImage();
     QCOMPARE(stage1.pixelColor(373, 200), QColor(255, 0, 0));
     QVERIFY(!screen.nodeButton(2)->isVisible());
@@ -147,13 +150,13 @@ void TestItinerariesScreen::popupWithStripOnTheForm()
     screen.BotItinerariosClick();
     for (int i = 0; i < 8; ++i)
         click(&screen);
-    click(screen.nodeButton(9), QPoint(5, 5));   // information "21"
+    click(screen.nodeButton(9), QPoint(5, 5)); // information "21"
     auto *list = part<QListWidget>(screen, "List_Sel");
     QVERIFY(list->isVisible());
     QCOMPARE(list->count(), 3);
     QCOMPARE(list->geometry(), QRect(420, 180, 300, 150));
     QVERIFY(!part(screen, "botContextual")->isVisible());
-    click(&screen);   // the form closes it
+    click(&screen); // the form closes it
     QVERIFY(!list->isVisible());
 
     click(screen.nodeButton(44), QPoint(5, 5));
@@ -175,8 +178,8 @@ void TestItinerariesScreen::popupWithStripOnTheForm()
 void TestItinerariesScreen::everyStripRouteOpensByClicks_data()
 {
     QTest::addColumn<int>("node");
-    QTest::addColumn<QString>("heading");   // the degree list's heading row
-    QTest::addColumn<QString>("screen");    // or the screen it opens
+    QTest::addColumn<QString>("heading"); // the degree list's heading row
+    QTest::addColumn<QString>("screen");  // or the screen it opens
     static const std::pair<int, int> degreeLists[] = {{3, 65}, {7, 59}, {8, 60}, {13, 61}, {14, 62}, {20, 63}};
     for (const auto &[node, line] : degreeLists)
         QTest::addRow("degrees of node %d", node) << node << QStringLiteral("-t%1").arg(line) << QString();

@@ -1,5 +1,5 @@
-#include "itineraryfixture.h"
 #include "itineraries/itinerarychartmodel.h"
+#include "itineraryfixture.h"
 
 #include <QtTest>
 
@@ -29,10 +29,10 @@ void TestItineraryChartModel::upArrowLowersItsCovers()
     int ticks = 1;
     while (covers.lowerTick())
         ++ticks;
-    QCOMPARE(ticks + 1, 99);   // the taller cover sets the time; then the timer stops
+    QCOMPARE(ticks + 1, 99); // the taller cover sets the time; then the timer stops
     QCOMPARE(covers.rect("PanelT3i").height(), 0);
     QCOMPARE(covers.rect("PanelT3D").height(), 0);
-    QCOMPARE(covers.arrowClick("Image14"), Motion::None);   // the master's arrow does nothing
+    QCOMPARE(covers.arrowClick("Image14"), Motion::None); // the master's arrow does nothing
 }
 
 void TestItineraryChartModel::rightArrowSlidesItsCoverAway()
@@ -44,7 +44,7 @@ void TestItineraryChartModel::rightArrowSlidesItsCoverAway()
     int ticks = 1;
     while (covers.slideTick())
         ++ticks;
-    QCOMPARE(ticks + 1, 97);   // 96 steps of 7 and the last pixel
+    QCOMPARE(ticks + 1, 97); // 96 steps of 7 and the last pixel
     QCOMPARE(covers.rect("PanelT0").width(), 0);
     QCOMPARE(covers.rect("PanelT0").left(), 721);
     QVERIFY(!covers.sliding());
@@ -53,11 +53,11 @@ void TestItineraryChartModel::rightArrowSlidesItsCoverAway()
 void TestItineraryChartModel::coversMoveOnTheirOwn()
 {
     ChartCovers covers;
-    covers.arrowClick("Image7");   // PanelT3i, 99 high
+    covers.arrowClick("Image7"); // PanelT3i, 99 high
     for (int i = 0; i < 40; ++i)
         covers.lowerTick();
-    covers.arrowClick("Image9");   // PanelT3D, 97 high
-    covers.arrowClick("Image24");  // the two middle covers of the fourth row slide
+    covers.arrowClick("Image9");  // PanelT3D, 97 high
+    covers.arrowClick("Image24"); // the two middle covers of the fourth row slide
     for (int i = 0; i < 40; ++i) {
         covers.lowerTick();
         covers.slideTick();
@@ -66,8 +66,7 @@ void TestItineraryChartModel::coversMoveOnTheirOwn()
     QCOMPARE(covers.rect("PanelT3D").height(), 57);
     QCOMPARE(covers.rect("PanelT2C").width(), 0);
     QCOMPARE(covers.rect("PanelT2D").width(), 71);
-    while (covers.lowerTick() || covers.slideTick()) {
-    }
+    while (covers.lowerTick() || covers.slideTick()) { }
     for (const itinerarychart::Cover &c : covers.covers())
         if (c.name == "PanelT3i" || c.name == "PanelT3D")
             QCOMPARE(c.rect.height(), 0);
@@ -113,7 +112,7 @@ void TestItineraryChartModel::informationPictures()
     f.store.GsFamilyCount = 2;
     f.store.TextValues.set(501, QStringLiteral("  Familias  "));
     QCOMPARE(itinerarychart::infoPictureLines(f.store, "Image21"),
-             (QStringList{"    Familias ...", "    t575", "Agraria", "Artes graficas"}));
+        (QStringList{"    Familias ...", "    t575", "Agraria", "Artes graficas"}));
 }
 
 void TestItineraryChartModel::layoutCaptions()
@@ -129,7 +128,7 @@ void TestItineraryChartModel::layoutCaptions()
     int arrows = 0;
     for (const itinerarychart::Picture &p : layout.pictures)
         arrows += p.kind != itinerarychart::Picture::Kind::Information;
-    QCOMPARE(arrows, 20);   // nineteen that move covers and the master's
+    QCOMPARE(arrows, 20); // nineteen that move covers and the master's
 }
 
 QTEST_APPLESS_MAIN(TestItineraryChartModel)

@@ -1,5 +1,5 @@
-#include "itineraryfixture.h"
 #include "itineraries/itinerarydiagrammodel.h"
+#include "itineraryfixture.h"
 #include "platform/screenhelpers.h"
 
 #include <QtTest>
@@ -70,7 +70,7 @@ void TestItineraryDiagramModel::leavingMidBuildStopsTheBuildUp()
     ItineraryDiagram d;
     d.start();
     d.advance(false);
-    QVERIFY(d.complete());   // set by the first step
+    QVERIFY(d.complete()); // set by the first step
     d.ResetDiagram();
     QVERIFY(!d.running());
     QVERIFY(!d.advance(true).drew);
@@ -99,7 +99,7 @@ void TestItineraryDiagramModel::aRestartHidesTheNodes()
     for (int i = 0; i < 8; ++i)
         d.advance(false);
     QVERIFY(d.nodesVisible());
-    d.chartOpened();   // the chart sets the stage back to before the first
+    d.chartOpened(); // the chart sets the stage back to before the first
     const ItineraryDiagram::Step step = d.start();
     QVERIFY(step.restarted);
     QCOMPARE(step.helpCases, QList<int>{9});
@@ -141,7 +141,7 @@ void TestItineraryDiagramModel::marginCaptionStaysInItsBand()
     for (const Item &item : p.items()) {
         if (item.kind != Item::Kind::Text)
             continue;
-        if (item.text == QStringLiteral("t8"))   // "2º": the first two characters of line 87
+        if (item.text == QStringLiteral("t8")) // "2º": the first two characters of line 87
             marker = item.rect;
         if (item.text.size() != 1 || item.rect.y() >= diagram::GridToY(36))
             continue;
@@ -170,7 +170,7 @@ void TestItineraryDiagramModel::twoCharacterLabelsAreBlueAndLarger()
             QCOMPARE(item.points, 15);
             ++blueLarge;
         }
-        if (item.text == QLatin1String("t89")) {   // a longer label stays black
+        if (item.text == QLatin1String("t89")) { // a longer label stays black
             QCOMPARE(item.colour, QColor(Qt::black));
             QCOMPARE(item.points, 9);
             QCOMPARE(item.rect.topLeft(), QPoint(diagram::GridToX(43), diagram::GridToY(2) - 3));
@@ -184,7 +184,7 @@ void TestItineraryDiagramModel::pointsAndGrid()
 {
     ItineraryFixture f;
     QCOMPARE(diagram::linePoint(581, 165), QPoint(774, 215));
-    QCOMPARE(diagram::linePoint(355, 55), QPoint(492, 105));   // 443.75 rounds up
+    QCOMPARE(diagram::linePoint(355, 55), QPoint(492, 105)); // 443.75 rounds up
     const diagram::NodeTable nodes = diagram::FillNodeTable(f.text());
     QCOMPARE(nodes[2].position(), QPoint(360, 90));
     QCOMPARE(nodes[51].position(), QPoint(520, 180));
@@ -211,7 +211,7 @@ void TestItineraryDiagramModel::repaintKeepsEveryBuiltStage()
     d.start();
     d.advance(false);
     d.advance(false);
-    d.advance(false);   // stage 3
+    d.advance(false); // stage 3
     const auto lines = [](const diagram::DisplayList &list) {
         QList<int> xs;
         for (const Item &item : list)

@@ -1,7 +1,7 @@
-#include "platform/navigationstate.h"
-#include "itineraryfixture.h"
 #include "itineraries/itinerarydiagrammodel.h"
 #include "itineraries/itinerarypopupmodel.h"
+#include "itineraryfixture.h"
+#include "platform/navigationstate.h"
 
 #include <QtTest>
 
@@ -55,8 +55,8 @@ void TestItineraryPopupModel::informationLists()
 
     const NodeList ninetyNine = infoPopup(f.store, 99);
     QCOMPARE(ninetyNine.lines.size(), 10);
-    QCOMPARE(ninetyNine.lines.mid(1), (QStringList{"t580", "", "t562", "t563", "t564", "t565", "t566",
-                                                   "t567", "t568"}));
+    QCOMPARE(
+        ninetyNine.lines.mid(1), (QStringList{"t580", "", "t562", "t563", "t564", "t565", "t566", "t567", "t568"}));
     QVERIFY(ninetyNine.wide);
     QVERIFY(ninetyNine.hasMore);
 
@@ -74,7 +74,7 @@ void TestItineraryPopupModel::subjectLists()
     ItineraryFixture f;
     const QString blanks(32, QLatin1Char(' '));
     QCOMPARE(trimmedRight(ListSubjectsByCode(f.store, "Heading", 2014038)).mid(2),
-             (QStringList{"Lengua 2", "Latin 2", "Lengua 4", "Economia 4", "Musica 4"}));
+        (QStringList{"Lengua 2", "Latin 2", "Lengua 4", "Economia 4", "Musica 4"}));
     const QStringList seven = ListSubjectsByCode(f.store, "Heading", 2014038);
     QCOMPARE(seven.at(0), QStringLiteral("Heading"));
     QCOMPARE(seven.at(1), blanks);
@@ -89,14 +89,14 @@ void TestItineraryPopupModel::degreeLists()
 {
     ItineraryFixture f;
     const QStringList general = trimmedRight(ListDegreesByBranch(f.store, "t65", 0));
-    QCOMPARE(general, (QStringList{"t58", "-t65", "t168", "t169", "", "t170", "", "Degree 1", "Degree 3", "",
-                                   "       ------------", "", "t171", "", "General and social",
-                                   "General and arts"}));
+    QCOMPARE(general,
+        (QStringList{"t58", "-t65", "t168", "t169", "", "t170", "", "Degree 1", "Degree 3", "", "       ------------",
+            "", "t171", "", "General and social", "General and arts"}));
     const QStringList social = trimmedRight(ListDegreesByBranch(f.store, "t60", 3, true));
-    QCOMPARE(social.at(1), QString());   // four blanks in a route sheet
+    QCOMPARE(social.at(1), QString()); // four blanks in a route sheet
     QCOMPARE(ListDegreesByBranch(f.store, "t60", 3, true).at(1), QStringLiteral("    "));
     QCOMPARE(social.mid(7, 1), QStringList{"Degree 2"});
-    QCOMPARE(social.mid(social.size() - 2), (QStringList{"t171", ""}));   // no title of branch 3 here
+    QCOMPARE(social.mid(social.size() - 2), (QStringList{"t171", ""})); // no title of branch 3 here
     // Degrees past the table's records are not read.
     f.store.DegreeCount = 100000;
     QCOMPARE(ListDegreesByBranch(f.store, "x", 2).count(QStringLiteral("Degree 5")), 1);
@@ -105,14 +105,10 @@ void TestItineraryPopupModel::degreeLists()
 void TestItineraryPopupModel::routeSheetOfKindOne()
 {
     ItineraryFixture f;
-    const QStringList expected{
-        "IES Tramvel", "", "t66", "t68", "", "t59", "",
-        Dashes, "", "t56", "", "t73", "", "Tercero", "",
-        Dashes, "", "t57", "", "t73", "", "Lengua 2", "Lengua 4", "Musica 4", "",
-        "", Dashes, "", "Twenty one", "Own one", "Twenty two",
-        "", Dashes, "", "t58", "", "t168", "t169", "", "t170", "", "Degree 1", "Degree 3", "",
-        "       ------------", "", "t171", "", "General and arts", "Arts only",
-        "", Dashes, ""};
+    const QStringList expected{"IES Tramvel", "", "t66", "t68", "", "t59", "", Dashes, "", "t56", "", "t73", "",
+        "Tercero", "", Dashes, "", "t57", "", "t73", "", "Lengua 2", "Lengua 4", "Musica 4", "", "", Dashes, "",
+        "Twenty one", "Own one", "Twenty two", "", Dashes, "", "t58", "", "t168", "t169", "", "t170", "", "Degree 1",
+        "Degree 3", "", "       ------------", "", "t171", "", "General and arts", "Arts only", "", Dashes, ""};
     QCOMPARE(trimmedRight(routeSheetLines(f.store, f.settings.CentreName, 1)), expected);
 
     const PrintJob job = PrintRouteSheet(f.store, f.settings.CentreName, 1);
@@ -130,7 +126,7 @@ void TestItineraryPopupModel::routeSheetOfKindSeven()
     const QStringList sheet = trimmedRight(routeSheetLines(f.store, f.settings.CentreName, 7));
     QCOMPARE(sheet, (QStringList{"IES Tramvel", "", Dashes, "", "Thirty-six", "", Dashes, "", "Nineteen"}));
     QCOMPARE(PrintRouteSheet(f.store, f.settings.CentreName, 7).title.trimmed(), QStringLiteral("Thirty-six"));
-    QVERIFY(PrintRouteSheet(f.store, f.settings.CentreName, 2).lines.isEmpty());   // no such kind
+    QVERIFY(PrintRouteSheet(f.store, f.settings.CentreName, 2).lines.isEmpty()); // no such kind
 }
 
 void TestItineraryPopupModel::routeSheetOfTheArtsPathListsGeneralDegrees()
@@ -139,7 +135,7 @@ void TestItineraryPopupModel::routeSheetOfTheArtsPathListsGeneralDegrees()
     const QStringList sheet = trimmedRight(routeSheetLines(f.store, f.settings.CentreName, 8));
     QVERIFY(sheet.contains("Degree 1"));
     QVERIFY(sheet.contains("Degree 3"));
-    QVERIFY(!sheet.contains("Degree 4"));   // branch 0 is no knowledge branch
+    QVERIFY(!sheet.contains("Degree 4")); // branch 0 is no knowledge branch
     QVERIFY(sheet.contains("General and social"));
     QVERIFY(!sheet.contains("Arts only"));
     QCOMPARE(PrintRouteSheet(f.store, f.settings.CentreName, 8).title, QStringLiteral("t64"));
@@ -176,8 +172,8 @@ void TestItineraryPopupModel::popupGeometry_data()
     // Node 20 at (680, 135): 300 high with the strip below.
     QTest::newRow("20") << 20 << true << false << QRect(680, 135, 300, 300) << QPoint(930, 435)
                         << QRect(680, 435, 247, 24);
-    QTest::newRow("20 from the assistant") << 20 << true << true << QRect(680, 135, 300, 225)
-                                           << QPoint(914, 337) << QRect();
+    QTest::newRow("20 from the assistant")
+        << 20 << true << true << QRect(680, 135, 300, 225) << QPoint(914, 337) << QRect();
 }
 
 void TestItineraryPopupModel::popupGeometry()

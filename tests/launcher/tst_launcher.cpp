@@ -44,15 +44,16 @@ private slots:
     // with the guide's folder beside it, or inside an installation.
     void layouts_data()
     {
-        QTest::addColumn<QString>("guide");        // the guide's program, under the temporary folder
-        QTest::addColumn<QString>("guideFolder");  // what is found; empty: nothing
-        QTest::newRow("medium: the guide's folder beside it")
-            << "medio con espacios/tramvel13_14/tramvel13_14" << "medio con espacios/tramvel13_14";
-        QTest::newRow("medium: the folder in capitals")
-            << "medio con espacios/Tramvel13_14/tramvel13_14" << "medio con espacios/Tramvel13_14";
-        QTest::newRow("installation: the guide beside it")
-            << "medio con espacios/tramvel13_14" << "medio con espacios";
-        QTest::newRow("no guide") << "otra carpeta/tramvel13_14" << "";
+        QTest::addColumn<QString>("guide");       // the guide's program, under the temporary folder
+        QTest::addColumn<QString>("guideFolder"); // what is found; empty: nothing
+        QTest::newRow("medium: the guide's folder beside it") << "medio con espacios/tramvel13_14/tramvel13_14"
+                                                              << "medio con espacios/tramvel13_14";
+        QTest::newRow("medium: the folder in capitals") << "medio con espacios/Tramvel13_14/tramvel13_14"
+                                                        << "medio con espacios/Tramvel13_14";
+        QTest::newRow("installation: the guide beside it") << "medio con espacios/tramvel13_14"
+                                                           << "medio con espacios";
+        QTest::newRow("no guide") << "otra carpeta/tramvel13_14"
+                                  << "";
     }
     void layouts()
     {
@@ -71,7 +72,7 @@ private slots:
             QCOMPARE(code, 1);
             QCOMPARE(told.size(), 1);
             QVERIFY2(told.first().startsWith("No se encuentra el Tramvel") && told.first().contains(launcherFolder),
-                     qPrintable(told.first()));
+                qPrintable(told.first()));
             return;
         }
         QCOMPARE(code, 0);

@@ -23,19 +23,36 @@ struct LomceFixture
         QStringList lines;
         for (int k = 1; k <= 40; ++k)
             lines << QStringLiteral("   Hint %1  ").arg(k);
-        lines << "   Calendario" << "   Novedades" << "   Pulsa las flechas" << "   Sigue adelante"
-              << "   Materias del curso" << "   Universidad" << "   Humanidades" << "   Evaluación"
-              << "   Académicas" << "   Aplicadas" << "   PMAR 2" << "   PMAR 3" << "   FP Básica";
-        lines << "50Texto del paso 0" << "50- segunda línea" << "51Texto del paso 1"
-              << "59Texto del paso 9" << " 5  PMAR" << " 5- Ámbito lingüístico"
-              << "12De 4º al Bachillerato" << "70Curso" << "71Novedad" << "72 2014/15" << "73 Primaria"
+        lines << "   Calendario"
+              << "   Novedades"
+              << "   Pulsa las flechas"
+              << "   Sigue adelante"
+              << "   Materias del curso"
+              << "   Universidad"
+              << "   Humanidades"
+              << "   Evaluación"
+              << "   Académicas"
+              << "   Aplicadas"
+              << "   PMAR 2"
+              << "   PMAR 3"
+              << "   FP Básica";
+        lines << "50Texto del paso 0"
+              << "50- segunda línea"
+              << "51Texto del paso 1"
+              << "59Texto del paso 9"
+              << " 5  PMAR"
+              << " 5- Ámbito lingüístico"
+              << "12De 4º al Bachillerato"
+              << "70Curso"
+              << "71Novedad"
+              << "72 2014/15"
+              << "73 Primaria"
               << "73 Primaria y FP Básica";
         return lines;
     }
     static QStringList subjectLines()
     {
-        return {" 1  Troncales", " 1- Lengua", " 3- Latín", "30- Economía", "10- Filosofía",
-                "14- Biología"};
+        return {" 1  Troncales", " 1- Lengua", " 3- Latín", "30- Economía", "10- Filosofía", "14- Biología"};
     }
 
     LomceFixture()

@@ -1,5 +1,5 @@
-#include "lomcefixture.h"
 #include "lomce/lomcemodel.h"
+#include "lomcefixture.h"
 
 #include <QTest>
 
@@ -70,8 +70,7 @@ void LomceModelTest::missingFileIsReported()
     QFile::remove(f.dir.filePath("materias_l"));
     LomceModel model;
     model.FormCreate(f.ctx, 60);
-    QCOMPARE(f.sink.messages,
-             QStringList{"Faltan ficheros (materias_l). Vuelva a instalar el programa"});
+    QCOMPARE(f.sink.messages, QStringList{"Faltan ficheros (materias_l). Vuelva a instalar el programa"});
     QVERIFY(f.store.AbortStart);
     QCOMPARE(model.LomceSubjectCount, 0);
     QCOMPARE(model.LomceInfoCount, LomceFixture::infoLines().size());
@@ -91,8 +90,8 @@ void LomceModelTest::captionsHintsAndFirstText()
     QCOMPARE(model.LomceContinueLine, QStringLiteral("Sigue adelante"));
     QCOMPARE(model.LomceSubjectsHeading, QStringLiteral("Materias del curso"));
     QCOMPARE(model.explicaItems,
-             (QStringList{"Texto del paso 0" + QString(42, ' '), "- segunda línea" + QString(43, ' '),
-                          QString(), "       Sigue adelante"}));
+        (QStringList{"Texto del paso 0" + QString(42, ' '), "- segunda línea" + QString(43, ' '), QString(),
+            "       Sigue adelante"}));
     QVERIFY(!model.leftArrowEnabled);
     QVERIFY(model.rightArrowEnabled);
     QVERIFY(model.stepTimerOn);
@@ -130,7 +129,7 @@ void LomceModelTest::walkingAllStepsAndBack()
         QVERIFY(model.leftArrowEnabled);
         QCOMPARE(model.rightArrowEnabled, i + 1 < 9);
     }
-    model.BitFleDeClick();   // nothing beyond the last step
+    model.BitFleDeClick(); // nothing beyond the last step
     QCOMPARE(model.LomceStep, LomceLastStep);
     QCOMPARE(model.explicaItems, (QStringList{"Texto del paso 9" + QString(42, ' '), QString()}));
     QVERIFY(model.hintsGiven);
@@ -196,13 +195,13 @@ void LomceModelTest::leavingAStepMidBlinkKeepsItsParts()
     LomceModel model;
     model.FormCreate(f.ctx, 60);
     model.BitFleDeClick();
-    runTicks(model, 2);   // step 1's parts hidden again
+    runTicks(model, 2); // step 1's parts hidden again
     QVERIFY(!model.isVisible("LabelEnsAca"));
     model.BitFleDeClick();
     for (const QString &part : blinkFinalSet(1))
         QVERIFY2(model.isVisible(part), qPrintable(part));
 
-    runTicks(model, 4);   // the same going back from step 2
+    runTicks(model, 4); // the same going back from step 2
     QVERIFY(!model.isVisible("BitMej1"));
     model.BitFleIzClick();
     for (const QString &part : blinkedSet(2))
@@ -238,7 +237,7 @@ void LomceModelTest::promptBlink()
     clicked.BitFleDeClick();
     QVERIFY(!clicked.promptTimerOn);
     QVERIFY(clicked.promptVisible);
-    clicked.BitFleIzClick();   // the left arrow does not start it again
+    clicked.BitFleIzClick(); // the left arrow does not start it again
     QVERIFY(!clicked.promptTimerOn);
 }
 
@@ -249,12 +248,10 @@ void LomceModelTest::imageButtons_data()
     const QString heading = " Materias del curso";
     const auto pad = [](const QString &s) { return s + QString(58 - s.size(), ' '); };
     QTest::newRow("BitESO1: subjects 1") << 1 << QStringList{heading, pad("  Troncales"), pad("- Lengua")};
-    QTest::newRow("BitESO3: subjects 3, 30")
-        << 3 << QStringList{heading, pad("- Latín"), QString(), pad("- Economía")};
+    QTest::newRow("BitESO3: subjects 3, 30") << 3 << QStringList{heading, pad("- Latín"), QString(), pad("- Economía")};
     QTest::newRow("BitESO2: code without lines") << 2 << QStringList{heading};
     QTest::newRow("BitArt2: neither code has lines") << 28 << QStringList{heading, QString()};
-    QTest::newRow("BitMej1: info 5")
-        << 5 << QStringList{pad("  PMAR"), pad("- Ámbito lingüístico")};
+    QTest::newRow("BitMej1: info 5") << 5 << QStringList{pad("  PMAR"), pad("- Ámbito lingüístico")};
     QTest::newRow("BitFleESO1: info 12") << 12 << QStringList{pad("De 4º al Bachillerato")};
     QTest::newRow("BitCie3: info 46, no lines") << 40 << QStringList{};
 }
@@ -285,7 +282,7 @@ void LomceModelTest::calendar()
     QCOMPARE(model.calendar[0][0].trimmed(), QStringLiteral("Curso"));
     QCOMPARE(model.calendar[0][1].trimmed(), QStringLiteral("Novedad"));
     QCOMPARE(model.calendar[1][0].trimmed(), QStringLiteral("2014/15"));
-    QCOMPARE(model.calendar[1][1].trimmed(), QStringLiteral("Primaria y FP Básica"));   // later line wins
+    QCOMPARE(model.calendar[1][1].trimmed(), QStringLiteral("Primaria y FP Básica")); // later line wins
     for (int r = 2; r < CalendarRows; ++r)
         QVERIFY(model.calendar[r][0].isEmpty() && model.calendar[r][1].isEmpty());
 }
@@ -306,8 +303,8 @@ void LomceModelTest::closingThePanelShowsTheWholeDiagram()
     for (const QString &part : partsHiddenAtStart())
         QVERIFY2(model.isVisible(part), qPrintable(part));
     QVERIFY(model.hintsGiven);
-    QCOMPARE(model.explicaItems,
-             (QStringList{"Texto del paso 9" + QString(42, ' '), QString(), "       Sigue adelante"}));
+    QCOMPARE(
+        model.explicaItems, (QStringList{"Texto del paso 9" + QString(42, ' '), QString(), "       Sigue adelante"}));
     // Step 2's parts blink again.
     QVERIFY(model.stepTimerOn);
     QCOMPARE(model.LomceBlinkCount, 0);

@@ -1,16 +1,16 @@
-#include "support/screenfixture.h"
+#include "lomce/lomcescreen.h"
 #include "lomcefixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "screenkit/screennames.h"
 #include "screenkit/widgetrequests.h"
-#include "lomce/lomcescreen.h"
+#include "support/screenfixture.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QCloseEvent>
 #include <QWindow>
 #include <QtTest>
 
@@ -23,7 +23,8 @@ struct Screen : ScreenFixture
 {
     LomceFixture data;
 
-    Screen() : ScreenFixture(data.store)
+    Screen()
+        : ScreenFixture(data.store)
     {
         for (int n = 1; n <= 749; ++n)
             data.store.TextValues.set(n, QStringLiteral("T%1").arg(n));
@@ -108,7 +109,7 @@ void LomceScreenTest::stepsRevealTheDiagram()
     QCOMPARE(form.imageButtons[0]->toolTip(), QStringLiteral("Hint 1"));
     QCOMPARE(form.imageButtons[39]->toolTip(), QStringLiteral("Hint 40"));
     QVERIFY(form.BitImplanta->toolTip().isEmpty());
-    QCOMPARE(items(form.ListExplica).size(), 2);   // no continue line at the last step
+    QCOMPARE(items(form.ListExplica).size(), 2); // no continue line at the last step
 }
 
 void LomceScreenTest::imageButtonsAndCalendarFillThePanel()
@@ -116,7 +117,7 @@ void LomceScreenTest::imageButtonsAndCalendarFillThePanel()
     Screen s;
     TFlomce form(s.context);
     form.show();
-    form.imageButtons[2]->click();   // BitESO3: hidden buttons still answer a direct click
+    form.imageButtons[2]->click(); // BitESO3: hidden buttons still answer a direct click
     QVERIFY(form.PanelEx->isVisible() && form.ListBit->isVisible() && form.grid->isHidden());
     QCOMPARE(items(form.ListBit).size(), 4);
     QCOMPARE(items(form.ListBit).first(), QStringLiteral(" Materias del curso"));
@@ -143,8 +144,7 @@ void LomceScreenTest::backGoesHome()
         TFlomce form(s.context);
         form.ensureBuilt();
         form.BitRetro->click();
-        QCOMPARE(s.navigator.calls,
-                 (QStringList{"hide:Flomce", animation ? "show:form9" : "show:form0"}));
+        QCOMPARE(s.navigator.calls, (QStringList{"hide:Flomce", animation ? "show:form9" : "show:form0"}));
     }
 }
 
@@ -181,8 +181,8 @@ void LomceScreenTest::missingFilesAreReported()
     QFile::remove(s.data.dir.filePath("informa_l"));
     TFlomce form(s.context);
     QCOMPARE(s.dialogs.asked.size(), 1);
-    QCOMPARE(s.dialogs.asked.first().text,
-             QStringLiteral("Faltan ficheros (informa_l). Vuelva a instalar el programa"));
+    QCOMPARE(
+        s.dialogs.asked.first().text, QStringLiteral("Faltan ficheros (informa_l). Vuelva a instalar el programa"));
     QVERIFY(s.data.store.AbortStart);
     form.ensureBuilt();
     QCOMPARE(items(form.ListExplica), QStringList{QString()} << QStringLiteral("       "));

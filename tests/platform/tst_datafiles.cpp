@@ -36,7 +36,7 @@ private slots:
     void resolve_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("contents");   // empty: not found
+        QTest::addColumn<QByteArray>("contents"); // empty: not found
         QTest::newRow("exact") << "textos" << QByteArray("plain");
         QTest::newRow("other case") << "CHICA.BMP" << QByteArray("girl");
         QTest::newRow("asked lower, stored upper") << "lugar" << QByteArray("upper");
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(!grid.set(3, 1, 5));
         QVERIFY(!grid.set(1, 0, 5));
         QCOMPARE(grid.at(2, 3), 5);
-        QCOMPARE(grid.at(1, 4), 0);   // would be (2, 1) in a flat array
+        QCOMPARE(grid.at(1, 4), 0); // would be (2, 1) in a flat array
 
         FixedTextGrid<4, 1, 2, 0, 1> texts;
         QVERIFY(texts.set(1, 0, u"abcdef"));
@@ -112,7 +112,7 @@ private slots:
         FixedTextTable<5, 3> table;
         QCOMPARE(table.at(0), QString());
         QCOMPARE(table.at(3), QString());
-        QVERIFY(table.set(2, QString("too long")));   // a whole QString is cut too
+        QVERIFY(table.set(2, QString("too long"))); // a whole QString is cut too
         QCOMPARE(table.at(2), QString("too l"));
         QVERIFY(table.set(1, QString("fits")));
         QCOMPARE(table.at(1), QString("fits"));

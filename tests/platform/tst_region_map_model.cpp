@@ -1,5 +1,5 @@
-#include "screenkit/regionmap.h"
 #include "platform/navigationstate.h"
+#include "screenkit/regionmap.h"
 #include "store/datastore.h"
 
 #include <QtTest>
@@ -56,12 +56,20 @@ void TestRegionMapModel::starsGrowCycleAndColourATickLate()
     StarModel stars(store, flags);
 
     const QColor yellow(255, 255, 0), navy(0, 0, 128), maroon(128, 0, 0);
-    struct Expected { int radius; QColor pen; QColor brush; };
+    struct Expected
+    {
+        int radius;
+        QColor pen;
+        QColor brush;
+    };
     // A fresh picture draws its first ring black on white; from then on each
     // ring takes the colours the tick before it set.
     const QList<Expected> expected = {
-        {1, Qt::black, Qt::white}, {2, Qt::white, yellow}, {3, Qt::white, navy},
-        {1, Qt::white, maroon},    {2, Qt::white, yellow},
+        {1, Qt::black, Qt::white},
+        {2, Qt::white, yellow},
+        {3, Qt::white, navy},
+        {1, Qt::white, maroon},
+        {2, Qt::white, yellow},
     };
     for (const Expected &e : expected) {
         const QList<StarEllipse> rings = stars.tick();

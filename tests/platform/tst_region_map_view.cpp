@@ -1,7 +1,7 @@
 #include "platform/glasspanel.h"
+#include "platform/navigationstate.h"
 #include "platform/paneltransitions.h"
 #include "screenkit/regionmapview.h"
-#include "platform/navigationstate.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 
@@ -27,8 +27,8 @@ void fillMaps(DataStore &store)
         for (int y = 1; y <= 220; ++y)
             store.MadridHitTable.set(x, y, y <= 10 ? 1 : y <= 20 ? 2 : 30);
     for (int c = 1; c <= 19; ++c)
-        store.Communities.set(c, QStringLiteral("%1Comunidad %2").arg(c, 2, 10, QLatin1Char('0')).arg(c)
-                                     + QString(30, QLatin1Char(' ')));
+        store.Communities.set(
+            c, QStringLiteral("%1Comunidad %2").arg(c, 2, 10, QLatin1Char('0')).arg(c) + QString(30, QLatin1Char(' ')));
     store.ZoneNames.set(1, QStringLiteral("Norte"));
     store.ZoneNames.set(2, QStringLiteral("Sur"));
     store.ZoneNames.set(3, QStringLiteral("Este"));
@@ -192,8 +192,7 @@ void TestRegionMapView::barcelonaListRowsAndClose()
         store.ComarcaNames.set(c, QStringLiteral("Zona %1   ").arg(c));
     store.ComarcaCount = 48;
     QWidget host;
-    BarcelonaAreaList areas(store, &host, QRect(10, 10, 200, 150), QRect(10, 170, 80, 25),
-                            QStringLiteral("Cerrar"));
+    BarcelonaAreaList areas(store, &host, QRect(10, 10, 200, 150), QRect(10, 170, 80, 25), QStringLiteral("Cerrar"));
     QSignalSpy chosen(&areas, &BarcelonaAreaList::areaChosen);
     QCOMPARE(areas.list()->count(), 7);
     QCOMPARE(areas.list()->item(0)->text(), QStringLiteral("Zona 42"));

@@ -13,9 +13,8 @@ private slots:
     {
         RichTextBox box;
         box.setPage({{QStringLiteral("Título"), false, QColor(128, 0, 0), true},
-                     {QStringLiteral("uno"), true, Qt::black, false},
-                     {QStringLiteral("dos"), true, Qt::black, false},
-                     {QStringLiteral("Después"), false, QColor(0, 128, 0), true}});
+            {QStringLiteral("uno"), true, Qt::black, false}, {QStringLiteral("dos"), true, Qt::black, false},
+            {QStringLiteral("Después"), false, QColor(0, 128, 0), true}});
         QCOMPARE(box.shownLines(), QStringList({"Título", "uno", "dos", "Después"}));
         QVERIFY(!box.bulletedAt(0));
         QVERIFY(box.bulletedAt(1));
@@ -54,7 +53,7 @@ private slots:
     {
         RichTextBox box;
         box.setPage({{QStringLiteral("-MÁSTERES"), false, QColor(128, 0, 0), true},
-                     {QStringLiteral("Duración"), true, QColor(0, 0, 128), false}});
+            {QStringLiteral("Duración"), true, QColor(0, 0, 128), false}});
         RecordingPrintService print;
         QCOMPARE(print.printDocument(*box.document(), QStringLiteral("Master")), PrintService::Outcome::Printed);
         QCOMPARE(print.documents().size(), 1);

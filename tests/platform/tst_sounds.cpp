@@ -54,8 +54,8 @@ void writeWav(const QString &path)
     QByteArray data(samples * 2, '\0');
     auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
     auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
-    QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1)
-        + le32(8000) + le32(16000) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
+    QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) +
+        le32(16000) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(wav);
@@ -82,14 +82,14 @@ private slots:
     // folder: the module is only ever taken from an absolute path.
     void unusableModuleIsSilent_data()
     {
-        QTest::addColumn<QString>("module");   // "{guide}" stands for the guide folder
+        QTest::addColumn<QString>("module"); // "{guide}" stands for the guide folder
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << QStringLiteral("{guide}/missing/libtramvel_sound.so")
                                  << QStringLiteral("/missing/libtramvel_sound.so is missing");
         QTest::newRow("not a library") << QStringLiteral("{guide}/tecla.wav") << QString();
-        QTest::newRow("another library")
-            << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6")
-            << QStringLiteral("is not this program's sound module");
+        QTest::newRow("another library") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) +
+                QStringLiteral("/libQt6Core.so.6")
+                                         << QStringLiteral("is not this program's sound module");
         QTest::newRow("relative name") << QStringLiteral("libtramvel_sound.so")
                                        << QStringLiteral("is not an absolute path");
     }
@@ -102,8 +102,8 @@ private slots:
         module.replace(QStringLiteral("{guide}"), guide.path());
         // The real module in the current folder, for the relative name.
         QTemporaryDir work;
-        QVERIFY(QFile::copy(QStringLiteral(TRAMVEL_SOUND_MODULE_PATH),
-                            work.filePath(QStringLiteral("libtramvel_sound.so"))));
+        QVERIFY(QFile::copy(
+            QStringLiteral(TRAMVEL_SOUND_MODULE_PATH), work.filePath(QStringLiteral("libtramvel_sound.so"))));
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(work.path()));
 

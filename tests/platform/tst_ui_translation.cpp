@@ -13,7 +13,7 @@ private slots:
     void standardButtonsAreSpanish()
     {
         QVERIFY(uitranslation::installSpanishTranslations());
-        QVERIFY(uitranslation::installSpanishTranslations());   // once is enough
+        QVERIFY(uitranslation::installSpanishTranslations()); // once is enough
         QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
         QCOMPARE(box.button(QDialogButtonBox::Yes)->text().remove(u'&'), QStringLiteral("Sí"));
         QCOMPARE(box.button(QDialogButtonBox::No)->text().remove(u'&'), QStringLiteral("No"));

@@ -36,8 +36,8 @@ public:
                     if (m_silent || !m_request.contains("\r\n\r\n"))
                         return;
                     socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
-                                  "Connection: close\r\nContent-Length: "
-                                  + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
+                                  "Connection: close\r\nContent-Length: " +
+                        QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
                     socket->disconnectFromHost();
                 });
             }
@@ -149,8 +149,7 @@ void TestWebPane::localPageLoadsOutsideThisProcess()
         pane->navigate(url);
         pane->focus();
         QTRY_COMPARE_WITH_TIMEOUT(pane->title(), QStringLiteral("Becas"), 20000);
-        QVERIFY(server.request().startsWith(
-            "GET /eltramvel/static.php?page=BecasUniversitarias&usu=IES%20A HTTP/1.1"));
+        QVERIFY(server.request().startsWith("GET /eltramvel/static.php?page=BecasUniversitarias&usu=IES%20A HTTP/1.1"));
         QVERIFY(!pane->noticeShown());
         QCOMPARE(pane->address(), url);
         // The viewer's window sits in the pane, on the screen.
@@ -217,22 +216,22 @@ void TestWebPane::linksThatAreNotWebPagesDoNothing()
     };
     for (const auto &link : links) {
         PageServer server(QByteArrayLiteral("<!DOCTYPE html><html><head><title>Inicio</title></head><body>"
-                                            "<a id=\"l\" href=\"")
-                          + link.href
-                          + QByteArrayLiteral("\"><span id=\"s\">enlace</span></a><script>"
-                                              "window.onload = function () {"
-                                              "  document.getElementById('s').click();"
-                                              "  setTimeout(function () {"
-                                              "    if (document.title === 'Inicio') document.title = 'quieto';"
-                                              "  }, 500);"
-                                              "};</script></body></html>"));
+                                            "<a id=\"l\" href=\"") +
+            link.href +
+            QByteArrayLiteral("\"><span id=\"s\">enlace</span></a><script>"
+                              "window.onload = function () {"
+                              "  document.getElementById('s').click();"
+                              "  setTimeout(function () {"
+                              "    if (document.title === 'Inicio') document.title = 'quieto';"
+                              "  }, 500);"
+                              "};</script></body></html>"));
         QWidget window;
         std::unique_ptr<WebPane> pane = makePane(window);
         QVERIFY2(pane, qPrintable(webpaneloader::problem()));
         const QUrl url(QStringLiteral("http://127.0.0.1:%1/").arg(server.port()));
         pane->navigate(url);
-        QTRY_VERIFY2_WITH_TIMEOUT(pane->title() == QLatin1String("quieto") || pane->title() == QLatin1String("ejecutado"),
-                                  link.name, 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            pane->title() == QLatin1String("quieto") || pane->title() == QLatin1String("ejecutado"), link.name, 20000);
         QVERIFY2(pane->title() == QLatin1String("quieto"), link.name);
         QCOMPARE(pane->address(), url);
         QVERIFY(!pane->noticeShown());
@@ -245,9 +244,11 @@ void TestWebPane::everyNavigationHasTheTimeLimit()
     PageServer silent(QByteArray(), true);
     const QByteArray target = "http://127.0.0.1:" + QByteArray::number(silent.port()) + "/siguiente";
     PageServer server("<!DOCTYPE html><html><head><title>Inicio</title></head><body>"
-                      "<a id=\"l\" href=\"" + target + "\">siguiente</a><script>"
-                      "window.onload = function () { document.getElementById('l').click(); };"
-                      "</script></body></html>");
+                      "<a id=\"l\" href=\"" +
+        target +
+        "\">siguiente</a><script>"
+        "window.onload = function () { document.getElementById('l').click(); };"
+        "</script></body></html>");
     QWidget window;
     std::unique_ptr<WebPane> pane = makePane(window);
     QVERIFY2(pane, qPrintable(webpaneloader::problem()));

@@ -36,8 +36,7 @@ PrintHeaderInfo header()
 {
     QImage girl(40, 60, QImage::Format_RGB32);
     girl.fill(Qt::red);
-    return PrintHeaderInfo{girl, QStringLiteral("Orientación académica"),
-                           QStringLiteral("IES Miguel Hernández")};
+    return PrintHeaderInfo{girl, QStringLiteral("Orientación académica"), QStringLiteral("IES Miguel Hernández")};
 }
 
 int dots(double v)
@@ -84,7 +83,10 @@ private slots:
         // Different resolutions each way catch x/y mix-ups.
         struct Anisotropic : RecordingSurface
         {
-            Anisotropic() : RecordingSurface(QSize(2400, 6000), 300) {}
+            Anisotropic()
+                : RecordingSurface(QSize(2400, 6000), 300)
+            {
+            }
             QSize dotsPerInch() const override { return QSize(300, 600); }
         } surface;
         HardCopy hc(surface);
@@ -129,8 +131,7 @@ private slots:
 
         RecordingSurface surface(PortraitPage, Dpi);
         const PrintJob job = makeJob(count, fixedFont, size);
-        QVERIFY(columnsRoutine ? PrintListColumns(surface, job, header())
-                               : PrintList(surface, job, header()));
+        QVERIFY(columnsRoutine ? PrintListColumns(surface, job, header()) : PrintList(surface, job, header()));
         QVERIFY(surface.finished());
         QCOMPARE(surface.title(), QStringLiteral("el Tramvel"));
 
@@ -152,8 +153,8 @@ private slots:
                 ++n;
                 QVERIFY2(lines.contains(n), qPrintable(QString::number(n)));
                 const Text &t = lines.value(n);
-                QCOMPARE(t.topLeft, QPoint(cellX(5, 50, PortraitPage.width()),
-                                           cellY(i + 5, gridRows, PortraitPage.height())));
+                QCOMPARE(t.topLeft,
+                    QPoint(cellX(5, 50, PortraitPage.width()), cellY(i + 5, gridRows, PortraitPage.height())));
                 QCOMPARE(t.family, family);
                 QCOMPARE(t.pointSize, wantSize);
                 QCOMPARE(t.clipRight, -1);
@@ -221,8 +222,8 @@ private slots:
                 QVERIFY2(within >= 0 && within < rows * 3, qPrintable(it.value().text));
                 const int k = within / rows;
                 const int r = within % rows + 1;
-                QCOMPARE(it.value().topLeft, QPoint(cellX(columnX[k], gridColumns, page.width()),
-                                                    cellY(r + 5, rows + 8, page.height())));
+                QCOMPARE(it.value().topLeft,
+                    QPoint(cellX(columnX[k], gridColumns, page.width()), cellY(r + 5, rows + 8, page.height())));
                 QCOMPARE(it.value().pointSize, 8);
                 QCOMPARE(it.value().family, QString(fixedFont ? "Courier New" : "Arial"));
             }
@@ -247,19 +248,18 @@ private slots:
         const PrintHeaderInfo info = header();
         for (const bool landscape : {false, true}) {
             RecordingSurface surface(PortraitPage, Dpi);
-            PrintJob job = makeJob(landscape ? 160 : 10, true, 10,
-                                   landscape ? PrintLayout::Columns : PrintLayout::List);
+            PrintJob job =
+                makeJob(landscape ? 160 : 10, true, 10, landscape ? PrintLayout::Columns : PrintLayout::List);
             QVERIFY(printJob(surface, job, info));
             const double right = landscape ? 10.2 : 7.3;
             const Page &page = surface.pages().first();
 
-            QCOMPARE(page.rectangles.first(),
-                     QRect(QPoint(300, 60), QPoint(dots(right * Dpi), 480)).adjusted(0, 0, -1, -1));
+            QCOMPARE(
+                page.rectangles.first(), QRect(QPoint(300, 60), QPoint(dots(right * Dpi), 480)).adjusted(0, 0, -1, -1));
             QCOMPARE(page.images.size(), 1);
             QCOMPARE(page.images.first().rect, QRect(360, 78, 210, 330));
             if (landscape)
-                QCOMPARE(page.ellipses.first(),
-                         QRect(dots((right + 0.2) * Dpi), 60, 420, 420));
+                QCOMPARE(page.ellipses.first(), QRect(dots((right + 0.2) * Dpi), 60, 420, 420));
 
             // Right-aligned: the text ends at R - 0.05.
             const Text *line175 = findText(page, info.textLine175);
@@ -302,16 +302,15 @@ private slots:
         QTest::addColumn<bool>("wraps");
         QTest::addColumn<QString>("centre");
         QTest::addColumn<int>("centreLines");
-        const QString sports = QStringLiteral(
-            "Centros donde se imparten: Enseñanzas Deportivas de Régimen Especial");
+        const QString sports = QStringLiteral("Centros donde se imparten: Enseñanzas Deportivas de Régimen Especial");
         const QString centre = header().centreName;
         QTest::newRow("short") << QStringLiteral("Bachillerato") << true << false << centre << 1;
         QTest::newRow("long, fixed pitch") << sports << true << false << centre << 1;
         QTest::newRow("long, Arial") << sports << false << false << centre << 1;
-        QTest::newRow("beyond a print line") << (sports + QLatin1Char(' ') + sports) << true << true
-                                             << centre << 1;
+        QTest::newRow("beyond a print line") << (sports + QLatin1Char(' ') + sports) << true << true << centre << 1;
         // 68 characters: smaller type on one line; far longer: two lines.
-        const QString longCentre = QStringLiteral("Instituto de Educación Secundaria Río Ebro de Tudela (Navarra), sede");
+        const QString longCentre =
+            QStringLiteral("Instituto de Educación Secundaria Río Ebro de Tudela (Navarra), sede");
         QTest::newRow("68-character centre") << sports << false << false << longCentre << 1;
         QTest::newRow("centre beyond one line")
             << sports << false << false << (longCentre + QStringLiteral(" de Cintruénigo y de Corella")) << 2;
@@ -346,15 +345,14 @@ private slots:
         if (centreLines == 1)
             QVERIFY(findText(page, centre));
         auto rectOf = [](const Text &t) {
-            const int right = t.clipRight < 0 ? t.topLeft.x() + t.width
-                                              : qMin(t.topLeft.x() + t.width, t.clipRight);
+            const int right = t.clipRight < 0 ? t.topLeft.x() + t.width : qMin(t.topLeft.x() + t.width, t.clipRight);
             return QRect(t.topLeft, QPoint(right, t.topLeft.y() + t.pointSize * Dpi / 72)).adjusted(0, 0, -1, -1);
         };
         for (qsizetype i = 0; i < texts.size(); ++i) {
             QVERIFY2(box.contains(rectOf(texts[i])), qPrintable(texts[i].text));
             for (qsizetype j = i + 1; j < texts.size(); ++j)
                 QVERIFY2(!rectOf(texts[i]).intersects(rectOf(texts[j])),
-                         qPrintable(texts[i].text + QStringLiteral(" / ") + texts[j].text));
+                    qPrintable(texts[i].text + QStringLiteral(" / ") + texts[j].text));
         }
     }
 
@@ -401,9 +399,9 @@ private slots:
         for (const bool fixedFont : {true, false}) {
             RecordingSurface surface(PortraitPage, Dpi);
             PrintJob job = makeJob(90, fixedFont, 10, PrintLayout::Columns);
-            job.lines[0] = longLine;                                  // column 1
+            job.lines[0] = longLine;                                       // column 1
             job.lines[30] = QStringLiteral("Line 31 ") + QString(70, 'y'); // column 2
-            job.lines[60] = QStringLiteral("Line 61   ");              // column 3, trailing blanks
+            job.lines[60] = QStringLiteral("Line 61   ");                  // column 3, trailing blanks
             QVERIFY(PrintListColumns(surface, job, header()));
 
             const QSize page = PortraitPage.transposed();
@@ -454,7 +452,7 @@ private slots:
                 QVERIFY(printJob(surface, job, header()));
                 const Page &page = surface.pages().first();
                 const Text *grades[] = {findText(page, QStringLiteral("7,35")), findText(page, QStringLiteral("12,1")),
-                                        findText(page, QStringLiteral("Not."))};
+                    findText(page, QStringLiteral("Not."))};
                 const QMap<int, Text> names = bodyLines(page);
                 QVERIFY(grades[0] && grades[1] && grades[2]);
                 const int edge = grades[0]->topLeft.x() + grades[0]->width;
@@ -482,8 +480,8 @@ private slots:
     // the message names the file and says why, in Spanish.
     void reportSaves_data()
     {
-        QTest::addColumn<QString>("name");        // relative to a fresh folder
-        QTest::addColumn<int>("diskLimit");       // bytes a file may reach; 0 = no limit
+        QTest::addColumn<QString>("name");  // relative to a fresh folder
+        QTest::addColumn<int>("diskLimit"); // bytes a file may reach; 0 = no limit
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("why");
         QTest::newRow("replaces an old report") << "Luis.TXT" << 0 << true << QString();
@@ -529,10 +527,14 @@ private slots:
             QVERIFY(error.isEmpty());
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), QByteArray("Ingenier\xED" "a de Telecomunicaci\xF3n\r\n").repeated(2000));
+            QCOMPARE(file.readAll(),
+                QByteArray("Ingenier\xED"
+                           "a de Telecomunicaci\xF3n\r\n")
+                    .repeated(2000));
             return;
         }
-        QVERIFY2(error.startsWith(QStringLiteral("No se ha podido guardar el informe en el archivo ")), qPrintable(error));
+        QVERIFY2(
+            error.startsWith(QStringLiteral("No se ha podido guardar el informe en el archivo ")), qPrintable(error));
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
         QVERIFY2(error.contains(why), qPrintable(error));
         if (QFileInfo(path).isFile()) {

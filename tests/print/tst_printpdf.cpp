@@ -54,8 +54,7 @@ PrintHeaderInfo header()
 {
     QImage girl(48, 72, QImage::Format_RGB32);
     girl.fill(QColor(200, 60, 90));
-    return PrintHeaderInfo{girl, QStringLiteral("Orientación académica"),
-                           QStringLiteral("IES Miguel Hernández")};
+    return PrintHeaderInfo{girl, QStringLiteral("Orientación académica"), QStringLiteral("IES Miguel Hernández")};
 }
 
 PrintJob job(int count, bool fixedFont, int size, PrintLayout layout)
@@ -82,14 +81,13 @@ QString run(const QString &program, const QStringList &args)
 
 bool havePoppler()
 {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
-           && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+        !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
 QString infoField(const QString &info, const QString &field)
 {
-    const QRegularExpression re(QStringLiteral("^%1:\\s*(.*)$").arg(field),
-                                QRegularExpression::MultilineOption);
+    const QRegularExpression re(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
     return re.match(info).captured(1).trimmed();
 }
 
@@ -108,8 +106,7 @@ private slots:
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<QStringList>("sameRow"); // lines expected side by side
         QTest::newRow("151 fixed in columns")
-            << job(151, true, 10, PrintLayout::Columns) << 2 << true
-            << QStringList{"Line 1", "Line 51", "Line 101"};
+            << job(151, true, 10, PrintLayout::Columns) << 2 << true << QStringList{"Line 1", "Line 51", "Line 101"};
         QTest::newRow("52 Arial at 12 upright")
             << job(52, false, 12, PrintLayout::List) << 2 << false << QStringList{"Line 52"};
     }
@@ -133,18 +130,15 @@ private slots:
         QCOMPARE(infoField(info, "Pages").toInt(), pages);
         QCOMPARE(infoField(info, "Title"), QStringLiteral("el Tramvel"));
         const QRegularExpressionMatch size =
-            QRegularExpression(QStringLiteral("([\\d.]+) x ([\\d.]+) pts"))
-                .match(infoField(info, "Page size"));
+            QRegularExpression(QStringLiteral("([\\d.]+) x ([\\d.]+) pts")).match(infoField(info, "Page size"));
         QVERIFY(size.hasMatch());
         QCOMPARE(size.captured(1).toDouble() > size.captured(2).toDouble(), landscape);
 
         const QString text = run(QStringLiteral("pdftotext"), {"-layout", service.pdfAnswer, "-"});
         const QStringList pageTexts = text.split(QLatin1Char('\f'));
         const QString first = pageTexts.value(0);
-        for (const QString &h : {QStringLiteral("IES Miguel Hernández"),
-                                 QStringLiteral("Orientación académica"),
-                                 QStringLiteral("2013/14"),
-                                 QStringLiteral("Itinerario de Ciencias")})
+        for (const QString &h : {QStringLiteral("IES Miguel Hernández"), QStringLiteral("Orientación académica"),
+                 QStringLiteral("2013/14"), QStringLiteral("Itinerario de Ciencias")})
             QVERIFY2(first.contains(h), qPrintable(h));
         // The header on every landscape page, on the first one only upright.
         QCOMPARE(pageTexts.value(1).contains(QLatin1String("2013/14")), landscape);
@@ -157,18 +151,15 @@ private slots:
         reference.setPageSize(QPageSize(QPageSize::A4));
         reference.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         const QRectF printable = reference.pageLayout().paintRect(QPageLayout::Point);
-        const QString boxes = run(QStringLiteral("pdftotext"),
-                                  {"-bbox", "-f", "1", "-l", "1", service.pdfAnswer, "-"});
-        const QRegularExpressionMatch year =
-            QRegularExpression(QStringLiteral("xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" "
-                                              "xMax=\"([\\d.]+)\"[^>]*>2013/14<"))
-                .match(boxes);
+        const QString boxes = run(QStringLiteral("pdftotext"), {"-bbox", "-f", "1", "-l", "1", service.pdfAnswer, "-"});
+        const QRegularExpressionMatch year = QRegularExpression(QStringLiteral("xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" "
+                                                                               "xMax=\"([\\d.]+)\"[^>]*>2013/14<"))
+                                                 .match(boxes);
         QVERIFY2(year.hasMatch(), qPrintable(boxes.left(400)));
         const double right = landscape ? 10.2 : 7.3;
-        QVERIFY2(qAbs(year.captured(1).toDouble() - (printable.top() + 0.5 * 72)) < 1.5,
-                 qPrintable(year.captured(1)));
+        QVERIFY2(qAbs(year.captured(1).toDouble() - (printable.top() + 0.5 * 72)) < 1.5, qPrintable(year.captured(1)));
         QVERIFY2(qAbs(year.captured(2).toDouble() - (printable.left() + (right - 0.05) * 72)) < 1.5,
-                 qPrintable(year.captured(2)));
+            qPrintable(year.captured(2)));
 
         // The lines expected on one printed row, left to right.
         const QString all = text;
@@ -257,17 +248,21 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("file");
-        QTest::newRow("plain") << "  Ciclos de  grado medio " << "Ciclos de grado medio.pdf";
-        QTest::newRow("separators") << "Madrid/Toledo: centros?" << "Madrid_Toledo_ centros_.pdf";
-        QTest::newRow("hidden") << "..lista" << "lista.pdf";
-        QTest::newRow("empty") << "   " << "el Tramvel.pdf";
+        QTest::newRow("plain") << "  Ciclos de  grado medio "
+                               << "Ciclos de grado medio.pdf";
+        QTest::newRow("separators") << "Madrid/Toledo: centros?"
+                                    << "Madrid_Toledo_ centros_.pdf";
+        QTest::newRow("hidden") << "..lista"
+                                << "lista.pdf";
+        QTest::newRow("empty") << "   "
+                               << "el Tramvel.pdf";
     }
     void suggestedNames()
     {
         QFETCH(QString, title);
         QFETCH(QString, file);
         QCOMPARE(DialogPrintService::suggestedPdfPath(QStringLiteral("/home/pupil/Documents"), title),
-                 QStringLiteral("/home/pupil/Documents/") + file);
+            QStringLiteral("/home/pupil/Documents/") + file);
     }
 
     // The second part of a report goes where the first went, without a
@@ -287,8 +282,7 @@ private slots:
         service.printerFile = first;
         service.pdfAnswer = first;
         QCOMPARE(service.print(job(20, true, 12, PrintLayout::List)), PrintService::Outcome::Printed);
-        QCOMPARE(service.printFollowing(job(151, false, 8, PrintLayout::Columns)),
-                 PrintService::Outcome::Printed);
+        QCOMPARE(service.printFollowing(job(151, false, 8, PrintLayout::Columns)), PrintService::Outcome::Printed);
         QCOMPARE(service.printerDialogs, printers ? 1 : 0);
         QVERIFY(service.failures.isEmpty());
         QVERIFY(QFileInfo(first).size() > 0);
@@ -307,9 +301,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("pdf") << "/tmp/a/informe.pdf" << "/tmp/a/informe (2).pdf";
-        QTest::newRow("dots in name") << "/tmp/Informe para Ana.v1.pdf" << "/tmp/Informe para Ana.v1 (2).pdf";
-        QTest::newRow("no suffix") << "/tmp/salida" << "/tmp/salida (2)";
+        QTest::newRow("pdf") << "/tmp/a/informe.pdf"
+                             << "/tmp/a/informe (2).pdf";
+        QTest::newRow("dots in name") << "/tmp/Informe para Ana.v1.pdf"
+                                      << "/tmp/Informe para Ana.v1 (2).pdf";
+        QTest::newRow("no suffix") << "/tmp/salida"
+                                   << "/tmp/salida (2)";
     }
     void followingPaths()
     {
@@ -323,7 +320,7 @@ private slots:
     void fullDisk_data()
     {
         QTest::addColumn<bool>("following");
-        QTest::addColumn<int>("room");   // bytes the file may take
+        QTest::addColumn<int>("room"); // bytes the file may take
         QTest::newRow("print, disk full") << false << 1;
         QTest::newRow("print, fills halfway") << false << 3000;
         QTest::newRow("second part, disk full") << true << 1;
@@ -339,8 +336,7 @@ private slots:
         if (following)
             QCOMPARE(service.print(job(20, true, 12, PrintLayout::List)), PrintService::Outcome::Printed);
         const QStringList before = QDir(dir.path()).entryList(QDir::Files);
-        const QString target = following ? DialogPrintService::followingPath(service.pdfAnswer, 2)
-                                         : service.pdfAnswer;
+        const QString target = following ? DialogPrintService::followingPath(service.pdfAnswer, 2) : service.pdfAnswer;
         service.told.clear();
         PrintService::Outcome outcome;
         {
@@ -351,10 +347,10 @@ private slots:
         QCOMPARE(outcome, PrintService::Outcome::Failed);
         QVERIFY(service.told.isEmpty());
         QCOMPARE(service.failures.size(), 1);
-        QVERIFY2(service.failures.first().contains(QDir::toNativeSeparators(target)),
-                 qPrintable(service.failures.first()));
+        QVERIFY2(
+            service.failures.first().contains(QDir::toNativeSeparators(target)), qPrintable(service.failures.first()));
         QVERIFY2(service.failures.first().startsWith(QStringLiteral("No se ha podido guardar")),
-                 qPrintable(service.failures.first()));
+            qPrintable(service.failures.first()));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
     }
 

@@ -1,11 +1,11 @@
-#include "support/numberedtexts.h"
-#include "catalogue/certcatfixture.h"
 #include "careers/counselfixture.h"
+#include "catalogue/certcatfixture.h"
+#include "support/numberedtexts.h"
 
-#include "home/menumodel.h"
-#include "catalogue/certificatesmodel.h"
-#include "vocational/initialfpmodel.h"
 #include "careers/counselmodel.h"
+#include "catalogue/certificatesmodel.h"
+#include "home/menumodel.h"
+#include "vocational/initialfpmodel.h"
 
 #include <QtTest>
 
@@ -44,17 +44,23 @@ struct Row
     const char *screen;
     std::function<HelpTick(int &)> tick;
     QList<Expected> ticks;
-    bool sharedCounter = true;   // false: the screen keeps its own
+    bool sharedCounter = true; // false: the screen keeps its own
 };
 
-QString t(int n) { return QStringLiteral("t%1").arg(n); }
+QString t(int n)
+{
+    return QStringLiteral("t%1").arg(n);
+}
 // The texts the menu's help reads: line n is t(n).
 const NumberedTexts &texts()
 {
     static const NumberedTexts lines(QStringLiteral("t%1"));
     return lines;
 }
-QString T(int n) { return QStringLiteral("T%1").arg(n); }
+QString T(int n)
+{
+    return QStringLiteral("T%1").arg(n);
+}
 
 void check(const Row &row)
 {
@@ -96,33 +102,28 @@ void TestHelpSequence::screensSequences()
 
     const Row rows[] = {
         {"menu",
-         [&](int &step) {
-             if (!anim.running(menu::Timer::Ayuda))
-                 anim.startHelp(step);
-             return anim.helpTick(menuHelp, step);
-         },
-         {{1, t(14), true, 0}, {2, t(15), true, 1}, {0, {}, true, 2}, {3, t(16), true, 3},
-          {0, {}, true, 4}, {4, t(17), true, 5}, {0, {}, true, 6}, {5, t(18), true, 7}}},
-        {"certificates",
-         [&](int &step) { return certificates.model->helpTick(step); },
-         {{1, T(562), true, 0}, {2, T(563), true, 1}, {3, T(564), true, 2}, {4, T(565), true, 3},
-          {5, T(566), true, 4}, {6, T(567), true, 5}, {7, T(568), true, 6}, {0, {}, true, 7},
-          {0, {}, false, -1}, {0, {}, false, -1}, {0, {}, false, -1}, {0, {}, false, -1},
-          {0, {}, false, -1}, {0, {}, false, -1}}},
+            [&](int &step) {
+                if (!anim.running(menu::Timer::Ayuda))
+                    anim.startHelp(step);
+                return anim.helpTick(menuHelp, step);
+            },
+            {{1, t(14), true, 0}, {2, t(15), true, 1}, {0, {}, true, 2}, {3, t(16), true, 3}, {0, {}, true, 4},
+                {4, t(17), true, 5}, {0, {}, true, 6}, {5, t(18), true, 7}}},
+        {"certificates", [&](int &step) { return certificates.model->helpTick(step); },
+            {{1, T(562), true, 0}, {2, T(563), true, 1}, {3, T(564), true, 2}, {4, T(565), true, 3},
+                {5, T(566), true, 4}, {6, T(567), true, 5}, {7, T(568), true, 6}, {0, {}, true, 7}, {0, {}, false, -1},
+                {0, {}, false, -1}, {0, {}, false, -1}, {0, {}, false, -1}, {0, {}, false, -1}, {0, {}, false, -1}}},
         // Six lines, the seventh emptied, two frames more, six quiet ticks.
-        {"initial training",
-         [&](int &step) { return initialTraining.helpTick(step); },
-         {{1, T(569), true, 0}, {2, T(570), true, 1}, {3, T(571), true, 2}, {4, T(572), true, 3},
-          {5, T(573), true, 4}, {6, T(574), true, 5}, {7, {}, true, 6}, {0, {}, true, 7},
-          {0, {}, false, -1}, {0, {}, false, -1}, {0, {}, false, -1}, {0, {}, false, -1},
-          {0, {}, false, -1}, {0, {}, false, -1}}},
+        {"initial training", [&](int &step) { return initialTraining.helpTick(step); },
+            {{1, T(569), true, 0}, {2, T(570), true, 1}, {3, T(571), true, 2}, {4, T(572), true, 3},
+                {5, T(573), true, 4}, {6, T(574), true, 5}, {7, {}, true, 6}, {0, {}, true, 7}, {0, {}, false, -1},
+                {0, {}, false, -1}, {0, {}, false, -1}, {0, {}, false, -1}, {0, {}, false, -1}, {0, {}, false, -1}}},
         // Lines: -, 410, 411, 412, 413 (empty in the fixture), -, -, -: an
         // empty line does not click.
-        {"counsel",
-         [&](int &) { return counsel.helpTick(); },
-         {{1, {}, false, 0}, {2, T(410), true, 1}, {3, T(411), true, 2}, {4, T(412), true, 3},
-          {5, {}, false, 4}, {6, {}, false, 5}, {7, {}, false, 6}, {8, {}, false, 7}},
-         false},
+        {"counsel", [&](int &) { return counsel.helpTick(); },
+            {{1, {}, false, 0}, {2, T(410), true, 1}, {3, T(411), true, 2}, {4, T(412), true, 3}, {5, {}, false, 4},
+                {6, {}, false, 5}, {7, {}, false, 6}, {8, {}, false, 7}},
+            false},
     };
     for (const Row &row : rows) {
         check(row);
@@ -136,8 +137,8 @@ void TestHelpSequence::menuPanelStartsAndStopsWithItsTimer()
 {
     menu::MenuAnimation anim;
     const HelpSequence help = menu::helpSequence(texts());
-    int helpStep = 6;   // left behind by another screen's help timer
-    QVERIFY(anim.helpTick(help, helpStep).line == 0);   // not running: nothing
+    int helpStep = 6;                                 // left behind by another screen's help timer
+    QVERIFY(anim.helpTick(help, helpStep).line == 0); // not running: nothing
     QCOMPARE(helpStep, 6);
     anim.startHelp(helpStep);
     QCOMPARE(helpStep, 0);
@@ -173,7 +174,7 @@ void TestHelpSequence::counselStartsAgainAfterItsStop()
     for (int n = 1; n <= 8; ++n)
         model.helpTick();
     QVERIFY(model.helpTick().stop);
-    QCOMPARE(model.helpTick().line, 1);   // a new round starts from the first line
+    QCOMPARE(model.helpTick().line, 1); // a new round starts from the first line
 }
 
 void TestHelpSequence::negativeSharedCounterStops()

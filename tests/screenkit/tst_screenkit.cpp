@@ -1,6 +1,6 @@
 #include "platform/icontextdelegate.h"
-#include "screenkit/screenkit.h"
 #include "print/printservice.h"
+#include "screenkit/screenkit.h"
 #include "store/datastore.h"
 
 #include <QLabel>
@@ -21,9 +21,8 @@ private slots:
         QWidget screen;
         screen.resize(1024, 768);
         QHash<QString, QWidget *> components;
-        const screenkit::Frame bare = screenkit::addFloorAndFrame(
-            &screen, components, store, {QStringLiteral("floor"), QStringLiteral("left"), QStringLiteral("right")},
-            QColor(10, 20, 30));
+        const screenkit::Frame bare = screenkit::addFloorAndFrame(&screen, components, store,
+            {QStringLiteral("floor"), QStringLiteral("left"), QStringLiteral("right")}, QColor(10, 20, 30));
         QCOMPARE(bare.topHeight, 16);
         QCOMPARE(components.value(QStringLiteral("floor")), bare.floor);
         QCOMPARE(components.value(QStringLiteral("left"))->geometry(), QRect(0, 0, 16, 768));
@@ -86,7 +85,9 @@ private slots:
         list.resize(200, 200);
         QList<QPair<QPoint, int>> drawn;
         list.setItemDelegate(new IconTextDelegate(
-            [&](QPainter &, QPoint at, int row) { drawn.append({at, row}); },
+            [&](QPainter &, QPoint at, int row) {
+                drawn.append({at, row});
+            },
             {QPoint(2, 0), QMargins(35, 2, 2, 0), 30}, &list));
         list.addItems({QStringLiteral("uno"), QStringLiteral("dos")});
         QCOMPARE(list.visualItemRect(list.item(1)).height(), 30);

@@ -14,8 +14,7 @@ class GuideFolder
 public:
     static QStringList bitmapNames()
     {
-        return {"chica.bmp", "parte", "heli.bmp", "mapa", "mapac", "mapam",
-                "suelo", "marcode", "marcoiz", "marcoar"};
+        return {"chica.bmp", "parte", "heli.bmp", "mapa", "mapac", "mapam", "suelo", "marcode", "marcoiz", "marcoar"};
     }
 
     explicit GuideFolder(bool sprites = false, bool screenData = false)
@@ -41,12 +40,10 @@ public:
     // The files the screens' creation loads, as small as the loaders accept.
     void writeScreenData()
     {
-        for (const char *name : {"activida", "asignafp", "asignagm", "asignaot", "carreran",
-                                 "carreranb", "certifica", "certificaH", "comarcasm", "comuint",
-                                 "comunida", "cualidad", "cuesgm", "cuestion", "dobles",
-                                 "familias", "fp", "fp2", "fpip", "fps", "informa", "interes",
-                                 "ipmodulos", "itinerar", "lu1", "lu2", "lu3", "lu4", "lugar",
-                                 "materias", "materiasp", "otros", "profesio", "reqfp"})
+        for (const char *name : {"activida", "asignafp", "asignagm", "asignaot", "carreran", "carreranb", "certifica",
+                 "certificaH", "comarcasm", "comuint", "comunida", "cualidad", "cuesgm", "cuestion", "dobles",
+                 "familias", "fp", "fp2", "fpip", "fps", "informa", "interes", "ipmodulos", "itinerar", "lu1", "lu2",
+                 "lu3", "lu4", "lugar", "materias", "materiasp", "otros", "profesio", "reqfp"})
             write(QString::fromLatin1(name), QByteArray());
         // The LOMCE screen's own files.
         for (const char *name : {"informa_l", "materias_l"})
@@ -58,9 +55,19 @@ public:
         for (int n = 1; n <= 41; ++n)
             comarcas += QStringLiteral("CC%1Comarca %2\r\n").arg(n, 2, 10, QLatin1Char('0')).arg(n).toLatin1();
         write(QStringLiteral("comarcas"), comarcas);
-        const struct { const char *name; int bytes; } records[] = {
-            {"datgrados", 19600}, {"datfps", 20000}, {"datfpm", 4000}, {"datluggs", 457600},
-            {"datluggm", 457600}, {"datlugip", 457600}, {"datcarn", 70700}, {"datgrub", 3060},
+        const struct
+        {
+            const char *name;
+            int bytes;
+        } records[] = {
+            {"datgrados", 19600},
+            {"datfps", 20000},
+            {"datfpm", 4000},
+            {"datluggs", 457600},
+            {"datluggm", 457600},
+            {"datlugip", 457600},
+            {"datcarn", 70700},
+            {"datgrub", 3060},
         };
         for (const auto &r : records)
             write(QString::fromLatin1(r.name), QByteArray(r.bytes, '\0'));
@@ -79,7 +86,9 @@ public:
         write(QStringLiteral("grados.txt"), "<<  1\r\n\r\nGrado\r\n<<  2\r\n");
         write(QStringLiteral("master.txt"), "-MASTERES\r\n");
         write(QStringLiteral("fami_estad.txt"), "10.0 20.0\r\n");
-        QByteArray wave("RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data\x04\0\0\0\0\0\0\0", 48);
+        QByteArray wave(
+            "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data\x04\0\0\0\0\0\0\0",
+            48);
         for (const char *name : {"tecla.wav", "motor.wav"})
             write(QString::fromLatin1(name), wave);
     }

@@ -22,13 +22,20 @@ enum class Damage { Truncated, Emptied, JunkAppended, RandomBytes, Folder, Fifo,
 const char *damageName(Damage d)
 {
     switch (d) {
-    case Damage::Truncated: return "truncated";
-    case Damage::Emptied: return "emptied";
-    case Damage::JunkAppended: return "junk appended";
-    case Damage::RandomBytes: return "random bytes";
-    case Damage::Folder: return "a folder";
-    case Damage::Fifo: return "a FIFO";
-    case Damage::Huge: return "2 GiB";
+    case Damage::Truncated:
+        return "truncated";
+    case Damage::Emptied:
+        return "emptied";
+    case Damage::JunkAppended:
+        return "junk appended";
+    case Damage::RandomBytes:
+        return "random bytes";
+    case Damage::Folder:
+        return "a folder";
+    case Damage::Fifo:
+        return "a FIFO";
+    case Damage::Huge:
+        return "2 GiB";
     }
     return "";
 }
@@ -54,8 +61,8 @@ bool spoil(const QString &path, Damage d)
     case Damage::JunkAppended:
         return file.open(QIODevice::Append) && file.write(randomBytes(4096, 7)) == 4096;
     case Damage::RandomBytes:
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && file.write(randomBytes(qMax<qint64>(size, 64), 11)) == qMax<qint64>(size, 64);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+            file.write(randomBytes(qMax<qint64>(size, 64), 11)) == qMax<qint64>(size, 64);
     case Damage::Folder:
         return file.remove() && QDir().mkdir(path);
     case Damage::Fifo:
@@ -98,9 +105,16 @@ void DamagedInstallationTest::startEndsCleanly_data()
     QTest::addColumn<bool>("late");
 
     const QStringList maze{"x", "S"};
-    const struct { const char *file; QList<Damage> damages; bool maze; bool late = false; } table[] = {
-        {"textos", {Damage::Truncated, Damage::Emptied, Damage::RandomBytes, Damage::Folder,
-                    Damage::Fifo, Damage::Huge}, false},
+    const struct
+    {
+        const char *file;
+        QList<Damage> damages;
+        bool maze;
+        bool late = false;
+    } table[] = {
+        {"textos",
+            {Damage::Truncated, Damage::Emptied, Damage::RandomBytes, Damage::Folder, Damage::Fifo, Damage::Huge},
+            false},
         {"chica.bmp", {Damage::Truncated, Damage::RandomBytes, Damage::Folder}, false},
         {"parte", {Damage::Emptied, Damage::Fifo}, false},
         {"heli.bmp", {Damage::JunkAppended}, false},
@@ -141,8 +155,7 @@ void DamagedInstallationTest::startEndsCleanly_data()
     for (const auto &row : table) {
         for (Damage d : row.damages) {
             QTest::addRow("%s %s%s", row.file, damageName(d), row.maze ? " (maze)" : "")
-                << QString::fromLatin1(row.file) << int(d) << (row.maze ? maze : QStringList())
-                << row.late;
+                << QString::fromLatin1(row.file) << int(d) << (row.maze ? maze : QStringList()) << row.late;
         }
     }
 }
@@ -170,7 +183,7 @@ void DamagedInstallationTest::startEndsCleanly()
     clock.start();
     program.start();
     QVERIFY(program.waitForStarted());
-    const int limit = 15000;   // seconds on a loaded machine; one or two on a quiet one
+    const int limit = 15000; // seconds on a loaded machine; one or two on a quiet one
     const bool ended = program.waitForFinished(limit);
     if (!ended) {
         program.kill();
@@ -179,7 +192,9 @@ void DamagedInstallationTest::startEndsCleanly()
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(program.readAllStandardError());
     const QString report = QStringLiteral("after %1 ms, exit %2\n--- stdout\n%3--- stderr\n%4")
-                               .arg(clock.elapsed()).arg(program.exitCode()).arg(out, err.right(2000));
+                               .arg(clock.elapsed())
+                               .arg(program.exitCode())
+                               .arg(out, err.right(2000));
     QVERIFY2(ended, qPrintable(QStringLiteral("hung: ") + report));
     QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(QStringLiteral("crashed: ") + report));
 
@@ -190,9 +205,9 @@ void DamagedInstallationTest::startEndsCleanly()
     QVERIFY2(naming <= 1, qPrintable(QStringLiteral("the file is named more than once: ") + report));
     if (late) {
         QVERIFY2(out.contains(QStringLiteral("HOME\n")) && program.exitCode() == 0,
-                 qPrintable(QStringLiteral("a late file stopped the start: ") + report));
+            qPrintable(QStringLiteral("a late file stopped the start: ") + report));
         QVERIFY2(naming == 1 && err.contains(file),
-                 qPrintable(QStringLiteral("the damaged file is not named at start: ") + report));
+            qPrintable(QStringLiteral("the damaged file is not named at start: ") + report));
         return;
     }
     if (out.contains(QStringLiteral("HOME\n"))) {
@@ -200,10 +215,10 @@ void DamagedInstallationTest::startEndsCleanly()
         return;
     }
     QVERIFY2(program.exitCode() != 0, qPrintable(QStringLiteral("ended with 0 without its home screen: ") + report));
-    QVERIFY2(out.contains(QStringLiteral("MESSAGE\t")),
-             qPrintable(QStringLiteral("ended without a message: ") + report));
+    QVERIFY2(
+        out.contains(QStringLiteral("MESSAGE\t")), qPrintable(QStringLiteral("ended without a message: ") + report));
     QVERIFY2(out.contains(file) || err.contains(file),
-             qPrintable(QStringLiteral("the damaged file is not named: ") + report));
+        qPrintable(QStringLiteral("the damaged file is not named: ") + report));
 }
 
 QTEST_GUILESS_MAIN(DamagedInstallationTest)

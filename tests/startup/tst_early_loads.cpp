@@ -1,7 +1,7 @@
+#include "catalogue/certificatesmodel.h"
 #include "guidefolder.h"
 #include "screenkit/screennames.h"
 #include "startup/earlyloads.h"
-#include "catalogue/certificatesmodel.h"
 #include "startup/initialisation.h"
 #include "store/screenprep.h"
 #include "store/storeloader.h"
@@ -20,8 +20,7 @@ private slots:
 
 namespace {
 
-template <typename Table>
-QStringList rows(const Table &table)
+template <typename Table> QStringList rows(const Table &table)
 {
     QStringList out;
     for (int i = 0; i <= Table::lastSlot; ++i)
@@ -33,18 +32,16 @@ QStringList rows(const Table &table)
 QStringList snapshot(const DataStore &s)
 {
     QStringList out;
-    for (const TextTable *t : {&s.DegreeNames, &s.Families, &s.Activities, &s.PlaceCentres2,
-                               &s.PlaceCentres4, &s.Qualities, &s.Interests, &s.ItineraryTexts,
-                               &s.PcpiProgrammes, &s.PcpiModules, &s.PcpiPlaceCentres2,
-                               &s.Certificates})
+    for (const TextTable *t :
+        {&s.DegreeNames, &s.Families, &s.Activities, &s.PlaceCentres2, &s.PlaceCentres4, &s.Qualities, &s.Interests,
+            &s.ItineraryTexts, &s.PcpiProgrammes, &s.PcpiModules, &s.PcpiPlaceCentres2, &s.Certificates})
         out += rows(*t);
     out += rows(s.CertificateDetails) + rows(s.CertificateLegend);
-    out += rows(s.ActivityCodes) + rows(s.CentreComarcaCodes) + rows(s.CentreZoneCodes)
-        + rows(s.ComarcaNames) + rows(s.ZoneNames);
-    for (int n : {s.DegreeCount, s.FamilyCount, s.PlaceCentreCount2, s.PlaceCentreCount4,
-                  s.ComarcaCount, s.ZoneLineCount, s.QualityCount, s.InterestCount,
-                  s.PcpiProgrammeCount, s.CertificateCount, s.CertificateDetailCount,
-                  int(s.AbortStart)})
+    out += rows(s.ActivityCodes) + rows(s.CentreComarcaCodes) + rows(s.CentreZoneCodes) + rows(s.ComarcaNames) +
+        rows(s.ZoneNames);
+    for (int n : {s.DegreeCount, s.FamilyCount, s.PlaceCentreCount2, s.PlaceCentreCount4, s.ComarcaCount,
+             s.ZoneLineCount, s.QualityCount, s.InterestCount, s.PcpiProgrammeCount, s.CertificateCount,
+             s.CertificateDetailCount, int(s.AbortStart)})
         out.append(QString::number(n));
     return out;
 }
@@ -53,7 +50,8 @@ QStringList snapshot(const DataStore &s)
 // preparation its creation makes.
 void createInTurn(DataStore &s, const QDir &folder, MessageSink &sink, EarlyLoads *early)
 {
-    for (const QString screen : {screens::Degrees, screens::HigherTraining, screens::Counsel, screens::Itineraries, screens::InitialTraining, screens::Certificates}) {
+    for (const QString screen : {screens::Degrees, screens::HigherTraining, screens::Counsel, screens::Itineraries,
+             screens::InitialTraining, screens::Certificates}) {
         if (!early || !early->deliver(screen, sink))
             screenDataLoader(screen)(s, sink, folder, GuideSettings());
         if (screen == screens::Degrees)
@@ -88,8 +86,8 @@ void EarlyLoadsTest::sameTablesAsInTurn()
     early.loadWhile([] { return true; });
     createInTurn(ahead, folder, sinkB, &early);
 
-    QVERIFY(inTurn.PlaceCentreCount4 > 0 && inTurn.ComarcaCount > 0 && inTurn.QualityCount > 0
-            && inTurn.PcpiProgrammeCount > 0 && inTurn.CertificateCount > 0);
+    QVERIFY(inTurn.PlaceCentreCount4 > 0 && inTurn.ComarcaCount > 0 && inTurn.QualityCount > 0 &&
+        inTurn.PcpiProgrammeCount > 0 && inTurn.CertificateCount > 0);
     QCOMPARE(snapshot(ahead), snapshot(inTurn));
     QCOMPARE(sinkB.messages, sinkA.messages);
 }
@@ -107,7 +105,7 @@ void EarlyLoadsTest::heldMessagesAndAbort()
 
     EarlyLoads early(s, settings, guide.dir);
     early.loadWhile([] { return true; });
-    QVERIFY(!s.AbortStart);                 // nothing shows before its turn
+    QVERIFY(!s.AbortStart); // nothing shows before its turn
     QVERIFY(sink.messages.isEmpty());
 
     QVERIFY(early.deliver(screens::Degrees, sink));
@@ -138,10 +136,11 @@ void EarlyLoadsTest::onlyWhileWorthIt()
     int asked = 0;
     early.loadWhile([&asked] { return ++asked == 1; });
     QCOMPARE(asked, 2);
-    early.loadWhile([] { return true; });     // the rest, not Form1 again
+    early.loadWhile([] { return true; }); // the rest, not Form1 again
     // Groups outside the early list are always loaded in turn.
     QVERIFY(!early.deliver(screens::Itineraries, sink));
-    for (const QString screen : {screens::Degrees, screens::HigherTraining, screens::Counsel, screens::InitialTraining, screens::Certificates})
+    for (const QString screen :
+        {screens::Degrees, screens::HigherTraining, screens::Counsel, screens::InitialTraining, screens::Certificates})
         QVERIFY(early.deliver(screen, sink));
     QVERIFY(!early.deliver(screens::Degrees, sink));
     QVERIFY(sink.messages.isEmpty());

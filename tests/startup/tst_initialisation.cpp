@@ -45,14 +45,12 @@ void InitialisationTest::missingFiles_data()
     // Every bitmap that stops the start says so: a start that ends without a
     // word looks to a pupil like a program that never opens.
     QTest::newRow("marcoiz: named") << QStringList{"marcoiz"} << QStringList{named("marcoiz")};
-    QTest::newRow("mapac: one message")
-        << QStringList{"mapac"} << QStringList{missing};
+    QTest::newRow("mapac: one message") << QStringList{"mapac"} << QStringList{missing};
     QTest::newRow("every map: one message each, loading goes on")
         << QStringList{"mapa", "mapac", "mapam", "chica.bmp"}
         << QStringList{named("chica.bmp"), missing, missing, missing};
     QTest::newRow("puntos3") << QStringList{"puntos3"} << QStringList{missing};
-    QTest::newRow("textos stops everything")
-        << QStringList{"textos", "mapa"} << QStringList{named("textos")};
+    QTest::newRow("textos stops everything") << QStringList{"textos", "mapa"} << QStringList{named("textos")};
 }
 
 void InitialisationTest::missingFiles()
@@ -80,24 +78,30 @@ void InitialisationTest::damagedBitmapsAreNamed()
     RecordingMessageSink sink;
     initialiseGuide(store, guideSettings, InstallationSettings(), {}, sink, guide.dir);
     QCOMPARE(sink.messages,
-             (QStringList{"Faltan ficheros (heli.bmp). Vuelva a instalar el programa",
-                          "Faltan ficheros (suelo). Vuelva a instalar el programa"}));
+        (QStringList{"Faltan ficheros (heli.bmp). Vuelva a instalar el programa",
+            "Faltan ficheros (suelo). Vuelva a instalar el programa"}));
     QVERIFY(store.AbortStart);
 }
 
 void InitialisationTest::mazeGameTest()
 {
-    const struct { bool sprites; QStringList args; int directX; bool maze; } cases[] = {
-        {true, {}, -1, true},                 // wanted, collections there, version 9
-        {true, {"x", "N"}, -1, false},        // switched off on the command line
-        {false, {}, -1, false},               // no collections
-        {true, {}, 6, false},                 // drawing layer limited below 7
+    const struct
+    {
+        bool sprites;
+        QStringList args;
+        int directX;
+        bool maze;
+    } cases[] = {
+        {true, {}, -1, true},          // wanted, collections there, version 9
+        {true, {"x", "N"}, -1, false}, // switched off on the command line
+        {false, {}, -1, false},        // no collections
+        {true, {}, 6, false},          // drawing layer limited below 7
         {true, {}, 7, true},
     };
     for (const auto &c : cases) {
         GuideFolder guide(c.sprites);
         DataStore store;
-    GuideSettings guideSettings;
+        GuideSettings guideSettings;
         RecordingMessageSink sink;
         InstallationSettings settings;
         settings.mazeWanted = true;

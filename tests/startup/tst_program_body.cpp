@@ -68,8 +68,7 @@ void ProgramBodyTest::abortedStartShowsNoWindow()
     QCOMPARE(runTramvel(app(), options), 1);
     // The pupil is told which file is missing: the program does not just
     // fail to open.
-    QCOMPARE(messages.messages,
-             QStringList{"Faltan ficheros (marcoiz). Vuelva a instalar el programa"});
+    QCOMPARE(messages.messages, QStringList{"Faltan ficheros (marcoiz). Vuelva a instalar el programa"});
     QCOMPARE(visibleWindows(), 0);
     // The lock went with the aborted copy: a new start may run.
     SingleInstance next(QStringLiteral("tramvel13_14.exe"), locks.path());
@@ -79,7 +78,7 @@ void ProgramBodyTest::abortedStartShowsNoWindow()
 void ProgramBodyTest::missingScreenFileEndsTheStart()
 {
     GuideFolder guide(false, true);
-    guide.remove(QStringLiteral("cualidad"));   // loaded for the counsel screen
+    guide.remove(QStringLiteral("cualidad")); // loaded for the counsel screen
     QTemporaryDir locks;
     RecordingMessageSink messages;
     ProgramOptions options;
@@ -89,8 +88,7 @@ void ProgramBodyTest::missingScreenFileEndsTheStart()
     bool homeShown = false;
     options.onHomeShown = [&] { homeShown = true; };
     QCOMPARE(runTramvel(app(), options), 1);
-    QCOMPARE(messages.messages,
-             QStringList{"Faltan ficheros (cualidad). Vuelva a instalar el programa"});
+    QCOMPARE(messages.messages, QStringList{"Faltan ficheros (cualidad). Vuelva a instalar el programa"});
     QVERIFY(!homeShown);
     QCOMPARE(visibleWindows(), 0);
 }
@@ -129,7 +127,7 @@ void ProgramBodyTest::startsToHomeAndEnds()
     GuideFolder guide(false, true);
     guide.write(QStringLiteral("tramvel.ini"), "[installation]\nCentreName=IES Ejemplo\n");
     QTemporaryDir locks;
-    FontWarmUp fonts;       // as the program does, made before the start
+    FontWarmUp fonts; // as the program does, made before the start
     ProgramOptions options;
     options.guideFolder = guide.path();
     options.lockFolder = locks.path();
@@ -155,7 +153,7 @@ void ProgramBodyTest::startsToHomeAndEnds()
     QCOMPARE(progress, 100);
     QVERIFY(!splashVisible);
     QCOMPARE(seen, QStringList{screens::Menu});
-    QVERIFY(QApplication::topLevelWidgets().size() <= 1);   // only the balloon window is left
+    QVERIFY(QApplication::topLevelWidgets().size() <= 1); // only the balloon window is left
 }
 
 void ProgramBodyTest::fontWarmUp()
@@ -169,7 +167,7 @@ void ProgramBodyTest::fontWarmUp()
     }
     FontWarmUp fonts;
     fonts.begin();
-    fonts.begin();      // a second call changes nothing
+    fonts.begin(); // a second call changes nothing
     fonts.wait();
     QVERIFY(fonts.done());
     fonts.wait();

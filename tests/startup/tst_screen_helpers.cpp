@@ -1,9 +1,9 @@
-#include "support/fakes.h"
 #include "platform/balloonshape.h"
 #include "platform/dialogs.h"
 #include "platform/displaymode.h"
 #include "platform/screenhelpers.h"
 #include "platform/shell.h"
+#include "support/fakes.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -60,7 +60,7 @@ void ScreenHelpersTest::gradientEmptyRect()
 void ScreenHelpersTest::tilePositions()
 {
     QCOMPARE(::tilePositions(QSize(7, 5), QSize(3, 2)),
-             (QList<QPoint>{{0, 0}, {3, 0}, {6, 0}, {0, 2}, {3, 2}, {6, 2}, {0, 4}, {3, 4}, {6, 4}}));
+        (QList<QPoint>{{0, 0}, {3, 0}, {6, 0}, {0, 2}, {3, 2}, {6, 2}, {0, 4}, {3, 4}, {6, 4}}));
     QCOMPARE(::tilePositions(QSize(6, 2), QSize(3, 2)), (QList<QPoint>{{0, 0}, {3, 0}}));
     QVERIFY(::tilePositions(QSize(6, 2), QSize(0, 2)).isEmpty());
     QVERIFY(::tilePositions(QSize(0, 0), QSize(3, 2)).isEmpty());
@@ -75,11 +75,11 @@ void ScreenHelpersTest::tileImagePixels()
     QImage image(7, 5, QImage::Format_RGB32);
     image.fill(Qt::black);
     TileImage(image, tile);
-    QCOMPARE(image.pixelColor(6, 4), QColor(Qt::red));     // a copy cut at both edges
+    QCOMPARE(image.pixelColor(6, 4), QColor(Qt::red)); // a copy cut at both edges
     QCOMPARE(image.pixelColor(5, 3), QColor(Qt::green));
     QCOMPARE(image.pixelColor(3, 2), QColor(Qt::red));
     QCOMPARE(image.pixelColor(1, 1), QColor(Qt::white));
-    TileImage(image, QImage());   // nothing to draw with: no crash, no change
+    TileImage(image, QImage()); // nothing to draw with: no crash, no change
     QCOMPARE(image.pixelColor(6, 4), QColor(Qt::red));
 }
 
@@ -99,14 +99,14 @@ void ScreenHelpersTest::balloonGeometry()
 void ScreenHelpersTest::balloonShape()
 {
     const QRegion shape = balloon::shape(QSize(216, 77));
-    QVERIFY(shape.contains(QPoint(23, 2)));      // the pointer's tip
-    QVERIFY(shape.contains(QPoint(25, 15)));     // inside the pointer
-    QVERIFY(!shape.contains(QPoint(5, 5)));      // beside the pointer
+    QVERIFY(shape.contains(QPoint(23, 2)));  // the pointer's tip
+    QVERIFY(shape.contains(QPoint(25, 15))); // inside the pointer
+    QVERIFY(!shape.contains(QPoint(5, 5)));  // beside the pointer
     QVERIFY(!shape.contains(QPoint(60, 10)));
-    QVERIFY(!shape.contains(QPoint(0, 20)));     // rounded corners are cut
+    QVERIFY(!shape.contains(QPoint(0, 20))); // rounded corners are cut
     QVERIFY(!shape.contains(QPoint(215, 76)));
     QVERIFY(shape.contains(QPoint(108, 50)));
-    QVERIFY(shape.contains(QPoint(0, 50)));      // straight sides reach the edge
+    QVERIFY(shape.contains(QPoint(0, 50))); // straight sides reach the edge
     QVERIFY(shape.contains(QPoint(215, 50)));
     QVERIFY(shape.boundingRect() == QRect(0, 0, 216, 77) || shape.boundingRect().top() <= 1);
     // The frame bands lie inside the shape.
@@ -120,11 +120,21 @@ void ScreenHelpersTest::balloonShape()
 
 void ScreenHelpersTest::displayModeQuestion()
 {
-    const struct { int mode; QSize screen; int depth; bool ask; } cases[] = {
-        {0, {1280, 1024}, 32, false}, {1, {1280, 1024}, 32, true},
-        {0, {800, 600}, 32, false},   {0, {800, 600}, 8, true},
-        {0, {1024, 768}, 8, false},   {1, {1024, 768}, 16, false},
-        {1, {1024, 768}, 8, true},    {1, {1024, 600}, 32, true},
+    const struct
+    {
+        int mode;
+        QSize screen;
+        int depth;
+        bool ask;
+    } cases[] = {
+        {0, {1280, 1024}, 32, false},
+        {1, {1280, 1024}, 32, true},
+        {0, {800, 600}, 32, false},
+        {0, {800, 600}, 8, true},
+        {0, {1024, 768}, 8, false},
+        {1, {1024, 768}, 16, false},
+        {1, {1024, 768}, 8, true},
+        {1, {1024, 600}, 32, true},
     };
     for (const auto &c : cases)
         QCOMPARE(displayModeQuestionNeeded(c.mode, c.screen, c.depth), c.ask);
@@ -138,14 +148,18 @@ void ScreenHelpersTest::displayModeOffer()
         bool listed = true;
         int switches = 0, restores = 0;
         bool DisplayModeAvailable(QSize size) override { return listed && size == QSize(1024, 768); }
-        bool switchTo(QSize) override { ++switches; return true; }
+        bool switchTo(QSize) override
+        {
+            ++switches;
+            return true;
+        }
         void restore() override { ++restores; }
     };
     {
         Modes modes;
         RecordingDialogs dialogs;
         dialogs.confirmAnswers = {true};
-        bool sharedFlag = false;     // the store's DisplayModeChanged
+        bool sharedFlag = false; // the store's DisplayModeChanged
         DisplayModeControl control(modes, dialogs, &sharedFlag);
         control.OfferDisplayMode(1, QSize(1280, 1024), 32, QStringLiteral("q"));
         QCOMPARE(dialogs.asked.size(), 1);
@@ -181,16 +195,15 @@ void ScreenHelpersTest::displayModeOffer()
 
 void ScreenHelpersTest::xrandrQuery()
 {
-    const QString text = QStringLiteral(
-        "Screen 0: minimum 8 x 8, current 1920 x 1080, maximum 32767 x 32767\n"
-        "HDMI-1 disconnected (normal left inverted right x axis y axis)\n"
-        "DP-1 connected 1280x1024+0+0 (normal) 376mm x 301mm\n"
-        "   1280x1024     60.02*+  75.02\n"
-        "   800x600       60.32\n"
-        "eDP-1 connected primary 1920x1080+1280+0 (normal) 344mm x 194mm\n"
-        "   1920x1080     60.01*+\n"
-        "   1024x768      60.00\n"
-        "   1024x768i     60.00\n");
+    const QString text = QStringLiteral("Screen 0: minimum 8 x 8, current 1920 x 1080, maximum 32767 x 32767\n"
+                                        "HDMI-1 disconnected (normal left inverted right x axis y axis)\n"
+                                        "DP-1 connected 1280x1024+0+0 (normal) 376mm x 301mm\n"
+                                        "   1280x1024     60.02*+  75.02\n"
+                                        "   800x600       60.32\n"
+                                        "eDP-1 connected primary 1920x1080+1280+0 (normal) 344mm x 194mm\n"
+                                        "   1920x1080     60.01*+\n"
+                                        "   1024x768      60.00\n"
+                                        "   1024x768i     60.00\n");
     const XRandrDisplay::Output out = XRandrDisplay::parseQuery(text);
     QCOMPARE(out.name, QStringLiteral("eDP-1"));
     QCOMPARE(out.current, QSize(1920, 1080));
@@ -238,8 +251,8 @@ void ScreenHelpersTest::pupilNameLoop()
 void ScreenHelpersTest::webAddresses()
 {
     QCOMPARE(webAddressUrl(QStringLiteral(" www.uv.es ")), QUrl(QStringLiteral("http://www.uv.es")));
-    QCOMPARE(webAddressUrl(QStringLiteral("https://www.ucm.es/a b")).toString(),
-             QStringLiteral("https://www.ucm.es/a b"));
+    QCOMPARE(
+        webAddressUrl(QStringLiteral("https://www.ucm.es/a b")).toString(), QStringLiteral("https://www.ucm.es/a b"));
     QVERIFY(!webAddressUrl(QString()).isValid());
     QVERIFY(!webAddressUrl(QStringLiteral("file:///etc/passwd")).isValid());
     QVERIFY(!webAddressUrl(QStringLiteral("javascript:alert(1)")).isValid());

@@ -31,8 +31,7 @@ void StartEnvironmentTest::settingsThatAreNoFileDoNotBlock()
 
     // Reading a FIFO waits for a writer that never comes: read on a thread,
     // and if it blocks, play the writer so that the test itself ends.
-    auto reading = std::async(std::launch::async,
-                              [&dir] { return readInstallationSettings(dir.path()); });
+    auto reading = std::async(std::launch::async, [&dir] { return readInstallationSettings(dir.path()); });
     const bool done = reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
     if (!done) {
         const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
@@ -52,7 +51,7 @@ void StartEnvironmentTest::settingsThatAreNoFileDoNotBlock()
     QFile big(fifo);
     QVERIFY(big.open(QIODevice::WriteOnly));
     big.write("[installation]\nCentreName=IES Grande\n");
-    QVERIFY(big.resize(qint64(1) << 30));   // sparse: no disk is used
+    QVERIFY(big.resize(qint64(1) << 30)); // sparse: no disk is used
     big.close();
     QCOMPARE(readInstallationSettings(dir.path()).centreName, QStringLiteral("IES Grande"));
 }
@@ -112,7 +111,8 @@ void StartEnvironmentTest::oneLockWhateverFoldersExist()
     const QString userFolder = runtimeRoot.filePath(QString::number(::getuid()));
     const auto setRuntime = [&](bool present) {
         if (present)
-            return QDir().mkpath(userFolder) && QFile::setPermissions(userFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            return QDir().mkpath(userFolder) &&
+                QFile::setPermissions(userFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return QDir(userFolder).removeRecursively();
     };
 

@@ -1,4 +1,3 @@
-#include "support/fakes.h"
 #include "platform/dialogs.h"
 #include "platform/displaymode.h"
 #include "platform/navigation.h"
@@ -7,6 +6,7 @@
 #include "startup/creationplan.h"
 #include "startup/exitprotocol.h"
 #include "startup/installsettings.h"
+#include "support/fakes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,7 +16,7 @@ class RecordingCreator : public ScreenCreator
 {
 public:
     QStringList events;
-    QString failAt;            // creating this screen sets the abort flag
+    QString failAt; // creating this screen sets the abort flag
     bool abort = false;
     void createScreen(const QString &name) override
     {
@@ -31,9 +31,16 @@ class FakeDisplay : public DisplayModes
 {
 public:
     QStringList *log;
-    explicit FakeDisplay(QStringList *l) : log(l) {}
+    explicit FakeDisplay(QStringList *l)
+        : log(l)
+    {
+    }
     bool DisplayModeAvailable(QSize) override { return true; }
-    bool switchTo(QSize) override { log->append(QStringLiteral("switch")); return true; }
+    bool switchTo(QSize) override
+    {
+        log->append(QStringLiteral("switch"));
+        return true;
+    }
     void restore() override { log->append(QStringLiteral("restore")); }
 };
 
@@ -70,14 +77,20 @@ void StartupLogicTest::commandLine_data()
     QTest::newRow("only x S") << 2 << false << QStringList{"x", "S"} << QString() << false << true;
     QTest::newRow("lower-case s ignored") << 0 << false << QStringList{"x", "s", "1"} << cat << true << false;
     QTest::newRow("other argument 2 keeps maze") << 0 << true << QStringList{"x", "Si", "3"} << eus << true << true;
-    QTest::newRow("non-numeric 3 is Spanish") << 1 << false << QStringList{"x", "N", "gal"} << QString() << false << false;
+    QTest::newRow("non-numeric 3 is Spanish")
+        << 1 << false << QStringList{"x", "N", "gal"} << QString() << false << false;
     QTest::newRow("negative 3 is Spanish") << 1 << false << QStringList{"x", "N", "-2"} << QString() << false << false;
-    QTest::newRow("overflowing 3 is Spanish") << 1 << false << QStringList{"x", "N", "99999999999"} << QString() << false << false;
+    QTest::newRow("overflowing 3 is Spanish")
+        << 1 << false << QStringList{"x", "N", "99999999999"} << QString() << false << false;
     QTest::newRow("01 is a number, not a folder") << 2 << false << QStringList{"x", "N", "01"} << gal << true << false;
-    QTest::newRow("leading blanks: a number, not a folder") << 1 << false << QStringList{"x", "N", " 2"} << QString("catVal\\") << true << false;
-    QTest::newRow("trailing blank: not a number") << 1 << false << QStringList{"x", "N", "2 "} << QString() << false << false;
-    QTest::newRow("trailing tab: not a number") << 3 << false << QStringList{"x", "N", "5\t"} << QString() << false << false;
-    QTest::newRow("5 on Spanish: set, no folder") << 0 << false << QStringList{"x", "N", "5"} << QString() << true << false;
+    QTest::newRow("leading blanks: a number, not a folder")
+        << 1 << false << QStringList{"x", "N", " 2"} << QString("catVal\\") << true << false;
+    QTest::newRow("trailing blank: not a number")
+        << 1 << false << QStringList{"x", "N", "2 "} << QString() << false << false;
+    QTest::newRow("trailing tab: not a number")
+        << 3 << false << QStringList{"x", "N", "5\t"} << QString() << false << false;
+    QTest::newRow("5 on Spanish: set, no folder")
+        << 0 << false << QStringList{"x", "N", "5"} << QString() << true << false;
 }
 
 void StartupLogicTest::commandLine()
@@ -146,19 +159,21 @@ void StartupLogicTest::settingsFile()
 
 void StartupLogicTest::creationOrder()
 {
-    const QStringList screens = {screens::UniversityAccess, screens::Statistics, screens::Degrees, screens::HigherTraining, screens::Counsel, screens::Itineraries,
-                                 screens::Assistant, screens::Intermediate, screens::YesNo, screens::InitialTraining, screens::Certificates, screens::Professions,
-                                 screens::Catalogue, screens::StarMap, screens::Lomce};
+    const QStringList screens = {screens::UniversityAccess, screens::Statistics, screens::Degrees,
+        screens::HigherTraining, screens::Counsel, screens::Itineraries, screens::Assistant, screens::Intermediate,
+        screens::YesNo, screens::InitialTraining, screens::Certificates, screens::Professions, screens::Catalogue,
+        screens::StarMap, screens::Lomce};
     for (const bool animation : {false, true}) {
         RecordingCreator creator;
         QVERIFY(runCreationPlan(creationPlan(animation), creator, [&] { return creator.abort; }));
         QStringList expected;
         if (animation)
             expected << screens::Maze;
-        expected << screens::Menu << "10" << screens::UniversityAccess << screens::Statistics << "20" << screens::Degrees << screens::HigherTraining
-                 << "30" << screens::Counsel << screens::Itineraries << "40" << screens::Assistant << "50" << screens::Intermediate << "60"
-                 << screens::YesNo << "70" << screens::InitialTraining << "80" << screens::Certificates << "90" << screens::Professions
-                 << "100" << screens::Catalogue << screens::StarMap << screens::Lomce;
+        expected << screens::Menu << "10" << screens::UniversityAccess << screens::Statistics << "20"
+                 << screens::Degrees << screens::HigherTraining << "30" << screens::Counsel << screens::Itineraries
+                 << "40" << screens::Assistant << "50" << screens::Intermediate << "60" << screens::YesNo << "70"
+                 << screens::InitialTraining << "80" << screens::Certificates << "90" << screens::Professions << "100"
+                 << screens::Catalogue << screens::StarMap << screens::Lomce;
         QCOMPARE(creator.events, expected);
     }
 }
@@ -166,7 +181,11 @@ void StartupLogicTest::creationOrder()
 void StartupLogicTest::failingGroupStopsBeforeNext()
 {
     // The abort is noticed after the group, never in its middle.
-    const struct { QLatin1String failAt; QLatin1String lastCreated; } cases[] = {
+    const struct
+    {
+        QLatin1String failAt;
+        QLatin1String lastCreated;
+    } cases[] = {
         {screens::Degrees, screens::HigherTraining},
         {screens::Itineraries, screens::Itineraries},
         {screens::InitialTraining, screens::InitialTraining},
@@ -191,7 +210,7 @@ void StartupLogicTest::singleInstance()
     SingleInstance first(QStringLiteral("tramvel13_14.exe"), dir.path());
     SingleInstance second(QStringLiteral("tramvel13_14.exe"), dir.path());
     QVERIFY(first.tryAcquire());
-    QVERIFY(first.tryAcquire());     // holding it is not losing it
+    QVERIFY(first.tryAcquire()); // holding it is not losing it
     QVERIFY(!second.tryAcquire());
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("tramvel13_14.exe.lock"))));
     {
@@ -220,15 +239,20 @@ void StartupLogicTest::singleInstance()
     QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    SingleInstance nowhere(QStringLiteral("tramvel-test-%1").arg(QCoreApplication::applicationPid()),
-                           blocker.fileName());
+    SingleInstance nowhere(
+        QStringLiteral("tramvel-test-%1").arg(QCoreApplication::applicationPid()), blocker.fileName());
     QVERIFY(nowhere.tryAcquire());
     QVERIFY(nowhere.lockPath().startsWith(QDir::tempPath()));
 }
 
 void StartupLogicTest::exitProtocol()
 {
-    const struct { bool animation; bool changed; QStringList expected; } cases[] = {
+    const struct
+    {
+        bool animation;
+        bool changed;
+        QStringList expected;
+    } cases[] = {
         {false, false, {"show:form0", "quit"}},
         {true, false, {"show:form9", "quit"}},
         {false, true, {"show:form0", "restore", "quit"}},
@@ -249,7 +273,7 @@ void StartupLogicTest::exitProtocol()
             int askYesNo(const QString &) override { return 6; }
             int askWithName(const QString &, QString &) override { return 6; }
             bool confirm(const QString &, const QString &) override { return true; }
-            void inform(const QString &) override {}
+            void inform(const QString &) override { }
         } yes;
         DisplayModeControl control(display, yes);
         if (c.changed)

@@ -19,8 +19,8 @@ void setCentres(DataStore &store, int file, const QList<QList<int>> &records)
             qToLittleEndian<qint32>(records[r][k], entry + (k + 1) * 4);
     }
     store.CentreGsTitles.slot(file)->setBytes(bytes.constData());
-    int *counts[] = {&store.PlaceCentreCount1, &store.PlaceCentreCount2, &store.PlaceCentreCount3,
-                     &store.PlaceCentreCount4};
+    int *counts[] = {
+        &store.PlaceCentreCount1, &store.PlaceCentreCount2, &store.PlaceCentreCount3, &store.PlaceCentreCount4};
     *counts[file - 1] = int(records.size());
 }
 
@@ -108,14 +108,12 @@ void StatisticsModelTest::growSteps_data()
     QTest::addColumn<bool>("percent");
     QTest::addColumn<double>("target");
     QTest::addColumn<double>("step");
-    const std::pair<double, double> percent[] = {{0, 0.01},   {0.5, 0.01}, {0.51, 0.05}, {1, 0.05},
-                                                 {1.2, 0.1},  {3, 0.1},    {5, 0.2},     {7, 0.3},
-                                                 {7.5, 0.4},  {9, 0.4},    {11, 0.5},    {11.1, 0.6}};
+    const std::pair<double, double> percent[] = {{0, 0.01}, {0.5, 0.01}, {0.51, 0.05}, {1, 0.05}, {1.2, 0.1}, {3, 0.1},
+        {5, 0.2}, {7, 0.3}, {7.5, 0.4}, {9, 0.4}, {11, 0.5}, {11.1, 0.6}};
     for (const auto &[target, step] : percent)
         QTest::addRow("percent %g", target) << true << target << step;
-    const std::pair<double, double> counts[] = {{0, 0.2},   {2, 0.2},    {3, 1},     {5, 1},   {6, 2},
-                                                {50, 2},    {51, 5},     {100, 5},   {200, 10}, {201, 15},
-                                                {500, 15},  {800, 20},   {801, 50}};
+    const std::pair<double, double> counts[] = {{0, 0.2}, {2, 0.2}, {3, 1}, {5, 1}, {6, 2}, {50, 2}, {51, 5}, {100, 5},
+        {200, 10}, {201, 15}, {500, 15}, {800, 20}, {801, 50}};
     for (const auto &[target, step] : counts)
         QTest::addRow("count %g", target) << false << target << step;
 }
@@ -160,10 +158,20 @@ void StatisticsModelTest::decimals()
 void StatisticsModelTest::valueTexts()
 {
     using F = StatisticsValueFormat;
-    const struct { double value; F format; const char *text; } cases[] = {
-        {13.9, F::WholePercent, "14 %"}, {0.2, F::WholePercent, "0 %"},   {2.5, F::WholePercent, "3 %"},
-        {13.94, F::OneDecimal, "13,9 %"}, {12, F::OneDecimal, "12,0 %"},  {7.5, F::OneDecimal, "7,5 %"},
-        {21, F::Plain, "21"},             {0, F::Plain, "0"},
+    const struct
+    {
+        double value;
+        F format;
+        const char *text;
+    } cases[] = {
+        {13.9, F::WholePercent, "14 %"},
+        {0.2, F::WholePercent, "0 %"},
+        {2.5, F::WholePercent, "3 %"},
+        {13.94, F::OneDecimal, "13,9 %"},
+        {12, F::OneDecimal, "12,0 %"},
+        {7.5, F::OneDecimal, "7,5 %"},
+        {21, F::Plain, "21"},
+        {0, F::Plain, "0"},
     };
     for (const auto &c : cases)
         QCOMPARE(StatisticsModel::formatValue(c.value, c.format), QString::fromUtf8(c.text));
@@ -203,7 +211,7 @@ void StatisticsModelTest::centresCountRankAndName()
     QCOMPARE(model.chart(), StatisticsChart::Centres);
     QCOMPARE(model.count(), 5);
     const QStringList names = {"Gamma", "Alpha", "Delta", "Beta", "Epsilon"};
-    const QList<double> values = {21, 2, 2, 1, 0};   // counts x 1.05, rounded: 20 -> 21, 0 stays 0
+    const QList<double> values = {21, 2, 2, 1, 0}; // counts x 1.05, rounded: 20 -> 21, 0 stays 0
     for (int k = 1; k <= 5; ++k) {
         QCOMPARE(model.name(k), names[k - 1]);
         QCOMPARE(model.value(k), values[k - 1]);
@@ -233,7 +241,7 @@ void StatisticsModelTest::centresPositionsAfterHeadersLeave()
     QCOMPARE(model.name(5), QStringLiteral("Epsilon"));
     QCOMPARE(model.positionOf(7), 5);
     QCOMPARE(model.chosen(), 5);
-    QCOMPARE(model.positionOf(1), 0);   // a header has no position
+    QCOMPARE(model.positionOf(1), 0); // a header has no position
     // A header or an unset title centres the first bar.
     model.openCentres(store, 4);
     QCOMPARE(model.chosen(), 1);
@@ -277,7 +285,7 @@ void StatisticsModelTest::openingWindow()
     QCOMPARE(model.scrollMaximum(), studiesJobs ? 14 : 12);
     QCOMPARE(model.barIndex(position), index);
     QCOMPARE(model.window(position).size(), studiesJobs ? 7 : 9);
-    QCOMPARE(model.window(position).last().item, position);   // the top bar
+    QCOMPARE(model.window(position).last().item, position); // the top bar
 }
 
 void StatisticsModelTest::windowLabelsAndAxis()
@@ -379,11 +387,11 @@ void StatisticsModelTest::emptyLineEndsTheFigures()
 void StatisticsModelTest::growsTwiceOnChartsAB()
 {
     DataStore store = centresStore();
-    setCentres(store, 1, {{5}, {5}, {5}, {5}, {5}});   // 5 centres -> value 5, step 1
+    setCentres(store, 1, {{5}, {5}, {5}, {5}, {5}}); // 5 centres -> value 5, step 1
     StatisticsModel model;
     model.openCentres(store, 5);
     QCOMPARE(model.step(), 1.0);
-    QCOMPARE(model.window(1).last().value, 5.0);   // full until the first tick
+    QCOMPARE(model.window(1).last().value, 5.0); // full until the first tick
     QList<double> shown;
     int ticks = 0;
     while (model.growing() && ticks < 100) {
@@ -399,9 +407,10 @@ void StatisticsModelTest::growsTwiceOnChartsAB()
 void StatisticsModelTest::studiesThenJobsOnChartC()
 {
     StatisticsModel model;
-    model.openStudiesJobs(familyNames(8), {figures(1, 1), figures(7.5, 12), figures(2, 2), figures(2, 2),
-                                           figures(2, 2), figures(2, 2), figures(2, 2), figures(2, 2)},
-                          2);
+    model.openStudiesJobs(familyNames(8),
+        {figures(1, 1), figures(7.5, 12), figures(2, 2), figures(2, 2), figures(2, 2), figures(2, 2), figures(2, 2),
+            figures(2, 2)},
+        2);
     QCOMPARE(model.step(), 0.4);
     const int position = model.openingPosition();
     const int index = model.barIndex(position);
@@ -415,7 +424,7 @@ void StatisticsModelTest::studiesThenJobsOnChartC()
         const StatisticsBar bar = model.window(position).at(index);
         (phase == 0 ? green : red).append(phase == 0 ? bar.value : bar.second);
         if (phase == 0)
-            QCOMPARE(bar.second, 12.0);   // the red bar waits at its value
+            QCOMPARE(bar.second, 12.0); // the red bar waits at its value
     }
     // Green: 0, 0.4, ... 7.2, then exactly 7.5; red: 0.4, 0.8, ... up to 12, ending exactly at 12.
     QCOMPARE(green.size(), 20);
@@ -432,7 +441,7 @@ void StatisticsModelTest::studiesThenJobsOnChartC()
 void StatisticsModelTest::growingBarFollowsTheScroll()
 {
     StatisticsModel model;
-    model.openFamilies(familyNames(20), fallingFigures(20), 10);   // opens at 6, bar index 4
+    model.openFamilies(familyNames(20), fallingFigures(20), 10); // opens at 6, bar index 4
     for (int i = 0; i < 5; ++i)
         model.tick();
     const double grown = model.window(6).at(4).value;
@@ -442,7 +451,7 @@ void StatisticsModelTest::growingBarFollowsTheScroll()
     QCOMPARE(model.barIndex(7), 5);
     QCOMPARE(model.window(7).at(5).value, grown);
     QCOMPARE(model.window(7).at(4).value, model.value(11));
-    QCOMPARE(model.barIndex(12), -1);   // scrolled out of sight
+    QCOMPARE(model.barIndex(12), -1); // scrolled out of sight
 }
 
 QTEST_APPLESS_MAIN(StatisticsModelTest)

@@ -1,9 +1,9 @@
-#include "support/screenfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "screenkit/screennames.h"
 #include "statistics/statisticsscreen.h"
 #include "store/datastore.h"
+#include "support/screenfixture.h"
 
 #include <QApplication>
 #include <QGraphicsTextItem>
@@ -113,8 +113,8 @@ void StatisticsScreenTest::creation()
     QVERIFY(screen.component(QStringLiteral("PanelEst2"))->isHidden());
     QCOMPARE(screen.component(QStringLiteral("PanelEst1"))->pos(), QPoint(100, 160));
     QCOMPARE(screen.component(QStringLiteral("PanelEst2"))->pos(), QPoint(70, 90));
-    QCOMPARE(qobject_cast<QLabel *>(screen.component(QStringLiteral("LabelExplica1")))->text(),
-             QStringLiteral("T234 T235"));
+    QCOMPARE(
+        qobject_cast<QLabel *>(screen.component(QStringLiteral("LabelExplica1")))->text(), QStringLiteral("T234 T235"));
     QCOMPARE(screen.timer()->interval(), 50);
     // The higher-training screen calls the charts by name.
     for (const char *slot : {"labelEstad1Click()", "labelEstad3Click()", "labelEstad4Click()"})
@@ -124,27 +124,27 @@ void StatisticsScreenTest::creation()
 void StatisticsScreenTest::centresChartGrowsTheChosenTitle()
 {
     Fixture f;
-    f.flags.ChosenGsTitle = 4;   // "Ciclo 3": 3 centres, ranked 10th of 12
+    f.flags.ChosenGsTitle = 4; // "Ciclo 3": 3 centres, ranked 10th of 12
     TEstadisticas screen(f.context);
     screen.labelEstad1Click();
     QVERIFY(!screen.component(QStringLiteral("PanelEst1"))->isHidden());
     QVERIFY(screen.component(QStringLiteral("PanelEst2"))->isHidden());
-    QCOMPARE(qobject_cast<QLabel *>(screen.component(QStringLiteral("LabelEstadTitulo1")))->text(),
-             QStringLiteral("T228"));
-    QCOMPARE(qobject_cast<QLabel *>(screen.component(QStringLiteral("LabelEstadTitulo2")))->text(),
-             QStringLiteral("T226"));
+    QCOMPARE(
+        qobject_cast<QLabel *>(screen.component(QStringLiteral("LabelEstadTitulo1")))->text(), QStringLiteral("T228"));
+    QCOMPARE(
+        qobject_cast<QLabel *>(screen.component(QStringLiteral("LabelEstadTitulo2")))->text(), QStringLiteral("T226"));
     auto *scroll = qobject_cast<QScrollBar *>(screen.component(QStringLiteral("Scroll1")));
     QCOMPARE(scroll->maximum(), 4);
-    QCOMPARE(scroll->value(), 4);   // 10 - 4 is 6, kept within the range
+    QCOMPARE(scroll->value(), 4); // 10 - 4 is 6, kept within the range
     const QStringList labels = screen.barLabels(QStringLiteral("Chart"));
     QCOMPARE(labels.size(), 9);
     QCOMPARE(labels.first(), QStringLiteral("12.-Ciclo 1"));
     QCOMPARE(labels.last(), QStringLiteral("4.-Ciclo 9"));
-    QCOMPARE(screen.axisMaximum(QStringLiteral("Chart")), 20 + 1.2 * 9);   // 9 centres x 1.05 = 9
+    QCOMPARE(screen.axisMaximum(QStringLiteral("Chart")), 20 + 1.2 * 9); // 9 centres x 1.05 = 9
     QVERIFY(screen.timer()->isActive());
 
     QVERIFY(runTimer(screen) > 2);
-    QCOMPARE(screen.barValues(QStringLiteral("Series3")).at(2), 3.0);   // "10.-Ciclo 3"
+    QCOMPARE(screen.barValues(QStringLiteral("Series3")).at(2), 3.0); // "10.-Ciclo 3"
     QCOMPARE(screen.valueText(QStringLiteral("Series3"), 8), QStringLiteral("9"));
 }
 
@@ -156,10 +156,10 @@ void StatisticsScreenTest::familiesChartReportsBadDecimals()
     TEstadisticas screen(f.context);
     screen.labelEstad3Click();
     QCOMPARE(informed(f.dialogs), QStringList({"problema decimales"}));
-    QCOMPARE(qobject_cast<QLabel *>(screen.component(QStringLiteral("LabelEstadTitulo1")))->text(),
-             QStringLiteral("T231"));
-    QCOMPARE(qobject_cast<QLabel *>(screen.component(QStringLiteral("LabelEstadTitulo2")))->text(),
-             QStringLiteral("%"));
+    QCOMPARE(
+        qobject_cast<QLabel *>(screen.component(QStringLiteral("LabelEstadTitulo1")))->text(), QStringLiteral("T231"));
+    QCOMPARE(
+        qobject_cast<QLabel *>(screen.component(QStringLiteral("LabelEstadTitulo2")))->text(), QStringLiteral("%"));
     const QStringList labels = screen.barLabels(QStringLiteral("Chart"));
     QCOMPARE(labels.size(), 9);
     QCOMPARE(labels.last(), QStringLiteral("1.-Familia 4"));
@@ -184,11 +184,10 @@ void StatisticsScreenTest::studiesJobsChartAndWheel()
     QCOMPARE(scroll->maximum(), 4);
     QCOMPARE(scroll->value(), 4);
     QCOMPARE(screen.barLabels(QStringLiteral("Chart1")),
-             QStringList({"Familia 10", "Familia 9", "Familia 8", "Familia 7", "Familia 6", "Familia 5",
-                          "Familia 4"}));
+        QStringList({"Familia 10", "Familia 9", "Familia 8", "Familia 7", "Familia 6", "Familia 5", "Familia 4"}));
     runTimer(screen);
     QCOMPARE(screen.barValues(QStringLiteral("Series1")).at(3), 6.5);
-    QCOMPARE(screen.barValues(QStringLiteral("Series2")).at(3), 0.0);   // the broken jobs field
+    QCOMPARE(screen.barValues(QStringLiteral("Series2")).at(3), 0.0); // the broken jobs field
     QCOMPARE(screen.valueText(QStringLiteral("Series2"), 0), QStringLiteral("12,0 %"));
 
     // The percentage axis reads "0 %", "5 %", ... as drawn.
@@ -212,7 +211,7 @@ void StatisticsScreenTest::studiesJobsChartAndWheel()
     screen.FormMouseWheel(-120 * 5);
     QCOMPARE(scroll->value(), 4);
     QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        Qt::NoScrollPhase, false);
     QApplication::sendEvent(screen.component(QStringLiteral("Chart1")), &wheel);
     QCOMPARE(scroll->value(), 3);
 }

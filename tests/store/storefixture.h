@@ -15,7 +15,11 @@
 class StoreFixture
 {
 public:
-    StoreFixture() : dir(temp.path()), ctx{store, sink, dir} { }
+    StoreFixture()
+        : dir(temp.path())
+        , ctx{store, sink, dir}
+    {
+    }
 
     // Writes bytes to `name` (slashes make subfolders).
     void writeBytes(const QString &name, const QByteArray &bytes)
@@ -37,8 +41,7 @@ public:
     }
 
     // `count` lines made by `make(n)` for n = 1..count.
-    template <typename Make>
-    static QStringList numbered(int count, Make make)
+    template <typename Make> static QStringList numbered(int count, Make make)
     {
         QStringList lines;
         for (int n = 1; n <= count; ++n)

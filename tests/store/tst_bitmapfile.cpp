@@ -29,8 +29,7 @@ QByteArray asBmp(const QImage &image)
 
 bool decode(const QByteArray &bytes, QImage *image)
 {
-    return bitmapfile::decodeBmp24(reinterpret_cast<const uchar *>(bytes.constData()),
-                                   bytes.size(), image);
+    return bitmapfile::decodeBmp24(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(), image);
 }
 
 } // namespace
@@ -73,7 +72,7 @@ private slots:
         const QImage image = pattern(3, 4);
         QByteArray bytes = asBmp(image);
         const qint64 offset = qFromLittleEndian<quint32>(bytes.constData() + 10);
-        const qint64 stride = 12;   // 3 * 3 bytes padded to 4
+        const qint64 stride = 12; // 3 * 3 bytes padded to 4
         QByteArray flipped = bytes.left(offset);
         for (int row = 3; row >= 0; --row)
             flipped += bytes.mid(offset + row * stride, stride);
@@ -99,7 +98,12 @@ private slots:
         }
         const QByteArray whole = asBmp(image);
         // `same`: the picture comes through whole.
-        const struct { const char *name; QByteArray bytes; bool same; } cases[] = {
+        const struct
+        {
+            const char *name;
+            QByteArray bytes;
+            bool same;
+        } cases[] = {
             {"indexed", indexed, true},
             {"png", png, true},
             {"cut short", whole.left(whole.size() - 1), false},

@@ -11,8 +11,14 @@ private slots:
     {
         QCOMPARE(usedTextLineCount(), 669);
         const QList<QPair<int, int>> unused = {
-            {397, 409}, {418, 427}, {429, 439}, {487, 489},
-            {603, 621}, {675, 676}, {679, 688}, {699, 710},
+            {397, 409},
+            {418, 427},
+            {429, 439},
+            {487, 489},
+            {603, 621},
+            {675, 676},
+            {679, 688},
+            {699, 710},
         };
         int unusedCount = 0;
         for (int line = 1; line <= TextLineCount; ++line) {
@@ -56,9 +62,9 @@ private slots:
         StoreFixture f;
         QStringList lines = StoreFixture::numbered(300, [](int n) { return QString("text %1").arg(n); });
         lines[0] = "  Leading kept, trailing gone   ";
-        lines[1] = "Abcdefghij";                 // line 2 keeps 6
-        lines[162] = QString(90, 'x') + "  ";    // line 163 keeps 75
-        lines[174] = "Espa\u00f1a \u20ac";       // line 175, 10 characters
+        lines[1] = "Abcdefghij";              // line 2 keeps 6
+        lines[162] = QString(90, 'x') + "  "; // line 163 keeps 75
+        lines[174] = "Espa\u00f1a \u20ac";    // line 175, 10 characters
         f.writeLines("textos", lines);
         QVERIFY(LoadTextCatalogue(f.ctx, "textos"));
         DistributeTexts(f.store);

@@ -29,11 +29,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("trimmed");
-        QTest::newRow("two trailing") << "ab  " << "ab";
-        QTest::newRow("blanks only") << "   " << "";
-        QTest::newRow("trailing tab kept") << "ab\t" << "ab\t";
-        QTest::newRow("leading kept") << "  ab " << "  ab";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("two trailing") << "ab  "
+                                      << "ab";
+        QTest::newRow("blanks only") << "   "
+                                     << "";
+        QTest::newRow("trailing tab kept") << "ab\t"
+                                           << "ab\t";
+        QTest::newRow("leading kept") << "  ab "
+                                      << "  ab";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void trimRightSpaces()
     {

@@ -11,8 +11,11 @@ private slots:
     {
         StoreFixture f;
         // Bytes as installed: CRLF line ends, cp1252 0x80 (euro) and 0xF1 (n tilde).
-        f.writeBytes("carreran", QByteArray("abc\r\n\r\n") + QByteArray(70, 'z') + "\r\n"
-                                     + "Espa\xF1" "a \x80" "\r\n");
+        f.writeBytes("carreran",
+            QByteArray("abc\r\n\r\n") + QByteArray(70, 'z') + "\r\n" +
+                "Espa\xF1"
+                "a \x80"
+                "\r\n");
         f.store.DegreeNames.set(9, u"old line");
         QVERIFY(LoadTextTable(f.ctx, "carreran", f.store.DegreeNames, f.store.DegreeCount, 50));
         QCOMPARE(f.store.DegreeCount, 4);
@@ -21,7 +24,7 @@ private slots:
         QCOMPARE(f.store.DegreeNames.at(2), QString(49, ' '));
         QCOMPARE(f.store.DegreeNames.at(3), QString(50, 'z'));
         QCOMPARE(f.store.DegreeNames.at(4), QString::fromUtf8("España €") + QString(42, ' '));
-        QCOMPARE(f.store.DegreeNames.at(9), QString("old line"));   // beyond the count: kept
+        QCOMPARE(f.store.DegreeNames.at(9), QString("old line")); // beyond the count: kept
         QVERIFY(f.sink.messages.isEmpty());
         QVERIFY(!f.store.AbortStart);
     }
@@ -43,14 +46,12 @@ private slots:
         QCOMPARE(f.store.Activities.at(3), QString());
 
         f.writeLines("certificaH", {QString(95, 'h'), "key"});
-        QVERIFY(LoadRawTextTable90(f.ctx, "certificaH", f.store.CertificateDetails,
-                                   f.store.CertificateDetailCount));
+        QVERIFY(LoadRawTextTable90(f.ctx, "certificaH", f.store.CertificateDetails, f.store.CertificateDetailCount));
         QCOMPARE(f.store.CertificateDetails.at(1), QString(90, 'h'));
         QCOMPARE(f.store.CertificateDetails.at(2), QString("key"));
 
         f.writeLines("cuesgm", {QString(80, 'c')});
-        QVERIFY(LoadTextTable75(f.ctx, "cuesgm", f.store.GmQuestionnaire,
-                                f.store.GmQuestionnaireCount, 75));
+        QVERIFY(LoadTextTable75(f.ctx, "cuesgm", f.store.GmQuestionnaire, f.store.GmQuestionnaireCount, 75));
         QCOMPARE(f.store.GmQuestionnaire.at(1), QString(75, 'c'));
     }
 
@@ -71,8 +72,7 @@ private slots:
         StoreFixture f;
         f.writeLines("fp", {"-Family one", "a title", "-Family two"});
         f.store.GsFamilies.set(0, u"slot zero");
-        QVERIFY(LoadHeaderLines(f.ctx, "fp", f.store.GsFamilies, f.store.GsFamilyCount, 60,
-                                f.store.GsFamilyStarts));
+        QVERIFY(LoadHeaderLines(f.ctx, "fp", f.store.GsFamilies, f.store.GsFamilyCount, 60, f.store.GsFamilyStarts));
         QCOMPARE(f.store.GsFamilyCount, 2);
         QCOMPARE(f.store.GsFamilies.at(0), QString("slot zero"));
         QCOMPARE(f.store.GsFamilies.at(1), "Family one" + QString(50, ' '));
@@ -85,9 +85,7 @@ private slots:
     {
         StoreFixture f;
         // 52 lines: two blocks of a header and 25 entries.
-        f.writeLines("asignafp", StoreFixture::numbered(52, [](int n) {
-            return QString("line %1").arg(n);
-        }));
+        f.writeLines("asignafp", StoreFixture::numbered(52, [](int n) { return QString("line %1").arg(n); }));
         QVERIFY(LoadTitleBlocks(f.ctx, "asignafp", 1));
         QCOMPARE(f.store.GsTitleBlockCount, 2);
         QCOMPARE(f.store.GsTitleBlocks.at(1, 1), "line 2" + QString(54, ' '));
@@ -97,9 +95,7 @@ private slots:
         QCOMPARE(f.store.GmTitleBlocks.at(1, 1), QString());
 
         // Blocks of a header and 50 entries, stored from entry 0.
-        f.writeLines("asignaot", StoreFixture::numbered(102, [](int n) {
-            return QString("o%1").arg(n);
-        }));
+        f.writeLines("asignaot", StoreFixture::numbered(102, [](int n) { return QString("o%1").arg(n); }));
         QVERIFY(LoadOtherBlocks(f.ctx, "asignaot"));
         QCOMPARE(f.store.OtherStudyBlockCount, 2);
         QCOMPARE(f.store.OtherStudyBlocks.at(1, 0).trimmed(), QString("o2"));
@@ -110,7 +106,7 @@ private slots:
     void placesAndCommunityLinks()
     {
         StoreFixture f;
-        const QString address = "universidad.example.es/" + QString(77, 'p');   // 100 characters
+        const QString address = "universidad.example.es/" + QString(77, 'p'); // 100 characters
         const QString name = QString("Universidad de Ejemplo").leftJustified(35);
         f.writeLines("lugar", {" 7" + name + address, "xx" + name + "short.es   ", "25"});
         QVERIFY(LoadPlaceList(f.ctx, "lugar", f.store.PlaceCount));
@@ -118,10 +114,10 @@ private slots:
         QCOMPARE(f.store.PlaceNames.at(0), QString("lugar"));
         QCOMPARE(f.store.PlaceCommunities.at(1), 7);
         QCOMPARE(f.store.PlaceNames.at(1), name);
-        QCOMPARE(f.store.PlaceWebAddresses.at(1), address);   // whole, not cut to 60
-        QCOMPARE(f.store.PlaceCommunities.at(2), 0);          // not a number
+        QCOMPARE(f.store.PlaceWebAddresses.at(1), address); // whole, not cut to 60
+        QCOMPARE(f.store.PlaceCommunities.at(2), 0);        // not a number
         QCOMPARE(f.store.PlaceWebAddresses.at(2), QString("short.es"));
-        QCOMPARE(f.store.PlaceCommunities.at(3), 0);          // no community 25
+        QCOMPARE(f.store.PlaceCommunities.at(3), 0); // no community 25
         QCOMPARE(f.store.PlaceWebAddresses.at(3), QString());
 
         f.writeLines("comuint", {QString(14, ' ') + address + "tail", "too short"});
@@ -138,18 +134,19 @@ private slots:
         f.store.DegreeCount = 4;
         for (int k = 1; k <= 3; ++k)
             f.store.DegreeTable.slot(k)->Code = 100 + k;
-        f.store.DegreeTable.slot(4)->Code = 102;   // a repeated code: the first degree wins
-        f.store.DegreeTable.slot(5)->Code = 999;   // beyond DegreeCount: not found
-        f.writeLines("dobles", {
-            "        101102 7.5",                       // before any block: skipped
-            " 4Madrid",
-            "    1011038.25",
-            "    102999    ",                           // blank grade, unknown degree
-            "    1x1102 6.0",                           // bad first code
-            "00 not a block",
-            "12Catalunya",
-            "    103101",
-        });
+        f.store.DegreeTable.slot(4)->Code = 102; // a repeated code: the first degree wins
+        f.store.DegreeTable.slot(5)->Code = 999; // beyond DegreeCount: not found
+        f.writeLines("dobles",
+            {
+                "        101102 7.5", // before any block: skipped
+                " 4Madrid",
+                "    1011038.25",
+                "    102999    ", // blank grade, unknown degree
+                "    1x1102 6.0", // bad first code
+                "00 not a block",
+                "12Catalunya",
+                "    103101",
+            });
         QVERIFY(LoadDoubleDegrees(f.ctx, "dobles", f.store.DoubleDegreeBlockCount));
         QCOMPARE(f.store.DoubleDegreeBlockCount, 2);
         QCOMPARE(f.sink.messages, QStringList{"ERROR en fichero de dobles"});
@@ -177,7 +174,7 @@ private slots:
             return QString("C%1").arg(n % 10) + QString::number(n).rightJustified(2) + QString("Comarca %1").arg(n);
         };
         QStringList lines = StoreFixture::numbered(41, comarca);
-        lines[2] = "C350Swapped";     // line 3 names comarca 50
+        lines[2] = "C350Swapped"; // line 3 names comarca 50
         lines.append("B1Barcelona nord");
         lines.append("B2Barcelona sud");
         f.writeLines("comarcas", lines);
@@ -189,7 +186,7 @@ private slots:
         QCOMPARE(f.store.ComarcaNames.at(3), QString());
         QCOMPARE(f.store.ComarcaCodes.at(41), QString("C1"));
         QCOMPARE(f.store.ComarcaNames.at(41), QString("Comarca 41"));
-        QCOMPARE(f.store.ComarcaNames.at(42), QString("Barcelona nord"));   // from column 3
+        QCOMPARE(f.store.ComarcaNames.at(42), QString("Barcelona nord")); // from column 3
         QCOMPARE(f.store.ComarcaCodes.at(43), QString("B2"));
 
         // A short file: line 31 is missing and reads as a bad line.
@@ -205,8 +202,8 @@ private slots:
     void zones()
     {
         StoreFixture f;
-        f.writeLines("comarcasm", {"M1 1Centro", "M2 1Retiro", "M3 1Salamanca", "M4 1Chamartin",
-                                   "M529Fuera", "M6 2Norte"});
+        f.writeLines(
+            "comarcasm", {"M1 1Centro", "M2 1Retiro", "M3 1Salamanca", "M4 1Chamartin", "M529Fuera", "M6 2Norte"});
         QVERIFY(LoadZoneList(f.ctx, "comarcasm", f.store.ZoneLineCount, 25));
         QVERIFY(f.sink.messages.isEmpty());
         QCOMPARE(f.store.ZoneLineCount, 6);
@@ -232,9 +229,8 @@ private slots:
     void subjectsAndProfessions()
     {
         StoreFixture f;
-        f.writeLines("materiasp", StoreFixture::numbered(105, [](int n) {
-            return QString("subject %1 ").arg(n) + QString(80, 's');
-        }));
+        f.writeLines("materiasp",
+            StoreFixture::numbered(105, [](int n) { return QString("subject %1 ").arg(n) + QString(80, 's'); }));
         QVERIFY(LoadSubjectList(f.ctx, "materiasp"));
         QCOMPARE(f.store.SubjectCount, 100);
         QCOMPARE(f.store.SubjectList.at(100).size(), 70);

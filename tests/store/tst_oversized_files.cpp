@@ -2,14 +2,14 @@
 #include "lomce/lomcemodel.h"
 #include "platform/dxgfile.h"
 #include "statistics/statisticsmodel.h"
-#include "store/guidesettings.h"
-#include "university/artsmodel.h"
-#include "university/degreepagesmodel.h"
 #include "store/binaryreaders.h"
+#include "store/guidesettings.h"
 #include "store/loaders.h"
 #include "store/regionmaps.h"
 #include "store/textcatalogue.h"
 #include "storefixture.h"
+#include "university/artsmodel.h"
+#include "university/degreepagesmodel.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -70,7 +70,7 @@ QByteArray numberedLines(int count)
 struct OversizedCase
 {
     const char *tag;
-    std::function<void(StoreFixture &)> run;   // writes the file, then loads it
+    std::function<void(StoreFixture &)> run; // writes the file, then loads it
     QStringList messages;
     std::function<bool(const DataStore &)> check;
 };
@@ -92,49 +92,44 @@ static const QList<OversizedCase> &cases()
 {
     static const QList<OversizedCase> all = {
         {"catalogue",
-         [](StoreFixture &f) {
-             writeSparse(f, "textos", numberedLines(2000), Big);
-             LoadTextCatalogue(f.ctx, "textos");
-         },
-         {},
-         [](const DataStore &s) { return s.TextCatalogue.at(1100) == "line 1100"; }},
+            [](StoreFixture &f) {
+                writeSparse(f, "textos", numberedLines(2000), Big);
+                LoadTextCatalogue(f.ctx, "textos");
+            },
+            {}, [](const DataStore &s) { return s.TextCatalogue.at(1100) == "line 1100"; }},
         {"text table, one endless line",
-         [](StoreFixture &f) {
-             writeSparse(f, "carreran", QByteArray(), Big);
-             LoadTextTable(f.ctx, "carreran", f.store.DegreeNames, f.store.DegreeCount, 60);
-         },
-         {},
-         [](const DataStore &s) { return s.DegreeCount == 1; }},
+            [](StoreFixture &f) {
+                writeSparse(f, "carreran", QByteArray(), Big);
+                LoadTextTable(f.ctx, "carreran", f.store.DegreeNames, f.store.DegreeCount, 60);
+            },
+            {}, [](const DataStore &s) { return s.DegreeCount == 1; }},
         {"double degrees",
-         [](StoreFixture &f) {
-             writeSparse(f, "dobles", " 3Block\r\n    001002 5.0\r\n", Big);
-             LoadDoubleDegrees(f.ctx, "dobles", f.store.DoubleDegreeBlockCount);
-         },
-         {QStringLiteral("ERROR en fichero de dobles")},   // the endless line of zeros
-         [](const DataStore &s) { return s.DoubleDegreeBlockCount == 1; }},
+            [](StoreFixture &f) {
+                writeSparse(f, "dobles", " 3Block\r\n    001002 5.0\r\n", Big);
+                LoadDoubleDegrees(f.ctx, "dobles", f.store.DoubleDegreeBlockCount);
+            },
+            {QStringLiteral("ERROR en fichero de dobles")}, // the endless line of zeros
+            [](const DataStore &s) { return s.DoubleDegreeBlockCount == 1; }},
         {"record file of the wrong size",
-         [](StoreFixture &f) {
-             writeSparse(f, "datgrados", QByteArray(), Big);
-             ReadDatGrados(f.ctx, "datgrados");
-         },
-         {missingMessage("datgrados")},
-         [](const DataStore &s) { return s.AbortStart; }},
+            [](StoreFixture &f) {
+                writeSparse(f, "datgrados", QByteArray(), Big);
+                ReadDatGrados(f.ctx, "datgrados");
+            },
+            {missingMessage("datgrados")}, [](const DataStore &s) { return s.AbortStart; }},
         {"record pairs, many of them",
-         [](StoreFixture &f) {
-             writeSparse(f, "datcarn", QByteArray(), Big / recordsizes::DatCarnPair * recordsizes::DatCarnPair);
-             ReadDatCarn(f.ctx, "datcarn");
-         },
-         {},
-         [](const DataStore &s) { return !s.AbortStart; }},
+            [](StoreFixture &f) {
+                writeSparse(f, "datcarn", QByteArray(), Big / recordsizes::DatCarnPair * recordsizes::DatCarnPair);
+                ReadDatCarn(f.ctx, "datcarn");
+            },
+            {}, [](const DataStore &s) { return !s.AbortStart; }},
         {"region grids",
-         [](StoreFixture &f) {
-             writeSparse(f, "puntos3", QByteArray(), Big);
-             QByteArray work;
-             if (ReadPuntos(f.ctx, "puntos3", &work))
-                 f.store.AbortStart = true;   // read as if it were sound
-         },
-         {},
-         [](const DataStore &s) { return !s.AbortStart; }},
+            [](StoreFixture &f) {
+                writeSparse(f, "puntos3", QByteArray(), Big);
+                QByteArray work;
+                if (ReadPuntos(f.ctx, "puntos3", &work))
+                    f.store.AbortStart = true; // read as if it were sound
+            },
+            {}, [](const DataStore &s) { return !s.AbortStart; }},
     };
     return all;
 }
@@ -156,8 +151,7 @@ void OversizedFilesTest::costNoMoreThanTheirTable()
     const qint64 growth = peakResidentBytes() - before;
     QCOMPARE(f.sink.messages, c.messages);
     QVERIFY(c.check(f.store));
-    QVERIFY2(growth < AllowedGrowth,
-             qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(growth >> 20)));
+    QVERIFY2(growth < AllowedGrowth, qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(growth >> 20)));
 }
 
 void OversizedFilesTest::spriteCollectionDeclaringHugePictures()
@@ -187,8 +181,7 @@ void OversizedFilesTest::spriteCollectionDeclaringHugePictures()
     const qint64 growth = peakResidentBytes() - before;
     QCOMPARE(collection.count(), 0);
     QVERIFY(!error.isEmpty());
-    QVERIFY2(growth < AllowedGrowth,
-             qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(growth >> 20)));
+    QVERIFY2(growth < AllowedGrowth, qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(growth >> 20)));
     QVERIFY2(clock.elapsed() < 5000, "refusing took too long");
 }
 
@@ -199,7 +192,7 @@ void OversizedFilesTest::screenFilesOfShortLines_data()
 {
     using Reader = std::function<qsizetype(StoreFixture &)>;
     QTest::addColumn<QString>("file");
-    QTest::addColumn<Reader>("read");      // how many lines were kept
+    QTest::addColumn<Reader>("read"); // how many lines were kept
     QTest::addColumn<qsizetype>("kept");
 
     const auto professions = [](int ProfessionsData::*count) {
@@ -260,8 +253,8 @@ void OversizedFilesTest::screenFilesOfShortLines()
     clock.start();
     QCOMPARE(read(f), kept);
     const qint64 growth = residentHighWaterMark(false) - before;
-    QVERIFY2(growth < qint64(16) * 1024 * 1024,
-             qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(growth >> 20)));
+    QVERIFY2(
+        growth < qint64(16) * 1024 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(growth >> 20)));
     QVERIFY2(clock.elapsed() < 5000, "reading took too long");
 }
 

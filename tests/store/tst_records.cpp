@@ -36,10 +36,10 @@ private slots:
     {
         StoreFixture f;
         QByteArray bytes(recordsizes::DatGrados, '\0');
-        const qint64 second = DegreeRecord::Bytes;   // degree 2
+        const qint64 second = DegreeRecord::Bytes; // degree 2
         for (int i = 0; i < 14; ++i)
             StoreFixture::putInt32(bytes, second + i * 4, 10 + i);
-        StoreFixture::putInt32(bytes, 349 * DegreeRecord::Bytes + 36, -7);   // degree 350's code
+        StoreFixture::putInt32(bytes, 349 * DegreeRecord::Bytes + 36, -7); // degree 350's code
         f.writeBytes("datgrados", bytes);
         QVERIFY(ReadDatGrados(f.ctx, "datgrados"));
         const DegreeRecord &r = f.store.DegreeTable.at(2);
@@ -60,14 +60,14 @@ private slots:
     {
         StoreFixture f;
         QByteArray gs(recordsizes::DatFps, '\0');
-        StoreFixture::putInt32(gs, 199 * GsTitleRecord::Bytes + 23 * 4, 21);   // title 200, family
+        StoreFixture::putInt32(gs, 199 * GsTitleRecord::Bytes + 23 * 4, 21); // title 200, family
         f.writeBytes("datfps", gs);
         QVERIFY(ReadDatFps(f.ctx, "datfps"));
         QCOMPARE(f.store.GsTitleTable.at(200).value(23), 21);
         QCOMPARE(f.store.GsTitleTable.at(200).value(25), 0);
 
         QByteArray gm(recordsizes::DatFpm, '\0');
-        StoreFixture::putInt32(gm, GmTitleRecord::Bytes + 3 * 4, 5);   // title 2, family
+        StoreFixture::putInt32(gm, GmTitleRecord::Bytes + 3 * 4, 5); // title 2, family
         f.writeBytes("datfpm", gm);
         QVERIFY(ReadDatFpm(f.ctx, "datfpm"));
         QCOMPARE(f.store.GmTitleTable.at(2).value(3), 5);
@@ -76,22 +76,22 @@ private slots:
     void datcarnKeepsTheLastWholePair()
     {
         StoreFixture f;
-        f.writeBytes("datcarn", degreeSlotsRecord(2, 11) + degreeSlotsRecord(2, 12)
-                                    + degreeSlotsRecord(3, 21) + degreeSlotsRecord(3, 22));
+        f.writeBytes("datcarn",
+            degreeSlotsRecord(2, 11) + degreeSlotsRecord(2, 12) + degreeSlotsRecord(3, 21) + degreeSlotsRecord(3, 22));
         QVERIFY(ReadDatCarn(f.ctx, "datcarn"));
         QCOMPARE(f.store.DegreeUniversities.count(1), 3);
         QCOMPARE(f.store.DegreeUniversities.value(1, 3), 21);
         QCOMPARE(f.store.DegreeCutOffs.value(1, 1), 22);
-        QCOMPARE(f.store.DegreeUniversities.value(1, 4), 0);   // past the count
+        QCOMPARE(f.store.DegreeUniversities.value(1, 4), 0); // past the count
         QCOMPARE(f.store.DegreeUniversities.count(2), 0);
     }
 
     void datgrubKeepsTheLastWholeTriple()
     {
         StoreFixture f;
-        f.writeBytes("datgrub", itemListsRecord(1, 1) + itemListsRecord(1, 2) + itemListsRecord(1, 3)
-                                    + itemListsRecord(4, 4) + itemListsRecord(5, 5)
-                                    + itemListsRecord(6, 6));
+        f.writeBytes("datgrub",
+            itemListsRecord(1, 1) + itemListsRecord(1, 2) + itemListsRecord(1, 3) + itemListsRecord(4, 4) +
+                itemListsRecord(5, 5) + itemListsRecord(6, 6));
         QVERIFY(ReadDatGrub(f.ctx, "datgrub"));
         QCOMPARE(f.store.QualityLists.count(1), 4);
         QCOMPARE(f.store.QualityLists.item(1, 4), 4);
@@ -120,8 +120,8 @@ private slots:
         f.writeBytes("datcarn", degreeSlotsRecord(255, 9) + degreeSlotsRecord(255, 9));
         f.writeBytes("datgrub", itemListsRecord(200, 9) + itemListsRecord(0, 0) + itemListsRecord(0, 0));
         QByteArray lug(recordsizes::DatLug, '\0');
-        StoreFixture::putInt32(lug, 0, 99);                        // place file 1, line 1
-        StoreFixture::putInt32(lug, 26 * 4, -4);                   // place file 1, line 2
+        StoreFixture::putInt32(lug, 0, 99);      // place file 1, line 1
+        StoreFixture::putInt32(lug, 26 * 4, -4); // place file 1, line 2
         StoreFixture::putInt32(lug, 3 * qint64(CentreTitleBlock::Bytes) + 1099 * 26 * 4, 2);
         StoreFixture::putInt32(lug, 3 * qint64(CentreTitleBlock::Bytes) + (1099 * 26 + 2) * 4, 42);
         f.writeBytes("datluggs", lug);
@@ -179,9 +179,14 @@ private slots:
         f.writeBytes(name, QByteArray(size, '\x05'));
         using Reader = bool (*)(LoadContext &, const QString &);
         const QHash<QString, Reader> readers = {
-            {"datgrados", ReadDatGrados}, {"datfps", ReadDatFps}, {"datfpm", ReadDatFpm},
-            {"datcarn", ReadDatCarn}, {"datgrub", ReadDatGrub}, {"datluggs", ReadDatLuggs},
-            {"datluggm", ReadDatLuggm}, {"datlugip", ReadDatLugip},
+            {"datgrados", ReadDatGrados},
+            {"datfps", ReadDatFps},
+            {"datfpm", ReadDatFpm},
+            {"datcarn", ReadDatCarn},
+            {"datgrub", ReadDatGrub},
+            {"datluggs", ReadDatLuggs},
+            {"datluggm", ReadDatLuggm},
+            {"datlugip", ReadDatLugip},
         };
         QCOMPARE(readers.value(name)(f.ctx, name), accepted);
         QCOMPARE(f.store.AbortStart, !accepted);
@@ -210,13 +215,13 @@ private slots:
         auto put = [&bytes](int x, int c, qint32 value) {
             StoreFixture::putInt32(bytes, (qint64(x - 1) * puntos::Columns + (c - 1)) * 4, value);
         };
-        put(10, 5, 258);      // low byte 2
-        put(11, 5, -1);       // low byte 255
+        put(10, 5, 258); // low byte 2
+        put(11, 5, -1);  // low byte 255
         put(1, 196, 19);
-        put(1, 197, 41);      // Catalonia (1, 1)
-        put(281, 416, 7);     // Catalonia (281, 220)
-        put(281, 417, 28);    // Madrid (281, 1)
-        put(281, 636, 3);     // Madrid (281, 220)
+        put(1, 197, 41);   // Catalonia (1, 1)
+        put(281, 416, 7);  // Catalonia (281, 220)
+        put(281, 417, 28); // Madrid (281, 1)
+        put(281, 636, 3);  // Madrid (281, 220)
         f.writeBytes("puntos3", bytes);
         QByteArray work;
         QVERIFY(ReadPuntos(f.ctx, "puntos3", &work));

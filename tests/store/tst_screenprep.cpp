@@ -1,6 +1,6 @@
-#include "platform/textfile.h"
 #include "catalogue/cataloguemodel.h"
 #include "catalogue/certificatesmodel.h"
+#include "platform/textfile.h"
 #include "store/screenprep.h"
 #include "store/storeloader.h"
 #include "store/stringhelpers.h"
@@ -15,13 +15,11 @@ namespace {
 // a 9-character field in 46-54, padded to 60 as the loader leaves it.
 QString placeLine(QChar letter, const QString &name, QChar code)
 {
-    return padAndCut(QString(letter) + name.leftJustified(43, QLatin1Char(' '), true) + code
-                         + QStringLiteral("912345678"),
-                     60);
+    return padAndCut(
+        QString(letter) + name.leftJustified(43, QLatin1Char(' '), true) + code + QStringLiteral("912345678"), 60);
 }
 
-template <typename Table>
-void fill(Table &table, int &count, const QStringList &lines)
+template <typename Table> void fill(Table &table, int &count, const QStringList &lines)
 {
     for (int n = 1; n <= lines.size(); ++n)
         table.set(n, lines.at(n - 1));
@@ -56,10 +54,10 @@ void TestScreenPrep::cataloniaBlockTakesComarcaCodes()
 {
     DataStore s;
     fill(s.PlaceCentres4, s.PlaceCentreCount4,
-         {placeLine(u'1', QStringLiteral("Huesca IES Uno"), u'x'),
-          placeLine(u'5', QStringLiteral("Girona Institut Dos"), u'3'),
-          placeLine(u'5', QStringLiteral("Lleida Institut Tres"), u'7'),
-          placeLine(u'A', QStringLiteral("Ciutat Vella - Institut Quatre"), u'g')});
+        {placeLine(u'1', QStringLiteral("Huesca IES Uno"), u'x'),
+            placeLine(u'5', QStringLiteral("Girona Institut Dos"), u'3'),
+            placeLine(u'5', QStringLiteral("Lleida Institut Tres"), u'7'),
+            placeLine(u'A', QStringLiteral("Ciutat Vella - Institut Quatre"), u'g')});
 
     prepareHigherTrainingScreenTables(s);
 
@@ -82,7 +80,7 @@ void TestScreenPrep::cataloniaBlockTakesComarcaCodes()
     QCOMPARE(none.CentreComarcaCodes.at(1), QString());
     QCOMPARE(column45(none.PlaceCentres4.at(1)), QChar(u'3'));
     DataStore empty;
-    empty.PlaceCentreCount2 = 5000;   // a count past the table reads nothing beyond it
+    empty.PlaceCentreCount2 = 5000; // a count past the table reads nothing beyond it
     prepareHigherTrainingScreenTables(empty);
     QCOMPARE(empty.CentreZoneCodes.at(1), QString());
 }
@@ -92,12 +90,9 @@ void TestScreenPrep::madridBlockEndsBeforeTheNextD_data()
     QTest::addColumn<QString>("letters");   // column 1 of lines 1..n
     QTest::addColumn<QStringList>("codes"); // expected zone code per line
 
-    QTest::newRow("block of 8 and H up to D")
-        << QStringLiteral("E8H9DH") << QStringList{"", "82", "83", "94", "", ""};
-    QTest::newRow("D before the block does not end it")
-        << QStringLiteral("DH8D") << QStringList{"", "82", "83", ""};
-    QTest::newRow("no D after the block: no codes")
-        << QStringLiteral("E8H") << QStringList{"", "", ""};
+    QTest::newRow("block of 8 and H up to D") << QStringLiteral("E8H9DH") << QStringList{"", "82", "83", "94", "", ""};
+    QTest::newRow("D before the block does not end it") << QStringLiteral("DH8D") << QStringList{"", "82", "83", ""};
+    QTest::newRow("no D after the block: no codes") << QStringLiteral("E8H") << QStringList{"", "", ""};
     QTest::newRow("no Madrid line") << QStringLiteral("EDK") << QStringList{"", "", ""};
 }
 
@@ -108,8 +103,7 @@ void TestScreenPrep::madridBlockEndsBeforeTheNextD()
     DataStore s;
     QStringList lines;
     for (int i = 0; i < letters.size(); ++i)
-        lines.append(placeLine(letters.at(i), QStringLiteral("Centro %1").arg(i + 1),
-                               QChar(u'1' + i)));
+        lines.append(placeLine(letters.at(i), QStringLiteral("Centro %1").arg(i + 1), QChar(u'1' + i)));
     fill(s.PlaceCentres2, s.PlaceCentreCount2, lines);
 
     prepareHigherTrainingScreenTables(s);
@@ -128,8 +122,8 @@ void TestScreenPrep::initialTrainingCopyOfLu2KeepsItsLetters()
     // No "8" line in the copy: blanking starts at line 1 and stops before "D".
     DataStore s;
     fill(s.PcpiPlaceCentres2, s.PlaceCentreCount2,
-         {placeLine(u'E', QStringLiteral("A"), u'1'), placeLine(u'H', QStringLiteral("B"), u'2'),
-          placeLine(u'D', QStringLiteral("C"), u'3')});
+        {placeLine(u'E', QStringLiteral("A"), u'1'), placeLine(u'H', QStringLiteral("B"), u'2'),
+            placeLine(u'D', QStringLiteral("C"), u'3')});
     prepareInitialTrainingScreenTables(s);
     QCOMPARE(column45(s.PcpiPlaceCentres2.at(1)), QChar(u' '));
     QCOMPARE(column45(s.PcpiPlaceCentres2.at(2)), QChar(u' '));
@@ -139,8 +133,8 @@ void TestScreenPrep::initialTrainingCopyOfLu2KeepsItsLetters()
     // With an "8" line the lines before it are left alone.
     DataStore t;
     fill(t.PcpiPlaceCentres2, t.PlaceCentreCount2,
-         {placeLine(u'E', QStringLiteral("A"), u'1'), placeLine(u'8', QStringLiteral("B"), u'2'),
-          placeLine(u'D', QStringLiteral("C"), u'3')});
+        {placeLine(u'E', QStringLiteral("A"), u'1'), placeLine(u'8', QStringLiteral("B"), u'2'),
+            placeLine(u'D', QStringLiteral("C"), u'3')});
     prepareInitialTrainingScreenTables(t);
     QCOMPARE(column45(t.PcpiPlaceCentres2.at(1)), QChar(u'1'));
     QCOMPARE(column45(t.PcpiPlaceCentres2.at(2)), QChar(u' '));
@@ -152,8 +146,7 @@ void TestScreenPrep::programmeGroupsAreTakenOut()
     QStringList lines;
     for (int g = 1; g <= 9; ++g)
         lines.append(padAndCut(QStringLiteral("AB%1 Grupo %1").arg(g), 60));
-    lines << padAndCut(QStringLiteral("A-Cabecera"), 60)
-          << padAndCut(QStringLiteral("AAuxiliar de oficina"), 60)
+    lines << padAndCut(QStringLiteral("A-Cabecera"), 60) << padAndCut(QStringLiteral("AAuxiliar de oficina"), 60)
           << padAndCut(QStringLiteral("B-Otra cabecera"), 60)
           << padAndCut(QStringLiteral("BOperario de jardinería"), 60);
     fill(s.PcpiProgrammes, s.PcpiProgrammeCount, lines);
@@ -176,7 +169,7 @@ void TestScreenPrep::shortProgrammeFileLeavesNoProgrammes()
 {
     DataStore s;
     fill(s.PcpiProgrammes, s.PcpiProgrammeCount,
-         {padAndCut(QStringLiteral("A   Grupo uno"), 60), padAndCut(QStringLiteral("B-  Dos"), 60)});
+        {padAndCut(QStringLiteral("A   Grupo uno"), 60), padAndCut(QStringLiteral("B-  Dos"), 60)});
 
     prepareInitialTrainingScreenTables(s);
 
@@ -194,11 +187,10 @@ void TestScreenPrep::interestLinesLeaveTheQuestionnaire()
     QStringList lines;
     for (int i = 1; i <= 11; ++i)
         lines.append(QStringLiteral("Interés %1").arg(i));
-    lines << QStringLiteral("0137Reparar motores") << QStringLiteral("02 x Sin números")
-          << QStringLiteral("03");
+    lines << QStringLiteral("0137Reparar motores") << QStringLiteral("02 x Sin números") << QStringLiteral("03");
     fill(s.GmQuestionnaire, s.GmQuestionnaireCount, lines);
-    fill(s.GmFamilies, s.GmFamilyCount, {QStringLiteral("Agraria"), QStringLiteral("Sanidad"),
-                                         QStringLiteral("|Otras"), QStringLiteral("|Más")});
+    fill(s.GmFamilies, s.GmFamilyCount,
+        {QStringLiteral("Agraria"), QStringLiteral("Sanidad"), QStringLiteral("|Otras"), QStringLiteral("|Más")});
     s.GmTitleCount = 40;
     s.ItineraryTextCount = 52;
 
@@ -237,7 +229,7 @@ void TestScreenPrep::degreesScreenDerivations()
     s.Families.set(41, QStringLiteral("xx 3  Mal escrita"));
     s.FamilyCount = 48;
     fill(s.GsFamilies, s.GsFamilyCount,
-         {QStringLiteral("Agraria"), QStringLiteral("|Artes"), QStringLiteral("|Deporte")});
+        {QStringLiteral("Agraria"), QStringLiteral("|Artes"), QStringLiteral("|Deporte")});
     s.DegreeCount = 2;
     DegreeRecord r;
     r.Branch = 4;
@@ -252,7 +244,7 @@ void TestScreenPrep::degreesScreenDerivations()
     QCOMPARE(s.GsFamilyGroups.at(1, 2), 2);
     QCOMPARE(s.GsFamilyGroups.at(1, 3), 14);
     QCOMPARE(s.GsFamilyGroupNames.at(1), QStringLiteral("Sanidad y cuidados"));
-    QCOMPARE(s.GsFamilyGroups.at(2, 1), 0);   // not a number
+    QCOMPARE(s.GsFamilyGroups.at(2, 1), 0); // not a number
     QCOMPARE(s.GsFamilyGroups.at(2, 2), 3);
     QCOMPARE(s.FamilyGroupCount, 9);
     QCOMPARE(s.ActivityCodes.at(1), QStringLiteral("AG01"));
@@ -281,7 +273,7 @@ void TestScreenPrep::professionStudyIndex()
     DegreeRecord twice;
     twice.Profession1 = 12;
     twice.Profession3 = 12;
-    twice.Profession4 = 251;   // outside 1..250
+    twice.Profession4 = 251; // outside 1..250
     s.DegreeTable.set(3, twice);
     DegreeRecord once;
     once.Profession2 = 12;
@@ -291,7 +283,7 @@ void TestScreenPrep::professionStudyIndex()
     GsTitleRecord gs;
     gs.Values[17] = 250;
     gs.Values[22] = 7;
-    gs.Values[23] = 7;          // the family, not a profession
+    gs.Values[23] = 7; // the family, not a profession
     s.GsTitleTable.set(2, gs);
     s.GsTitleTable.set(1, GsTitleRecord());
     s.GsTitleCount = 2;

@@ -28,21 +28,18 @@ void writeLanguageFiles(StoreFixture &f, const QString &prefix, const QString &m
         }));
     };
     text("textos", 749);
-    for (const char *name : {"materiasp", "carreran", "carreranb", "otros", "itinerar", "reqfp",
-                             "activida", "familias", "profesio", "materias", "informa", "fps",
-                             "cuestion", "cuesgm", "cualidad", "interes", "fpip", "ipmodulos",
-                             "certifica"})
+    for (const char *name : {"materiasp", "carreran", "carreranb", "otros", "itinerar", "reqfp", "activida", "familias",
+             "profesio", "materias", "informa", "fps", "cuestion", "cuesgm", "cualidad", "interes", "fpip", "ipmodulos",
+             "certifica"})
         text(name, 3);
     f.writeLines(prefix + "fp", {"-Family", mark + " title 1", mark + " title 2"});
     f.writeLines(prefix + "fp2", {"-Family", mark + " gm title"});
     f.writeLines(prefix + (prefix.isEmpty() ? "certificaH" : "certificah"), {mark + " details"});
     for (const char *name : {"asignafp", "asignagm"})
-        f.writeLines(prefix + QString::fromLatin1(name), StoreFixture::numbered(26, [&](int n) {
-            return QString("%1 %2").arg(mark).arg(n);
-        }));
-    f.writeLines(prefix + "asignaot", StoreFixture::numbered(51, [&](int n) {
-        return QString("%1 %2").arg(mark).arg(n);
-    }));
+        f.writeLines(prefix + QString::fromLatin1(name),
+            StoreFixture::numbered(26, [&](int n) { return QString("%1 %2").arg(mark).arg(n); }));
+    f.writeLines(
+        prefix + "asignaot", StoreFixture::numbered(51, [&](int n) { return QString("%1 %2").arg(mark).arg(n); }));
 }
 
 // A complete guide folder: everything the start-up and the screens load.
@@ -56,7 +53,7 @@ void writeGuide(StoreFixture &f)
     writeBitmap(f, "mapac", 281, 220);
     writeBitmap(f, "mapam", 281, 220);
     QByteArray puntos(puntos::Bytes, '\0');
-    StoreFixture::putInt32(puntos, 0, 4);   // Spain (1, 1)
+    StoreFixture::putInt32(puntos, 0, 4); // Spain (1, 1)
     f.writeBytes("puntos3", puntos);
 
     f.writeLines("comunida", {" 1Andalucia", " 1Almeria"});
@@ -114,12 +111,9 @@ private slots:
         QTest::addColumn<QStringList>("removed");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("bitmapsLoaded");
-        QTest::newRow("textos") << QStringList{"textos"}
-                                << QStringList{missingMessage("textos")} << false;
-        QTest::newRow("marcoiz") << QStringList{"marcoiz"} << QStringList{missingMessage("marcoiz")}
-                                 << true;
-        QTest::newRow("chica.bmp") << QStringList{"chica.bmp"}
-                                   << QStringList{missingMessage("chica.bmp")} << true;
+        QTest::newRow("textos") << QStringList{"textos"} << QStringList{missingMessage("textos")} << false;
+        QTest::newRow("marcoiz") << QStringList{"marcoiz"} << QStringList{missingMessage("marcoiz")} << true;
+        QTest::newRow("chica.bmp") << QStringList{"chica.bmp"} << QStringList{missingMessage("chica.bmp")} << true;
         QTest::newRow("mapac") << QStringList{"mapac"} << QStringList{"Faltan ficheros"} << true;
         QTest::newRow("mapa and mapam") << QStringList{"mapa", "mapam"}
                                         << QStringList{"Faltan ficheros", "Faltan ficheros"} << true;
@@ -171,7 +165,7 @@ private slots:
         QCOMPARE(f.store.DegreeNames.at(0), QString("catVal\\carreran"));
         QVERIFY(f.store.DegreeNames.at(1).startsWith("ca carreran 1"));
         QCOMPARE(f.store.ProfessionCodeList.at(1).ActivityA, QString("ca p"));
-        QVERIFY(f.store.Communities.at(1).startsWith(" 1Andalucia"));   // never from the folder
+        QVERIFY(f.store.Communities.at(1).startsWith(" 1Andalucia")); // never from the folder
         QCOMPARE(f.store.CertificateDetails.at(1), QString("ca details"));
     }
 
@@ -225,8 +219,8 @@ private slots:
         QVERIFY(f.dir.remove("datcarn"));
         f.writeBytes("datfps", QByteArray(100, '\0'));
         loadDegreesScreenData(f.store, f.sink, f.dir);
-        QCOMPARE(f.sink.messages, (QStringList{missingMessage("lugar"), missingMessage("datcarn"),
-                                               missingMessage("datfps")}));
+        QCOMPARE(f.sink.messages,
+            (QStringList{missingMessage("lugar"), missingMessage("datcarn"), missingMessage("datfps")}));
         QVERIFY(f.store.AbortStart);
         QCOMPARE(f.store.PlaceCount, 0);
         QCOMPARE(f.store.DoubleDegreeBlockCount, 1);
@@ -314,7 +308,7 @@ private slots:
         QCOMPARE(regionAt(f.store.SpainHitTable, 1, 1), 0);
         QCOMPARE(f.store.AbortStart, false);
         QCOMPARE(GuideSettings::ListWidth, 60);
-        FreeDataStore(f.store);   // harmless a second time
+        FreeDataStore(f.store); // harmless a second time
         QCOMPARE(f.store.PlaceCount, 0);
     }
 };

@@ -20,11 +20,16 @@
 class RecordingDialogs : public Dialogs
 {
 public:
-    struct Asked { QString kind; QString text; QString nameShown; };
+    struct Asked
+    {
+        QString kind;
+        QString text;
+        QString nameShown;
+    };
 
-    QList<int> answers;            // results handed out in order; Cancel when used up
-    QStringList typedNames;        // names "typed" into the name box, in order
-    QList<bool> confirmAnswers;    // answers of confirm(); false when used up
+    QList<int> answers;         // results handed out in order; Cancel when used up
+    QStringList typedNames;     // names "typed" into the name box, in order
+    QList<bool> confirmAnswers; // answers of confirm(); false when used up
     QList<Asked> asked;
 
     int askYesNo(const QString &question) override
@@ -44,19 +49,20 @@ public:
         asked.append({QStringLiteral("confirm"), text, caption});
         return confirmAnswers.isEmpty() ? false : confirmAnswers.takeFirst();
     }
-    void inform(const QString &text) override
-    {
-        asked.append({QStringLiteral("inform"), text, QString()});
-    }
+    void inform(const QString &text) override { asked.append({QStringLiteral("inform"), text, QString()}); }
 };
 
 // Scripted file names and a record of every question.
 class RecordingFileDialogs : public FileDialogs
 {
 public:
-    struct Asked { QString fileName; QString defaultSuffix; };
+    struct Asked
+    {
+        QString fileName;
+        QString defaultSuffix;
+    };
 
-    QList<QString> answers;   // handed out in order; empty (cancelled) when used up
+    QList<QString> answers; // handed out in order; empty (cancelled) when used up
     QList<Asked> asked;
 
     QString getSaveFileName(const QString &fileName, const QString &defaultSuffix) override
@@ -69,7 +75,7 @@ public:
 class RecordingNavigator : public Navigator
 {
 public:
-    QList<QString> calls;   // "show:Form1", "hide:form0"
+    QList<QString> calls; // "show:Form1", "hide:form0"
     QList<QString> visible;
     void showScreen(const QString &name) override
     {
@@ -88,7 +94,7 @@ public:
 class RecordingScreenRequests : public ScreenRequests
 {
 public:
-    QStringList calls;   // "call:Form1.botinformacionClick", "call:Form6.ShowInfoPage(2)", "visible:Form8.PanelFP=1", ...
+    QStringList calls; // "call:Form1.botinformacionClick", "call:Form6.ShowInfoPage(2)", "visible:Form8.PanelFP=1", ...
     void call(const QString &screen, const QString &handler) override
     {
         calls.append(QStringLiteral("call:%1.%2").arg(screen, handler));
@@ -116,7 +122,11 @@ class RecordingShellOpener : public ShellOpener
 public:
     QList<QUrl> opened;
     bool result = true;
-    bool openUrl(const QUrl &url) override { opened.append(url); return result; }
+    bool openUrl(const QUrl &url) override
+    {
+        opened.append(url);
+        return result;
+    }
     bool openDocument(const QString &path) override
     {
         opened.append(QUrl::fromLocalFile(path));
@@ -137,7 +147,10 @@ public:
 class RecordingWebPane : public WebPane
 {
 public:
-    explicit RecordingWebPane(QWidget *view = nullptr) : m_view(view) {}
+    explicit RecordingWebPane(QWidget *view = nullptr)
+        : m_view(view)
+    {
+    }
 
     QList<QUrl> navigated;
     QStringList notices;
@@ -158,7 +171,7 @@ public:
     QUrl address() const override { return navigated.isEmpty() ? QUrl() : navigated.last(); }
     QString title() const override { return QString(); }
     bool noticeShown() const override { return m_notice; }
-    void setLoadTimeout(int) override {}
+    void setLoadTimeout(int) override { }
 
 private:
     QWidget *m_view;

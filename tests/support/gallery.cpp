@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
             ++overflows;
         }
     }
-    out << "gallery: " << tourStops().size() << " states, " << tour.pdfFiles().size() << " prints, "
-        << overflows << " texts that do not fit, in " << folder << "\n";
+    out << "gallery: " << tourStops().size() << " states, " << tour.pdfFiles().size() << " prints, " << overflows
+        << " texts that do not fit, in " << folder << "\n";
     return 0;
 }

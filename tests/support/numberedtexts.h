@@ -13,7 +13,8 @@
 // given it.
 struct NumberedTexts
 {
-    explicit NumberedTexts(const QString &pattern) : store(std::make_unique<DataStore>())
+    explicit NumberedTexts(const QString &pattern)
+        : store(std::make_unique<DataStore>())
     {
         const bool numbered = pattern.contains(QLatin1String("%1"));
         for (int n = 1; n <= 749; ++n)

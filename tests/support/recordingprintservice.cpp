@@ -20,8 +20,7 @@ PrintService::Outcome RecordingPrintService::print(const PrintJob &job)
     return outcome;
 }
 
-PrintService::Outcome RecordingPrintService::printDocument(const QTextDocument &document,
-                                                           const QString &title)
+PrintService::Outcome RecordingPrintService::printDocument(const QTextDocument &document, const QString &title)
 {
     const Outcome outcome = answer();
     if (outcome == Outcome::Printed)

@@ -38,7 +38,7 @@ private:
     Outcome answer();
 
     bool m_confirm = true;
-    bool m_confirmed = false;   // a dialog has been confirmed
+    bool m_confirmed = false; // a dialog has been confirmed
     bool m_fail = false;
     QString m_outputFile;
     int m_dialogs = 0;

@@ -3,7 +3,8 @@
 #include <cmath>
 
 RecordingSurface::RecordingSurface(QSize portraitPage, int dpi)
-    : m_portrait(portraitPage), m_dpi(dpi)
+    : m_portrait(portraitPage)
+    , m_dpi(dpi)
 {
 }
 
@@ -72,8 +73,7 @@ RecordingSurface::Page &RecordingSurface::current()
 void RecordingSurface::drawText(const QPoint &topLeft, const QString &text, int clipRight)
 {
     current().texts.append(
-        Text{text, topLeft, m_family, m_pointSize, m_bold, clipRight, textWidth(text),
-             m_whiteBackground});
+        Text{text, topLeft, m_family, m_pointSize, m_bold, clipRight, textWidth(text), m_whiteBackground});
 }
 
 void RecordingSurface::drawRectangle(const QRect &rect)

@@ -13,10 +13,10 @@
 #include "support/fakes.h"
 
 #include "platform/navigationstate.h"
-#include "support/recordingprintservice.h"
 #include "screenkit/screencontext.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
+#include "support/recordingprintservice.h"
 #include "vocational/placesmodel.h"
 
 #include <memory>
@@ -24,14 +24,22 @@
 struct ScreenFixture
 {
 private:
-    std::unique_ptr<DataStore> m_ownStore;   // set when no store is given
+    std::unique_ptr<DataStore> m_ownStore; // set when no store is given
 
 public:
-    ScreenFixture() : m_ownStore(std::make_unique<DataStore>()), store(*m_ownStore), context{store, settings, flags, places}
+    ScreenFixture()
+        : m_ownStore(std::make_unique<DataStore>())
+        , store(*m_ownStore)
+        , context{store, settings, flags, places}
     {
         wire();
     }
-    explicit ScreenFixture(DataStore &given) : store(given), context{store, settings, flags, places} { wire(); }
+    explicit ScreenFixture(DataStore &given)
+        : store(given)
+        , context{store, settings, flags, places}
+    {
+        wire();
+    }
     ScreenFixture(const ScreenFixture &) = delete;
     ScreenFixture &operator=(const ScreenFixture &) = delete;
 
@@ -46,8 +54,8 @@ public:
     RecordingShellOpener shell;
     RecordingSoundPlayer sounds;
     RecordingPrintService print;
-    int exits = 0;          // times the screen ran the exit protocol
-    int splashClosed = 0;   // times it closed the splash
+    int exits = 0;        // times the screen ran the exit protocol
+    int splashClosed = 0; // times it closed the splash
     ScreenContext context;
 
 private:

@@ -2,9 +2,15 @@
 #include "support/screenfixture.h"
 #include "support/textfit.h"
 
+#include "careers/counselscreen.h"
+#include "careers/professionsscreen.h"
+#include "catalogue/cataloguescreen.h"
+#include "catalogue/certificatesscreen.h"
 #include "home/assistantscreen.h"
 #include "home/mazescreen.h"
 #include "home/menuscreen.h"
+#include "itineraries/itinerariesscreen.h"
+#include "lomce/lomcescreen.h"
 #include "platform/dialogs.h"
 #include "platform/displaymode.h"
 #include "platform/filedialogs.h"
@@ -14,24 +20,18 @@
 #include "platform/sounds.h"
 #include "print/dialogprintservice.h"
 #include "screenkit/screennames.h"
-#include "catalogue/cataloguescreen.h"
-#include "catalogue/certificatesscreen.h"
-#include "vocational/higherfpscreen.h"
-#include "vocational/initialfpscreen.h"
-#include "vocational/intermediatescreen.h"
-#include "itineraries/itinerariesscreen.h"
-#include "lomce/lomcescreen.h"
-#include "statistics/statisticsscreen.h"
 #include "startup/creationplan.h"
 #include "startup/earlyloads.h"
 #include "startup/initialisation.h"
 #include "startup/installsettings.h"
 #include "startup/screenregistry.h"
+#include "statistics/statisticsscreen.h"
 #include "store/datastore.h"
 #include "store/messagesink.h"
-#include "careers/counselscreen.h"
 #include "university/degreesscreen.h"
-#include "careers/professionsscreen.h"
+#include "vocational/higherfpscreen.h"
+#include "vocational/initialfpscreen.h"
+#include "vocational/intermediatescreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,7 +66,11 @@ class TourPrintService : public DialogPrintService
 {
 public:
     TourPrintService(const QString &folder, const QString &screen, PrintHeaderInfo header)
-        : DialogPrintService(nullptr, std::move(header)), m_folder(folder), m_screen(screen) { }
+        : DialogPrintService(nullptr, std::move(header))
+        , m_folder(folder)
+        , m_screen(screen)
+    {
+    }
     QStringList *saved = nullptr;
     QList<PrintJob> *jobs = nullptr;
 
@@ -137,9 +141,8 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     InstallationSettings settings = readInstallationSettings(guideFolder);
     settings.language = Language(language);
     settings.mazeWanted = false;
-    const QStringList args = language > 0
-        ? QStringList{QStringLiteral("x"), QStringLiteral("N"), QString::number(language)}
-        : QStringList();
+    const QStringList args =
+        language > 0 ? QStringList{QStringLiteral("x"), QStringLiteral("N"), QString::number(language)} : QStringList();
     initialiseGuide(w.store, w.settings, settings, args, w.sink, folder);
     if (w.store.AbortStart) {
         w.error = w.sink.messages.join(QLatin1Char('\n'));
@@ -149,32 +152,26 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     w.registry = std::make_unique<ScreenRegistry>();
     ScreenRegistry &registry = *w.registry;
     registerScreens(registry, {});
-    registry.setFactory(screens::Certificates, [&w](ScreenContext &c) -> QWidget * {
-        return new TCertifica(c, w.printFor(QStringLiteral("Certifica")));
-    });
-    registry.setFactory(screens::Catalogue, [&w](ScreenContext &c) -> QWidget * {
-        return new TFormCat(c, w.printFor(QStringLiteral("FormCat")));
-    });
-    registry.setFactory(screens::Intermediate, [&w](ScreenContext &c) -> QWidget * {
-        return new TForm3(c, w.printFor(QStringLiteral("Form3")));
-    });
-    registry.setFactory(screens::InitialTraining, [&w](ScreenContext &c) -> QWidget * {
-        return new TFIniPro(c, w.printFor(QStringLiteral("FIniPro")));
-    });
+    registry.setFactory(screens::Certificates,
+        [&w](ScreenContext &c) -> QWidget * { return new TCertifica(c, w.printFor(QStringLiteral("Certifica"))); });
+    registry.setFactory(screens::Catalogue,
+        [&w](ScreenContext &c) -> QWidget * { return new TFormCat(c, w.printFor(QStringLiteral("FormCat"))); });
+    registry.setFactory(screens::Intermediate,
+        [&w](ScreenContext &c) -> QWidget * { return new TForm3(c, w.printFor(QStringLiteral("Form3"))); });
+    registry.setFactory(screens::InitialTraining,
+        [&w](ScreenContext &c) -> QWidget * { return new TFIniPro(c, w.printFor(QStringLiteral("FIniPro"))); });
     registry.setFactory(screens::HigherTraining, [&w](ScreenContext &c) -> QWidget * {
         TForm8::Seams seams;
         seams.print = w.printFor(QStringLiteral("Form8"));
         return new TForm8(c, seams);
     });
-    registry.setFactory(screens::Professions, [&w](ScreenContext &c) -> QWidget * {
-        return new Tprofe(c, w.printFor(QStringLiteral("profe")));
-    });
+    registry.setFactory(screens::Professions,
+        [&w](ScreenContext &c) -> QWidget * { return new Tprofe(c, w.printFor(QStringLiteral("profe"))); });
     registry.setFactory(screens::Counsel, [&w](ScreenContext &c) -> QWidget * {
         return new TFormCon(c, w.printFor(QStringLiteral("FormCon")), &w.files);
     });
-    registry.setFactory(screens::Degrees, [&w](ScreenContext &c) -> QWidget * {
-        return new TForm1(c, nullptr, w.printFor(QStringLiteral("Form1")));
-    });
+    registry.setFactory(screens::Degrees,
+        [&w](ScreenContext &c) -> QWidget * { return new TForm1(c, nullptr, w.printFor(QStringLiteral("Form1"))); });
     registry.setFactory(screens::Itineraries, [&w](ScreenContext &c) -> QWidget * {
         return new TForm2(c, w.printFor(QStringLiteral("Form2")), nullptr, &w.files);
     });
@@ -206,7 +203,10 @@ Tour::~Tour()
     }
 }
 
-QString Tour::error() const { return m_world->error; }
+QString Tour::error() const
+{
+    return m_world->error;
+}
 
 QWidget *Tour::screenNamed(const QString &name) const
 {
@@ -375,14 +375,20 @@ GuideSettings &Tour::settings()
     return m_world->settings;
 }
 
-QStringList Tour::pdfFiles() const { return m_world->pdfs; }
+QStringList Tour::pdfFiles() const
+{
+    return m_world->pdfs;
+}
 
 QList<PrintJob> Tour::takePrintJobs()
 {
     return std::exchange(m_world->jobs, {});
 }
 
-void Tour::answerYes(bool yes) { m_world->dialogs.yes = yes; }
+void Tour::answerYes(bool yes)
+{
+    m_world->dialogs.yes = yes;
+}
 
 QList<QWidget *> visibleWindows()
 {

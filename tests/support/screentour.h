@@ -87,9 +87,9 @@ private:
 
 struct TourStop
 {
-    QString screen;                       // registry name
-    QString state;                        // short name of the state, for files and messages
-    std::function<void(Tour &)> reach;    // from the previous stop of the same screen
+    QString screen;                    // registry name
+    QString state;                     // short name of the state, for files and messages
+    std::function<void(Tour &)> reach; // from the previous stop of the same screen
 };
 
 // Every built screen in its main states.

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QtMath>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <QtMath>
 
 #include <functional>
 
@@ -35,8 +35,7 @@ QString shownText(const QString &text)
 }
 
 // A row's own font, else its view's.
-template<typename Item>
-QFont rowFont(const Item *item, const QWidget *view)
+template <typename Item> QFont rowFont(const Item *item, const QWidget *view)
 {
     const QVariant own = item->data(Qt::FontRole);
     return own.isValid() ? own.template value<QFont>() : view->font();
@@ -59,7 +58,7 @@ QString path(const QWidget *widget, const QWidget *window)
 QRect shownRect(const QWidget *widget, const QWidget *window)
 {
     QRect shown = widget->rect();
-    QPoint offset(0, 0);   // widget origin in the coordinates of `w`
+    QPoint offset(0, 0); // widget origin in the coordinates of `w`
     for (const QWidget *w = widget; w && w != window; w = w->parentWidget()) {
         offset += w->pos();
         const QWidget *parent = w->parentWidget();
@@ -97,8 +96,8 @@ void checkLabel(const QLabel *label, const QWidget *window, QList<TextOverflow> 
         contents.adjust(label->indent(), 0, 0, 0);
     const QRect usable = usableRect(label, contents, window);
     const QString name = path(label, window);
-    const bool rich = label->textFormat() == Qt::RichText
-        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    const bool rich =
+        label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
     if (rich) {
         QTextDocument doc;
         doc.setDefaultFont(label->font());
@@ -118,8 +117,8 @@ void checkLabel(const QLabel *label, const QWidget *window, QList<TextOverflow> 
     }
     const QFontMetrics fm(label->font());
     if (label->wordWrap()) {
-        const QRect need = fm.boundingRect(QRect(0, 0, usable.width(), 100000),
-                                           int(label->alignment()) | Qt::TextWordWrap, text);
+        const QRect need =
+            fm.boundingRect(QRect(0, 0, usable.width(), 100000), int(label->alignment()) | Qt::TextWordWrap, text);
         if (need.height() > usable.height() + Slack)
             out.append({name, text, need.height(), usable.height(), true, {}});
         else if (need.width() > usable.width() + Slack)
@@ -179,9 +178,11 @@ void checkList(const QListWidget *list, const QWidget *window, QList<TextOverflo
             need += list->iconSize().width() + margin;
         const int available = qMin(rect.right(), shown.right()) - qMax(rect.left(), shown.left()) + 1;
         if (list->wordWrap()) {
-            const int height = fm.boundingRect(QRect(0, 0, available - 2 * margin, 100000), Qt::TextWordWrap, text).height();
+            const int height =
+                fm.boundingRect(QRect(0, 0, available - 2 * margin, 100000), Qt::TextWordWrap, text).height();
             if (height > rect.height() + Slack)
-                out.append({path(list, window) + QStringLiteral("[%1]").arg(row), text, height, rect.height(), true, {}});
+                out.append(
+                    {path(list, window) + QStringLiteral("[%1]").arg(row), text, height, rect.height(), true, {}});
             continue;
         }
         if (need > available + Slack) {
@@ -206,8 +207,8 @@ void checkTable(const QTableWidget *table, const QWidget *window, QList<TextOver
             const int need = QFontMetrics(rowFont(item, table)).horizontalAdvance(text) + 2 * margin;
             const int available = qMin(rect.right(), shown.right()) - qMax(rect.left(), shown.left()) + 1;
             if (need > available + Slack)
-                out.append({path(table, window) + QStringLiteral("[%1,%2]").arg(row).arg(column), text,
-                            need, available, false, {}});
+                out.append({path(table, window) + QStringLiteral("[%1,%2]").arg(row).arg(column), text, need, available,
+                    false, {}});
         }
     }
 }
@@ -220,14 +221,14 @@ void checkTree(const QTreeWidget *tree, const QWidget *window, QList<TextOverflo
         const QTreeWidgetItem *item = *it;
         const QRect rowRect = tree->visualItemRect(item);
         if (item->isHidden() || rowRect.isEmpty())
-            continue;   // inside a collapsed branch
+            continue; // inside a collapsed branch
         for (int column = 0; column < tree->columnCount(); ++column) {
             const QString text = shownText(item->text(column));
             if (text.trimmed().isEmpty() || tree->isColumnHidden(column))
                 continue;
             // The item's cell: its column, less the indentation of its level.
             QRect rect(tree->header()->sectionViewportPosition(column), rowRect.top(),
-                       tree->header()->sectionSize(column), rowRect.height());
+                tree->header()->sectionSize(column), rowRect.height());
             if (column == 0)
                 rect.setLeft(rowRect.left());
             const QVariant own = item->data(column, Qt::FontRole);
@@ -238,7 +239,7 @@ void checkTree(const QTreeWidget *tree, const QWidget *window, QList<TextOverflo
             const int available = qMin(rect.right(), shown.right()) - qMax(rect.left(), shown.left()) + 1;
             if (need > available + Slack)
                 out.append({path(tree, window) + QStringLiteral("[%1,%2]").arg(item->text(0).trimmed()).arg(column),
-                            text, need, available, false, {}});
+                    text, need, available, false, {}});
         }
     }
 }
@@ -284,8 +285,8 @@ void collectTexts(const QWidget *window, QList<ShownText> &out)
         const QString name = path(widget, window);
         if (const auto *label = qobject_cast<const QLabel *>(widget)) {
             const QString text = label->text();
-            const bool rich = label->textFormat() == Qt::RichText
-                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+            const bool rich = label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
             if (text.trimmed().isEmpty() || !label->pixmap().isNull() || rich)
                 continue;
             QRect contents = label->contentsRect();
@@ -320,11 +321,11 @@ void collectTexts(const QWidget *window, QList<ShownText> &out)
                         const QVariant own = index.data(Qt::FontRole);
                         const QFont font = own.isValid() ? own.value<QFont>() : view->font();
                         rect.adjust(margin, 0, -margin, 0);
-                        const QRect area = (captionArea(font, rect, Qt::AlignLeft | Qt::AlignVCenter, false, text)
-                                            & rect) & shown;
+                        const QRect area =
+                            (captionArea(font, rect, Qt::AlignLeft | Qt::AlignVCenter, false, text) & rect) & shown;
                         if (!area.isEmpty())
                             out.append({view, name + QStringLiteral("[%1,%2]").arg(row).arg(column), text,
-                                        toWindow(viewport, area, window)});
+                                toWindow(viewport, area, window)});
                     }
                     const QModelIndex first = model->index(row, 0, parent);
                     if (const auto *tree = qobject_cast<const QTreeView *>(view); tree && tree->isExpanded(first))
@@ -340,18 +341,18 @@ void collectTexts(const QWidget *window, QList<ShownText> &out)
 // empty when it lets the things below show through.
 QRect paintedArea(const QWidget *widget, const QWidget *window)
 {
-    if (qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QAbstractScrollArea *>(widget)
-        || widget->autoFillBackground())
+    if (qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QAbstractScrollArea *>(widget) ||
+        widget->autoFillBackground())
         return toWindow(widget, widget->rect(), window);
     if (const auto *box = qobject_cast<const PictureBox *>(widget))
         return box->picture().isNull() ? QRect() : toWindow(widget, widget->rect(), window);
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
         if (!label->pixmap().isNull())
-            return toWindow(label, QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
-                                                       label->hasScaledContents() ? label->size()
-                                                                                  : label->pixmap().deviceIndependentSize().toSize(),
-                                                       label->contentsRect()),
-                            window);
+            return toWindow(label,
+                QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                    label->hasScaledContents() ? label->size() : label->pixmap().deviceIndependentSize().toSize(),
+                    label->contentsRect()),
+                window);
     }
     return QRect();
 }
@@ -392,7 +393,10 @@ QString TextOverflow::describe() const
     // One line, whatever the text: its line breaks are shown as " | ".
     const QString shown = QString(text).replace(QLatin1Char('\n'), QLatin1String(" | "));
     if (!sight.isEmpty())
-        return QStringLiteral("%1: \"%2\" %3 (%4 of %5 px seen)").arg(component, shown, sight).arg(available).arg(needed);
+        return QStringLiteral("%1: \"%2\" %3 (%4 of %5 px seen)")
+            .arg(component, shown, sight)
+            .arg(available)
+            .arg(needed);
     return QStringLiteral("%1: \"%2\" needs %3 px, has %4 px (%5)")
         .arg(component, shown)
         .arg(needed)
@@ -468,7 +472,11 @@ namespace {
 class MeasuringSurface : public PainterSurface
 {
 public:
-    MeasuringSurface(QPrinter &printer, QList<TextOverflow> &out) : PainterSurface(printer), m_out(out) { }
+    MeasuringSurface(QPrinter &printer, QList<TextOverflow> &out)
+        : PainterSurface(printer)
+        , m_out(out)
+    {
+    }
     void drawText(const QPoint &topLeft, const QString &text, int clipRight) override
     {
         const QString shown = shownText(text);
@@ -498,10 +506,10 @@ QList<TextOverflow> findPrintMisfits(const PrintJob &job)
     QList<TextOverflow> out;
     for (int n = 1; n <= job.count(); ++n) {
         const QString &raw = job.lines.at(n - 1);
-        if (raw.size() > PrintJob::LineWidth && isLetter(raw.at(PrintJob::LineWidth - 1))
-            && isLetter(raw.at(PrintJob::LineWidth))) {
-            TextOverflow o{QStringLiteral("print line %1").arg(n), shownText(raw), int(raw.size()),
-                           PrintJob::LineWidth, false, {}};
+        if (raw.size() > PrintJob::LineWidth && isLetter(raw.at(PrintJob::LineWidth - 1)) &&
+            isLetter(raw.at(PrintJob::LineWidth))) {
+            TextOverflow o{QStringLiteral("print line %1").arg(n), shownText(raw), int(raw.size()), PrintJob::LineWidth,
+                false, {}};
             o.sight = QStringLiteral("cut inside a word");
             out.append(o);
         }

@@ -8,7 +8,7 @@ class QWidget;
 // A text that does not fit the place it is shown in.
 struct TextOverflow
 {
-    QString component;   // object name path below the window, "PanelEso/BtGM"
+    QString component; // object name path below the window, "PanelEso/BtGM"
     QString text;
     int needed = 0;      // pixels the text needs (width, or height when wrapped)
     int available = 0;   // pixels the component gives it

@@ -27,11 +27,10 @@ private slots:
 
 namespace {
 
-const QStringList allScreens = {screens::Menu, screens::Maze, screens::Assistant, screens::YesNo,
-                                screens::Lomce, screens::Certificates, screens::Catalogue, screens::Statistics,
-                                screens::Counsel, screens::Professions, screens::Degrees, screens::Intermediate,
-                                screens::UniversityAccess, screens::Itineraries, screens::StarMap,
-                                screens::HigherTraining, screens::InitialTraining};
+const QStringList allScreens = {screens::Menu, screens::Maze, screens::Assistant, screens::YesNo, screens::Lomce,
+    screens::Certificates, screens::Catalogue, screens::Statistics, screens::Counsel, screens::Professions,
+    screens::Degrees, screens::Intermediate, screens::UniversityAccess, screens::Itineraries, screens::StarMap,
+    screens::HigherTraining, screens::InitialTraining};
 
 // What one screen asks of another by name, as the opening steps say it.
 using Step = menu::OpeningStep;
@@ -74,14 +73,14 @@ void ScreenNamesTest::everyNameCalledByNameResolves()
         return Step{kind, QString(screen), QString::fromLatin1(name)};
     };
     steps << step(Step::Show, screens::Menu) << step(Step::Show, screens::Certificates)
-          << step(Step::Show, screens::Lomce)
-          << step(Step::Call, screens::StarMap, "ShowStars") << step(Step::Call, screens::StarMap, "HideStars")
+          << step(Step::Show, screens::Lomce) << step(Step::Call, screens::StarMap, "ShowStars")
+          << step(Step::Call, screens::StarMap, "HideStars")
           << step(Step::Call, screens::UniversityAccess, "ShowCutOffPanel")
           << step(Step::Call, screens::UniversityAccess, "ShowWeightingPanel")
           << step(Step::Call, screens::Statistics, "labelEstad1Click")
           << step(Step::Call, screens::Statistics, "labelEstad3Click")
-          << step(Step::Call, screens::Statistics, "labelEstad4Click")
-          << step(Step::Show, screens::Statistics) << step(Step::Show, screens::UniversityAccess);
+          << step(Step::Call, screens::Statistics, "labelEstad4Click") << step(Step::Show, screens::Statistics)
+          << step(Step::Show, screens::UniversityAccess);
     const QList<std::pair<QLatin1String, const char *>> callsWithNumber = {
         {screens::UniversityAccess, "ShowInfoPage(int)"},
         {screens::Degrees, "MapaEstrellasClick(int)"},
@@ -90,14 +89,14 @@ void ScreenNamesTest::everyNameCalledByNameResolves()
     int resolved = 0;
     for (const Step &s : steps) {
         if (s.screen.isEmpty())
-            continue;       // flags, hints and the help step name no screen
+            continue; // flags, hints and the help step name no screen
         QVERIFY2(allScreens.contains(s.screen), qPrintable(s.describe()));
         QWidget *screen = WidgetScreenRequests::findScreen(s.screen);
         QVERIFY2(screen, qPrintable(s.describe()));
         switch (s.kind) {
         case Step::Call:
             QVERIFY2(screen->metaObject()->indexOfMethod((s.name.toLatin1() + "()").constData()) >= 0,
-                     qPrintable(s.describe()));
+                qPrintable(s.describe()));
             break;
         case Step::SetVisible:
         case Step::ClientAlign:

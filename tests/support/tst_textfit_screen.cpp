@@ -53,7 +53,7 @@ void TextFitTest::measuresOverflows()
     wrapped->setGeometry(10, 90, 120, 60);
     auto *clipped = new QLabel(QStringLiteral("Más información ESO"), &window);
     clipped->setObjectName(QStringLiteral("LabelClipped"));
-    clipped->setGeometry(250, 160, 200, 30);   // mostly past the window's edge
+    clipped->setGeometry(250, 160, 200, 30); // mostly past the window's edge
     window.show();
 
     const QList<TextOverflow> found = findTextOverflows(&window);
@@ -64,7 +64,7 @@ void TextFitTest::measuresOverflows()
     QCOMPARE(found.first().text, QStringLiteral("Cuestionario de Bachillerato"));
     QCOMPARE(found.first().available, 40);
 
-    wrapped->resize(120, 12);   // two lines no longer fit one line's height
+    wrapped->resize(120, 12); // two lines no longer fit one line's height
     QVERIFY(findTextOverflows(&window).size() == 3);
 }
 
@@ -85,7 +85,7 @@ void TextFitTest::seesCoveredAndOutsideTexts()
     list->addItems({QStringLiteral("IES de Huesca (1)"), QStringLiteral("IES de Jaca")});
     auto *beside = new QPushButton(QStringLiteral("Salir"), panel);
     beside->setGeometry(320, 10, 70, 30);
-    auto *cover = new QPushButton(&window);   // above the panel, over the start of a row
+    auto *cover = new QPushButton(&window); // above the panel, over the start of a row
     cover->setObjectName(QStringLiteral("BotImprimir"));
     cover->setGeometry(10, 40 + list->visualItemRect(list->item(1)).top(), 40, 24);
     auto *outside = new QLabel(QStringLiteral("Cerrar"), panel);
@@ -97,8 +97,9 @@ void TextFitTest::seesCoveredAndOutsideTexts()
     for (const TextOverflow &o : findHiddenTexts(&window))
         found << o.component + QStringLiteral(": ") + o.sight;
     found.sort();
-    QCOMPARE(found, (QStringList{QStringLiteral("LabelOutside: outside its parent"),
-                                 QStringLiteral("ListCentres[1,0]: covered by BotImprimir")}));
+    QCOMPARE(found,
+        (QStringList{QStringLiteral("LabelOutside: outside its parent"),
+            QStringLiteral("ListCentres[1,0]: covered by BotImprimir")}));
     cover->move(10, 250);
     outside->move(300, 270);
     QVERIFY(findHiddenTexts(&window).isEmpty());
@@ -123,8 +124,16 @@ void TextFitTest::everyScreenFits_data()
     QTest::addColumn<int>("language");
     const QDir guide(qEnvironmentVariable("TRAMVEL_INSTALL_DIR"));
     // The regional copies live in subfolders; each is checked once shipped.
-    const struct { int language; const char *name; const char *folder; } languages[] = {
-        {0, "castellano", nullptr}, {1, "valenciano", "catVal"}, {2, "gallego", "galego"}, {3, "euskera", "euskera"},
+    const struct
+    {
+        int language;
+        const char *name;
+        const char *folder;
+    } languages[] = {
+        {0, "castellano", nullptr},
+        {1, "valenciano", "catVal"},
+        {2, "gallego", "galego"},
+        {3, "euskera", "euskera"},
     };
     for (const auto &l : languages) {
         if (!l.folder || QFileInfo(guide.filePath(QString::fromLatin1(l.folder))).isDir())
@@ -138,8 +147,8 @@ void TextFitTest::everyScreenFits_data()
 // line is taken out.
 static QString misfitKey(QString misfit)
 {
-    static const QRegularExpression figures(QStringLiteral(
-        " (needs -?\\d+ px, has -?\\d+ px \\((width|height)\\)|\\(-?\\d+ of -?\\d+ px seen\\))$"));
+    static const QRegularExpression figures(
+        QStringLiteral(" (needs -?\\d+ px, has -?\\d+ px \\((width|height)\\)|\\(-?\\d+ of -?\\d+ px seen\\))$"));
     return misfit.remove(figures);
 }
 

@@ -95,15 +95,40 @@ QStringList check(const QMap<QString, QString> &files)
 
 // Every file the guide reads from a language folder, by its Spanish name.
 const QStringList wordingNames = {
-    QStringLiteral("textos"), QStringLiteral("materiasp"), QStringLiteral("carreran"), QStringLiteral("carreranb"),
-    QStringLiteral("otros"), QStringLiteral("itinerar"), QStringLiteral("fp"), QStringLiteral("fp2"),
-    QStringLiteral("reqfp"), QStringLiteral("asignafp"), QStringLiteral("asignagm"), QStringLiteral("asignaot"),
-    QStringLiteral("activida"), QStringLiteral("familias"), QStringLiteral("profesio"), QStringLiteral("materias"),
-    QStringLiteral("informa"), QStringLiteral("fps"), QStringLiteral("cuestion"), QStringLiteral("cuesgm"),
-    QStringLiteral("cualidad"), QStringLiteral("interes"), QStringLiteral("fpip"), QStringLiteral("ipmodulos"),
-    QStringLiteral("certifica"), QStringLiteral("certificaH"), QStringLiteral("grados.txt"), QStringLiteral("master.txt"),
-    QStringLiteral("artesplas"), QStringLiteral("musica"), QStringLiteral("danza"), QStringLiteral("dramatico"),
-    QStringLiteral("fracortas"), QStringLiteral("fralargas"),
+    QStringLiteral("textos"),
+    QStringLiteral("materiasp"),
+    QStringLiteral("carreran"),
+    QStringLiteral("carreranb"),
+    QStringLiteral("otros"),
+    QStringLiteral("itinerar"),
+    QStringLiteral("fp"),
+    QStringLiteral("fp2"),
+    QStringLiteral("reqfp"),
+    QStringLiteral("asignafp"),
+    QStringLiteral("asignagm"),
+    QStringLiteral("asignaot"),
+    QStringLiteral("activida"),
+    QStringLiteral("familias"),
+    QStringLiteral("profesio"),
+    QStringLiteral("materias"),
+    QStringLiteral("informa"),
+    QStringLiteral("fps"),
+    QStringLiteral("cuestion"),
+    QStringLiteral("cuesgm"),
+    QStringLiteral("cualidad"),
+    QStringLiteral("interes"),
+    QStringLiteral("fpip"),
+    QStringLiteral("ipmodulos"),
+    QStringLiteral("certifica"),
+    QStringLiteral("certificaH"),
+    QStringLiteral("grados.txt"),
+    QStringLiteral("master.txt"),
+    QStringLiteral("artesplas"),
+    QStringLiteral("musica"),
+    QStringLiteral("danza"),
+    QStringLiteral("dramatico"),
+    QStringLiteral("fracortas"),
+    QStringLiteral("fralargas"),
 };
 
 // A catalogue whose used lines hold `word` (the captions of our own figures
@@ -113,8 +138,7 @@ QString catalogue(const QString &word, const QString &hedge)
     QString text;
     for (int n = 1; n <= TextLineCount; ++n) {
         if (textMaxLength(n) > 0)
-            text += (illustrativeCaptions().contains(n) ? hedge : word)
-                        .left(textMaxLength(n));
+            text += (illustrativeCaptions().contains(n) ? hedge : word).left(textMaxLength(n));
         text += u'\n';
     }
     return text;
@@ -131,7 +155,8 @@ QMap<QString, QString> withLanguages()
     f[QStringLiteral("files/textos")] = catalogue(QStringLiteral("Abrir"), QStringLiteral("ejemplo"));
     f[QStringLiteral("files/catVal/activida")] = QStringLiteral("ADMI Administració\n\nCOME Comerç\n");
     f[QStringLiteral("files/catVal/otros")] = QStringLiteral("   ESTUDIS ESPORTIUS\n- 1 Portal\n");
-    f[QStringLiteral("files/catVal/profesio")] = QStringLiteral("ADMI      %1 1  3\n").arg(QStringLiteral("Comptable"), -40);
+    f[QStringLiteral("files/catVal/profesio")] =
+        QStringLiteral("ADMI      %1 1  3\n").arg(QStringLiteral("Comptable"), -40);
     f[QStringLiteral("files/catVal/textos")] = catalogue(QStringLiteral("Obrir"), QStringLiteral("exemple"));
     QString list = QStringLiteral("# Wording still in Spanish\n");
     for (const QString &language : {QStringLiteral("catVal"), QStringLiteral("galego"), QStringLiteral("euskera")}) {
@@ -161,7 +186,9 @@ QString poppler(const QString &tool, const QStringList &args, const QByteArray &
     f.close();
     QProcess p;
     // pdftotext writes to standard output when told "-".
-    p.start(tool, args + QStringList{f.fileName()} + (tool == QLatin1String("pdftotext") ? QStringList{QStringLiteral("-")} : QStringList()));
+    p.start(tool,
+        args + QStringList{f.fileName()} +
+            (tool == QLatin1String("pdftotext") ? QStringList{QStringLiteral("-")} : QStringList()));
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
@@ -182,10 +209,7 @@ class TestDataCompiler : public QObject
     Q_OBJECT
 
 private slots:
-    void consistentSourcesPass()
-    {
-        QCOMPARE(check(baseline()), QStringList());
-    }
+    void consistentSourcesPass() { QCOMPARE(check(baseline()), QStringList()); }
 
     void brokenSourceIsRejected_data()
     {
@@ -201,8 +225,7 @@ private slots:
             << "files/carreran" << QStringLiteral("Grado en Biología\nGrado en Qu\u0101mica\n")
             << "files/carreran:2: column 12: character U+0101 is not in code page 1252";
         QTest::newRow("used catalogue line empty")
-            << "files/textos" << QStringLiteral("   \nAbrir\n")
-            << "files/textos:1: text line 1 is used but empty";
+            << "files/textos" << QStringLiteral("   \nAbrir\n") << "files/textos:1: text line 1 is used but empty";
         QTest::newRow("catalogue line over its maximum")
             << "files/textos" << QStringLiteral("Tramvel\nAbrir todo\n")
             << "files/textos:2: text line 2 is 10 characters long; its maximum is 6";
@@ -210,7 +233,8 @@ private slots:
             << "files/textos" << catalogue << "files/textos:3: text line 3 is used but the file ends at line 2";
         QTest::newRow("record on the wrong line")
             << "records/datgrados.tsv" << QStringLiteral("1\tGrado en Química\t2\t0\t3\t0\t\t0\t101\t\n")
-            << "records/datgrados.tsv:1: record 1 is named \"Grado en Química\" but line 1 of \"carreran\" is \"Grado en Biología\"";
+            << "records/datgrados.tsv:1: record 1 is named \"Grado en Química\" but line 1 of \"carreran\" is \"Grado "
+               "en Biología\"";
         QTest::newRow("title on a family header")
             << "records/datfps.tsv" << QStringLiteral("1\t-Sanidad\t\t\t\t8\n")
             << "records/datfps.tsv:1: title 1 points at a family header line of \"fp\"";
@@ -218,7 +242,8 @@ private slots:
             << "records/datluggs.tsv" << QStringLiteral("4\t1\t1\n")
             << "records/datluggs.tsv:1: title 1 points at a family header line of \"fp\"";
         QTest::newRow("university address with its prefix")
-            << "files/lugar" << QStringLiteral("01%1http://www.us.es\n").arg(QStringLiteral("Universidad de Sevilla"), -35)
+            << "files/lugar"
+            << QStringLiteral("01%1http://www.us.es\n").arg(QStringLiteral("Universidad de Sevilla"), -35)
             << "files/lugar:1: column 38 must start the address without \"http://www.\"";
         QTest::newRow("university that is no line of lugar")
             << "records/datcarn.tsv" << QStringLiteral("1\t2\t5.0\n")
@@ -254,16 +279,24 @@ private slots:
             << "files/fami_estad.txt" << QStringLiteral(" 12.5 80.0\n 7,5  64.2\n")
             << "files/fami_estad.txt:2: columns 1-5 must hold a decimal number with a point";
         QTest::newRow("telephone in a centre line without a source")
-            << "files/lu2" << replaceLine(b["files/lu2"], 1, centreAt(u'2', QStringLiteral("Vitoria"), QStringLiteral("IES de Vitoria"), QStringLiteral("945123456")))
-            << "files/lu2:1: columns 46-54 hold \"945123456\"; only a line from a source in \"sourced.tsv\" may give a telephone";
+            << "files/lu2"
+            << replaceLine(b["files/lu2"], 1,
+                   centreAt(
+                       u'2', QStringLiteral("Vitoria"), QStringLiteral("IES de Vitoria"), QStringLiteral("945123456")))
+            << "files/lu2:1: columns 46-54 hold \"945123456\"; only a line from a source in \"sourced.tsv\" may give a "
+               "telephone";
         QTest::newRow("telephone written in groups in another text")
             << "files/otros" << QStringLiteral("Bachillerato\nPide cita en el 91 234 56 78.\n")
-            << "files/otros:2: \"91 234 56 78\" looks like a telephone number; only a line from a source in \"sourced.tsv\" may give one";
-        const QString twoProvinces = replaceLine(replaceLine(b["files/lu2"], 1, centreAt(u'2', QStringLiteral("Vitoria"), QStringLiteral("IES Cuenca del Nalón"))),
-                                                 30, centreAt(u'D', QStringLiteral("Cuenca"), QStringLiteral("IES Cuenca del  nalón")));
+            << "files/otros:2: \"91 234 56 78\" looks like a telephone number; only a line from a source in "
+               "\"sourced.tsv\" may give one";
+        const QString twoProvinces =
+            replaceLine(replaceLine(b["files/lu2"], 1,
+                            centreAt(u'2', QStringLiteral("Vitoria"), QStringLiteral("IES Cuenca del Nalón"))),
+                30, centreAt(u'D', QStringLiteral("Cuenca"), QStringLiteral("IES Cuenca del  nalón")));
         QTest::newRow("centre name in two provinces")
             << "files/lu2" << twoProvinces
-            << "files/lu2:1: centre name \"IES Cuenca del Nalón\" is also in province 2D (lu2:30); only lines from a source in \"sourced.tsv\" may share a name across provinces";
+            << "files/lu2:1: centre name \"IES Cuenca del Nalón\" is also in province 2D (lu2:30); only lines from a "
+               "source in \"sourced.tsv\" may share a name across provinces";
         QTest::newRow("sourced range past the end of its file")
             << "sourced.tsv" << QStringLiteral("# file\tlines\tsource\nlu2\t1-31\tDirectorio de centros\n")
             << "sourced.tsv:2: lines \"1-31\" are not a range of the 30 lines of \"lu2\"";
@@ -273,16 +306,20 @@ private slots:
         const QString filler = QString(QStringLiteral("x\n")).repeated(241);
         QTest::newRow("cut-off note that calls generated grades real")
             << "files/textos" << filler + QStringLiteral("x\nx\nNota de corte de la universidad\n")
-            << "files/textos:244: text line 244 introduces figures of the guide's own; it must say they are orientative";
+            << "files/textos:244: text line 244 introduces figures of the guide's own; it must say they are "
+               "orientative";
         QTest::newRow("orientative note that names the year")
             << "files/textos" << filler + QStringLiteral("x\nx\nNota de corte orientativa de 2012/13\n")
             << "files/textos:244: text line 244 names a year, as if its figures were that year's official ones";
         QTest::newRow("requirements comment that calls generated grades high")
-            << "files/textos" << QString(QStringLiteral("x\n")).repeated(720) + QStringLiteral("Notas de corte altas. Media:\n")
-            << "files/textos:721: text line 721 introduces figures of the guide's own; it must say they are orientative";
+            << "files/textos"
+            << QString(QStringLiteral("x\n")).repeated(720) + QStringLiteral("Notas de corte altas. Media:\n")
+            << "files/textos:721: text line 721 introduces figures of the guide's own; it must say they are "
+               "orientative";
         QTest::newRow("communities out of order")
             << "files/comunida"
-            << QStringLiteral("01A\n03B\n02C\n04D\n05E\n06F\n07G\n08H\n09I\n10J\n11K\n12L\n13M\n14N\n15O\n16P\n17Q\n18R\n19S\n")
+            << QStringLiteral(
+                   "01A\n03B\n02C\n04D\n05E\n06F\n07G\n08H\n09I\n10J\n11K\n12L\n13M\n14N\n15O\n16P\n17Q\n18R\n19S\n")
             << "files/comunida:3: first province index 2 does not follow 3 of the community before";
     }
 
@@ -302,23 +339,25 @@ private slots:
     void sourcedLinesMayGiveTelephonesAndShareNames()
     {
         QMap<QString, QString> files = baseline();
-        files[QStringLiteral("files/lu2")] =
-            replaceLine(replaceLine(files[QStringLiteral("files/lu2")], 1,
-                                    centreAt(u'2', QStringLiteral("Vitoria"), QStringLiteral("IES Los Llanos"), QStringLiteral("945000000"))),
-                        30, centreAt(u'D', QStringLiteral("Cuenca"), QStringLiteral("IES Los Llanos"), QStringLiteral("969000000")));
-        files[QStringLiteral("sourced.tsv")] = QStringLiteral("lu2\t1\tDirectorio A (CC-BY 4.0)\nlu2\t30\tDirectorio B (CC0)\n");
+        files[QStringLiteral("files/lu2")] = replaceLine(
+            replaceLine(files[QStringLiteral("files/lu2")], 1,
+                centreAt(
+                    u'2', QStringLiteral("Vitoria"), QStringLiteral("IES Los Llanos"), QStringLiteral("945000000"))),
+            30,
+            centreAt(u'D', QStringLiteral("Cuenca"), QStringLiteral("IES Los Llanos"), QStringLiteral("969000000")));
+        files[QStringLiteral("sourced.tsv")] =
+            QStringLiteral("lu2\t1\tDirectorio A (CC-BY 4.0)\nlu2\t30\tDirectorio B (CC0)\n");
         QCOMPARE(check(files), QStringList());
 
         files[QStringLiteral("sourced.tsv")] = QStringLiteral("lu2\t1\tDirectorio A (CC-BY 4.0)\n");
         QCOMPARE(check(files),
-                 (QStringList{QStringLiteral("files/lu2:30: columns 46-54 hold \"969000000\"; only a line from a source in \"sourced.tsv\" may give a telephone"),
-                              QStringLiteral("files/lu2:30: centre name \"IES Los Llanos\" is also in province 22 (lu2:1); only lines from a source in \"sourced.tsv\" may share a name across provinces")}));
+            (QStringList{QStringLiteral("files/lu2:30: columns 46-54 hold \"969000000\"; only a line from a source in "
+                                        "\"sourced.tsv\" may give a telephone"),
+                QStringLiteral("files/lu2:30: centre name \"IES Los Llanos\" is also in province 22 (lu2:1); only "
+                               "lines from a source in \"sourced.tsv\" may share a name across provinces")}));
     }
 
-    void languageFoldersPass()
-    {
-        QCOMPARE(check(withLanguages()), QStringList());
-    }
+    void languageFoldersPass() { QCOMPARE(check(withLanguages()), QStringList()); }
 
     // Each rule of the language folders, broken in a small fixture.
     void brokenLanguageFolderIsRejected_data()
@@ -332,7 +371,8 @@ private slots:
             << "lang/PENDING.md" << QString(list).remove(QStringLiteral("- `reqfp`\n"))
             << "files/catVal/reqfp: is missing: translate \"reqfp\" or list it under catVal in lang/PENDING.md";
         QTest::newRow("translated but still listed")
-            << "lang/PENDING.md" << QString(list).replace(QStringLiteral("## catVal\n"), QStringLiteral("## catVal\n- `otros`\n"))
+            << "lang/PENDING.md"
+            << QString(list).replace(QStringLiteral("## catVal\n"), QStringLiteral("## catVal\n- `otros`\n"))
             << "lang/PENDING.md:4: \"otros\" is translated for catVal; take it off the list";
         QTest::newRow("unknown language folder in the list")
             << "lang/PENDING.md" << list + QStringLiteral("\n## aranes\n- `textos`\n")
@@ -353,16 +393,20 @@ private slots:
             << "files/catVal/profesio" << QStringLiteral("ADMI      %1 1  3\n").arg(QStringLiteral("Comptable"), -39)
             << "files/catVal/profesio:1: columns 51 on must be \" 1  3\" as in Spanish";
         QTest::newRow("catalogue line over its maximum")
-            << "files/catVal/textos" << replaceLine(f[QStringLiteral("files/catVal/textos")], 2, QStringLiteral("Secundària"))
+            << "files/catVal/textos"
+            << replaceLine(f[QStringLiteral("files/catVal/textos")], 2, QStringLiteral("Secundària"))
             << "files/catVal/textos:2: text line 2 is 10 characters long; its maximum is 6";
         QTest::newRow("grade heading without its hedging word")
-            << "files/catVal/textos" << replaceLine(f[QStringLiteral("files/catVal/textos")], 244, QStringLiteral("Nota de tall"))
-            << "files/catVal/textos:244: text line 244 introduces figures of the guide's own; it must say they are orientative";
+            << "files/catVal/textos"
+            << replaceLine(f[QStringLiteral("files/catVal/textos")], 244, QStringLiteral("Nota de tall"))
+            << "files/catVal/textos:244: text line 244 introduces figures of the guide's own; it must say they are "
+               "orientative";
         QTest::newRow("web address translated away")
             << "files/otros" << QStringLiteral("   ESTUDIOS DEPORTIVOS\n- 1 Portal http://www.csd.gob.es\n")
             << "files/catVal/otros:2: the web address \"http://www.csd.gob.es\" of the Spanish line is missing";
         QTest::newRow("unused catalogue line filled")
-            << "files/catVal/textos" << replaceLine(f[QStringLiteral("files/catVal/textos")], 400, QStringLiteral("Obrir"))
+            << "files/catVal/textos"
+            << replaceLine(f[QStringLiteral("files/catVal/textos")], 400, QStringLiteral("Obrir"))
             << "files/catVal/textos:400: the line must be blank, as in Spanish";
         QTest::newRow("character outside code page 1252")
             << "files/catVal/otros" << QStringLiteral("   ESTUDIS ESPORTIUS\n- 1 Port\u0101l\n")
@@ -398,14 +442,18 @@ private slots:
             << "files/carreran" << QStringLiteral("Grado en Biología\nGrado en Psicopedagogía\n")
             << "files/carreran:2: \"Grado en Psicopedagogía\" is not a grado of 2013/14 in \"grados2013_14.tsv\"";
         QTest::newRow("title of a profile page")
-            << "files/grados.txt" << QStringLiteral("<<101\nGrado en Biología (1)\nPerfil\n<<102\nIngeniería Robótica (2)\n")
+            << "files/grados.txt"
+            << QStringLiteral("<<101\nGrado en Biología (1)\nPerfil\n<<102\nIngeniería Robótica (2)\n")
             << "files/grados.txt:5: \"Ingeniería Robótica\" is not a grado of 2013/14 in \"grados2013_14.tsv\"";
         QTest::newRow("degree of a weighting table")
             << "pdf/Ponderaciones_Madrid.txt"
-            << QStringLiteral("Ponderaciones\n\nGrado    Materias\n--------\nGrado en Química\n    0,2: Química.\nFilosofía, Política y Economía\n    0,2: Economía.\n\nTabla de ejemplo.\n")
-            << "pdf/Ponderaciones_Madrid.txt:7: \"Filosofía, Política y Economía\" is not a grado of 2013/14 in \"grados2013_14.tsv\"";
+            << QStringLiteral("Ponderaciones\n\nGrado    Materias\n--------\nGrado en Química\n    0,2: "
+                              "Química.\nFilosofía, Política y Economía\n    0,2: Economía.\n\nTabla de ejemplo.\n")
+            << "pdf/Ponderaciones_Madrid.txt:7: \"Filosofía, Política y Economía\" is not a grado of 2013/14 in "
+               "\"grados2013_14.tsv\"";
         QTest::newRow("listed grado without its source")
-            << "grados2013_14.tsv" << QStringLiteral("# name\tuniversity\tsource\nGrado en Biología\tUniversidad de Sevilla\n")
+            << "grados2013_14.tsv"
+            << QStringLiteral("# name\tuniversity\tsource\nGrado en Biología\tUniversidad de Sevilla\n")
             << "grados2013_14.tsv:2: needs three columns: the grado's name, a university that taught it and the source";
     }
 
@@ -415,8 +463,8 @@ private slots:
         QFETCH(QString, content);
         QFETCH(QString, fault);
         QMap<QString, QString> files = baseline();
-        files[QStringLiteral("grados2013_14.tsv")] =
-            QStringLiteral("Grado en Biología\tUniversidad de Sevilla\tRUCT\nGrado en Química\tUniversidad de Sevilla\tRUCT\n");
+        files[QStringLiteral("grados2013_14.tsv")] = QStringLiteral(
+            "Grado en Biología\tUniversidad de Sevilla\tRUCT\nGrado en Química\tUniversidad de Sevilla\tRUCT\n");
         QCOMPARE(check(files), QStringList());
         files[file] = content;
         const QStringList faults = check(files);
@@ -430,9 +478,10 @@ private slots:
     {
         QMap<QString, QString> files = withLanguages();
         QString &textos = files[QStringLiteral("files/catVal/textos")];
-        textos = replaceLine(textos, 21, QStringLiteral("Universitat: pregunta en la universit."));   // 38 of 40
-        const QString fault = QStringLiteral("files/catVal/textos:21: \"universit.\" is a word cut short; write it whole, "
-                                             "or list it in lang/ABBREVIATIONS.md if it is an accepted abbreviation");
+        textos = replaceLine(textos, 21, QStringLiteral("Universitat: pregunta en la universit.")); // 38 of 40
+        const QString fault =
+            QStringLiteral("files/catVal/textos:21: \"universit.\" is a word cut short; write it whole, "
+                           "or list it in lang/ABBREVIATIONS.md if it is an accepted abbreviation");
         QCOMPARE(check(files), QStringList{fault});
 
         // The same stem with a case ending after its point.
@@ -443,7 +492,7 @@ private slots:
         QCOMPARE(check(files), QStringList());
 
         files.remove(QStringLiteral("lang/ABBREVIATIONS.md"));
-        textos = replaceLine(textos, 21, QStringLiteral("Pregunta a la universit."));   // 24 of 40: not cut to fit
+        textos = replaceLine(textos, 21, QStringLiteral("Pregunta a la universit.")); // 24 of 40: not cut to fit
         QCOMPARE(check(files), QStringList());
     }
 
@@ -458,11 +507,12 @@ private slots:
         const Sources sources = readSources(dir.path(), report);
         Output out;
         buildTexts(sources, out);
-        QCOMPARE(out.value(QStringLiteral("catVal/activida")), cp1252::encode(QStringLiteral("ADMI Administració\r\n\r\nCOME Comerç\r\n")));
+        QCOMPARE(out.value(QStringLiteral("catVal/activida")),
+            cp1252::encode(QStringLiteral("ADMI Administració\r\n\r\nCOME Comerç\r\n")));
         QCOMPARE(out.value(QStringLiteral("galego/activida")), out.value(QStringLiteral("activida")));
         QCOMPARE(out.value(QStringLiteral("euskera/certificah")), QByteArray("1Nivel 1\r\n"));
         QVERIFY(!out.contains(QStringLiteral("euskera/certificaH")));
-        QVERIFY(!out.contains(QStringLiteral("euskera/reqfp")));   // no Spanish file in the fixture
+        QVERIFY(!out.contains(QStringLiteral("euskera/reqfp"))); // no Spanish file in the fixture
     }
 
     // Each language folder of the shipped installation starts: the store's
@@ -471,7 +521,7 @@ private slots:
     void languageFoldersLoadInStartOrder_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<int>("language");   // a Language
+        QTest::addColumn<int>("language"); // a Language
         QTest::newRow("catVal") << QStringLiteral("catVal") << int(Language::Valencian);
         QTest::newRow("galego") << QStringLiteral("galego") << int(Language::Galician);
         QTest::newRow("euskera") << QStringLiteral("euskera") << int(Language::Basque);
@@ -503,17 +553,17 @@ private slots:
         QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
         QVERIFY(!store.AbortStart);
         QCOMPARE(store.TextCatalogue.at(0), folder + QStringLiteral("\\textos"));
-        for (int line : {6, 21, 84, 113, 623})   // main-menu door captions
+        for (int line : {6, 21, 84, 113, 623}) // main-menu door captions
             QVERIFY2(store.text(line) != spanish.text(line), qPrintable(store.text(line)));
         // The files the screens read later from the folder are there too.
-        for (const char *name : {"grados.txt", "master.txt", "artesplas", "musica", "danza", "dramatico",
-                                 "fracortas", "fralargas", "profesio", "certificah"})
+        for (const char *name : {"grados.txt", "master.txt", "artesplas", "musica", "danza", "dramatico", "fracortas",
+                 "fralargas", "profesio", "certificah"})
             QVERIFY2(datafiles::exists(guide, folder + QLatin1Char('/') + QLatin1String(name)), name);
         // A translated list differs from Spanish in most of its lines.
         const auto translated = [&](const char *name) {
             QByteArray ours, theirs;
-            return datafiles::readBytes(guide, folder + QLatin1Char('/') + QLatin1String(name), &ours)
-                   && datafiles::readBytes(guide, QLatin1String(name), &theirs) && ours != theirs;
+            return datafiles::readBytes(guide, folder + QLatin1Char('/') + QLatin1String(name), &ours) &&
+                datafiles::readBytes(guide, QLatin1String(name), &theirs) && ours != theirs;
         };
         const auto differing = [](const auto &a, const auto &b, int count) {
             int n = 0;
@@ -534,7 +584,8 @@ private slots:
         Report report;
         runRules(readSources(dir.path(), report), report);
         QVERIFY(report.ok());
-        QVERIFY(report.notes().join(u'\n').contains(QStringLiteral("skipped \"comarca codes\": comarcas, lu4 not there yet")));
+        QVERIFY(report.notes().join(u'\n').contains(
+            QStringLiteral("skipped \"comarca codes\": comarcas, lu4 not there yet")));
     }
 
     void binaryOfWrongSizeIsRejected()
@@ -544,7 +595,8 @@ private slots:
         Report report;
         checkBinarySizes(out, report);
         QCOMPARE(report.errors().size(), 1);
-        QCOMPARE(report.errors()[0].toString(), QStringLiteral("datfpm: binary file of 3999 bytes; it must be 4000 bytes"));
+        QCOMPARE(
+            report.errors()[0].toString(), QStringLiteral("datfpm: binary file of 3999 bytes; it must be 4000 bytes"));
     }
 
     // A star point that falls outside its community stops the build.
@@ -556,8 +608,9 @@ private slots:
         FillStarPoints(store);
         QString spain = QStringLiteral("size 281 196\n");
         for (int k = 1; k <= 19; ++k) {
-            const int dx = k == 7 ? 6 : 0;   // community 7 drawn beside its star
-            spain += QStringLiteral("disc %1 %2 %3 2\n").arg(k).arg(store.StarPointX.at(k) + dx).arg(store.StarPointY.at(k));
+            const int dx = k == 7 ? 6 : 0; // community 7 drawn beside its star
+            spain +=
+                QStringLiteral("disc %1 %2 %3 2\n").arg(k).arg(store.StarPointX.at(k) + dx).arg(store.StarPointY.at(k));
         }
         const auto sub = [](int regions) {
             QString s = QStringLiteral("size 281 220\n");
@@ -565,9 +618,9 @@ private slots:
                 s += QStringLiteral("disc %1 %2 %3 2\n").arg(r).arg(10 * (r % 20) + 20).arg(60 * (r / 20) + 20);
             return s;
         };
-        for (const auto &[name, text] : {std::pair{QStringLiteral("spain.txt"), spain},
-                                         std::pair{QStringLiteral("catalonia.txt"), sub(41)},
-                                         std::pair{QStringLiteral("madrid.txt"), sub(28)}}) {
+        for (const auto &[name, text] :
+            {std::pair{QStringLiteral("spain.txt"), spain}, std::pair{QStringLiteral("catalonia.txt"), sub(41)},
+                std::pair{QStringLiteral("madrid.txt"), sub(28)}}) {
             QFile f(dir.filePath(QStringLiteral("maps/") + name));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(text.toUtf8());
@@ -578,7 +631,9 @@ private slots:
         QStringList faults;
         for (const Problem &p : report.errors())
             faults << p.toString();
-        QCOMPARE(faults, QStringList{QStringLiteral("maps/spain.txt: the star point of community 7 at (128,108) falls in region 0")});
+        QCOMPARE(faults,
+            QStringList{
+                QStringLiteral("maps/spain.txt: the star point of community 7 at (128,108) falls in region 0")});
     }
 
     void textIsInstalledAsWindows1252WithCrLf()
@@ -592,10 +647,11 @@ private slots:
 
     void soundsArePcmWav()
     {
-        for (const auto &[bytes, minMs, maxMs] : {std::tuple{keyClickWav(), 30, 80}, std::tuple{motorWav(), 2400, 2800}}) {
+        for (const auto &[bytes, minMs, maxMs] :
+            {std::tuple{keyClickWav(), 30, 80}, std::tuple{motorWav(), 2400, 2800}}) {
             QVERIFY(bytes.startsWith("RIFF") && bytes.mid(8, 8) == "WAVEfmt ");
-            QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 20), quint16(1));      // PCM
-            QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 22), quint16(1));      // mono
+            QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 20), quint16(1)); // PCM
+            QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 22), quint16(1)); // mono
             QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 24), quint32(22050));
             QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 34), quint16(16));
             const quint32 data = qFromLittleEndian<quint32>(bytes.constData() + 40);
@@ -611,17 +667,17 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::addColumn<QStringList>("lastPageHas");
         QTest::newRow("table on one page")
-            << QStringList{QStringLiteral("Para cada grado:"), QString(),
-                           QStringLiteral("Física                 0,2"), QStringLiteral("Química                0,1")}
+            << QStringList{QStringLiteral("Para cada grado:"), QString(), QStringLiteral("Física                 0,2"),
+                   QStringLiteral("Química                0,1")}
             << 1 << QStringList{QStringLiteral("Para cada grado:"), QStringLiteral("Química")};
         QStringList many;
         for (int i = 1; i <= 100; ++i)
             many << QStringLiteral("Línea %1").arg(i);
         QTest::newRow("full page breaks") << many << 2 << QStringList{QStringLiteral("Línea 100")};
         const QString words = QStringLiteral("una ponderación de 0,2 en Matemáticas II ").repeated(4);
-        QTest::newRow("long line wraps")
-            << QStringList{QStringLiteral("    ") + words}
-            << 1 << QStringList{QStringLiteral("una ponderación"), QStringLiteral("Matemáticas II")};
+        QTest::newRow("long line wraps") << QStringList{QStringLiteral("    ") + words} << 1
+                                         << QStringList{
+                                                QStringLiteral("una ponderación"), QStringLiteral("Matemáticas II")};
     }
 
     void documentIsRenderedPageByPage()
@@ -629,8 +685,8 @@ private slots:
         QFETCH(QStringList, body);
         QFETCH(int, pages);
         QFETCH(QStringList, lastPageHas);
-        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("poppler-utils are not installed");
         const QString title = QStringLiteral("Ponderaciones - Región de Murcia - curso 2013/14");
         const QByteArray pdf = renderDocument({title, body});
@@ -639,7 +695,7 @@ private slots:
         QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("Pages:           %1\n").arg(pages)), qPrintable(info));
         const QString last = poppler(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pages)}, pdf);
+            {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pages)}, pdf);
         const QString simplified = last.simplified();
         for (const QString &text : lastPageHas)
             QVERIFY2(simplified.contains(text), qPrintable(last));
@@ -656,7 +712,8 @@ private slots:
                 return -1;
             };
             QVERIFY(column(QStringLiteral("Física"), QStringLiteral("0,2")) > 0);
-            QCOMPARE(column(QStringLiteral("Física"), QStringLiteral("0,2")), column(QStringLiteral("Química"), QStringLiteral("0,1")));
+            QCOMPARE(column(QStringLiteral("Física"), QStringLiteral("0,2")),
+                column(QStringLiteral("Química"), QStringLiteral("0,1")));
         }
     }
 
@@ -668,14 +725,20 @@ private slots:
         QTest::newRow("blank lines only") << QByteArray("\n  \n\n") << "pdf/x.txt: is empty";
         QTest::newRow("title only") << QByteArray("T\xc3\xadtulo\n\n") << "pdf/x.txt: has a title but no text";
         QTest::newRow("no title") << QByteArray("\nTexto\n") << "pdf/x.txt:1: the first line must hold the title";
-        QTest::newRow("tab") << QByteArray("T\nGrado\t0,2\n") << "pdf/x.txt:2: column 6: character U+0009 cannot be printed";
-        QTest::newRow("stray carriage return") << QByteArray("T\nA\rB\n") << "pdf/x.txt:2: column 2: character U+000D cannot be printed";
-        QTest::newRow("private use") << QByteArray("T\nA \xee\x80\x80\n") << "pdf/x.txt:2: column 3: character U+E000 cannot be printed";
+        QTest::newRow("tab") << QByteArray("T\nGrado\t0,2\n")
+                             << "pdf/x.txt:2: column 6: character U+0009 cannot be printed";
+        QTest::newRow("stray carriage return")
+            << QByteArray("T\nA\rB\n") << "pdf/x.txt:2: column 2: character U+000D cannot be printed";
+        QTest::newRow("private use") << QByteArray("T\nA \xee\x80\x80\n")
+                                     << "pdf/x.txt:2: column 3: character U+E000 cannot be printed";
         QTest::newRow("no glyph in the body font")
-            << QByteArray("T\nA \xe4\xb8\xad\n") << "pdf/x.txt:2: column 3: character U+4E2D is not in the document's font";
-        QTest::newRow("not UTF-8") << QByteArray("T\nF\xedsica\nQu\xc3\xadmica\n") << "pdf/x.txt:2: the line is not valid UTF-8";
+            << QByteArray("T\nA \xe4\xb8\xad\n")
+            << "pdf/x.txt:2: column 3: character U+4E2D is not in the document's font";
+        QTest::newRow("not UTF-8") << QByteArray("T\nF\xedsica\nQu\xc3\xadmica\n")
+                                   << "pdf/x.txt:2: the line is not valid UTF-8";
         QTest::newRow("telephone number")
-            << QByteArray("T\nInformaci\xc3\xb3n: 958.24.30.00\n") << "pdf/x.txt:2: \"958.24.30.00\" looks like a telephone number; a document may give none";
+            << QByteArray("T\nInformaci\xc3\xb3n: 958.24.30.00\n")
+            << "pdf/x.txt:2: \"958.24.30.00\" looks like a telephone number; a document may give none";
     }
 
     void brokenDocumentIsRejected()
@@ -736,10 +799,17 @@ private slots:
         for (int k = 1; k <= 19; ++k)
             QCOMPARE(store.SpainHitTable.at(store.StarPointX.at(k), store.StarPointY.at(k)), k);
 
-        struct Case { const char *file; const RegionHitTable &table; int w; int h; int regions; };
-        for (const Case &c : {Case{"mapa", store.SpainHitTable, 281, 196, 19},
-                              Case{"mapac", store.CataloniaHitTable, 281, 220, 41},
-                              Case{"mapam", store.MadridHitTable, 281, 220, 28}}) {
+        struct Case
+        {
+            const char *file;
+            const RegionHitTable &table;
+            int w;
+            int h;
+            int regions;
+        };
+        for (const Case &c :
+            {Case{"mapa", store.SpainHitTable, 281, 196, 19}, Case{"mapac", store.CataloniaHitTable, 281, 220, 41},
+                Case{"mapam", store.MadridHitTable, 281, 220, 28}}) {
             QImage picture(folder.filePath(QLatin1String(c.file)), "BMP");
             QCOMPARE(picture.size(), QSize(c.w, c.h));
             QFile raw(folder.filePath(QLatin1String(c.file)));
@@ -760,13 +830,14 @@ private slots:
                     // Sea and land agree pixel for pixel; a region shows its fill
                     // and its border colour and nothing else.
                     if (code == 0)
-                        QVERIFY2(px == 0xffffff || px == 0x969696, qPrintable(QStringLiteral("%1 (%2,%3)").arg(c.file).arg(x).arg(y)));
+                        QVERIFY2(px == 0xffffff || px == 0x969696,
+                            qPrintable(QStringLiteral("%1 (%2,%3)").arg(c.file).arg(x).arg(y)));
                     else
                         QVERIFY2(px != 0xffffff, qPrintable(QStringLiteral("%1 (%2,%3)").arg(c.file).arg(x).arg(y)));
                     // Pixels next to another region (or the sea) take the
                     // region's border colour, the others its fill.
-                    const bool border = c.table.at(x - 1, y) != code || c.table.at(x + 1, y) != code
-                                     || c.table.at(x, y - 1) != code || c.table.at(x, y + 1) != code;
+                    const bool border = c.table.at(x - 1, y) != code || c.table.at(x + 1, y) != code ||
+                        c.table.at(x, y - 1) != code || c.table.at(x, y + 1) != code;
                     if (code != 0)
                         (border ? borderColours : fillColours)[code].insert(px);
                     codes.insert(code);
@@ -802,14 +873,14 @@ private slots:
         using Load = void (*)(DataStore &, MessageSink &, const QDir &, const GuideSettings &);
         const QList<std::pair<QStringList, Load>> screens = {
             {QStringList{"materiasp", "carreran", "carreranb", "otros", "itinerar", "fp", "reqfp", "asignafp",
-                         "asignaot", "activida", "familias", "profesio", "lugar", "lu1", "lu2", "lu3", "lu4",
-                         "datgrub", "datcarn", "datgrados", "datfps", "datluggs", "dobles"},
-             loadDegreesScreenData},
+                 "asignaot", "activida", "familias", "profesio", "lugar", "lu1", "lu2", "lu3", "lu4", "datgrub",
+                 "datcarn", "datgrados", "datfps", "datluggs", "dobles"},
+                loadDegreesScreenData},
             {QStringList{"comarcas", "comarcasm"}, loadHigherTrainingScreenData},
             {QStringList{"cualidad", "interes"}, loadCounselScreenData},
-            {QStringList{"materias", "informa", "fps", "cuestion", "cuesgm", "itinerar", "fp2", "asignagm",
-                         "datluggm", "datfpm"},
-             loadItinerariesScreenData},
+            {QStringList{"materias", "informa", "fps", "cuestion", "cuesgm", "itinerar", "fp2", "asignagm", "datluggm",
+                 "datfpm"},
+                loadItinerariesScreenData},
             {QStringList{"fpip", "ipmodulos", "datlugip", "lu2"}, loadInitialTrainingScreenData},
             {QStringList{"certifica", "certificaH"}, loadCertificatesScreenData},
         };
@@ -841,7 +912,12 @@ private slots:
         QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
         QVERIFY(!store.AbortStart);
 
-        const struct { const char *what; int count; int atLeast; } counts[] = {
+        const struct
+        {
+            const char *what;
+            int count;
+            int atLeast;
+        } counts[] = {
             {"degrees", store.DegreeCount, 170},
             {"degree groups", store.DegreeGroupCount, 20},
             {"universities", store.PlaceCount, 70},
@@ -866,10 +942,12 @@ private slots:
             {"activities", store.ActivityCount, 10},
         };
         for (const auto &c : counts)
-            QVERIFY2(c.count >= c.atLeast, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.what)).arg(c.count)));
+            QVERIFY2(
+                c.count >= c.atLeast, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.what)).arg(c.count)));
         // Every degree record names a knowledge branch.
         for (int k = 1; k <= store.DegreeCount; ++k)
-            QVERIFY2(store.DegreeTable.at(k).Branch >= 1 && store.DegreeTable.at(k).Branch <= 5, qPrintable(QString::number(k)));
+            QVERIFY2(store.DegreeTable.at(k).Branch >= 1 && store.DegreeTable.at(k).Branch <= 5,
+                qPrintable(QString::number(k)));
     }
 };
 

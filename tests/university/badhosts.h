@@ -7,15 +7,15 @@
 inline QStringList badHostSettings()
 {
     return {
-        QStringLiteral("good.es@evil.example"),     // a user: the host is evil.example
+        QStringLiteral("good.es@evil.example"), // a user: the host is evil.example
         QStringLiteral("me@info.example"),
         QStringLiteral("user:pw@info.example"),
-        QStringLiteral("info.example?q=1"),          // a query swallows the path
-        QStringLiteral("info.example#f"),            // so does a fragment
+        QStringLiteral("info.example?q=1"), // a query swallows the path
+        QStringLiteral("info.example#f"),   // so does a fragment
         QStringLiteral("info.example/a?b"),
         QStringLiteral("info.example/a#b"),
         QStringLiteral("info example"),
-        QStringLiteral("http://info.example"),       // a scheme of its own
+        QStringLiteral("http://info.example"), // a scheme of its own
         QStringLiteral("//evil.example"),
         QStringLiteral("info.example\\evil.example"),
         QStringLiteral("info.example:99999"),

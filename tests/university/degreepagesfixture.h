@@ -68,8 +68,8 @@ struct DegreePagesFixture
         setSlots(s, taught);
 
         s.PlaceCount = 3;
-        const QStringList names{QStringLiteral("Universidad Uno"), QStringLiteral("Universidad Dos"),
-                                QStringLiteral("Universidad Tres")};
+        const QStringList names{
+            QStringLiteral("Universidad Uno"), QStringLiteral("Universidad Dos"), QStringLiteral("Universidad Tres")};
         const QStringList webs{QStringLiteral("uno.es"), QString(), QStringLiteral("   ")};
         const QList<int> communities{1, 1, 2};
         for (int p = 1; p <= 3; ++p) {
@@ -80,7 +80,7 @@ struct DegreePagesFixture
 
         s.DoubleDegreeBlockCount = 3;
         const QStringList blocks{QStringLiteral("Universidad Uno"), QStringLiteral("Universidad Dos"),
-                                 QStringLiteral("Centros adscritos de la comunidad de Ara")};
+            QStringLiteral("Centros adscritos de la comunidad de Ara")};
         for (int b = 1; b <= 3; ++b) {
             s.DoubleDegreeNames.set(b, blocks.at(b - 1).leftJustified(40));
             s.DoubleDegreeCommunities.set(b, b == 3 ? 2 : 1);
@@ -94,8 +94,8 @@ struct DegreePagesFixture
         s.TextValues.set(289, QStringLiteral("Grados de la universidad"));
         s.TextValues.set(296, QStringLiteral("Nota"));
         const QStringList branches{QStringLiteral("Artes y Humanidades"), QStringLiteral("Ciencias"),
-                                   QStringLiteral("Ciencias de la Salud"), QStringLiteral("Ingeniería y Arquitectura"),
-                                   QStringLiteral("Ciencias Sociales y Jurídicas")};
+            QStringLiteral("Ciencias de la Salud"), QStringLiteral("Ingeniería y Arquitectura"),
+            QStringLiteral("Ciencias Sociales y Jurídicas")};
         for (int b = 1; b <= 5; ++b)
             s.TextValues.set(514 + b, branches.at(b - 1));
     }

@@ -14,8 +14,7 @@ inline QString padded(const QString &text, int width)
     return text.leftJustified(width, QLatin1Char(' '), true);
 }
 
-inline void setDegree(DataStore &store, int d, const QString &name, int branch, int group, int it1 = 0,
-                      int it2 = 0)
+inline void setDegree(DataStore &store, int d, const QString &name, int branch, int group, int it1 = 0, int it2 = 0)
 {
     store.DegreeNames.set(d, padded(name, 60));
     DegreeRecord record;

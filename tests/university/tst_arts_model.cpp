@@ -1,6 +1,6 @@
-#include "support/fakes.h"
 #include "platform/shell.h"
 #include "store/datastore.h"
+#include "support/fakes.h"
 #include "university/artsmodel.h"
 
 #include <QTest>
@@ -17,8 +17,7 @@ QString dramaCentre(const QString &name, const QString &telephone, const QString
 
 // A centre line of "artesplas": community 1-2, name 3-24, telephone 25-33,
 // specialities 35-44.
-QString plasticCentre(const QString &community, const QString &name, const QString &telephone,
-                      const QString &pairs)
+QString plasticCentre(const QString &community, const QString &name, const QString &telephone, const QString &pairs)
 {
     return (community + name.leftJustified(22) + telephone.leftJustified(9) + ' ' + pairs).leftJustified(60);
 }
@@ -58,11 +57,9 @@ QStringList plasticLines()
 
 QStringList dramaLines()
 {
-    return padded({"Teatro", "f1", "  * Interpretación", "f2", "no se usa",
-                   "0 (Arte Dramático)", "1Interpretación", "2Dirección", "3Escenografía",
-                   "4Textual", "5Gestual", "-Musical", "7Objetos",
-                   dramaCentre("-Escuela A", "912345678", "129x3"), "http://www.a.es",
-                   dramaCentre("-Escuela B", "", "")});
+    return padded({"Teatro", "f1", "  * Interpretación", "f2", "no se usa", "0 (Arte Dramático)", "1Interpretación",
+        "2Dirección", "3Escenografía", "4Textual", "5Gestual", "-Musical", "7Objetos",
+        dramaCentre("-Escuela A", "912345678", "129x3"), "http://www.a.es", dramaCentre("-Escuela B", "", "")});
 }
 
 } // namespace
@@ -76,15 +73,15 @@ private slots:
     void musicPlaces()
     {
         const DataStore store = storeWithCommunities();
-        const ArtsFile music(Kind::Music, padded({"Música", "f1", "Especialidades", "f2",
-                                                  "01Andalucía",
-                                                  "  CSM de Sevilla     http://www.consevilla.com",
-                                                  "02Zaragoza   http://www.csma.es",
-                                                  "  sin enlace", "99Ninguna", "  http://corto.es"}));
+        const ArtsFile music(Kind::Music,
+            padded({"Música", "f1", "Especialidades", "f2", "01Andalucía",
+                "  CSM de Sevilla     http://www.consevilla.com", "02Zaragoza   http://www.csma.es", "  sin enlace",
+                "99Ninguna", "  http://corto.es"}));
         QCOMPARE(music.titleLines(), padded({"Música"}));
         QCOMPARE(music.specialityLines(), padded({"Especialidades"}));
-        QCOMPARE(music.places(store), QStringList({"- Andalucía", "  CSM de Sevilla", "http://www.consevilla.com",
-                                                   "- Aragón", "  Zaragoza", "http://www.csma.es"}));
+        QCOMPARE(music.places(store),
+            QStringList({"- Andalucía", "  CSM de Sevilla", "http://www.consevilla.com", "- Aragón", "  Zaragoza",
+                "http://www.csma.es"}));
     }
 
     // The specialities follow the unused line after "f2"; centres are looked
@@ -96,12 +93,16 @@ private slots:
         const ArtsFile drama(Kind::Drama, dramaLines());
         QCOMPARE(drama.specialities().size(), 8);
         QCOMPARE(drama.specialities().at(0), QStringLiteral(" (Arte Dramático)"));
-        QCOMPARE(drama.places(store), QStringList({
-            QStringLiteral("-Escuela A").leftJustified(25) + " (Arte Dramático)",
-            "   Interpretación", "   Dirección", "Tel. 912345678",
-            "http://www.a.es", "",
-            QStringLiteral("-Escuela B").leftJustified(25) + " (Arte Dramático)",
-        }));
+        QCOMPARE(drama.places(store),
+            QStringList({
+                QStringLiteral("-Escuela A").leftJustified(25) + " (Arte Dramático)",
+                "   Interpretación",
+                "   Dirección",
+                "Tel. 912345678",
+                "http://www.a.es",
+                "",
+                QStringLiteral("-Escuela B").leftJustified(25) + " (Arte Dramático)",
+            }));
     }
 
     void dancePlaces()
@@ -125,14 +126,14 @@ private slots:
         QCOMPARE(centres.at(0).specialities, QList<int>({0, 16, 99, 3}));
         QCOMPARE(centres.at(2).address, QString());
 
-        QCOMPARE(plastic.communityPlaces(1), QStringList({
-            "-  EA Uno  -  Tel. 950000000", "Esp 00", "Esp 16", "Esp 03", "     Almería", "",
-            "-  EA Tres", "Esp 00", "     ", ""}));
+        QCOMPARE(plastic.communityPlaces(1),
+            QStringList({"-  EA Uno  -  Tel. 950000000", "Esp 00", "Esp 16", "Esp 03", "     Almería", "", "-  EA Tres",
+                "Esp 00", "     ", ""}));
         QVERIFY(plastic.communityPlaces(5).isEmpty());
 
-        QCOMPARE(plastic.specialityPlaces(store, 0), QStringList({
-            "- Andalucía", "   EA Uno  -  Tel. 950000000", "     Almería", "",
-            "   EA Tres", "     ", ""}));
+        QCOMPARE(plastic.specialityPlaces(store, 0),
+            QStringList(
+                {"- Andalucía", "   EA Uno  -  Tel. 950000000", "     Almería", "", "   EA Tres", "     ", ""}));
         QCOMPARE(plastic.specialityPlaces(store, 1).first(), QStringLiteral("- Aragón"));
         QVERIFY(plastic.specialityPlaces(store, 99 + 1).isEmpty());
     }
@@ -151,14 +152,14 @@ private slots:
 
         const PrintJob plastic = ArtsFile(Kind::PlasticArts, plasticLines()).printJob(store);
         QCOMPARE(plastic.title, QStringLiteral("Título 529"));
-        QCOMPARE(plastic.lines, QStringList({"", "ARTES PLÁSTICAS", "- Ciclos",
-                                             "- Andalucía", "  EA Uno  -  Tel. 950000000", "Esp 00", "Esp 16",
-                                             "Esp 03", "     Almería",
-                                             "- Aragón", "  EA Dos  -  Tel. 976000000", "Esp 01", "     Zaragoza",
-                                             "- Andalucía", "  EA Tres", "Esp 00", "     "}));
+        QCOMPARE(plastic.lines,
+            QStringList({"", "ARTES PLÁSTICAS", "- Ciclos", "- Andalucía", "  EA Uno  -  Tel. 950000000", "Esp 00",
+                "Esp 16", "Esp 03", "     Almería", "- Aragón", "  EA Dos  -  Tel. 976000000", "Esp 01",
+                "     Zaragoza", "- Andalucía", "  EA Tres", "Esp 00", "     "}));
         QCOMPARE(plastic.boldLines, (QSet<int>{3, 4, 10, 14}));
 
-        const PrintJob music = ArtsFile(Kind::Music, padded({"Música", "f1", "Esp", "f2", "01Andalucía"})).printJob(store);
+        const PrintJob music =
+            ArtsFile(Kind::Music, padded({"Música", "f1", "Esp", "f2", "01Andalucía"})).printJob(store);
         QCOMPARE(music.lines, QStringList({"", "Música", "Esp", "Andalucía"}));
     }
 

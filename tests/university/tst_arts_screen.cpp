@@ -1,6 +1,6 @@
+#include "degreesfixture.h"
 #include "support/screenfixture.h"
 #include "support/windowclicks.h"
-#include "degreesfixture.h"
 
 #include "home/balloonhint.h"
 #include "platform/dialogs.h"
@@ -28,7 +28,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString padded(const QString &line) { return line.leftJustified(60); }
+QString padded(const QString &line)
+{
+    return line.leftJustified(60);
+}
 
 // "artesplas": community 1-2, name 3-24, telephone 25-33, specialities 35-44.
 QString plasticCentre(const QString &community, const QString &name, const QString &telephone, const QString &pairs)
@@ -55,13 +58,13 @@ QHash<QString, QStringList> artsFiles()
     return {
         {u"artesplas"_s, plastic},
         {u"musica"_s,
-         {u"MÚSICA"_s, u"f1"_s, u"Composición"_s, u"Interpretación"_s, u"f2"_s, u"01Andalucía"_s,
-          u"  CSM de Sevilla     http://www.consevilla.es"_s, u"sin dirección"_s}},
+            {u"MÚSICA"_s, u"f1"_s, u"Composición"_s, u"Interpretación"_s, u"f2"_s, u"01Andalucía"_s,
+                u"  CSM de Sevilla     http://www.consevilla.es"_s, u"sin dirección"_s}},
         {u"danza"_s, {u"DANZA"_s, u"f1"_s, u"Danza clásica"_s, u"f2"_s, u"- Madrid"_s, u"http://www.danza.es"_s}},
         {u"dramatico"_s,
-         {u"ARTE DRAMÁTICO"_s, u"f1"_s, u"Interpretación"_s, u"f2"_s, u"no se usa"_s, u"0 (Arte Dramático)"_s,
-          u"1Interpretación"_s, u"2Dirección"_s, u"3Escenografía"_s, u"4Textual"_s, u"5Gestual"_s, u"6Musical"_s,
-          u"7Objetos"_s, dramaCentre(u"-ESAD Madrid"_s, u"913000000"_s, u"13x"_s), u"http://www.esad.es"_s}},
+            {u"ARTE DRAMÁTICO"_s, u"f1"_s, u"Interpretación"_s, u"f2"_s, u"no se usa"_s, u"0 (Arte Dramático)"_s,
+                u"1Interpretación"_s, u"2Dirección"_s, u"3Escenografía"_s, u"4Textual"_s, u"5Gestual"_s, u"6Musical"_s,
+                u"7Objetos"_s, dramaCentre(u"-ESAD Madrid"_s, u"913000000"_s, u"13x"_s), u"http://www.esad.es"_s}},
     };
 }
 
@@ -97,21 +100,20 @@ struct Screen : ScreenFixture
     // portal link) and a portal link.
     void fillOtherStudies()
     {
-        const QStringList entries{u"   DEPORTES"_s, u"Enseñanzas deportivas"_s, u"- 1 Centros deportivos"_s,
-                                  u"- 2 Cursos de formación"_s};
+        const QStringList entries{
+            u"   DEPORTES"_s, u"Enseñanzas deportivas"_s, u"- 1 Centros deportivos"_s, u"- 2 Cursos de formación"_s};
         for (int k = 1; k <= entries.size(); ++k)
             store.OtherStudies.set(k, entries.at(k - 1).leftJustified(50));
         store.OtherStudyCount = int(entries.size());
         store.OtherStudyBlockCount = int(entries.size());
-        const QStringList page{u"- Niveles"_s, u"Grado medio y superior"_s, QString(), u"- Acceso"_s, QString(),
-                               QString(), u"no se ve"_s};
+        const QStringList page{
+            u"- Niveles"_s, u"Grado medio y superior"_s, QString(), u"- Acceso"_s, QString(), QString(), u"no se ve"_s};
         for (int n = 0; n < page.size(); ++n)
             store.OtherStudyBlocks.set(2, n, padded(page.at(n)));
     }
 
     QWidget *get(const QString &name) const { return form->component(name); }
-    template <typename T>
-    T *as(const QString &name) const { return qobject_cast<T *>(get(name)); }
+    template <typename T> T *as(const QString &name) const { return qobject_cast<T *>(get(name)); }
     bool visible(const QString &name) const { return !get(name)->isHidden(); }
     void click(const QString &name) { as<QPushButton>(name)->click(); }
     QStringList rows(const QString &list) const
@@ -170,7 +172,7 @@ void TestArtsScreen::eachArtsKind_data()
     QTest::newRow("drama") << u"BotDramatico"_s << u"T532"_s << QStringList{u"ARTE DRAMÁTICO"_s}
                            << QStringList{u"Interpretación"_s}
                            << QStringList{u"-ESAD Madrid              (Arte Dramático)"_s, u"Interpretación"_s,
-                                          u"Escenografía"_s, u"Tel. 913000000"_s, u"http://www.esad.es"_s, QString()};
+                                  u"Escenografía"_s, u"Tel. 913000000"_s, u"http://www.esad.es"_s, QString()};
 }
 
 // Each kind opens on its titles under its own title bar; the three buttons
@@ -187,7 +189,7 @@ void TestArtsScreen::eachArtsKind()
     s.click(button);
     QVERIFY(!s.visible(u"PanelMenu"_s));
     for (const QString &name : {u"PanelSel"_s, u"ListSel"_s, u"PanelCarSel"_s, u"BotArtesTit"_s, u"BotArtesEsp"_s,
-                                u"BotArtesLug"_s, u"BotImprimirN"_s, u"BotRetroceder"_s})
+             u"BotArtesLug"_s, u"BotImprimirN"_s, u"BotRetroceder"_s})
         QVERIFY2(s.visible(name), qPrintable(name));
     QCOMPARE(s.as<QLabel>(u"PanelCarSel"_s)->text(), title);
     QCOMPARE(s.rows(u"ListSel"_s), titles);
@@ -224,13 +226,13 @@ void TestArtsScreen::plasticArtsMapAndSpecialities()
     QCOMPARE(s.as<QListWidget>(u"ListComunidad"_s)->count(), 17);
     s.pick(u"ListComunidad"_s, 0);
     QCOMPARE(s.as<QLabel>(u"PanelSelTit"_s)->text(), u"Especialidad 00"_s);
-    QCOMPARE(s.rows(u"ListSel"_s), (QStringList{u"- Comunidad 1"_s, u"EA Almería  -  Tel. 950000000"_s,
-                                                u"Almería"_s, QString()}));
+    QCOMPARE(s.rows(u"ListSel"_s),
+        (QStringList{u"- Comunidad 1"_s, u"EA Almería  -  Tel. 950000000"_s, u"Almería"_s, QString()}));
     QCOMPARE(s.get(u"ListSel"_s)->cursor().shape(), Qt::PointingHandCursor);
     s.pick(u"ListComunidad"_s, 3);
     QCOMPARE(s.rows(u"ListSel"_s),
-             (QStringList{u"- Comunidad 1"_s, u"EA Almería  -  Tel. 950000000"_s, u"Almería"_s, QString(),
-                          u"- Comunidad 2"_s, u"EA Huesca  -  Tel. 974000000"_s, u"Huesca"_s, QString()}));
+        (QStringList{u"- Comunidad 1"_s, u"EA Almería  -  Tel. 950000000"_s, u"Almería"_s, QString(),
+            u"- Comunidad 2"_s, u"EA Huesca  -  Tel. 974000000"_s, u"Huesca"_s, QString()}));
     s.pick(u"ListComunidad"_s, 5);
     QVERIFY(s.rows(u"ListSel"_s).isEmpty());
     QCOMPARE(s.as<QLabel>(u"PanelSelTit"_s)->text(), u"Especialidad 05"_s);
@@ -239,15 +241,15 @@ void TestArtsScreen::plasticArtsMapAndSpecialities()
     QVERIFY(s.visible(u"PanelEstrellas"_s) && !s.visible(u"ListComunidad"_s));
     s.form->mapaClick(2);
     QCOMPARE(s.as<QLabel>(u"PanelSelTit"_s)->text(), u"Comunidad 2"_s);
-    QCOMPARE(s.rows(u"ListSel"_s), (QStringList{u"-  EA Huesca  -  Tel. 974000000"_s, u"Especialidad 03"_s,
-                                                u"Huesca"_s, QString()}));
+    QCOMPARE(s.rows(u"ListSel"_s),
+        (QStringList{u"-  EA Huesca  -  Tel. 974000000"_s, u"Especialidad 03"_s, u"Huesca"_s, QString()}));
     for (int community : {1, 18, 19}) {
         s.form->mapaClick(community);
         QCOMPARE(s.as<QLabel>(u"PanelSelTit"_s)->text(), u"Comunidad 1"_s);
         QCOMPARE(s.rows(u"ListSel"_s),
-                 (QStringList{u"-  EA Almería  -  Tel. 950000000"_s, u"Especialidad 00"_s, u"Especialidad 03"_s,
-                              u"Almería"_s, QString(), u"-  EA Ceuta  -  Tel. 956000000"_s, u"Especialidad 16"_s,
-                              u"Ceuta"_s, QString()}));
+            (QStringList{u"-  EA Almería  -  Tel. 950000000"_s, u"Especialidad 00"_s, u"Especialidad 03"_s,
+                u"Almería"_s, QString(), u"-  EA Ceuta  -  Tel. 956000000"_s, u"Especialidad 16"_s, u"Ceuta"_s,
+                QString()}));
     }
     grab(s.form.get(), u"arts-plastic-map"_s);
     s.form->mapaClick(5);
@@ -294,7 +296,7 @@ void TestArtsScreen::addressesOpenOnDoubleClickWithTheirHint()
 void TestArtsScreen::balloonOnlyOverPlaces_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("view");   // empty: the titles it opens on
+    QTest::addColumn<QString>("view"); // empty: the titles it opens on
     QTest::addColumn<bool>("hint");
     QTest::newRow("music titles") << u"BotMusica"_s << QString() << false;
     QTest::newRow("music specialities") << u"BotMusica"_s << u"BotArtesEsp"_s << false;
@@ -317,7 +319,7 @@ void TestArtsScreen::balloonOnlyOverPlaces()
     HintSettings::instance().setHintPause(0);
     Screen s;
     QWidget *form = s.form.get();
-    moveTo(form, centreOf(form, u"Menui4"_s));   // the arts sub-menu opens under the pointer
+    moveTo(form, centreOf(form, u"Menui4"_s)); // the arts sub-menu opens under the pointer
     click(form, kind);
     if (!view.isEmpty())
         click(form, view);
@@ -357,8 +359,9 @@ void TestArtsScreen::printsOfTheArtsFiles()
     QCOMPARE(plastic.title, u"T529"_s);
     QVERIFY(!plastic.fixedFont);
     QCOMPARE(plastic.size, 12);
-    QCOMPARE(plastic.lines.mid(0, 5), (QStringList{QString(), u"ARTES PLÁSTICAS Y DISEÑO"_s, u"- Ciclos formativos"_s,
-                                                   u"- Comunidad 1"_s, u"  EA Almería  -  Tel. 950000000"_s}));
+    QCOMPARE(plastic.lines.mid(0, 5),
+        (QStringList{QString(), u"ARTES PLÁSTICAS Y DISEÑO"_s, u"- Ciclos formativos"_s, u"- Comunidad 1"_s,
+            u"  EA Almería  -  Tel. 950000000"_s}));
     QCOMPARE(plastic.lines.mid(5, 2), (QStringList{u"Especialidad 00"_s, u"Especialidad 03"_s}));
     QVERIFY(plastic.boldLines.contains(3));
     QCOMPARE(s.rows(u"ListSel"_s).first(), u"T529"_s);
@@ -382,7 +385,7 @@ void TestArtsScreen::missingArtsFile()
 void TestArtsScreen::otherStudies()
 {
     Screen s;
-    s.click(u"BotImprimir"_s);   // hidden, but nothing selected anyway
+    s.click(u"BotImprimir"_s); // hidden, but nothing selected anyway
     s.form->menui6Click();
     QVERIFY(s.visible(u"ListComunidad"_s) && s.visible(u"PanelSel"_s) && s.visible(u"BotRetroceder"_s));
     QVERIFY(!s.visible(u"PanelMenu"_s));
@@ -392,8 +395,8 @@ void TestArtsScreen::otherStudies()
 
     s.pick(u"ListComunidad"_s, 1);
     QCOMPARE(s.as<QLabel>(u"PanelSelTit"_s)->text(), u"Enseñanzas deportivas"_s);
-    QCOMPARE(s.rows(u"ListSel"_s), (QStringList{u"- Niveles"_s, u"Grado medio y superior"_s, QString(),
-                                                u"- Acceso"_s}));
+    QCOMPARE(
+        s.rows(u"ListSel"_s), (QStringList{u"- Niveles"_s, u"Grado medio y superior"_s, QString(), u"- Acceso"_s}));
     QVERIFY(s.visible(u"BotImprimir"_s));
     grab(s.form.get(), u"other-studies-page"_s);
 
@@ -427,7 +430,8 @@ void TestArtsScreen::otherStudiesDocumentAndPortal()
     s.pick(u"ListComunidad"_s, 2);
     QVERIFY(s.shell.opened.isEmpty());
     QCOMPARE(s.dialogs.asked.size(), 1);
-    QCOMPARE(s.dialogs.asked.first().text, u"Faltan ficheros (pdf/DeportesCentros.pdf). Vuelva a instalar el programa"_s);
+    QCOMPARE(
+        s.dialogs.asked.first().text, u"Faltan ficheros (pdf/DeportesCentros.pdf). Vuelva a instalar el programa"_s);
 
     s.write(u"pdf/DeportesCentros.pdf"_s, {u"%PDF"_s});
     s.pick(u"ListComunidad"_s, 2);

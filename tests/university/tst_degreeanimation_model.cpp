@@ -88,7 +88,7 @@ private slots:
         runSteps(model);
         model.advance();
         runSteps(model);
-        model.advance();   // step 7: Panelmueve6, 345 px by 3
+        model.advance(); // step 7: Panelmueve6, 345 px by 3
         QCOMPARE(runSteps(model), 345 / 3 + 1);
         QCOMPARE(model.sentence(), QStringLiteral("L547"));
         QCOMPARE(model.cover(Model::Mueve6).width(), 0);

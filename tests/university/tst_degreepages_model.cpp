@@ -1,6 +1,6 @@
-#include "support/fakes.h"
 #include "badhosts.h"
 #include "degreepagesfixture.h"
+#include "support/fakes.h"
 
 #include "platform/shell.h"
 #include "store/guidesettings.h"
@@ -22,8 +22,8 @@ private slots:
         QTest::addColumn<QStringList>("page");
         QTest::newRow("one digit") << 7 << true << QStringList{"Título 7", "Perfil", "texto"};
         QTest::newRow("12 is not 123") << 12 << true << QStringList{"Título 12"};
-        QTest::newRow("last runs to the end") << 123 << true
-                                              << QStringList{"Título 123", "  PERFIL  ", "Perfil:", "* uno"};
+        QTest::newRow("last runs to the end")
+            << 123 << true << QStringList{"Título 123", "  PERFIL  ", "Perfil:", "* uno"};
         QTest::newRow("missing key") << 99 << false << QStringList{};
     }
     // The page starts two lines after its key and ends before the next "<<"
@@ -33,9 +33,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(bool, found);
         QFETCH(QStringList, page);
-        const QStringList file{"<<  7", "oculta", "Título 7", "Perfil", "texto",
-                               "<< 12", "oculta", "Título 12",
-                               "<<123", "oculta", "Título 123", "  PERFIL  ", "Perfil:", "* uno"};
+        const QStringList file{"<<  7", "oculta", "Título 7", "Perfil", "texto", "<< 12", "oculta", "Título 12",
+            "<<123", "oculta", "Título 123", "  PERFIL  ", "Perfil:", "* uno"};
         bool wasFound = !found;
         QCOMPARE(degreepages::profileSection(file, code, &wasFound), page);
         QCOMPARE(wasFound, found);
@@ -58,7 +57,7 @@ private slots:
 
     void sectionTitlesOfEachLanguage_data()
     {
-        QTest::addColumn<int>("language");   // a Language
+        QTest::addColumn<int>("language"); // a Language
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("Spanish") << int(Language::Spanish)
                                  << QStringList{"Salidas Profesionales", "Plan de Estudios", "Perfil"};
@@ -96,7 +95,7 @@ private slots:
         for (qsizetype k = 0; k < lines.size(); ++k) {
             const bool heading = isSectionTitle(spanishLines.at(k));
             QVERIFY2(isSectionTitle(lines.at(k)) == heading,
-                     qPrintable(QStringLiteral("line %1: \"%2\"").arg(k + 1).arg(lines.at(k))));
+                qPrintable(QStringLiteral("line %1: \"%2\"").arg(k + 1).arg(lines.at(k))));
             headings += heading ? 1 : 0;
         }
         QVERIFY(headings > 0);
@@ -109,9 +108,9 @@ private slots:
         QCOMPARE(page.at(1), (RichParagraph{"Duración", true, QColor(0, 0, 128), false}));
         QCOMPARE(page.at(2), (RichParagraph{"texto", false, Qt::black, false}));
         QCOMPARE(registerUrl(QStringLiteral("registro.example.es")),
-                 QUrl(QStringLiteral("http://registro.example.es/ListadoTitulos/")));
+            QUrl(QStringLiteral("http://registro.example.es/ListadoTitulos/")));
         QCOMPARE(registerUrl(QStringLiteral("registro.example.es/ruct")),
-                 QUrl(QStringLiteral("http://registro.example.es/ruct/ListadoTitulos/")));
+            QUrl(QStringLiteral("http://registro.example.es/ruct/ListadoTitulos/")));
         QVERIFY(!registerUrl(QString()).isValid());
     }
 
@@ -265,17 +264,18 @@ private slots:
     {
         DegreePagesFixture f;
         const QStringList lines = degreepages::doubleDegreeList(f.store, 1);
-        QCOMPARE(lines, QStringList({
-            "        Universidad Uno",
-            " Administración y Dir. + Derecho",
-            " Administración y Dir. + Grado 3",
-            "",
-            "        Centros adscritos de la comunidad de Ara",
-            " Administración y Dir. + Derecho",
-        }));
+        QCOMPARE(lines,
+            QStringList({
+                "        Universidad Uno",
+                " Administración y Dir. + Derecho",
+                " Administración y Dir. + Grado 3",
+                "",
+                "        Centros adscritos de la comunidad de Ara",
+                " Administración y Dir. + Derecho",
+            }));
         QCOMPARE(lines.at(4).size(), 48);
         QCOMPARE(degreepages::doubleDegreeList(f.store, 2).value(1),
-                 QStringLiteral(" Derecho. + Administración y Dirección de Empresas"));
+            QStringLiteral(" Derecho. + Administración y Dirección de Empresas"));
         QVERIFY(degreepages::doubleDegreeList(f.store, 0).isEmpty());
         QVERIFY(degreepages::doubleDegreeList(f.store, 20).isEmpty());
 

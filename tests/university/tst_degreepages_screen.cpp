@@ -11,8 +11,8 @@
 #include "platform/richtextbox.h"
 #include "platform/screenrequests.h"
 #include "platform/shell.h"
-#include "support/recordingprintservice.h"
 #include "screenkit/regionmapview.h"
+#include "support/recordingprintservice.h"
 #include "university/degreesscreen.h"
 
 #include <QLabel>
@@ -36,7 +36,8 @@ struct Screen : ScreenFixture
     QTemporaryDir folder;
     std::unique_ptr<TForm1> form;
 
-    Screen() : ScreenFixture(fixture.store)
+    Screen()
+        : ScreenFixture(fixture.store)
     {
         transitions::setDuration(0);
         for (int line = 1; line <= 749; ++line) {
@@ -60,8 +61,7 @@ struct Screen : ScreenFixture
         file.write(cp1252::encode(lines.join(u"\r\n"_s) + u"\r\n"_s));
     }
     QWidget *get(const char *name) const { return form->component(QString::fromLatin1(name)); }
-    template <typename T>
-    T *as(const char *name) const { return qobject_cast<T *>(get(name)); }
+    template <typename T> T *as(const char *name) const { return qobject_cast<T *>(get(name)); }
     bool visible(const char *name) const { return get(name)->isVisible(); }
     QStringList listTexts(const char *name) const
     {
@@ -199,10 +199,12 @@ void TestDegreePagesScreen::doubleDegrees()
     QVERIFY(s.visible("ListComunidad") && s.visible("PanelSel") && !s.visible("PanelMenu"));
     QCOMPARE(s.as<QLabel>("PanelSelTit")->text(), u"Dobles grados"_s);
     const QStringList menu = s.listTexts("ListComunidad");
-    QCOMPARE(menu.mid(0, 4), (QStringList{u"- Artes y Humanidades"_s, u"Administración y Dirección de Empresas"_s,
-                                          u"Derecho"_s, u"Grado 3"_s}));
-    QCOMPARE(menu.mid(4), (QStringList{u"- Ciencias"_s, u"- Ciencias de la Salud"_s, u"- Ingeniería y Arquitectura"_s,
-                                       u"- Ciencias Sociales y Jurídicas"_s}));
+    QCOMPARE(menu.mid(0, 4),
+        (QStringList{
+            u"- Artes y Humanidades"_s, u"Administración y Dirección de Empresas"_s, u"Derecho"_s, u"Grado 3"_s}));
+    QCOMPARE(menu.mid(4),
+        (QStringList{u"- Ciencias"_s, u"- Ciencias de la Salud"_s, u"- Ingeniería y Arquitectura"_s,
+            u"- Ciencias Sociales y Jurídicas"_s}));
 
     // No row chosen yet: nothing to print.
     s.form->BotImprimirClick();
@@ -212,10 +214,10 @@ void TestDegreePagesScreen::doubleDegrees()
     auto *box = s.as<RichTextBox>("listSel2");
     QVERIFY(box->isVisible() && !s.visible("ListSel") && s.visible("BotImprimir"));
     const QStringList shown = box->shownLines();
-    QCOMPARE(shown, (QStringList{u"        Universidad Uno"_s, u" Administración y Dir. + Derecho"_s,
-                                 u" Administración y Dir. + Grado 3"_s, QString(),
-                                 u"        Centros adscritos de la comunidad de Ara"_s,
-                                 u" Administración y Dir. + Derecho"_s}));
+    QCOMPARE(shown,
+        (QStringList{u"        Universidad Uno"_s, u" Administración y Dir. + Derecho"_s,
+            u" Administración y Dir. + Grado 3"_s, QString(), u"        Centros adscritos de la comunidad de Ara"_s,
+            u" Administración y Dir. + Derecho"_s}));
     QCOMPARE(box->colourAt(0), QColor(Qt::red));
     QCOMPARE(box->colourAt(int(shown.at(0).size()) + 2), QColor(0, 0, 128));
 
@@ -244,9 +246,9 @@ void TestDegreePagesScreen::doubleDegrees()
 void TestDegreePagesScreen::profilePageAndReport()
 {
     Screen s;
-    s.writeFile(u"grados.txt"_s, {u"<<101"_s, u"oculta"_s, u"Administración"_s, u"  SALIDAS PROFESIONALES "_s,
-                                   u"* Profesiones de la empresa"_s, u"Ocupación y profesionesX"_s,
-                                   u"<<102"_s, u"oculta"_s, u"Derecho"_s});
+    s.writeFile(u"grados.txt"_s,
+        {u"<<101"_s, u"oculta"_s, u"Administración"_s, u"  SALIDAS PROFESIONALES "_s, u"* Profesiones de la empresa"_s,
+            u"Ocupación y profesionesX"_s, u"<<102"_s, u"oculta"_s, u"Derecho"_s});
     // Degree 1 picked in a university's grid.
     s.form->menuCarUni3Click();
     s.clickCommunity(1);
@@ -259,8 +261,9 @@ void TestDegreePagesScreen::profilePageAndReport()
     QVERIFY(box->isVisible() && !s.visible("GridNotas"));
     QCOMPARE(s.requests.calls.last(), u"call:Form7.HideStars"_s);
     const QStringList shown = box->shownLines();
-    QCOMPARE(shown, (QStringList{u"Administración"_s, u"  SALIDAS PROFESIONALES "_s, u"Profesiones de la empresa"_s,
-                                 u"Ocupación y profesionesX"_s}));
+    QCOMPARE(shown,
+        (QStringList{u"Administración"_s, u"  SALIDAS PROFESIONALES "_s, u"Profesiones de la empresa"_s,
+            u"Ocupación y profesionesX"_s}));
     const auto at = [&](int line, int column) {
         int position = column;
         for (int k = 0; k < line; ++k)
@@ -291,8 +294,8 @@ void TestDegreePagesScreen::profilePageAndReport()
     QCOMPARE(job.title, u"T522: Administración y Dirección de Empresas"_s);
     QCOMPARE(job.layout, PrintLayout::Columns);
     QCOMPARE(job.lines.mid(job.count() - 5),
-             (QStringList{u"             T278"_s, u"Administración"_s, u"  SALIDAS PROFESIONALES "_s,
-                          u"Profesiones de la empresa"_s, u"Ocupación y profesionesX"_s}));
+        (QStringList{u"             T278"_s, u"Administración"_s, u"  SALIDAS PROFESIONALES "_s,
+            u"Profesiones de la empresa"_s, u"Ocupación y profesionesX"_s}));
     QVERIFY(job.isBold(1) && job.isBold(job.count() - 4) && job.isBold(job.count() - 3));
     QVERIFY(box->isVisible());
 

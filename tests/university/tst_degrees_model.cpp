@@ -97,25 +97,27 @@ void TestDegreesModel::whereToStudyByCommunityThenFileOrder()
     const WhereToStudy view = whereToStudy(store, 1);
 
     const QString longName = QStringLiteral("- Comunidad de nombre muy largo, más de treinta y seis");
-    QCOMPARE(view.lines, (QStringList{
-        QStringLiteral("-") + QString(17, QLatin1Char(' ')) + QStringLiteral("T593"),
-        padded(QStringLiteral("T244"), 38) + QStringLiteral("Not."),
-        QStringLiteral("- Comunidad 1"),
-        QStringLiteral(" < ") + padded(QStringLiteral("Universidad de Sevilla"), 35) + QStringLiteral("  - "),
-        QStringLiteral(" < ") + padded(QStringLiteral("Universidad de Granada"), 35) + QStringLiteral("12,5"),
-        QStringLiteral("- Comunidad 3"),
-        QStringLiteral(" < ") + padded(QStringLiteral("Universidad de Oviedo"), 35) + QStringLiteral(" 6,5"),
-        longName,
-        QStringLiteral(" < ") + padded(QStringLiteral("Universidad de León"), 35) + QStringLiteral("10,0"),
-    }));
+    QCOMPARE(view.lines,
+        (QStringList{
+            QStringLiteral("-") + QString(17, QLatin1Char(' ')) + QStringLiteral("T593"),
+            padded(QStringLiteral("T244"), 38) + QStringLiteral("Not."),
+            QStringLiteral("- Comunidad 1"),
+            QStringLiteral(" < ") + padded(QStringLiteral("Universidad de Sevilla"), 35) + QStringLiteral("  - "),
+            QStringLiteral(" < ") + padded(QStringLiteral("Universidad de Granada"), 35) + QStringLiteral("12,5"),
+            QStringLiteral("- Comunidad 3"),
+            QStringLiteral(" < ") + padded(QStringLiteral("Universidad de Oviedo"), 35) + QStringLiteral(" 6,5"),
+            longName,
+            QStringLiteral(" < ") + padded(QStringLiteral("Universidad de León"), 35) + QStringLiteral("10,0"),
+        }));
     QCOMPARE(view.grid.size(), view.lines.size());
     QCOMPARE(view.grid[0], (GridRow{view.lines[0], QString()}));
     // The grade heading says the grades are orientative, and in the print
     // "Not." stands over the grade column.
     QCOMPARE(view.grid[1], (GridRow{QStringLiteral("T244"), QStringLiteral("Not.")}));
     QCOMPARE(view.lines[1].indexOf(QStringLiteral("Not.")), view.lines[4].indexOf(QStringLiteral("12,5")));
-    QCOMPARE(view.grid[4], (GridRow{QStringLiteral(" < ") + padded(QStringLiteral("Universidad de Granada"), 35),
-                                    QStringLiteral(" 12,5")}));
+    QCOMPARE(view.grid[4],
+        (GridRow{
+            QStringLiteral(" < ") + padded(QStringLiteral("Universidad de Granada"), 35), QStringLiteral(" 12,5")}));
     // A long community name stays whole in the name column.
     QCOMPARE(view.grid[7], (GridRow{longName, QString()}));
 
@@ -145,18 +147,21 @@ void TestDegreesModel::doubleDegreesOfADegree()
     DataStore store;
     fill(store);
     addBlock(store, QStringLiteral("Universidad A"), 1,
-             {{1, 3, QStringLiteral(" 9,5")}, {3, 1, QStringLiteral(" 8,0")}, {2, 5, QStringLiteral("11,0")}});
+        {{1, 3, QStringLiteral(" 9,5")}, {3, 1, QStringLiteral(" 8,0")}, {2, 5, QStringLiteral("11,0")}});
     addBlock(store, QStringLiteral("Universidad B"), 3, {{5, 1, QStringLiteral("10,2")}});
     addBlock(store, QStringLiteral("Centros C"), 1, {{4, 2, QStringLiteral(" 7,0")}});
 
     // Degree 1 is first of one item and second of another in block A: one
     // header, one line per item.
     const QString fisica = QStringLiteral("+ ") + padded(QStringLiteral("Física"), 45);
-    QCOMPARE(doubleDegreeLines(store, 1), (QStringList{
-        QStringLiteral("- Universidad A"), fisica + QStringLiteral(" 9,5"), fisica + QStringLiteral(" 8,0"),
-        QStringLiteral("- Universidad B"),
-        QStringLiteral("+ ") + padded(QStringLiteral("Ingeniería Civil"), 45) + QStringLiteral("10,2"),
-    }));
+    QCOMPARE(doubleDegreeLines(store, 1),
+        (QStringList{
+            QStringLiteral("- Universidad A"),
+            fisica + QStringLiteral(" 9,5"),
+            fisica + QStringLiteral(" 8,0"),
+            QStringLiteral("- Universidad B"),
+            QStringLiteral("+ ") + padded(QStringLiteral("Ingeniería Civil"), 45) + QStringLiteral("10,2"),
+        }));
     QCOMPARE(doubleDegreeLines(store, 1, 3).size(), 2);
     QCOMPARE(doubleDegreeLines(store, 1, 5), QStringList());
 
@@ -180,10 +185,9 @@ void TestDegreesModel::doubleDegreesOfADegree()
 
     const DoubleDegreesView none = doubleDegreesOfDegree(store, 6);
     QVERIFY(none.starred.isEmpty());
-    QCOMPARE(none.grid, (Grid{{QStringLiteral("     T242 de..."), {}},
-                              {QStringLiteral("- Criminología"), {}},
-                              {},
-                              {QStringLiteral("     T393"), {}}}));
+    QCOMPARE(none.grid,
+        (Grid{{QStringLiteral("     T242 de..."), {}}, {QStringLiteral("- Criminología"), {}}, {},
+            {QStringLiteral("     T393"), {}}}));
     QVERIFY(doubleDegreesOfDegree(store, 0).grid.isEmpty());
 }
 
@@ -194,13 +198,13 @@ void TestDegreesModel::doubleDegreesClickedOnTheStarMap()
     addBlock(store, QStringLiteral("Universidad A"), 1, {{1, 3, QStringLiteral(" 9,5")}});
     addBlock(store, QStringLiteral("Universidad B"), 3, {{5, 1, QStringLiteral("10,2")}});
 
-    const Grid title = {{QStringLiteral("     T242 de..."), {}},
-                        {QStringLiteral("- Biología"), {}},
-                        {QStringLiteral("     T593..."), {}}};
+    const Grid title = {{QStringLiteral("     T242 de..."), {}}, {QStringLiteral("- Biología"), {}},
+        {QStringLiteral("     T593..."), {}}};
     const Grid grid = starMapDoubleDegreesGrid(store, 1, 3);
     QCOMPARE(grid.mid(0, 3), title);
-    QCOMPARE(grid.mid(3), (Grid{{QStringLiteral("- Universidad B"), {}},
-                                {QStringLiteral("+ ") + padded(QStringLiteral("Ingeniería Civil"), 45), QStringLiteral(" 10,2")}}));
+    QCOMPARE(grid.mid(3),
+        (Grid{{QStringLiteral("- Universidad B"), {}},
+            {QStringLiteral("+ ") + padded(QStringLiteral("Ingeniería Civil"), 45), QStringLiteral(" 10,2")}}));
     // A community without such items leaves the title rows only.
     QCOMPARE(starMapDoubleDegreesGrid(store, 1, 2), title);
 }
@@ -211,16 +215,17 @@ void TestDegreesModel::branchRows_data()
     QTest::addColumn<QStringList>("rows");
     // Group 4 has no degrees; Criminología (6) is of group 0.
     QTest::newRow("branch 1") << 1 << QStringList{QStringLiteral("[Humanidades]"), QStringLiteral("Historia")};
-    QTest::newRow("branch 2 flat")
-        << 2 << QStringList{QStringLiteral("Biología"), QStringLiteral("Física"), QStringLiteral("Criminología")};
+    QTest::newRow("branch 2 flat") << 2
+                                   << QStringList{QStringLiteral("Biología"), QStringLiteral("Física"),
+                                          QStringLiteral("Criminología")};
     QTest::newRow("branch 4") << 4
                               << QStringList{QStringLiteral("[Ingenierías]"), QStringLiteral("Arquitectura"),
-                                             QStringLiteral("Ingeniería Civil")};
-    QTest::newRow("all degrees")
-        << 6 << QStringList{QStringLiteral("[Ciencias]"),    QStringLiteral("Biología"),
-                            QStringLiteral("Física"),        QStringLiteral("[Ingenierías]"),
-                            QStringLiteral("Arquitectura"),  QStringLiteral("Ingeniería Civil"),
-                            QStringLiteral("[Humanidades]"), QStringLiteral("Historia")};
+                                     QStringLiteral("Ingeniería Civil")};
+    QTest::newRow("all degrees") << 6
+                                 << QStringList{QStringLiteral("[Ciencias]"), QStringLiteral("Biología"),
+                                        QStringLiteral("Física"), QStringLiteral("[Ingenierías]"),
+                                        QStringLiteral("Arquitectura"), QStringLiteral("Ingeniería Civil"),
+                                        QStringLiteral("[Humanidades]"), QStringLiteral("Historia")};
     QTest::newRow("branch 3 empty") << 3 << QStringList();
     QTest::newRow("no such branch") << 7 << QStringList();
 }
@@ -242,11 +247,10 @@ void TestDegreesModel::treeByGroup()
     DataStore store;
     fill(store);
     const QList<TreeNode> nodes = degreesByGroup(store);
-    QCOMPARE(texts(nodes), (QStringList{QStringLiteral("Ciencias (2)"), QStringLiteral("  Biología"),
-                                        QStringLiteral("  Física"), QStringLiteral("Ingenierías (2)"),
-                                        QStringLiteral("  Arquitectura"), QStringLiteral("  Ingeniería Civil"),
-                                        QStringLiteral("Humanidades (1)"), QStringLiteral("  Historia"),
-                                        QStringLiteral("Criminología")}));
+    QCOMPARE(texts(nodes),
+        (QStringList{QStringLiteral("Ciencias (2)"), QStringLiteral("  Biología"), QStringLiteral("  Física"),
+            QStringLiteral("Ingenierías (2)"), QStringLiteral("  Arquitectura"), QStringLiteral("  Ingeniería Civil"),
+            QStringLiteral("Humanidades (1)"), QStringLiteral("  Historia"), QStringLiteral("Criminología")}));
     QCOMPARE(nodes[0].image, 0);
     QCOMPARE(nodes[0].degree, 0);
     QCOMPARE(nodes[8], (TreeNode{0, QStringLiteral("Criminología"), 6, 1}));
@@ -269,7 +273,7 @@ void TestDegreesModel::treeByActivity()
     profession(2, QStringLiteral("A002"), QStringLiteral("A001"));
     profession(3, QStringLiteral("    "), QStringLiteral("    "));
     profession(4, QStringLiteral("A023"), QStringLiteral("A003"));
-    profession(5, QStringLiteral("A003"), QStringLiteral("    "));   // past ProfessionCount
+    profession(5, QStringLiteral("A003"), QStringLiteral("    ")); // past ProfessionCount
     store.ProfessionCount = 4;
     const auto professions = [&](int d, int p1, int p2) {
         DegreeRecord r = store.DegreeTable.at(d);
@@ -278,16 +282,16 @@ void TestDegreesModel::treeByActivity()
         store.DegreeTable.set(d, r);
     };
     professions(1, 1, 0);
-    professions(2, 1, 2);   // both professions under activity 1: listed once
-    professions(3, 3, 0);   // blank codes match no activity
+    professions(2, 1, 2); // both professions under activity 1: listed once
+    professions(3, 3, 0); // blank codes match no activity
     professions(4, 4, 0);
     professions(5, 5, 0);
 
     const QStringList tree = texts(degreesByActivity(store));
-    QCOMPARE(tree.mid(0, 7), (QStringList{QStringLiteral("Act 1"), QStringLiteral("  Biología"),
-                                          QStringLiteral("  Arquitectura"), QStringLiteral("Act 2"),
-                                          QStringLiteral("  Arquitectura"), QStringLiteral("Act 3"),
-                                          QStringLiteral("  Historia")}));
+    QCOMPARE(tree.mid(0, 7),
+        (QStringList{QStringLiteral("Act 1"), QStringLiteral("  Biología"), QStringLiteral("  Arquitectura"),
+            QStringLiteral("Act 2"), QStringLiteral("  Arquitectura"), QStringLiteral("Act 3"),
+            QStringLiteral("  Historia")}));
     QCOMPARE(tree.mid(7, 3), (QStringList{QStringLiteral("Act 4"), QStringLiteral("Act 5"), QStringLiteral("Act 6")}));
     QVERIFY(!tree.contains(QStringLiteral("Act 23")));
     QVERIFY(!tree.contains(QStringLiteral("Act 24")));
@@ -333,9 +337,9 @@ void TestDegreesModel::alphabeticalTree()
     QCOMPARE(fileOrder.first(), QStringLiteral("Biología"));
     QCOMPARE(fileOrder.last(), QStringLiteral("Criminología"));
     const QList<TreeNode> sorted = degreesAlphabetical(store, true);
-    QCOMPARE(texts(sorted), (QStringList{QStringLiteral("Arquitectura"), QStringLiteral("Biología"),
-                                         QStringLiteral("Criminología"), QStringLiteral("Física"),
-                                         QStringLiteral("Historia"), QStringLiteral("Ingeniería Civil")}));
+    QCOMPARE(texts(sorted),
+        (QStringList{QStringLiteral("Arquitectura"), QStringLiteral("Biología"), QStringLiteral("Criminología"),
+            QStringLiteral("Física"), QStringLiteral("Historia"), QStringLiteral("Ingeniería Civil")}));
     QCOMPARE(sorted[0].degree, 2);
     QCOMPARE(sorted[2].degree, 6);
 }
@@ -343,20 +347,20 @@ void TestDegreesModel::alphabeticalTree()
 void TestDegreesModel::sortIsStableOnCodePageBytes()
 {
     QStringList names{QStringLiteral("Économie"), QStringLiteral("Zoología"), QStringLiteral("Derecho y ADE 2"),
-                      QStringLiteral("Derecho y ADE 1"), QStringLiteral("Arte")};
+        QStringLiteral("Derecho y ADE 1"), QStringLiteral("Arte")};
     QList<int> numbers{1, 2, 3, 4, 5};
     SortDegreeNames(names, numbers);
     // "Derecho y " is the whole key of both: file order stays; É (201) after Z.
-    QCOMPARE(names, (QStringList{QStringLiteral("Arte"), QStringLiteral("Derecho y ADE 2"),
-                                 QStringLiteral("Derecho y ADE 1"), QStringLiteral("Zoología"),
-                                 QStringLiteral("Économie")}));
+    QCOMPARE(names,
+        (QStringList{QStringLiteral("Arte"), QStringLiteral("Derecho y ADE 2"), QStringLiteral("Derecho y ADE 1"),
+            QStringLiteral("Zoología"), QStringLiteral("Économie")}));
     QCOMPARE(numbers, (QList<int>{5, 3, 4, 2, 1}));
 }
 
 void TestDegreesModel::cutOffAnalysis_data()
 {
     QTest::addColumn<QList<int>>("grades");
-    QTest::addColumn<QString>("flags");   // h = high, l = lower, s = spread
+    QTest::addColumn<QString>("flags"); // h = high, l = lower, s = spread
     QTest::newRow("none") << QList<int>{} << QString();
     QTest::newRow("no grade published") << QList<int>{10, 11} << QString();
     QTest::newRow("mean 60") << QList<int>{60} << QStringLiteral("h");
@@ -388,24 +392,47 @@ void TestDegreesModel::requirementsPage()
     for (int k = 1; k <= 30; ++k)
         store.SubjectList.set(k, QStringLiteral("Mat %1   ").arg(k));
     store.SubjectCount = 30;
-    DegreeRecord r = store.DegreeTable.at(1);   // branch 2
+    DegreeRecord r = store.DegreeTable.at(1); // branch 2
     r.Subject1 = 21;
     r.Subject2 = 0;
-    r.Subject3 = 99;   // no such subject
+    r.Subject3 = 99; // no such subject
     r.Subject4 = 4;
     store.DegreeTable.set(1, r);
     setUniversities(store, {{1, 70}, {2, 60}, {3, 10}});
 
     const QString b = QStringLiteral("\u2022  ");
-    QCOMPARE(degrees::requirementsPage(store, 1), (QStringList{
-        QStringLiteral("-     T277"), QString(), QStringLiteral("T674"), QStringLiteral("T721 6,5"),
-        QString(), QStringLiteral("T723"), QStringLiteral("T724"), QStringLiteral("Rama 2"), QString(),
-        QStringLiteral("-  T725"), QStringLiteral("T726"), b + QStringLiteral("Mat 21"), b + QStringLiteral("Mat 4"),
-        QString(), QStringLiteral("T727"), b + QStringLiteral("Mat 3"), b + QStringLiteral("Mat 10"),
-        b + QStringLiteral("Mat 23"), QString(), QStringLiteral("T730"), QStringLiteral("T731"),
-        QStringLiteral("T732"), QString(), QStringLiteral("- T717"), QStringLiteral("T711"), QStringLiteral("T712"),
-        QStringLiteral("T713"), QStringLiteral("T714"), QStringLiteral("T715"),
-    }));
+    QCOMPARE(degrees::requirementsPage(store, 1),
+        (QStringList{
+            QStringLiteral("-     T277"),
+            QString(),
+            QStringLiteral("T674"),
+            QStringLiteral("T721 6,5"),
+            QString(),
+            QStringLiteral("T723"),
+            QStringLiteral("T724"),
+            QStringLiteral("Rama 2"),
+            QString(),
+            QStringLiteral("-  T725"),
+            QStringLiteral("T726"),
+            b + QStringLiteral("Mat 21"),
+            b + QStringLiteral("Mat 4"),
+            QString(),
+            QStringLiteral("T727"),
+            b + QStringLiteral("Mat 3"),
+            b + QStringLiteral("Mat 10"),
+            b + QStringLiteral("Mat 23"),
+            QString(),
+            QStringLiteral("T730"),
+            QStringLiteral("T731"),
+            QStringLiteral("T732"),
+            QString(),
+            QStringLiteral("- T717"),
+            QStringLiteral("T711"),
+            QStringLiteral("T712"),
+            QStringLiteral("T713"),
+            QStringLiteral("T714"),
+            QStringLiteral("T715"),
+        }));
     QVERIFY(degrees::requirementsPage(store, 0).isEmpty());
 }
 
@@ -418,7 +445,7 @@ void TestDegreesModel::requirementsSubjectEdges()
     store.SubjectCount = 30;
 
     // Field 50 first ends the list at once.
-    DegreeRecord r = store.DegreeTable.at(4);   // branch 1
+    DegreeRecord r = store.DegreeTable.at(4); // branch 1
     r.Subject1 = 50;
     r.Subject2 = 7;
     store.DegreeTable.set(4, r);
@@ -433,7 +460,7 @@ void TestDegreesModel::requirementsSubjectEdges()
     page = degrees::requirementsPage(store, 4);
     QCOMPARE(page.at(page.indexOf(QStringLiteral("T724")) + 1), QString());
     QVERIFY(!page.contains(QStringLiteral("T727")));
-    QVERIFY(!page.contains(QStringLiteral("T720")));   // no grades, no comment
+    QVERIFY(!page.contains(QStringLiteral("T720"))); // no grades, no comment
 }
 
 void TestDegreesModel::backButton_data()
@@ -445,8 +472,8 @@ void TestDegreesModel::backButton_data()
 
     ViewState master;
     master.MasterMode = true;
-    master.visible = names({"PanelSel", "PanelSelTit", "LabelMaster", "LabelMaster2", "RichSalidas",
-                            "BotRetroceder", "BotImprimir"});
+    master.visible = names(
+        {"PanelSel", "PanelSelTit", "LabelMaster", "LabelMaster2", "RichSalidas", "BotRetroceder", "BotImprimir"});
     QTest::newRow("masters page") << master << names({"PanelMenu"}) << QStringList() << false;
 
     ViewState arts;
@@ -455,9 +482,9 @@ void TestDegreesModel::backButton_data()
     arts.UniversityListMode = true;
     arts.DegreeChosen = true;
     arts.visible = names({"PanelSel", "PanelSelTit", "PanelCarSel", "ListSel", "BotArtesTit", "BotArtesEsp",
-                          "BotArtesLug", "BotImprimirN", "BotRetroceder"});
-    QTest::newRow("arts, then the lists") << arts << names({"PanelMenu"}) << QStringList{QStringLiteral("PanelMenu")}
-                                          << true;
+        "BotArtesLug", "BotImprimirN", "BotRetroceder"});
+    QTest::newRow("arts, then the lists")
+        << arts << names({"PanelMenu"}) << QStringList{QStringLiteral("PanelMenu")} << true;
 
     ViewState universities;
     universities.UniversityListMode = true;
@@ -467,8 +494,7 @@ void TestDegreesModel::backButton_data()
 
     ViewState map;
     map.visible = names({"PanelEstrellas", "BotRetroceder"});
-    QTest::newRow("map to the menu") << map << names({"PanelMenu"}) << QStringList{QStringLiteral("PanelMenu")}
-                                     << true;
+    QTest::newRow("map to the menu") << map << names({"PanelMenu"}) << QStringList{QStringLiteral("PanelMenu")} << true;
 
     ViewState doublesMap;
     doublesMap.DoubleDegreesMode = true;
@@ -503,7 +529,8 @@ void TestDegreesModel::backButton()
     QCOMPARE(r.view.ArtsKind, 0);
     QVERIFY(!r.view.PrintCollecting || state.MasterMode);
     // Only the double degrees of a community keep their mode (back to the map).
-    QCOMPARE(r.view.DoubleDegreesMode, state.DoubleDegreesMode && state.visible.contains(QStringLiteral("ListComunidad")));
+    QCOMPARE(
+        r.view.DoubleDegreesMode, state.DoubleDegreesMode && state.visible.contains(QStringLiteral("ListComunidad")));
     // Leaving the lists clears their mode; the universities of a community go back to the map.
     QCOMPARE(r.view.UniversityListMode, state.UniversityListMode && !state.ArtsMode);
 }
@@ -511,7 +538,7 @@ void TestDegreesModel::backButton()
 void TestDegreesModel::menuHoverRules_data()
 {
     QTest::addColumn<QString>("component");
-    QTest::addColumn<QString>("shown");   // of PanelMenu2, PanelMenu4, PanelMapa after the move
+    QTest::addColumn<QString>("shown"); // of PanelMenu2, PanelMenu4, PanelMapa after the move
     QTest::newRow("Botinfo") << QStringLiteral("Botinfo") << QStringLiteral("2");
     QTest::newRow("PanelMenu2") << QStringLiteral("PanelMenu2") << QStringLiteral("2");
     QTest::newRow("Menui4") << QStringLiteral("Menui4") << QStringLiteral("4");
@@ -538,7 +565,8 @@ void TestDegreesModel::menuHoverRules()
         got += QLatin1Char('2');
     if (model.shown("PanelMenu4"))
         got += QLatin1Char('4');
-    if (model.shown("PanelMapa") != (component != QLatin1String("degradeini") && component != QLatin1String("Panelinicio")))
+    if (model.shown("PanelMapa") !=
+        (component != QLatin1String("degradeini") && component != QLatin1String("Panelinicio")))
         got += QLatin1Char('!');
     QCOMPARE(got, shown);
 }
@@ -560,10 +588,12 @@ void TestDegreesModel::browsingFlow()
     QVERIFY(model.panelsLowered);
     QVERIFY(!model.shown("PanelMenu"));
     QVERIFY(model.shown("PanelTree") && model.shown("Listramas") && !model.shown("Tree"));
-    QCOMPARE(model.branchRows, (QStringList{QStringLiteral("Rama 1"), QStringLiteral("Rama 2"), QStringLiteral("Rama 3"),
-                                            QStringLiteral("Rama 4"), QStringLiteral("Rama 5"), QStringLiteral("T523")}));
-    QCOMPARE(model.comboItems, (QStringList{QStringLiteral("T375"), QStringLiteral("T374"), QStringLiteral("T377"),
-                                            QStringLiteral("T376"), QStringLiteral("T372")}));
+    QCOMPARE(model.branchRows,
+        (QStringList{QStringLiteral("Rama 1"), QStringLiteral("Rama 2"), QStringLiteral("Rama 3"),
+            QStringLiteral("Rama 4"), QStringLiteral("Rama 5"), QStringLiteral("T523")}));
+    QCOMPARE(model.comboItems,
+        (QStringList{QStringLiteral("T375"), QStringLiteral("T374"), QStringLiteral("T377"), QStringLiteral("T376"),
+            QStringLiteral("T372")}));
     QCOMPARE(model.degreesLabel, QStringLiteral("T375"));
     QVERIFY(model.BranchListShown && model.view.UniversityListMode && model.view.DegreeChosen);
 
@@ -578,11 +608,11 @@ void TestDegreesModel::browsingFlow()
     QCOMPARE(model.takeStarMapCommands(), QList<StarMap>{StarMap::Hide});
 
     // A degree: buttons, where to study, stars.
-    model.listgradosClick(1);   // Biología
+    model.listgradosClick(1); // Biología
     QCOMPARE(model.SelectedDegree, 1);
     QCOMPARE(model.selectionTitle, QStringLiteral("Biología"));
-    for (const char *button : {"BotUni", "BotReq", "BotSal", "BotDoblesCar", "BotPonde", "BotCorte", "BotMaster",
-                               "BotImprimirN"})
+    for (const char *button :
+        {"BotUni", "BotReq", "BotSal", "BotDoblesCar", "BotPonde", "BotCorte", "BotMaster", "BotImprimirN"})
         QVERIFY2(model.shown(button), button);
     QVERIFY(model.shown("GridNotas"));
     QCOMPARE(model.grid.size(), 2 + 2 + 2 + 2);
@@ -628,9 +658,9 @@ void TestDegreesModel::browsingFlow()
     QVERIFY(model.selectionTitle.isEmpty());
     QVERIFY(model.listLines.isEmpty());
     QCOMPARE(model.takeStarMapCommands(), QList<StarMap>{StarMap::Hide});
-    QCOMPARE(model.TreeClick(2), 2);   // Física
+    QCOMPARE(model.TreeClick(2), 2); // Física
     QCOMPARE(model.SelectedDegree, 3);
-    QCOMPARE(model.TreeClick(8), 2);   // Criminología, top level without children
+    QCOMPARE(model.TreeClick(8), 2); // Criminología, top level without children
     model.ComboAgruChange(4);
     QVERIFY(!model.GroupTreeShown);
     QCOMPARE(model.TreeClick(0), 0);

@@ -1,18 +1,18 @@
+#include "degreesfixture.h"
 #include "support/screenfixture.h"
 #include "support/windowclicks.h"
-#include "degreesfixture.h"
 
 #include "platform/dialogs.h"
 #include "platform/imagestrip.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/paneltransitions.h"
-#include "screenkit/regionmapview.h"
 #include "platform/screenrequests.h"
+#include "screenkit/regionmapview.h"
 #include "screenkit/widgetrequests.h"
-#include "support/recordingprintservice.h"
 #include "store/messagesink.h"
 #include "store/storeloader.h"
+#include "support/recordingprintservice.h"
 #include "university/degreesscreen.h"
 #include "university/starmapwindow.h"
 
@@ -54,8 +54,7 @@ struct Screens : ScreenFixture
         stars = std::make_unique<TForm7>(context, &requests);
     }
     QWidget *get(const char *name) const { return form->component(QString::fromLatin1(name)); }
-    template <typename T>
-    T *as(const char *name) const { return qobject_cast<T *>(get(name)); }
+    template <typename T> T *as(const char *name) const { return qobject_cast<T *>(get(name)); }
     bool visible(const char *name) const { return !get(name)->isHidden(); }
     void click(const char *name) { as<QPushButton>(name)->click(); }
 };
@@ -153,8 +152,7 @@ void TestDegreesScreen::menuBackGoesToTheAssistantOrHome()
         QString shown;
     };
     const QList<Case> cases = {{true, false, QStringLiteral("show:Form5")},
-                               {false, false, QStringLiteral("show:form0")},
-                               {false, true, QStringLiteral("show:form9")}};
+        {false, false, QStringLiteral("show:form0")}, {false, true, QStringLiteral("show:form9")}};
     for (const Case &c : cases) {
         Screens s;
         s.create();
@@ -237,7 +235,7 @@ void TestDegreesScreen::browsingFlow()
     QTest::mouseClick(s.get("BotCorte"), Qt::RightButton);
     QCOMPARE(s.navigator.calls.last(), QStringLiteral("show:Form6"));
     QCOMPARE(s.requests.calls,
-             (QStringList{QStringLiteral("call:Form7.HideStars"), QStringLiteral("call:Form6.ShowCutOffPanel")}));
+        (QStringList{QStringLiteral("call:Form7.HideStars"), QStringLiteral("call:Form6.ShowCutOffPanel")}));
     QVERIFY(!grid->isVisible());
     s.click("BotReq");
     QVERIFY(s.as<QListWidget>("ListSel")->isVisible());
@@ -362,7 +360,7 @@ void TestDegreesScreen::headingsStayBlueUnderThePointer()
     const QImage row = tree->viewport()->grab(tree->visualItemRect(item)).toImage();
     int red = 0, blue = 0;
     for (int y = 0; y < row.height(); ++y)
-        for (int x = 20; x < row.width(); ++x) {   // the text, right of the icon
+        for (int x = 20; x < row.width(); ++x) { // the text, right of the icon
             const QColor c = row.pixelColor(x, y);
             red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
             blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
@@ -466,7 +464,8 @@ void TestDegreesScreen::realData()
     // The first degree with universities: a grid with stars.
     auto *degrees = s.as<QListWidget>("listgrados");
     int row = 0;
-    while (row < degrees->count() && s.store.DegreeUniversities.count(s.form->model().degreeRows.value(row).degree) == 0)
+    while (
+        row < degrees->count() && s.store.DegreeUniversities.count(s.form->model().degreeRows.value(row).degree) == 0)
         ++row;
     QVERIFY(row < degrees->count());
     s.form->listgradosClick(row);

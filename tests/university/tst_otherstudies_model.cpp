@@ -1,8 +1,8 @@
-#include "support/fakes.h"
 #include "badhosts.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "store/datastore.h"
+#include "support/fakes.h"
 #include "university/otherstudiesmodel.h"
 
 #include <QTemporaryDir>
@@ -17,8 +17,8 @@ namespace {
 DataStore otherStudiesStore()
 {
     DataStore s;
-    const QStringList entries{"   DEPORTES", "Enseñanzas deportivas", "- 1 Centros (documento)",
-                              "- 2 Cursos de formación", "Sin página"};
+    const QStringList entries{
+        "   DEPORTES", "Enseñanzas deportivas", "- 1 Centros (documento)", "- 2 Cursos de formación", "Sin página"};
     for (int k = 1; k <= entries.size(); ++k)
         s.OtherStudies.set(k, entries.at(k - 1).leftJustified(50));
     s.OtherStudyCount = int(entries.size());
@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(actionOf(3, QStringLiteral("- 4 Otro")), Action::Page);
         QCOMPARE(actionOf(1, QStringLiteral("Guardia Civil")), Action::Page);
         QCOMPARE(portalUrl(QStringLiteral("portal.example.es"), 3),
-                 QUrl(QStringLiteral("http://portal.example.es/centros/centros-estudios-no-reglados/")));
+            QUrl(QStringLiteral("http://portal.example.es/centros/centros-estudios-no-reglados/")));
         QVERIFY(!portalUrl(QString(), 1).isValid());
     }
 
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(shell.opened.isEmpty());
         QCOMPARE(dialogs.asked.size(), 1);
         QCOMPARE(dialogs.asked.first().text,
-                 QStringLiteral("Faltan ficheros (pdf/DeportesCentros.pdf). Vuelva a instalar el programa"));
+            QStringLiteral("Faltan ficheros (pdf/DeportesCentros.pdf). Vuelva a instalar el programa"));
 
         QDir(dir.path()).mkdir(QStringLiteral("pdf"));
         QFile file(dir.filePath(QStringLiteral("pdf/DeportesCentros.pdf")));

@@ -1,7 +1,7 @@
 #include "badhosts.h"
-#include "universityaccessfixture.h"
 #include "platform/webpane.h"
 #include "university/universityaccessmodel.h"
+#include "universityaccessfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,9 +51,8 @@ void TestUniversityAccessModel::highCutOffDegrees_data()
     // so its 12,0 (a third grade without a university) is never kept.
     QTest::newRow("6 points") << 60
                               << QStringList{QStringLiteral("1| 2  ( 2)"), QStringLiteral("3| 2  ( 3)"),
-                                             QStringLiteral("4| 2  ( 2)")};
-    QTest::newRow("8 points") << 80
-                              << QStringList{QStringLiteral("1| 2  ( 2)"), QStringLiteral("4| 2  ( 2)")};
+                                     QStringLiteral("4| 2  ( 2)")};
+    QTest::newRow("8 points") << 80 << QStringList{QStringLiteral("1| 2  ( 2)"), QStringLiteral("4| 2  ( 2)")};
     QTest::newRow("10 points") << 100 << QStringList{QStringLiteral("1| 1  ( 2)")};
     QTest::newRow("nobody") << 130 << QStringList{};
 }
@@ -177,7 +176,7 @@ void TestUniversityAccessModel::weightingPageSelectsFromTheFolder()
     QVERIFY(QFile::remove(path));
     QCOMPARE(model.documentToOpen(0).path, QString());
     QCOMPARE(model.documentToOpen(0).message,
-             QStringLiteral("Faltan ficheros (Ponderaciones.pdf). Vuelva a instalar el programa"));
+        QStringLiteral("Faltan ficheros (Ponderaciones.pdf). Vuelva a instalar el programa"));
 }
 
 void TestUniversityAccessModel::infoPageUrl_data()
@@ -244,18 +243,18 @@ void TestUniversityAccessModel::infoPanelFillsTheComboAndRunsTheMarquee()
     UniversityAccessModel model(store);
     const QString start = QStringLiteral("Información importante") + QString(34, QLatin1Char(' '));
     QCOMPARE(model.marquee(), start);
-    QVERIFY(!model.tick());   // not running before the page shows
+    QVERIFY(!model.tick()); // not running before the page shows
 
     model.showInfoPanel();
     QCOMPARE(model.infoItems(),
-             (QStringList{QStringLiteral("Selectividad"), QStringLiteral("Universidad - Becas"),
-                          QStringLiteral("Becas universitarias"), QStringLiteral("Residencias")}));
+        (QStringList{QStringLiteral("Selectividad"), QStringLiteral("Universidad - Becas"),
+            QStringLiteral("Becas universitarias"), QStringLiteral("Residencias")}));
     QVERIFY(model.marqueeRunning());
     for (int i = 0; i < 3; ++i)
         QVERIFY(model.tick());
     QCOMPARE(model.marquee(), start.mid(3) + start.left(3));
     QCOMPARE(model.infoPage(2, QStringLiteral("h"), universityaccessfixture::centreName()).query(QUrl::FullyEncoded),
-             QStringLiteral("page=BecasUniversitarias&usu=IES%20R%C3%ADo%20Ebro%20%26%20Co%2B1"));
+        QStringLiteral("page=BecasUniversitarias&usu=IES%20R%C3%ADo%20Ebro%20%26%20Co%2B1"));
 
     model.hide();
     QVERIFY(!model.windowShown());

@@ -1,10 +1,10 @@
-#include "support/screenfixture.h"
-#include "support/windowclicks.h"
-#include "universityaccessfixture.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/shell.h"
+#include "support/screenfixture.h"
+#include "support/windowclicks.h"
 #include "university/universityaccessscreen.h"
+#include "universityaccessfixture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -22,7 +22,7 @@ namespace {
 struct Fixture : ScreenFixture
 {
     QTemporaryDir folder;
-    RecordingWebPane *pane = nullptr;   // owned by the screen once made
+    RecordingWebPane *pane = nullptr; // owned by the screen once made
     int panesMade = 0;
     bool moduleMissing = false;
 
@@ -59,8 +59,7 @@ struct Fixture : ScreenFixture
     }
 };
 
-template <typename T = QWidget>
-T *part(TForm6 &screen, const char *name)
+template <typename T = QWidget> T *part(TForm6 &screen, const char *name)
 {
     T *widget = qobject_cast<T *>(screen.component(QString::fromLatin1(name)));
     Q_ASSERT(widget);
@@ -96,7 +95,7 @@ void TestUniversityAccessScreen::builtOnFirstShowWithItsPagesHidden()
     Fixture f;
     TForm6 screen(f.context, f.maker());
     QCOMPARE(screen.objectName(), QStringLiteral("Form6"));
-    QVERIFY(screen.findChild<QPushButton *>() == nullptr);   // nothing built yet
+    QVERIFY(screen.findChild<QPushButton *>() == nullptr); // nothing built yet
     QCOMPARE(screen.size(), QSize(1024, 768));
     for (const char *name : {"PanelCorte", "PanelPonderacion", "Panelinfo", "L", "listcalc"})
         QVERIFY2(!part(screen, name)->isVisibleTo(&screen), name);
@@ -123,7 +122,7 @@ void TestUniversityAccessScreen::cutOffPage()
     QVERIFY(degrees->isVisible());
     QCOMPARE(part<QLabel>(screen, "LabelMasde")->text(), QStringLiteral("T690"));
     QCOMPARE(column(degrees, 1),
-             (QStringList{QStringLiteral(" 2  ( 2)"), QStringLiteral(" 2  ( 3)"), QStringLiteral(" 2  ( 2)")}));
+        (QStringList{QStringLiteral(" 2  ( 2)"), QStringLiteral(" 2  ( 3)"), QStringLiteral(" 2  ( 2)")}));
 
     screen.LClick(1);
     QVERIFY(universities->isVisible());
@@ -175,7 +174,7 @@ void TestUniversityAccessScreen::universitiesStartAtTheirFirstRow()
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), 0);
         QCOMPARE(universities->rowAt(0), 0);
-        bar->setValue(bar->maximum());   // the pupil scrolls to the end
+        bar->setValue(bar->maximum()); // the pupil scrolls to the end
     }
 }
 
@@ -232,14 +231,15 @@ void TestUniversityAccessScreen::informationPage()
     QVERIFY(f.pane);
     QCOMPARE(f.pane->navigated.size(), 1);
     QCOMPARE(f.pane->navigated.at(0).toString(QUrl::FullyEncoded),
-             QStringLiteral("http://127.0.0.1:8080/eltramvel/static.php?page=BecasUniversitarias"
-                            "&usu=IES%20R%C3%ADo%20Ebro%20%26%20Co%2B1"));
+        QStringLiteral("http://127.0.0.1:8080/eltramvel/static.php?page=BecasUniversitarias"
+                       "&usu=IES%20R%C3%ADo%20Ebro%20%26%20Co%2B1"));
     QCOMPARE(f.pane->focusCount, 1);
 
     // The pupil picks another page; the pane is made only once.
     combo->setCurrentIndex(0);
     screen.ComboInfoChange();
-    QCOMPARE(f.pane->navigated.last().query(QUrl::FullyEncoded), QStringLiteral("page=Selectividad&usu=IES%20R%C3%ADo%20Ebro%20%26%20Co%2B1"));
+    QCOMPARE(f.pane->navigated.last().query(QUrl::FullyEncoded),
+        QStringLiteral("page=Selectividad&usu=IES%20R%C3%ADo%20Ebro%20%26%20Co%2B1"));
     QCOMPARE(f.panesMade, 1);
 
     // Shown again, the combo has no item chosen: no navigation.
@@ -303,7 +303,7 @@ void TestUniversityAccessScreen::everyCloseHidesOnlyTheWindow()
         {&TForm6::ShowCutOffPanel, "PanelCorte", "BotCerrar3"},
         {&TForm6::ShowWeightingPanel, "PanelPonderacion", "Botcerrar4"},
         {&TForm6::ShowInfoPanel, "Panelinfo", "ButtonRetroN"},
-        {&TForm6::ShowInfoPanel, "Panelinfo", nullptr},   // the close box
+        {&TForm6::ShowInfoPanel, "Panelinfo", nullptr}, // the close box
     };
     for (const auto &c : cases) {
         (screen.*c.open)();

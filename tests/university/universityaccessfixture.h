@@ -51,12 +51,13 @@ inline void fill(DataStore &store)
     store.PlaceNames.set(2, "Universidad B");
     store.PlaceNames.set(3, "Universidad C");
     store.PlaceCount = 3;
-    setCutOffs(store, {
-        {{1, 2, 3}, {125, 10, 98}},
-        {{1, 2}, {10, 10}},
-        {{1, 2, 3}, {65, 52, 71}},
-        {{1, 99}, {90, 95, 120}},
-    });
+    setCutOffs(store,
+        {
+            {{1, 2, 3}, {125, 10, 98}},
+            {{1, 2}, {10, 10}},
+            {{1, 2, 3}, {65, 52, 71}},
+            {{1, 99}, {90, 95, 120}},
+        });
     store.TextValues.set(46, "Becas");
     store.TextValues.set(111, "Selectividad");
     store.TextValues.set(178, "Universidad");

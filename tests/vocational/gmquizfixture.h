@@ -13,12 +13,12 @@ public:
             s.GmInterests.set(i, QStringLiteral("Interes %1").arg(i).leftJustified(75, QLatin1Char(' ')));
         s.GmInterestCount = 11;
         const QStringList activities = {
-            "1T10Uno",     // interest 1
-            "2100Dos",     // interest 10 only
-            "1221Tres",    // interests 2 and 1
-            "4Zx0Cuatro",  // a bad first interest: never listed
-            "9T30Cinco",   // a family past the count
-            "1330Seis",    // a title past the family's titles
+            "1T10Uno",    // interest 1
+            "2100Dos",    // interest 10 only
+            "1221Tres",   // interests 2 and 1
+            "4Zx0Cuatro", // a bad first interest: never listed
+            "9T30Cinco",  // a family past the count
+            "1330Seis",   // a title past the family's titles
         };
         for (int k = 1; k <= activities.size(); ++k)
             s.GmQuestionnaire.set(k, activities.at(k - 1).leftJustified(75, QLatin1Char(' ')));
@@ -31,4 +31,3 @@ public:
         s.TextValues.set(595, "Actividades");
     }
 };
-

@@ -13,7 +13,7 @@ public:
     HigherFpFixture()
     {
         const QStringList fp = {"-Familia Uno", "Titulo A", "Tecnico Superior 3", "-Familia Dos", "Titulo C",
-                                "-|Deportivas", "Titulo D", "-|Artes", "Titulo E", "Titulo F"};
+            "-|Deportivas", "Titulo D", "-|Artes", "Titulo E", "Titulo F"};
         for (int l = 1; l <= fp.size(); ++l)
             s.GsTitles.set(l, fp.at(l - 1).leftJustified(60, QLatin1Char(' ')));
         s.GsTitleCount = int(fp.size());
@@ -26,8 +26,8 @@ public:
         s.GsFamilyCount = 4;
         s.GsFamilySplit = 2;
 
-        const QList<std::array<int, 3>> groups = {{1, 2, 3}, {1, 0, 2}, {0, 0, 0}, {99, 1, 0}, {0, 0, 0},
-                                                  {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+        const QList<std::array<int, 3>> groups = {
+            {1, 2, 3}, {1, 0, 2}, {0, 0, 0}, {99, 1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
         for (int g = 1; g <= groups.size(); ++g) {
             for (int i = 1; i <= 3; ++i)
                 s.GsFamilyGroups.set(g, i, groups.at(g - 1)[size_t(i - 1)]);

@@ -11,8 +11,8 @@ class IntermediateFixture : public PlacesFixture
 public:
     IntermediateFixture()
     {
-        const QStringList fp2 = {"-Familia Uno", "Titulo A", "Titulo B", "-Familia Dos", "Titulo C",
-                                 "-|Deportivas", "Titulo D", "-|Artes", "Titulo E"};
+        const QStringList fp2 = {"-Familia Uno", "Titulo A", "Titulo B", "-Familia Dos", "Titulo C", "-|Deportivas",
+            "Titulo D", "-|Artes", "Titulo E"};
         for (int l = 1; l <= fp2.size(); ++l)
             s.GmTitles.set(l, fp2.at(l - 1).leftJustified(60, QLatin1Char(' ')));
         s.GmTitleCount = 14;
@@ -24,9 +24,8 @@ public:
             s.GmFamilyStarts.set(f, starts.at(f - 1));
         s.GmFamilyCount = 4;
 
-        const QStringList groups = {"010200Grupo uno",  "0x0099Grupo dos", "000000Grupo tres",
-                                    "000000Grupo cuatro", "000000Grupo cinco", "020000Grupo seis",
-                                    "000000Grupo siete", "000000Grupo ocho", "000000Grupo nueve"};
+        const QStringList groups = {"010200Grupo uno", "0x0099Grupo dos", "000000Grupo tres", "000000Grupo cuatro",
+            "000000Grupo cinco", "020000Grupo seis", "000000Grupo siete", "000000Grupo ocho", "000000Grupo nueve"};
         for (int g = 1; g <= groups.size(); ++g)
             s.Families.set(29 + g, groups.at(g - 1));
 

@@ -24,7 +24,7 @@ public:
     // One place-file line: letter, locality (17 or 35 wide), centre name,
     // the 9-character field; column 45 takes `code45` when given.
     static QString centre(QChar letter, const QString &locality, const QString &name, const QString &field,
-                          bool longLocality = false, QChar code45 = QChar())
+        bool longLocality = false, QChar code45 = QChar())
     {
         QString body = (locality.leftJustified(longLocality ? 35 : 17, QLatin1Char(' ')) + name)
                            .leftJustified(44, QLatin1Char(' '))
@@ -53,7 +53,9 @@ public:
         }
     };
 
-    PlacesFixture() : store(std::make_unique<DataStore>()), s(*store)
+    PlacesFixture()
+        : store(std::make_unique<DataStore>())
+        , s(*store)
     {
         const QStringList communities = {"12Andalucia", "17Asturias", "18Galicia"};
         int line = 0;
@@ -107,8 +109,8 @@ public:
         fill(s.PlaceCentres4, s.PlaceCentreCount4, lu4);
 
         Block gm1, gm2, gm3, gm4, gs1, ip1;
-        gm1.lines = {{1, {10}}, {2, {11}},  {3, {10}},     {4, {12}},  {6, {10, 10}}, {7, {13}},
-                     {8, {10}}, {9, {11}}, {10, {12}}, {11, {11}}, {12, {11, 12}}, {14, {13}}};
+        gm1.lines = {{1, {10}}, {2, {11}}, {3, {10}}, {4, {12}}, {6, {10, 10}}, {7, {13}}, {8, {10}}, {9, {11}},
+            {10, {12}}, {11, {11}}, {12, {11, 12}}, {14, {13}}};
         gm3.lines = {{1, {10}}, {2, {12}}, {3, {11}}, {4, {14}}, {5, {10}}, {6, {10}}, {7, {14}}};
         gm4.lines = {{1, {11}}, {2, {12}}, {4, {10}}};
         gs1.lines = {{1, {3}}, {5, {3}}};

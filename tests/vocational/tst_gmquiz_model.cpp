@@ -132,7 +132,7 @@ void TestGmQuizModel::titleChoiceIgnoresFamilyAndMissingRows()
 {
     QuizFixture f;
     GmQuiz quiz(f.s);
-    QVERIFY(!quiz.chooseTitle(0));   // no results yet
+    QVERIFY(!quiz.chooseTitle(0)); // no results yet
     quiz.forward({0});
     quiz.forward({0});
     for (int row : {-1, 0, 3, 100})
@@ -151,8 +151,8 @@ void TestGmQuizModel::reportSections()
     GmQuiz quiz(f.s);
     quiz.forward({0, 9});
     quiz.forward({0, 1});
-    QCOMPARE(quiz.report(), (QStringList{"Intereses", "", "Interes 1", "Interes 10", "", "Actividades", "", "Uno",
-                                         "Dos", ""}));
+    QCOMPARE(quiz.report(),
+        (QStringList{"Intereses", "", "Interes 1", "Interes 10", "", "Actividades", "", "Uno", "Dos", ""}));
     QCOMPARE(quiz.boldLines(), (QList<int>{1, 6, 10}));
     QVERIFY(!quiz.printable());
     QVERIFY(quiz.chooseTitle(1));
@@ -166,9 +166,10 @@ void TestGmQuizModel::reportSections()
     QVERIFY(quiz.writeTitleSection({{"Centro uno", "Madrid"}, {longName, "Sevilla"}}));
     QVERIFY(quiz.printable());
     const QStringList tail = quiz.report().mid(9);
-    QCOMPARE(tail, (QStringList{"Titulo elegido en la lisTitulo A", "", "Centros donde se impa", "",
-                                QStringLiteral("Centro uno").leftJustified(44, QLatin1Char(' ')) + "Madrid",
-                                longName.left(44) + "Sevilla"}));
+    QCOMPARE(tail,
+        (QStringList{"Titulo elegido en la lisTitulo A", "", "Centros donde se impa", "",
+            QStringLiteral("Centro uno").leftJustified(44, QLatin1Char(' ')) + "Madrid",
+            longName.left(44) + "Sevilla"}));
 
     // Another community rewrites only the title section.
     QVERIFY(quiz.writeTitleSection({{"Centro dos", "Lugo"}}));

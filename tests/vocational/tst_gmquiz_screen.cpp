@@ -1,6 +1,6 @@
+#include "gmquizfixture.h"
 #include "support/screenfixture.h"
 #include "support/windowclicks.h"
-#include "gmquizfixture.h"
 #include "vocationalscreenfixture.h"
 
 #include "platform/canvasoverlay.h"
@@ -10,9 +10,9 @@
 #include "platform/paneltransitions.h"
 #include "platform/picturebox.h"
 #include "platform/sounds.h"
-#include "support/recordingprintservice.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screencontext.h"
+#include "support/recordingprintservice.h"
 #include "vocational/intermediatescreen.h"
 
 #include <QLabel>
@@ -25,7 +25,8 @@ namespace {
 
 struct Screen : VocationalScreenFixture<TForm3>
 {
-    Screen(DataStore &store, bool intro, bool questionnaire) : VocationalScreenFixture(store)
+    Screen(DataStore &store, bool intro, bool questionnaire)
+        : VocationalScreenFixture(store)
     {
         flags.HeliIntroPending = intro;
         flags.QuestionnaireMode = questionnaire;
@@ -43,8 +44,8 @@ struct Screen : VocationalScreenFixture<TForm3>
 
     bool anyTimerRunning() const
     {
-        return form->heli->isActive() || form->piloto->isActive() || form->TimerAyu->isActive()
-               || form->TimerReduce->isActive() || form->TimerParpadeo->isActive();
+        return form->heli->isActive() || form->piloto->isActive() || form->TimerAyu->isActive() ||
+            form->TimerReduce->isActive() || form->TimerParpadeo->isActive();
     }
 };
 
@@ -210,14 +211,14 @@ void TestGmQuizScreen::titleShrinkCentresAndPrint()
     toResults(s, f);
     TForm3 &form = *s.form;
 
-    form.ListGMClick(0);                     // a family row
-    form.ListGMClick(-1);                    // below the last row
+    form.ListGMClick(0);  // a family row
+    form.ListGMClick(-1); // below the last row
     QVERIFY(!form.TimerReduce->isActive());
     grab(form, QStringLiteral("gm-results"));
     form.ListGMClick(1);
     QVERIFY(form.TimerReduce->isActive());
     QVERIFY(!form.LabAyuGM->isVisible() && !form.TimerAyu->isActive());
-    form.ListGMClick(0);                     // during the shrink: ignored
+    form.ListGMClick(0); // during the shrink: ignored
     int ticks = 0;
     while (form.TimerReduce->isActive() && ticks < 200) {
         form.TimerReduceTimer();
@@ -249,7 +250,7 @@ void TestGmQuizScreen::titleShrinkCentresAndPrint()
     QCOMPARE(s.print.offered().size(), 1);
     QCOMPARE(s.print.offered().first().title, QString(45, QLatin1Char('n')));
     QCOMPARE(s.flags.PupilName, QString(45, QLatin1Char('n')));
-    QVERIFY(form.ListPeque->isVisible());    // the view stays
+    QVERIFY(form.ListPeque->isVisible()); // the view stays
     QCOMPARE(s.print.offered().first().lines, form.quiz().report());
 }
 
@@ -297,7 +298,7 @@ void TestGmQuizScreen::titlesHelpStopsWhenHidden()
     const QObjectList stacking = s.form->children();
     QVERIFY(stacking.indexOf(s.form->HeliPeque) < stacking.indexOf(centre));
 
-    s.form->BotRetrocederFPClick();          // back to the start menu
+    s.form->BotRetrocederFPClick(); // back to the start menu
     QVERIFY(!s.form->LabAyuGM->isVisible());
     QVERIFY(!s.form->TimerAyu->isActive());
     QVERIFY(!s.form->flyingHelp().running());

@@ -1,6 +1,6 @@
-#include "vocational/helicopterintromodel.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
+#include "vocational/helicopterintromodel.h"
 
 #include <QtTest>
 
@@ -74,12 +74,12 @@ void TestHelicopterIntroModel::wholeIntro()
     QCOMPARE(intro.pilot()->position, QPoint(592 + 60, 150));
     intro.pilotTick();
     QVERIFY(!intro.pilotRunning());
-    QVERIFY(intro.heliRunning());   // on to the second flight
+    QVERIFY(intro.heliRunning()); // on to the second flight
     QCOMPARE(intro.speechBoxes().size(), 1);
     const SpeechBox box = intro.speechBoxes().first();
     QCOMPARE(box.rect, QRect(558, 96, 118, 53));
-    QCOMPARE(box.lines, (QStringList{"Linea 154 de un texto bas", "Linea 155 de un texto bas",
-                                     "Linea 156 de un texto bas"}));
+    QCOMPARE(box.lines,
+        (QStringList{"Linea 154 de un texto bas", "Linea 155 de un texto bas", "Linea 156 de un texto bas"}));
     QCOMPARE(box.linePositions, (QList<QPoint>{{566, 99}, {566, 114}, {566, 129}}));
     QCOMPARE(box.pointSize, 9);
 

@@ -1,5 +1,5 @@
-#include "platform/navigationstate.h"
 #include "higherfpfixture.h"
+#include "platform/navigationstate.h"
 #include "vocational/higherfpmodel.h"
 
 #include <QTest>
@@ -59,11 +59,11 @@ void TestHigherFpModel::familyRows_data()
 
     QTest::newRow("three families") << 0 << QStringList{"texto 82", "Familia Uno", "Familia Dos", "|Deportivas"}
                                     << QList<int>{0, 1, 2, 3} << QList<int>{43, 1, 31, 39};
-    QTest::newRow("a zero in the middle") << 1 << QStringList{"texto 82", "Familia Uno", "Familia Dos"}
-                                          << QList<int>{0, 1, 2} << QList<int>{43, 1, 31};
+    QTest::newRow("a zero in the middle")
+        << 1 << QStringList{"texto 82", "Familia Uno", "Familia Dos"} << QList<int>{0, 1, 2} << QList<int>{43, 1, 31};
     QTest::newRow("no family") << 2 << QStringList{"texto 82"} << QList<int>{0} << QList<int>{43};
-    QTest::newRow("a family out of range") << 3 << QStringList{"texto 82", "Familia Uno"} << QList<int>{0, 1}
-                                           << QList<int>{43, 1};
+    QTest::newRow("a family out of range")
+        << 3 << QStringList{"texto 82", "Familia Uno"} << QList<int>{0, 1} << QList<int>{43, 1};
     QTest::newRow("the split families join group 6")
         << 5 << QStringList{"texto 82", "Deportivas", "Artes"} << QList<int>{0, 3, 4} << QList<int>{43, 39, 2};
 }
@@ -110,7 +110,7 @@ void TestHigherFpModel::familyTitlesAndHover()
 
     model.showGroups();
     model.familyListClick(5);
-    QCOMPARE(model.familyListClick(2), ListClick::Titles);   // the last family runs to the last title
+    QCOMPARE(model.familyListClick(2), ListClick::Titles); // the last family runs to the last title
     QCOMPARE(model.titleLines(), (QList<int>{9, 10}));
 
     QVERIFY(model.hoverTitle(1));
@@ -119,7 +119,7 @@ void TestHigherFpModel::familyTitlesAndHover()
     QVERIFY(!model.hoverTitle(3));
 
     QCOMPARE(model.preview(3), (QStringList{QString(), "Puesto 1", "Puesto 2", "Puesto 3", "Puesto 4", "Puesto 5"}));
-    QVERIFY(model.preview(2).isEmpty());                     // no first job line
+    QVERIFY(model.preview(2).isEmpty()); // no first job line
 
     // Upper half: from the clicked row down; lower half: upwards.
     QCOMPARE(HigherFpModel::titleListRect(2, 40, 10, 300, 600, 5, 16), QRect(225, 48, 375, 36));
@@ -143,7 +143,7 @@ void TestHigherFpModel::chooseTitle()
 
     QVERIFY(model.chooseTitleFromGrid(9));
     QCOMPARE(flags.ChosenGsTitle, 9);
-    QVERIFY(!model.chooseTitleFromGrid(11));                 // past the titles
+    QVERIFY(!model.chooseTitleFromGrid(11)); // past the titles
     QVERIFY(!model.chooseTitleFromGrid(0));
     QCOMPARE(flags.ChosenGsTitle, 9);
 
@@ -158,13 +158,13 @@ void TestHigherFpModel::selectionPainting()
     QStringList lines{"     Salidas", "a", " b", "c", "d", "e", "-temprana", "f", "-Primer curso", "g", " h", ""};
     const QList<SelectionRow> rows = selectionRows(lines, 100);
     QVERIFY(rows.at(0).filled);
-    QVERIFY(!rows.at(6).filled);                              // a "-" row up to row 6 is plain
+    QVERIFY(!rows.at(6).filled); // a "-" row up to row 6 is plain
     QVERIFY(!rows.at(7).bullet);
     QVERIFY(rows.at(8).filled);
     QVERIFY(!rows.at(8).bullet);
     QVERIFY(rows.at(9).bullet);
-    QVERIFY(!rows.at(10).bullet);                             // begins with a blank
-    QVERIFY(!rows.at(11).bullet);                             // an empty row
+    QVERIFY(!rows.at(10).bullet); // begins with a blank
+    QVERIFY(!rows.at(11).bullet); // an empty row
     for (const SelectionRow &r : selectionRows(lines, NoBullets))
         QVERIFY(!r.filled && !r.bullet);
 }
@@ -207,7 +207,7 @@ void TestHigherFpModel::requirementsAndAccess()
     InfoList list = model.infoList(InfoKind::Requirements);
     QCOMPARE(list.captionLine, 277);
     QCOMPARE(list.bulletStart, NoBullets);
-    QCOMPARE(list.rows, (QStringList{"Requisito 2", "Requisito 1"}));   // zero and out-of-range lines skipped
+    QCOMPARE(list.rows, (QStringList{"Requisito 2", "Requisito 1"})); // zero and out-of-range lines skipped
 
     model.chooseTitleFromGrid(2);
     QVERIFY(model.infoList(InfoKind::Requirements).rows.isEmpty());
@@ -233,7 +233,7 @@ void TestHigherFpModel::statistics()
     QCOMPARE(flags.StatisticsFamily, 0);
     QVERIFY(model.showStatistics(2, calls));
     QCOMPARE(flags.StatisticsFamily, 12);
-    model.chooseTitleFromGrid(2);                             // family 0: family 5
+    model.chooseTitleFromGrid(2); // family 0: family 5
     QVERIFY(model.showStatistics(3, calls));
     QCOMPARE(flags.StatisticsFamily, 5);
     QCOMPARE(calls.calls, (QStringList{"estad1", "show", "estad3", "show", "estad4", "show"}));
@@ -317,7 +317,6 @@ void TestHigherFpModel::titlePrintChoice()
     state.acceptChoice();
     QVERIFY(!model.titlePrint());
     QVERIFY(state.PrintSelectionMode && state.PrintCommunities.isEmpty());
-
 }
 
 void TestHigherFpModel::communityPage_data()
@@ -326,14 +325,22 @@ void TestHigherFpModel::communityPage_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain host") << 1 << "www.juntadeandalucia.es/educacion" << "http://www.juntadeandalucia.es/educacion";
-    QTest::newRow("with its scheme") << 1 << "https://www.educastur.es" << "https://www.educastur.es";
-    QTest::newRow("empty") << 1 << "" << "";
-    QTest::newRow("no host") << 1 << "/bin/sh" << "";
-    QTest::newRow("another scheme") << 1 << "file:///etc/passwd" << "";
-    QTest::newRow("blanks inside") << 1 << "calc.exe & x" << "";
-    QTest::newRow("no community") << 0 << "www.a.es" << "";
-    QTest::newRow("past the links") << 3 << "www.a.es" << "";
+    QTest::newRow("plain host") << 1 << "www.juntadeandalucia.es/educacion"
+                                << "http://www.juntadeandalucia.es/educacion";
+    QTest::newRow("with its scheme") << 1 << "https://www.educastur.es"
+                                     << "https://www.educastur.es";
+    QTest::newRow("empty") << 1 << ""
+                           << "";
+    QTest::newRow("no host") << 1 << "/bin/sh"
+                             << "";
+    QTest::newRow("another scheme") << 1 << "file:///etc/passwd"
+                                    << "";
+    QTest::newRow("blanks inside") << 1 << "calc.exe & x"
+                                   << "";
+    QTest::newRow("no community") << 0 << "www.a.es"
+                                  << "";
+    QTest::newRow("past the links") << 3 << "www.a.es"
+                                    << "";
 }
 
 void TestHigherFpModel::communityPage()

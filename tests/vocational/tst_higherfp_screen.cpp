@@ -10,9 +10,9 @@
 #include "platform/shell.h"
 #include "print/listprint.h"
 #include "print/paintersurface.h"
-#include "support/recordingprintservice.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screencontext.h"
+#include "support/recordingprintservice.h"
 #include "vocational/higherfpscreen.h"
 #include "vocational/placeswidgets.h"
 
@@ -27,10 +27,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The components whose visibility the views are told apart by.
-const QStringList Watched = {"LabelFP1",      "PanelFP",      "PanelSel",      "ListPreFam",      "ListTitFP",
-                             "listSelFP",     "reja",         "PanelFpTit",    "PanelEstadistica", "PanelEstrellas",
-                             "mapac",         "ListSelLugFP", "BotRetrocederFP", "BotImprimir",   "botTodaFP",
-                             "BotInternetC",  "PanelImp"};
+const QStringList Watched = {"LabelFP1", "PanelFP", "PanelSel", "ListPreFam", "ListTitFP", "listSelFP", "reja",
+    "PanelFpTit", "PanelEstadistica", "PanelEstrellas", "mapac", "ListSelLugFP", "BotRetrocederFP", "BotImprimir",
+    "botTodaFP", "BotInternetC", "PanelImp"};
 
 struct Screen : VocationalScreenFixture<TForm8>
 {
@@ -110,9 +109,9 @@ void TestHigherFpScreen::groupsFamiliesAndTitles()
     form.ListPreFamMouseDown(1, 40);
     QCOMPARE(Screen::rows(form.ListPreFam), (QStringList{"texto 82", "Familia Uno", "Familia Dos"}));
     QCOMPARE(form.model().rowIcons(), (QList<int>{43, 1, 31}));
-    form.ListPreFamMouseDown(-1, 600);              // below the rows
+    form.ListPreFamMouseDown(-1, 600); // below the rows
     QCOMPARE(form.ListPreFam->count(), 3);
-    form.ListPreFamMouseDown(0, 10);                // back to the groups, with the FP menu
+    form.ListPreFamMouseDown(0, 10); // back to the groups, with the FP menu
     QCOMPARE(form.ListPreFam->count(), 9);
     QVERIFY(form.PanelFP->isVisible());
     form.ListPreFamMouseDown(5, 10);
@@ -131,10 +130,10 @@ void TestHigherFpScreen::groupsFamiliesAndTitles()
     form.ListTitFPMouseMove(2);
     QCOMPARE(Screen::rows(form.ListFPExpli).mid(0, 2), (QStringList{"", "Puesto 1"}));
     QCOMPARE(form.ListFPExpli->count(), 6);
-    form.ListTitFPMouseMove(3);                     // past the titles
+    form.ListTitFPMouseMove(3); // past the titles
     QCOMPARE(form.ListTitFP->currentRow(), 1);
 
-    form.ListTitFPClick(-1);                        // no row: nothing
+    form.ListTitFPClick(-1); // no row: nothing
     QVERIFY(form.ListTitFP->isVisible());
     form.ListTitFPClick(1);
     QCOMPARE(s.flags.ChosenGsTitle, 3);
@@ -151,7 +150,7 @@ void TestHigherFpScreen::listsAnswerTheMouse()
     const auto send = [](QListWidget *list, QEvent::Type type, QPoint at) {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), button,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(list->viewport(), &event);
     };
     const auto rowCentre = [](QListWidget *list, int row) {
@@ -159,17 +158,17 @@ void TestHigherFpScreen::listsAnswerTheMouse()
         return list->visualItemRect(list->item(row)).center();
     };
     form.MenuFP1Click();
-    send(form.ListPreFam, QEvent::MouseButtonPress, rowCentre(form.ListPreFam, 0));   // group 1
+    send(form.ListPreFam, QEvent::MouseButtonPress, rowCentre(form.ListPreFam, 0)); // group 1
     const QStringList families = Screen::rows(form.ListPreFam);
     QVERIFY(families.size() > 2);
-    QCOMPARE(families.first(), u"texto 82"_s);   // the back row
+    QCOMPARE(families.first(), u"texto 82"_s); // the back row
     const QPoint belowRows(5, form.ListPreFam->viewport()->height() - 2);
     send(form.ListPreFam, QEvent::MouseButtonPress, belowRows);
     QCOMPARE(Screen::rows(form.ListPreFam), families);
-    send(form.ListPreFam, QEvent::MouseButtonRelease, rowCentre(form.ListPreFam, 1));   // presses only
+    send(form.ListPreFam, QEvent::MouseButtonRelease, rowCentre(form.ListPreFam, 1)); // presses only
     QVERIFY(!form.ListTitFP->isVisible());
 
-    send(form.ListPreFam, QEvent::MouseButtonPress, rowCentre(form.ListPreFam, 1));   // Familia Uno
+    send(form.ListPreFam, QEvent::MouseButtonPress, rowCentre(form.ListPreFam, 1)); // Familia Uno
     QCOMPARE(Screen::rows(form.ListTitFP), (QStringList{"Titulo A", "Tecnico Superior 3"}));
     const QPoint second = rowCentre(form.ListTitFP, 1);
     send(form.ListTitFP, QEvent::MouseMove, second);
@@ -214,7 +213,7 @@ void TestHigherFpScreen::titleMenu()
     form.MenuFpTit4Click();
     QCOMPARE(form.listSelFP->count(), 5);
     QCOMPARE(form.PanelSelTit->text(), QStringLiteral("texto 717"));
-    QVERIFY(form.MenuFpTit2->font().italic());     // kept
+    QVERIFY(form.MenuFpTit2->font().italic()); // kept
 
     // Another title: the family's titles again, the menu gone.
     form.MenuFpTit6Click();
@@ -232,14 +231,15 @@ void TestHigherFpScreen::statistics()
     QVERIFY(form.PanelEstadistica->isVisible());
     form.ButtonEstad1Click();
     form.ButtonEstad2Click();
-    QCOMPARE(s.flags.StatisticsFamily, 5);              // family 0 counts as 5
+    QCOMPARE(s.flags.StatisticsFamily, 5); // family 0 counts as 5
     f.setFamily(3, 17);
     form.ButtonEstad3->click();
     QCOMPARE(s.flags.StatisticsFamily, 17);
-    QCOMPARE(s.requests.calls, (QStringList{"call:Estadisticas.labelEstad1Click", "call:Estadisticas.labelEstad3Click",
-                                            "call:Estadisticas.labelEstad4Click"}));
+    QCOMPARE(s.requests.calls,
+        (QStringList{"call:Estadisticas.labelEstad1Click", "call:Estadisticas.labelEstad3Click",
+            "call:Estadisticas.labelEstad4Click"}));
     QCOMPARE(s.navigator.calls.count("show:Estadisticas"), 3);
-    form.MenuFpTit2Click();                         // another button hides the panel
+    form.MenuFpTit2Click(); // another button hides the panel
     QVERIFY(!form.PanelEstadistica->isVisible());
 }
 
@@ -257,12 +257,12 @@ void TestHigherFpScreen::titleCentresAndGridPick()
     form.mapaClick(1);
     QVERIFY(form.reja->isVisible() && !form.listSelFP->isVisible());
     QCOMPARE(form.PanelSelTit->text(), f.s.text(323));
-    QCOMPARE(form.reja->rowCount(), 4);             // Almeria's heading, two centres, a separator
+    QCOMPARE(form.reja->rowCount(), 4); // Almeria's heading, two centres, a separator
     QCOMPARE(form.reja->item(0, 0)->text(), QStringLiteral("- Almeria"));
-    form.mapaClick(2);                              // Asturias teaches none
+    form.mapaClick(2); // Asturias teaches none
     QCOMPARE(form.reja->rowCount(), 1);
     QCOMPARE(form.reja->item(0, 0)->text(), f.s.text(292));
-    form.mapaClick(0);                              // the sea
+    form.mapaClick(0); // the sea
     QCOMPARE(form.reja->rowCount(), 1);
 
     // Places: a title double-clicked in the grid opens with its menu.
@@ -270,12 +270,12 @@ void TestHigherFpScreen::titleCentresAndGridPick()
     form.BotRetrocederFPClick();
     form.MenuFP2Click();
     form.mapaClick(1);
-    form.ListSelLugFPClick(0);                      // Almeria's localities
+    form.ListSelLugFPClick(0); // Almeria's localities
     form.ListSelLugFP->setCurrentRow(0);
     form.ListSelLugFPClick(0);
-    const int titleRow = int(std::find_if(form.reja->rows().cbegin(), form.reja->rows().cend(),
-                                          [](const PlaceRow &r) { return r.item == 3; })
-                             - form.reja->rows().cbegin());
+    const int titleRow = int(std::find_if(form.reja->rows().cbegin(), form.reja->rows().cend(), [](const PlaceRow &r) {
+        return r.item == 3;
+    }) - form.reja->rows().cbegin());
     QVERIFY(titleRow < form.reja->rowCount());
     s.flags.ChosenGsTitle = 0;
     form.reja->doubleClickRow(titleRow);
@@ -283,7 +283,7 @@ void TestHigherFpScreen::titleCentresAndGridPick()
     QVERIFY(!form.model().placesFirst());
     QVERIFY(!s.places.LocalitiesListed);
     QCOMPARE(s.shown(), (QStringList{"LabelFP1", "PanelSel", "listSelFP", "PanelFpTit", "BotRetrocederFP"}));
-    form.MenuFpTit6Click();                         // the family browsed before, as it was
+    form.MenuFpTit6Click(); // the family browsed before, as it was
     QCOMPARE(s.shown(), (QStringList{"LabelFP1", "PanelSel", "ListPreFam", "ListTitFP", "BotRetrocederFP"}));
     QCOMPARE(form.ListTitFP->count(), 2);
 }
@@ -301,7 +301,7 @@ void TestHigherFpScreen::placesFlow()
     QCOMPARE(Screen::rows(form.ListSelLugFP), (QStringList{"Almeria", "Cadiz", "Sevilla"}));
     QVERIFY(form.BotInternetC->isVisible() && form.botTodaFP->isVisible());
     form.BotImprimirClick();
-    QCOMPARE(s.print.offered().size(), 0);          // nothing chosen, nothing printed
+    QCOMPARE(s.print.offered().size(), 0); // nothing chosen, nothing printed
     form.ListSelLugFPClick(0);
     QCOMPARE(Screen::rows(form.ListSelLugFP), (QStringList{"Almeria", "Roquetas"}));
     QCOMPARE(form.PanelCarSel->text(), QStringLiteral("Almeria"));
@@ -368,7 +368,7 @@ void TestHigherFpScreen::communityWebPage()
     form.BotInternetC->click();
     form.BotRetrocederFPClick();
     form.mapaClick(2);
-    form.BotInternetCMouseUp();                     // not a web address: nothing opens
+    form.BotInternetCMouseUp(); // not a web address: nothing opens
     QCOMPARE(s.shell.opened, (QList<QUrl>{QUrl("http://www.juntadeandalucia.es/educacion")}));
 }
 
@@ -379,15 +379,16 @@ void TestHigherFpScreen::backOneLevel_data()
     const QStringList fpMenu{"LabelFP1", "PanelFP"};
     QTest::newRow("localities") << "localities"
                                 << QStringList{"LabelFP1", "PanelSel", "ListSelLugFP", "BotRetrocederFP", "botTodaFP",
-                                               "BotInternetC"};
-    QTest::newRow("provinces") << "provinces" << QStringList{"LabelFP1", "PanelSel", "PanelEstrellas", "BotRetrocederFP"};
+                                       "BotInternetC"};
+    QTest::newRow("provinces") << "provinces"
+                               << QStringList{"LabelFP1", "PanelSel", "PanelEstrellas", "BotRetrocederFP"};
     QTest::newRow("places map") << "places map" << fpMenu;
     QTest::newRow("title stars") << "title stars"
                                  << QStringList{"LabelFP1", "PanelSel", "listSelFP", "PanelFpTit", "BotRetrocederFP"};
     QTest::newRow("title menu") << "title menu" << QStringList{"LabelFP1", "PanelFP", "PanelSel"};
     QTest::newRow("another title") << "another title" << QStringList{"LabelFP1", "PanelFP", "PanelSel", "ListPreFam"};
-    QTest::newRow("the choice") << "choice" << QStringList{"LabelFP1", "PanelSel", "listSelFP", "PanelFpTit",
-                                                           "BotRetrocederFP"};
+    QTest::newRow("the choice") << "choice"
+                                << QStringList{"LabelFP1", "PanelSel", "listSelFP", "PanelFpTit", "BotRetrocederFP"};
 }
 
 void TestHigherFpScreen::backOneLevel()
@@ -476,7 +477,7 @@ void TestHigherFpScreen::longTitlePrintWaitsForTheChoice()
 
     form.mapaClick(3);
     form.mapaClick(1);
-    form.mapaClick(3);                              // once only
+    form.mapaClick(3); // once only
     QCOMPARE(Screen::rows(form.PanelImp->ListImp), (QStringList{"Galicia", "Andalucia"}));
     form.ListImpClick(0);
     QCOMPARE(s.places.PrintCommunities, QList<int>{1});

@@ -25,8 +25,7 @@ public:
             s.PcpiGroupCodes.set(g, codes.at(g - 1));
             s.PcpiGroupNames.set(g, QStringLiteral("Grupo %1").arg(g));
         }
-        const QStringList programmes = {"A-Titulo A", "AAuxiliar dos", "BBase tres", "AAuxiliar cuatro",
-                                        "B-Titulo B"};
+        const QStringList programmes = {"A-Titulo A", "AAuxiliar dos", "BBase tres", "AAuxiliar cuatro", "B-Titulo B"};
         for (int p = 1; p <= programmes.size(); ++p)
             s.PcpiProgrammes.set(p, programmes.at(p - 1).leftJustified(61, QLatin1Char(' ')));
         s.PcpiProgrammeCount = int(programmes.size());
@@ -91,12 +90,12 @@ void TestInitialFpModel::groupsAndProgrammes()
     QCOMPARE(model.rowProgrammes(), (QList<int>{3, 5, 1, 2, 4}));
     const QString bullet = QString(Bullet) + QLatin1Char(' ');
     QCOMPARE(model.programmeRows(),
-             (QStringList{bullet + "Base tres", "Titulo B", "Titulo A", bullet + "Auxiliar dos",
-                          bullet + "Auxiliar cuatro"}));
+        (QStringList{
+            bullet + "Base tres", "Titulo B", "Titulo A", bullet + "Auxiliar dos", bullet + "Auxiliar cuatro"}));
 
     QCOMPARE(model.groupClick(2), GroupClick::Programmes);
     QVERIFY(model.programmeRows().isEmpty());
-    QCOMPARE(model.groupClick(1), GroupClick::Places);          // code "0"
+    QCOMPARE(model.groupClick(1), GroupClick::Places); // code "0"
 }
 
 void TestInitialFpModel::hoverAndClick()
@@ -106,16 +105,16 @@ void TestInitialFpModel::hoverAndClick()
     InitialFpModel model(f.s, state);
     model.groupClick(0);
 
-    QVERIFY(model.hoverProgramme(2));                           // a heading: no preview
+    QVERIFY(model.hoverProgramme(2)); // a heading: no preview
     QVERIFY(model.preview().isEmpty());
     QVERIFY(model.hoverProgramme(4));
-    QCOMPARE(model.preview(), (QStringList{"    texto 501", "Modulo 11", "Modulo 12", "Modulo 13", "Modulo 14",
-                                           "Modulo 15"}));
+    QCOMPARE(model.preview(),
+        (QStringList{"    texto 501", "Modulo 11", "Modulo 12", "Modulo 13", "Modulo 14", "Modulo 15"}));
     QVERIFY(!model.hoverProgramme(4));
     QVERIFY(!model.hoverProgramme(0));
     QVERIFY(!model.hoverProgramme(6));
 
-    QVERIFY(!model.programmeClick(1));                          // a heading does nothing
+    QVERIFY(!model.programmeClick(1)); // a heading does nothing
     QVERIFY(!model.programmeClick(-1));
     QVERIFY(!model.programmeClick(5));
     QCOMPARE(model.chosenProgramme(), 0);
@@ -133,7 +132,7 @@ void TestInitialFpModel::moduleHalves()
     InitialFpModel model(f.s, state);
     const QStringList blank(5, QString());
     QCOMPARE(model.moduleHalf(1, 2), (QStringList{"Modulo 6", "Modulo 7", "Modulo 8", "Modulo 9", "Modulo 10"}));
-    QCOMPARE(model.moduleHalf(2, 2), blank);                    // past the end of the table
+    QCOMPARE(model.moduleHalf(2, 2), blank); // past the end of the table
     QCOMPARE(model.moduleHalf(4, 1), blank);
     QCOMPARE(model.moduleHalf(0, 1), blank);
     QCOMPARE(model.moduleHalf(-3, 2), blank);
@@ -182,8 +181,8 @@ void TestInitialFpModel::titlesPrint()
     const int heading = int(job.lines.indexOf(QStringLiteral("texto 323")));
     QVERIFY(heading > 0);
     QCOMPARE(job.lines.at(heading + 1),
-             QStringLiteral("***  ") + QStringLiteral("ANDALUCIA").leftJustified(30, QLatin1Char(' '))
-                 + QStringLiteral("  ***"));
+        QStringLiteral("***  ") + QStringLiteral("ANDALUCIA").leftJustified(30, QLatin1Char(' ')) +
+            QStringLiteral("  ***"));
     QVERIFY(job.lines.mid(heading + 2).join('\n').contains(QStringLiteral("IES Alfa")));
 
     QList<int> bold(job.boldLines.cbegin(), job.boldLines.cend());

@@ -1,15 +1,15 @@
+#include "placesfixture.h"
 #include "support/screenfixture.h"
 #include "support/windowclicks.h"
-#include "placesfixture.h"
 #include "vocationalscreenfixture.h"
 
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "platform/sounds.h"
-#include "support/recordingprintservice.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screencontext.h"
+#include "support/recordingprintservice.h"
 #include "vocational/initialfpscreen.h"
 #include "vocational/placeswidgets.h"
 
@@ -32,8 +32,8 @@ public:
     InitialFpScreenFixture()
     {
         const QStringList lines = {"BA  Grupo uno", "0   Lugares", "C   Grupo tres", "    Grupo 4", "    Grupo 5",
-                                   "    Grupo 6",   "    Grupo 7", "    Grupo 8",    "    Grupo 9", "A-Titulo A",
-                                   "AAuxiliar dos", "BBase tres", "AAuxiliar cuatro", "B-Titulo B"};
+            "    Grupo 6", "    Grupo 7", "    Grupo 8", "    Grupo 9", "A-Titulo A", "AAuxiliar dos", "BBase tres",
+            "AAuxiliar cuatro", "B-Titulo B"};
         s.PcpiProgrammes.clear();
         for (int l = 1; l <= lines.size(); ++l)
             s.PcpiProgrammes.set(l, lines.at(l - 1).leftJustified(60, QLatin1Char(' ')));
@@ -51,7 +51,8 @@ public:
 
 struct Screen : VocationalScreenFixture<TFIniPro>
 {
-    explicit Screen(DataStore &store) : VocationalScreenFixture(store)
+    explicit Screen(DataStore &store)
+        : VocationalScreenFixture(store)
     {
         flags.TitlesMode = true;
         show(std::make_unique<TFIniPro>(context, &print));
@@ -65,8 +66,8 @@ struct Screen : VocationalScreenFixture<TFIniPro>
     }
 };
 
-const QStringList Views = {"ListSelFp", "PanelSelTit0", "BotLug", "ListTitFP", "mapa", "BotRequisitos",
-                           "BotImprimir", "ListSelLugFP", "reja", "Listsel", "BotRetrocederFP"};
+const QStringList Views = {"ListSelFp", "PanelSelTit0", "BotLug", "ListTitFP", "mapa", "BotRequisitos", "BotImprimir",
+    "ListSelLugFP", "reja", "Listsel", "BotRetrocederFP"};
 
 } // namespace
 
@@ -126,17 +127,18 @@ void TestInitialFpScreen::programmes()
     Screen sc(f.s);
     sc.form->ListSelFpMouseUp(0, 10);
     const QString bullet = QString(QChar(0x2022)) + QLatin1Char(' ');
-    QCOMPARE(sc.rows("ListTitFP"), (QStringList{bullet + "Base tres", "Titulo B", "Titulo A", bullet + "Auxiliar dos",
-                                                bullet + "Auxiliar cuatro"}));
+    QCOMPARE(sc.rows("ListTitFP"),
+        (QStringList{
+            bullet + "Base tres", "Titulo B", "Titulo A", bullet + "Auxiliar dos", bullet + "Auxiliar cuatro"}));
     QCOMPARE(sc.form->ListTitFP->height(), 5 * 15 + 4);
     QVERIFY(sc.form->model().hoverFrozen());
 
-    sc.form->ListTitFPMouseMove(2);   // the heading
+    sc.form->ListTitFPMouseMove(2); // the heading
     QVERIFY(sc.rows("ListFPExpli").isEmpty());
-    sc.form->ListTitFPMouseMove(4);   // programme 2: only its first half exists
-    QCOMPARE(sc.rows("ListFPExpli"), (QStringList{"    texto 501", "Modulo 11", "Modulo 12", "Modulo 13",
-                                                  "Modulo 14", "Modulo 15"}));
-    sc.form->ListTitFPMouseUp(1);     // the heading does nothing
+    sc.form->ListTitFPMouseMove(4); // programme 2: only its first half exists
+    QCOMPARE(sc.rows("ListFPExpli"),
+        (QStringList{"    texto 501", "Modulo 11", "Modulo 12", "Modulo 13", "Modulo 14", "Modulo 15"}));
+    sc.form->ListTitFPMouseUp(1); // the heading does nothing
     QVERIFY(sc.form->ListTitFP->isVisible());
 
     sc.form->ListTitFPMouseUp(3);
@@ -150,7 +152,7 @@ void TestInitialFpScreen::programmes()
     sc.form->BotTraClick();
     QCOMPARE(sc.rows("Listsel").size(), 12);
     QCOMPARE(sc.rows("Listsel").at(6), QStringLiteral("texto 199"));
-    QCOMPARE(sc.rows("Listsel").at(7), QString());   // the second half is past the table
+    QCOMPARE(sc.rows("Listsel").at(7), QString()); // the second half is past the table
 
     // Back: the groups again; back once more leaves for home.
     sc.form->BotRetrocederFPClick();
@@ -170,7 +172,7 @@ void TestInitialFpScreen::placesFlowAndBack()
     QCOMPARE(sc.shown(Views), (QStringList{"mapa", "reja", "BotRetrocederFP"}));
     QCOMPARE(sc.form->PanelSelTit->text(), QStringLiteral("texto 294"));
 
-    sc.form->mapaClick(20);   // the sea
+    sc.form->mapaClick(20); // the sea
     QVERIFY(sc.form->mapa->isVisible());
     sc.form->mapaClick(1);
     QCOMPARE(sc.rows("ListSelLugFP").size(), 3);
@@ -181,7 +183,7 @@ void TestInitialFpScreen::placesFlowAndBack()
     QVERIFY(sc.print.offered().isEmpty());
 
     sc.form->ListSelLugFP->setCurrentRow(0);
-    sc.form->ListSelLugFPClick(0);   // Almeria: its localities
+    sc.form->ListSelLugFPClick(0); // Almeria: its localities
     QVERIFY(sc.places.LocalitiesListed);
     QVERIFY(sc.rows("ListSelLugFP").contains(QStringLiteral("Almeria")));
     const int almeria = int(sc.rows("ListSelLugFP").indexOf(QStringLiteral("Almeria")));
@@ -193,12 +195,12 @@ void TestInitialFpScreen::placesFlowAndBack()
     QCOMPARE(sc.print.offered().size(), 1);
     QVERIFY(!sc.form->model().printing());
 
-    sc.form->BotRetrocederFPClick();   // back to the provinces
+    sc.form->BotRetrocederFPClick(); // back to the provinces
     QCOMPARE(sc.rows("ListSelLugFP"), (QStringList{"Almeria", "Cadiz", "Sevilla"}));
     QVERIFY(!sc.places.LocalitiesListed);
-    sc.form->BotRetrocederFPClick();   // the map
+    sc.form->BotRetrocederFPClick(); // the map
     QCOMPARE(sc.shown(Views), (QStringList{"mapa", "BotRetrocederFP"}));
-    sc.form->BotRetrocederFPClick();   // leaves
+    sc.form->BotRetrocederFPClick(); // leaves
     QCOMPARE(sc.navigator.calls, (QStringList{"hide:FIniPro", "show:form0"}));
 }
 
@@ -274,11 +276,11 @@ void TestInitialFpScreen::prints()
     const PrintJob &job = sc.print.offered().at(0);
     QVERIFY(job.title.startsWith(QStringLiteral("Auxiliar dos (PCPI)")));
     QVERIFY(job.fixedFont);
-    QCOMPARE(job.size, 10);   // the preview is at 9, the print at 10
+    QCOMPARE(job.size, 10); // the preview is at 9, the print at 10
     QVERIFY(std::any_of(job.lines.cbegin(), job.lines.cend(),
-                        [](const QString &l) { return l.startsWith(QStringLiteral("***  ANDALUCIA ")); }));
-    QVERIFY(std::any_of(job.lines.cbegin(), job.lines.cend(),
-                        [](const QString &l) { return l.contains(QStringLiteral("IES Alfa")); }));
+        [](const QString &l) { return l.startsWith(QStringLiteral("***  ANDALUCIA ")); }));
+    QVERIFY(std::any_of(
+        job.lines.cbegin(), job.lines.cend(), [](const QString &l) { return l.contains(QStringLiteral("IES Alfa")); }));
     QCOMPARE(sc.rows("Listsel"), job.lines);
     QVERIFY(!sc.form->reja->isVisible());
     QCOMPARE(sc.form->Listsel->font().family(), QStringLiteral("Courier New"));

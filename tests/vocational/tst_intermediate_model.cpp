@@ -61,7 +61,7 @@ void TestIntermediateModel::groupRows()
     QCOMPARE(shown, families);
     QCOMPARE(model.rowIcons(), icons);
 
-    QCOMPARE(model.familyListClick(int(names.size())), ListClick::Nothing);   // past the last row
+    QCOMPARE(model.familyListClick(int(names.size())), ListClick::Nothing); // past the last row
     QCOMPARE(model.familyListClick(0), ListClick::Back);
     QVERIFY(model.groupListShown());
 }
@@ -83,10 +83,10 @@ void TestIntermediateModel::familyTitlesAndHover()
     PlacesState state;
     IntermediateModel model(f.s, state);
     model.familyListClick(5);
-    QCOMPARE(model.familyListClick(3), ListClick::Titles);   // "Artes": to the end of "fp2"
+    QCOMPARE(model.familyListClick(3), ListClick::Titles); // "Artes": to the end of "fp2"
     QCOMPARE(model.titleLines(), (QList<int>{9, 10, 11, 12, 13, 14}));
     QVERIFY(model.hoverTitle(2));
-    QVERIFY(!model.hoverTitle(2));                            // the same row twice
+    QVERIFY(!model.hoverTitle(2)); // the same row twice
     QVERIFY(!model.hoverTitle(7));
     QCOMPARE(model.explanation(10).mid(0, 2), (QStringList{QString(), "Puesto 1"}));
     QVERIFY(!model.chooseTitle(6));
@@ -118,8 +118,8 @@ void TestIntermediateModel::subjectsAndPainting()
     QVERIFY(!rows.at(0).bullet && !rows.at(0).heading);
     QVERIFY(rows.at(2).heading && !rows.at(2).bullet);
     QVERIFY(rows.at(3).bullet);
-    QVERIFY(!rows.at(4).bullet);                              // begins with a blank
-    QVERIFY(!rows.at(5).bullet);                              // a blank row
+    QVERIFY(!rows.at(4).bullet); // begins with a blank
+    QVERIFY(!rows.at(5).bullet); // a blank row
     for (const DetailRow &r : detailRows(model.subjectLines(), true))
         QVERIFY(!r.heading && !r.bullet);
 }
@@ -149,7 +149,7 @@ void TestIntermediateModel::dossierLengthAndChoice()
     QVERIFY(sections);
     QVERIFY(!state.PrintSelectionMode);
     QVERIFY(!sections->lines.join('\n').contains(QStringLiteral("***")));
-    QCOMPARE(sections->lines.size(), 151 - 23);                 // the three communities' 23 lines gone
+    QCOMPARE(sections->lines.size(), 151 - 23); // the three communities' 23 lines gone
 
     // All nineteen picked: the choice again.
     state.PrintSelectionMode = true;
@@ -169,8 +169,7 @@ void TestIntermediateModel::dossierSections()
     model.chooseTitleFromGrid(10);
     const PrintJob job = *model.titleDossier();
     QCOMPARE(job.title, QStringLiteral("Tecnico 10 (Grado medio)"));
-    QCOMPARE(job.lines.mid(0, 4),
-             (QStringList{"** Requisitos **", "Requisito 1", "Requisito 2", QString()}));
+    QCOMPARE(job.lines.mid(0, 4), (QStringList{"** Requisitos **", "Requisito 1", "Requisito 2", QString()}));
     QCOMPARE(job.lines.at(4), QStringLiteral("** texto 199 **"));
     // Subjects, then at most eleven trailing blanks dropped: 16 blank lines
     // (10..25) leave five.
@@ -198,14 +197,15 @@ void TestIntermediateModel::placesPrint()
     PlacesEngine &places = model.places();
 
     places.communityClickInPlaces(1);
-    QVERIFY(!model.placesPrint());                            // nothing chosen, nothing
+    QVERIFY(!model.placesPrint()); // nothing chosen, nothing
 
-    places.provinceListClick(0);                              // Almeria's localities
+    places.provinceListClick(0); // Almeria's localities
     const PrintJob province = *model.placesPrint();
     QCOMPARE(province.title, QStringLiteral("texto 289: Almeria - Grado medio"));
-    QCOMPARE(province.lines.size(), 12);                      // every locality of the province
-    QCOMPARE(province.lines.at(0), QStringLiteral("-Almeria          IES Alfa") + QString(18, QLatin1Char(' '))
-                                      .left(44 - 26) + QStringLiteral("950000001"));
+    QCOMPARE(province.lines.size(), 12); // every locality of the province
+    QCOMPARE(province.lines.at(0),
+        QStringLiteral("-Almeria          IES Alfa") + QString(18, QLatin1Char(' ')).left(44 - 26) +
+            QStringLiteral("950000001"));
 
     places.communityClickInPlaces(9);
     state.ChosenComarca = 13;

@@ -9,29 +9,29 @@
 #include "platform/sounds.h"
 #include "print/listprint.h"
 #include "print/paintersurface.h"
-#include "support/recordingprintservice.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screencontext.h"
+#include "support/recordingprintservice.h"
 
 #include "vocational/intermediatescreen.h"
 #include "vocational/placeswidgets.h"
 
 #include <QLabel>
-#include <QPrinter>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
 
 namespace {
 
 // The components whose visibility the views are told apart by.
-const QStringList Watched = {"botTit2", "botLug2", "botSalir", "PanelSelec", "ListPreFam", "ListTitFP",
-                             "listSelFP", "reja", "PanelEstrellas", "ListSelLugFP", "BotImprimir",
-                             "BotTelefono", "BotRetrocederFP", "PanelImp"};
+const QStringList Watched = {"botTit2", "botLug2", "botSalir", "PanelSelec", "ListPreFam", "ListTitFP", "listSelFP",
+    "reja", "PanelEstrellas", "ListSelLugFP", "BotImprimir", "BotTelefono", "BotRetrocederFP", "PanelImp"};
 
 struct Screen : VocationalScreenFixture<TForm3>
 {
-    explicit Screen(DataStore &store, const QString &centre = QString()) : VocationalScreenFixture(store, Watched)
+    explicit Screen(DataStore &store, const QString &centre = QString())
+        : VocationalScreenFixture(store, Watched)
     {
         settings.CentreName = centre;
         flags.HeliIntroPending = false;
@@ -93,17 +93,18 @@ void TestIntermediateScreen::centresGridScrollAndDoubleClick()
     grid.show();
     QList<PlaceRow> rows;
     for (int r = 0; r < 100; ++r)
-        rows.append({r % 3 == 0 ? QStringLiteral("-Centro %1").arg(r) : QStringLiteral("Titulo"), QString(), r % 3 ? r : 0});
+        rows.append(
+            {r % 3 == 0 ? QStringLiteral("-Centro %1").arg(r) : QStringLiteral("Titulo"), QString(), r % 3 ? r : 0});
     grid.setRows(rows, 60);
     QCOMPARE(grid.topRow(), 60);
-    grid.setRows(rows.mid(0, 50));           // a new list starts at its top
+    grid.setRows(rows.mid(0, 50)); // a new list starts at its top
     QCOMPARE(grid.topRow(), 0);
 
     QSignalSpy picked(&grid, &CentresGrid::titlePicked);
-    grid.doubleClickRow(1);                  // titles not clickable yet
+    grid.doubleClickRow(1); // titles not clickable yet
     grid.setTitlesClickable(true);
-    grid.doubleClickRow(0);                  // a centre row
-    grid.doubleClickRow(50);                 // past the last row
+    grid.doubleClickRow(0);  // a centre row
+    grid.doubleClickRow(50); // past the last row
     grid.doubleClickRow(2);
     QCOMPARE(picked.size(), 1);
     QCOMPARE(picked.at(0).at(0).toInt(), 2);
@@ -134,7 +135,7 @@ void TestIntermediateScreen::backOneLevel_data()
     QTest::newRow("provinces") << "provinces" << QStringList{"PanelEstrellas", "BotRetrocederFP"};
     QTest::newRow("localities") << "localities"
                                 << QStringList{"PanelSelec", "reja", "ListSelLugFP", "BotImprimir", "BotTelefono",
-                                               "BotRetrocederFP"};
+                                       "BotRetrocederFP"};
     QTest::newRow("group list") << "group list" << start;
     QTest::newRow("family list") << "family list" << start;
     QTest::newRow("title map") << "title map"
@@ -204,9 +205,9 @@ void TestIntermediateScreen::titleToCentres()
     QVERIFY(form.reja->isVisible());
     QCOMPARE(form.reja->rowCount(), 6);
     QCOMPARE(form.reja->item(0, 0)->text().trimmed(), QStringLiteral("- Lugo"));
-    form.mapaClick(0);                       // the sea
+    form.mapaClick(0); // the sea
     QCOMPARE(form.reja->rowCount(), 6);
-    f.s.PlaceCentres3.set(1, QString());     // Asturias teaches nothing now but Gijon
+    f.s.PlaceCentres3.set(1, QString()); // Asturias teaches nothing now but Gijon
     form.mapaClick(2);
     QCOMPARE(form.reja->rowCount(), 2);
 
@@ -224,15 +225,15 @@ void TestIntermediateScreen::placesToGridAndToggle()
     form.mapaClick(1);
     QCOMPARE(form.ListSelLugFP->count(), 3);
     form.ListSelLugFPClick(0);
-    QCOMPARE(form.ListSelLugFP->count(), 3);           // Almeria, Nijar, Almeria
+    QCOMPARE(form.ListSelLugFP->count(), 3); // Almeria, Nijar, Almeria
     QCOMPARE(form.PanelCarSel->text(), QStringLiteral("Almeria"));
     form.ListSelLugFP->setCurrentRow(1);
     form.ListSelLugFPClick(1);
     QCOMPARE(form.reja->rowCount(), 12);
-    QCOMPARE(form.reja->currentRow(), 6);            // Nijar's first centre
+    QCOMPARE(form.reja->currentRow(), 6); // Nijar's first centre
 
     form.BotTelefonoClick();
-    QCOMPARE(form.reja->rowCount(), 0);                // empty until a locality is picked again
+    QCOMPARE(form.reja->rowCount(), 0); // empty until a locality is picked again
     QCOMPARE(form.BotTelefono->text(), f.s.text(390));
     QCOMPARE(form.ListSelLugFP->count(), 4);
 
@@ -261,9 +262,9 @@ void TestIntermediateScreen::placesPrint()
     form.botLug2Click();
     form.mapaClick(1);
     form.BotImprimirClick();
-    QCOMPARE(s.print.offered().size(), 0);             // nothing chosen, nothing printed
+    QCOMPARE(s.print.offered().size(), 0); // nothing chosen, nothing printed
 
-    form.ListSelLugFPClick(2);                         // Sevilla: its localities
+    form.ListSelLugFPClick(2); // Sevilla: its localities
     form.BotImprimirClick();
     QCOMPARE(s.print.offered().size(), 1);
     QCOMPARE(s.print.offered().at(0).lines.size(), 10); // the province, every locality
@@ -292,7 +293,7 @@ void TestIntermediateScreen::longTitlePrintWaitsForTheChoice()
 
     form.mapaClick(2);
     form.mapaClick(3);
-    form.mapaClick(2);                                  // once only
+    form.mapaClick(2); // once only
     QCOMPARE(form.PanelImp->ListImp->count(), 2);
     QCOMPARE(form.PanelImp->ListImp->item(0)->text(), QStringLiteral("Asturias"));
     form.ListImpClick(0);

@@ -86,17 +86,16 @@ void TestPlacesModel::titleCentresByProvince()
     // listing the title twice appears twice, a separator after each.
     const TitleListing andalucia = engine.titleCentres(1, 10);
     QCOMPARE(firstColumns(andalucia.rows),
-             (QStringList{"- Almeria", "Almeria          IES Alfa", "Nijar            IES Gamma", "",
-                          "- Cadiz", "Jerez de la Frontera Norte         IES Uno",
-                          "Jerez de la Frontera Norte         IES Uno", ""}));
+        (QStringList{"- Almeria", "Almeria          IES Alfa", "Nijar            IES Gamma", "", "- Cadiz",
+            "Jerez de la Frontera Norte         IES Uno", "Jerez de la Frontera Norte         IES Uno", ""}));
     QCOMPARE(andalucia.rows.at(1).column2, QStringLiteral("950000001"));
     QCOMPARE(andalucia.rows.at(3).column1, QString(60, QLatin1Char(' ')));
 
     // One province: no header. Two files: each province from its own.
     QCOMPARE(firstColumns(engine.titleCentres(2, 10).rows),
-             (QStringList{"Oviedo           IES Naranco", "Gijon            IES Jovellanos", ""}));
-    QCOMPARE(firstColumns(engine.titleCentres(3, 12).rows),
-             (QStringList{"- Ourense", "Ourense          IES Xesus", ""}));
+        (QStringList{"Oviedo           IES Naranco", "Gijon            IES Jovellanos", ""}));
+    QCOMPARE(
+        firstColumns(engine.titleCentres(3, 12).rows), (QStringList{"- Ourense", "Ourense          IES Xesus", ""}));
     QCOMPARE(firstColumns(engine.titleCentres(3, 14).rows), (QStringList{"- Lugo", "Monforte         IES Lemos", ""}));
 
     QVERIFY(!engine.titleCentres(2, 13).found());
@@ -149,11 +148,12 @@ void TestPlacesModel::localities()
     QCOMPARE(almeria.at(2).firstLine, 4);
     // Long and short names of the same lines.
     QCOMPARE(localityNames(engine.localitiesOf('1', 'J', true)),
-             (QStringList{"Jerez de la Frontera Norte", "Jerez de la Frontera Sur"}));
+        (QStringList{"Jerez de la Frontera Norte", "Jerez de la Frontera Sur"}));
     QCOMPARE(localityNames(engine.localitiesOf('1', 'J', false)), (QStringList{"Jerez de la Front"}));
     // All levels: the centre with a GS title only joins.
     engine.setAllFpMode(true);
-    QCOMPARE(localityNames(engine.localitiesOf('1', 'I', false)), (QStringList{"Almeria", "Nijar", "Almeria", "Roquetas"}));
+    QCOMPARE(
+        localityNames(engine.localitiesOf('1', 'I', false)), (QStringList{"Almeria", "Nijar", "Almeria", "Roquetas"}));
 }
 
 void TestPlacesModel::placeClicksLeadToTheGrid()
@@ -162,7 +162,7 @@ void TestPlacesModel::placeClicksLeadToTheGrid()
     PlacesState state;
     PlacesEngine engine(f.s, state, LevelConfig::gm());
     engine.communityClickInPlaces(1);
-    QCOMPARE(engine.provinceListClick(-1).kind, Kind::Nothing);   // nothing selected, three provinces
+    QCOMPARE(engine.provinceListClick(-1).kind, Kind::Nothing); // nothing selected, three provinces
 
     const PlaceListing province = engine.provinceListClick(0);
     QCOMPARE(province.kind, Kind::Localities);
@@ -175,9 +175,8 @@ void TestPlacesModel::placeClicksLeadToTheGrid()
     const PlaceListing grid = engine.provinceListClick(1);
     QCOMPARE(grid.kind, Kind::Centres);
     QCOMPARE(firstColumns(grid.rows),
-             (QStringList{"-Almeria          IES Alfa", "Tecnico 10", "", "-Almeria          IES Beta", "Tecnico 11", "",
-                          "-Nijar            IES Gamma", "Tecnico 10", "", "-Almeria          IES Delta",
-                          "Tecnico 12", ""}));
+        (QStringList{"-Almeria          IES Alfa", "Tecnico 10", "", "-Almeria          IES Beta", "Tecnico 11", "",
+            "-Nijar            IES Gamma", "Tecnico 10", "", "-Almeria          IES Delta", "Tecnico 12", ""}));
     QCOMPARE(grid.topRow, 6);
     QCOMPARE(grid.rows.at(0).column2, QStringLiteral("950000001"));
     QList<int> items;
@@ -216,8 +215,8 @@ void TestPlacesModel::allFpGridAndToggle()
     const PlaceListing grid = engine.provinceListClick(0);
     QCOMPARE(grid.kind, Kind::Centres);
     QCOMPARE(firstColumns(grid.rows).mid(0, 6),
-             (QStringList{"-Almeria          IES Alfa", "GS Tecnico Superior 3", " -----", "GM Tecnico 10", " -----",
-                          "PCPI Programa dos"}));
+        (QStringList{"-Almeria          IES Alfa", "GS Tecnico Superior 3", " -----", "GM Tecnico 10", " -----",
+            "PCPI Programa dos"}));
     QVERIFY(firstColumns(grid.rows).contains(QStringLiteral("-Roquetas         IES Sin Medio")));
     for (const PlaceRow &r : grid.rows)
         QCOMPARE(r.item, 0);
@@ -235,7 +234,7 @@ void TestPlacesModel::cataloniaComarcasAndSubAreas()
     engine.communityClickInPlaces(9);
     QVERIFY(state.CataloniaMapMode);
     QCOMPARE(state.ChosenComarca, 0);
-    QCOMPARE(engine.provinceListClick(-1).kind, Kind::Nothing);   // no comarca yet
+    QCOMPARE(engine.provinceListClick(-1).kind, Kind::Nothing); // no comarca yet
 
     state.ChosenComarca = 13;
     const PlaceListing comarca = engine.provinceListClick(-1);
@@ -243,12 +242,12 @@ void TestPlacesModel::cataloniaComarcasAndSubAreas()
     QCOMPARE(comarca.topRow, 0);
     QCOMPARE(comarca.placeName, QStringLiteral("Barcelones Nord"));
     QCOMPARE(firstColumns(comarca.rows),
-             (QStringList{"-Badalona         IES Badalona", "Tecnico 12", "", "-Lleida           IES Segria",
-                          "Tecnico 10", ""}));
+        (QStringList{
+            "-Badalona         IES Badalona", "Tecnico 12", "", "-Lleida           IES Segria", "Tecnico 10", ""}));
 
     state.ChosenComarca = 42;
     QCOMPARE(firstColumns(engine.provinceListClick(-1).rows),
-             (QStringList{"-Barcelona        IES Rambla", "Tecnico 11", ""}));
+        (QStringList{"-Barcelona        IES Rambla", "Tecnico 11", ""}));
 
     // The Madrid map on this data has no zones: nothing is listed.
     engine.communityClickInPlaces(13);
@@ -263,18 +262,18 @@ void TestPlacesModel::placePrintRows()
     PlacesState state;
     PlacesEngine engine(f.s, state, LevelConfig::gm());
     engine.communityClickInPlaces(3);
-    QVERIFY(!engine.chosenPlaceRows());          // nothing chosen
-    engine.provinceListClick(1);                 // Ourense
+    QVERIFY(!engine.chosenPlaceRows()); // nothing chosen
+    engine.provinceListClick(1);        // Ourense
     const auto rows = engine.chosenPlaceRows();
     QVERIFY(rows);
-    QCOMPARE(rows->size(), 9);                   // the whole province
+    QCOMPARE(rows->size(), 9); // the whole province
     QCOMPARE(engine.chosenPlaceTitle(), QStringLiteral("Ourense"));
     const PlacesState before = state;
     engine.chosenPlaceRows();
     QCOMPARE(state.ChosenLocality, before.ChosenLocality);
 
     engine.communityClickInPlaces(9);
-    QVERIFY(!engine.chosenPlaceRows());          // Catalonia before a comarca
+    QVERIFY(!engine.chosenPlaceRows()); // Catalonia before a comarca
     state.ChosenComarca = 13;
     QCOMPARE(engine.chosenPlaceRows()->size(), 6);
 }

@@ -29,8 +29,7 @@
 
 #include <memory>
 
-template <typename Form>
-struct VocationalScreenFixture : ScreenFixture
+template <typename Form> struct VocationalScreenFixture : ScreenFixture
 {
     explicit VocationalScreenFixture(DataStore &store, QStringList watched = {})
         : ScreenFixture(store)
@@ -66,7 +65,7 @@ struct VocationalScreenFixture : ScreenFixture
 
     QTimer *timer(const QString &name) const { return form->template findChild<QTimer *>(name); }
 
-    QStringList watched;   // the components whose visibility the views are told apart by
+    QStringList watched; // the components whose visibility the views are told apart by
     std::unique_ptr<Form> form;
 };
 

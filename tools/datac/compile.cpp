@@ -60,7 +60,8 @@ bool compile(const QString &dataDir, const QString &outDir, Report &report)
         if (!out.contains(name) && !guidefiles::spriteCollections().contains(name))
             missing.append(name);
     if (!missing.isEmpty())
-        report.note(QStringLiteral("the guide will not start until these are written: %1").arg(missing.join(QLatin1String(", "))));
+        report.note(QStringLiteral("the guide will not start until these are written: %1")
+                        .arg(missing.join(QLatin1String(", "))));
     if (!report.ok())
         return false;
     QDir().mkpath(outDir);

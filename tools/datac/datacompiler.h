@@ -54,7 +54,7 @@ struct RegionGrid
 {
     int width = 0;
     int height = 0;
-    std::vector<quint8> codes;   // width x height, row by row
+    std::vector<quint8> codes; // width x height, row by row
     int at(int x, int y) const
     {
         return x >= 0 && y >= 0 && x < width && y < height ? codes[size_t(y) * width + x] : 0;
@@ -139,7 +139,7 @@ const QList<Rule> &structureRules();
 // UTF-8 is reported and read as empty. `check` sees each line (0-based
 // number) as it is read, so its faults come in line order.
 QStringList utf8Lines(const QByteArray &bytes, const QString &rel, Report &report,
-                      const std::function<void(int, const QString &)> &check = {});
+    const std::function<void(int, const QString &)> &check = {});
 // Reads data/files and data/records. Encoding faults are reported.
 Sources readSources(const QString &dataDir, Report &report);
 

@@ -1,6 +1,5 @@
 #include "datac/datacompiler.h"
 
-
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
@@ -61,7 +60,10 @@ QFont bodyFont()
     return f;
 }
 
-bool blank(const QString &s) { return s.trimmed().isEmpty(); }
+bool blank(const QString &s)
+{
+    return s.trimmed().isEmpty();
+}
 
 // Splits a body line that is wider than the page at its last blank that
 // fits; continuation lines keep the line's indentation. A word longer than
@@ -112,8 +114,8 @@ QByteArray withFixedDate(QByteArray pdf)
 
 QString installedDocumentName(const QString &baseName)
 {
-    return QStringLiteral("pdf/") + baseName
-         + (baseName == sportsDocument ? QStringLiteral(".pdf") : QStringLiteral(".PDF"));
+    return QStringLiteral("pdf/") + baseName +
+        (baseName == sportsDocument ? QStringLiteral(".pdf") : QStringLiteral(".PDF"));
 }
 
 bool readDocument(const QByteArray &bytes, const QString &rel, Report &report, DocumentText *doc)
@@ -130,16 +132,17 @@ bool readDocument(const QByteArray &bytes, const QString &rel, Report &report, D
             ++column;
             const QString code = QString::number(quint32(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
             if (!QChar::isPrint(c))
-                report.error(rel, i + 1, QStringLiteral("column %1: character U+%2 cannot be printed").arg(column).arg(code));
+                report.error(
+                    rel, i + 1, QStringLiteral("column %1: character U+%2 cannot be printed").arg(column).arg(code));
             else if (c != U' ' && !glyphs.supportsCharacter(uint(c)))
-                report.error(rel, i + 1, QStringLiteral("column %1: character U+%2 is not in the document's font")
-                                             .arg(column).arg(code));
+                report.error(rel, i + 1,
+                    QStringLiteral("column %1: character U+%2 is not in the document's font").arg(column).arg(code));
         }
         // No document line comes from a cited source.
         const QRegularExpressionMatch phone = telephonePattern().match(line);
         if (phone.hasMatch())
-            report.error(rel, i + 1, QStringLiteral("\"%1\" looks like a telephone number; a document may give none")
-                                         .arg(phone.captured()));
+            report.error(rel, i + 1,
+                QStringLiteral("\"%1\" looks like a telephone number; a document may give none").arg(phone.captured()));
     });
     while (!lines.isEmpty() && blank(lines.constLast()))
         lines.removeLast();
@@ -167,8 +170,8 @@ QByteArray renderDocument(const DocumentText &doc)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
         writer.setResolution(720);
         writer.setTitle(doc.title);
         writer.setCreator(QStringLiteral("Tramvel 2013/14"));
@@ -222,8 +225,8 @@ void buildDocuments(const QString &dataDir, Report &report, Output &out)
         const QString rel = QStringLiteral("pdf/") + name;
         const QString installed = installedDocumentName(QFileInfo(name).completeBaseName());
         if (out.contains(installed)) {
-            report.error(rel, 0, QStringLiteral("\"%1\" is also shipped as it is in files/pdf; keep one of the two")
-                                     .arg(installed));
+            report.error(rel, 0,
+                QStringLiteral("\"%1\" is also shipped as it is in files/pdf; keep one of the two").arg(installed));
             continue;
         }
         QFile f(sources.filePath(name));
@@ -239,7 +242,7 @@ void buildDocuments(const QString &dataDir, Report &report, Output &out)
         const QString installed = installedDocumentName(QLatin1String(base));
         if (!out.contains(installed))
             report.error(QStringLiteral("pdf/%1.txt").arg(QLatin1String(base)), 0,
-                         QStringLiteral("is missing, so the guide has no \"%1\"").arg(installed));
+                QStringLiteral("is missing, so the guide has no \"%1\"").arg(installed));
     }
 }
 

@@ -10,9 +10,15 @@ namespace datac {
 
 namespace {
 
-QString filesPath(const QString &name) { return QStringLiteral("files/") + name; }
+QString filesPath(const QString &name)
+{
+    return QStringLiteral("files/") + name;
+}
 
-bool blank(const QString &line) { return line.trimmed().isEmpty(); }
+bool blank(const QString &line)
+{
+    return line.trimmed().isEmpty();
+}
 
 // The leading run of layout characters (indentation, "-" and "*" markers,
 // "|" of the split families, "<<" of the page keys) that a line opens with.
@@ -27,10 +33,10 @@ QString leadingMarkers(const QString &line)
 
 struct WordingFile
 {
-    QString name;        // under data/files
-    QString inFolder;    // under data/files/<language>
-    QRegularExpression code;   // the part of a Spanish line that is no wording
-    int fixedFrom = 0;   // columns from here to the end are no wording (0: none)
+    QString name;            // under data/files
+    QString inFolder;        // under data/files/<language>
+    QRegularExpression code; // the part of a Spanish line that is no wording
+    int fixedFrom = 0;       // columns from here to the end are no wording (0: none)
 };
 
 WordingFile wording(const char *name, const char *code = nullptr, int fixedFrom = 0, const char *inFolder = nullptr)
@@ -58,8 +64,9 @@ bool languageHeading(const QString &text, const QString &rel, int line, Report &
         return false;
     *language = text.mid(3).trimmed();
     if (!languageFolders().contains(*language)) {
-        report.error(rel, line, QStringLiteral("\"%1\" is not a language folder (%2)")
-                                    .arg(*language, languageFolders().join(QLatin1String(", "))));
+        report.error(rel, line,
+            QStringLiteral("\"%1\" is not a language folder (%2)")
+                .arg(*language, languageFolders().join(QLatin1String(", "))));
         language->clear();
     }
     return true;
@@ -72,33 +79,22 @@ bool languageHeading(const QString &text, const QString &rel, int line, Report &
 static const QList<WordingFile> &wordingFiles()
 {
     static const QList<WordingFile> files = {
-        wording("textos"),
-        wording("materiasp"),
-        wording("carreran"),
-        wording("carreranb"),
-        wording("otros"),
-        wording("itinerar"),
-        wording("fp"),
-        wording("fp2"),
-        wording("reqfp"),
-        wording("asignafp"),
-        wording("asignagm"),
-        wording("asignaot"),
-        wording("activida", "^\\S{4} "),                                   // activity code
-        wording("familias", "^(?:\\d{6}|\\S)"),                          // family code, group numbers
-        wording("profesio", "^.{10}", 51),                               // activity codes; phrase numbers
-        wording("materias", "^\\d\\d"),                                  // course and category
-        wording("informa", "^\\d\\d"),                                   // key of the text
-        wording("fps", "^.{7}"),                                         // list flags
-        wording("cuestion", "^\\d\\d"),                                  // answer kind
-        wording("cuesgm", "^[0-9A-Z]{4}(?=\\S)"),                        // family and title codes
-        wording("cualidad"),
-        wording("interes"),
-        wording("fpip", "^(?:.{2}[ 0-9A-Z] (?=\\S)|\\S-?)"),            // group codes, family code
+        wording("textos"), wording("materiasp"), wording("carreran"), wording("carreranb"), wording("otros"),
+        wording("itinerar"), wording("fp"), wording("fp2"), wording("reqfp"), wording("asignafp"), wording("asignagm"),
+        wording("asignaot"), wording("activida", "^\\S{4} "), // activity code
+        wording("familias", "^(?:\\d{6}|\\S)"),               // family code, group numbers
+        wording("profesio", "^.{10}", 51),                    // activity codes; phrase numbers
+        wording("materias", "^\\d\\d"),                       // course and category
+        wording("informa", "^\\d\\d"),                        // key of the text
+        wording("fps", "^.{7}"),                              // list flags
+        wording("cuestion", "^\\d\\d"),                       // answer kind
+        wording("cuesgm", "^[0-9A-Z]{4}(?=\\S)"),             // family and title codes
+        wording("cualidad"), wording("interes"),
+        wording("fpip", "^(?:.{2}[ 0-9A-Z] (?=\\S)|\\S-?)"), // group codes, family code
         wording("ipmodulos"),
-        wording("certifica", "^(?:[0-9A-Z]{2,4} +(?=\\S)|[0-9A-Z]-?)"),  // group, family and area codes
+        wording("certifica", "^(?:[0-9A-Z]{2,4} +(?=\\S)|[0-9A-Z]-?)"),   // group, family and area codes
         wording("certificaH", "^(?:[0-9 ]{6} | +|\\d)", 0, "certificah"), // keys and hours
-        wording("grados.txt", "^<<.*"),                                  // page keys
+        wording("grados.txt", "^<<.*"),                                   // page keys
         wording("master.txt"),
         // Community or speciality numbers, the "f1" and "f2" section lines,
         // the centre lines ("-" and a name) and the address lines of the arts files.
@@ -106,8 +102,8 @@ static const QList<WordingFile> &wordingFiles()
         wording("musica", "^(?:f[12].*|\\d\\d?|-\\S.*|\\s*http.*)"),
         wording("danza", "^(?:f[12].*|\\d\\d?|-\\S.*|\\s*http.*)"),
         wording("dramatico", "^(?:f[12].*|\\d\\d?|-\\S.*|\\s*http.*)"),
-        wording("fracortas", "^.{10}"),                                  // activity codes
-        wording("fralargas", nullptr, 116),                              // activity codes
+        wording("fracortas", "^.{10}"),     // activity codes
+        wording("fralargas", nullptr, 116), // activity codes
     };
     return files;
 }
@@ -148,7 +144,8 @@ void readPendingList(const QString &dataDir, Sources &s, Report &report)
             if (w.name == name || w.inFolder == name)
                 spanish = w.name;
         if (spanish.isEmpty()) {
-            report.error(rel, i + 1, QStringLiteral("\"%1\" is no file the guide reads from a language folder").arg(name));
+            report.error(
+                rel, i + 1, QStringLiteral("\"%1\" is no file the guide reads from a language folder").arg(name));
             continue;
         }
         if (s.pendingWording.value(language).contains(spanish)) {
@@ -161,8 +158,8 @@ void readPendingList(const QString &dataDir, Sources &s, Report &report)
 
 // A translated file against its Spanish file: same lines, the same blank
 // lines, and the same codes and markers on every line.
-static void compareWithSpanish(const WordingFile &w, const QString &rel, const QStringList &spanish,
-                               const QStringList &lines, Report &r)
+static void compareWithSpanish(
+    const WordingFile &w, const QString &rel, const QStringList &spanish, const QStringList &lines, Report &r)
 {
     const qsizetype common = std::min(spanish.size(), lines.size());
     for (qsizetype i = 0; i < common; ++i) {
@@ -170,8 +167,9 @@ static void compareWithSpanish(const WordingFile &w, const QString &rel, const Q
         const QString &line = lines[i];
         const int at = int(i + 1);
         if (blank(es) != blank(line)) {
-            r.error(rel, at, blank(es) ? QStringLiteral("the line must be blank, as in Spanish")
-                                       : QStringLiteral("the line is blank; the Spanish line is not"));
+            r.error(rel, at,
+                blank(es) ? QStringLiteral("the line must be blank, as in Spanish")
+                          : QStringLiteral("the line is blank; the Spanish line is not"));
             continue;
         }
         if (blank(es))
@@ -191,9 +189,11 @@ static void compareWithSpanish(const WordingFile &w, const QString &rel, const Q
         const QString esMarks = leadingMarkers(es.mid(fixed.size()));
         const QString marks = leadingMarkers(line.mid(fixed.size()));
         if (marks != esMarks) {
-            r.error(rel, at, esMarks.isEmpty()
-                                 ? QStringLiteral("the line must not start with \"%1\": the Spanish line has no marker there").arg(fixed + marks)
-                                 : QStringLiteral("the line must start with \"%1\" as the Spanish line does").arg(fixed + esMarks));
+            r.error(rel, at,
+                esMarks.isEmpty()
+                    ? QStringLiteral("the line must not start with \"%1\": the Spanish line has no marker there")
+                          .arg(fixed + marks)
+                    : QStringLiteral("the line must start with \"%1\" as the Spanish line does").arg(fixed + esMarks));
             continue;
         }
         // Web addresses are no wording either.
@@ -213,12 +213,13 @@ static void compareWithSpanish(const WordingFile &w, const QString &rel, const Q
             const QString tailEs = es.mid(w.fixedFrom - 1);
             const QString tail = line.mid(w.fixedFrom - 1);
             if (tail != tailEs)
-                r.error(rel, at, QStringLiteral("columns %1 on must be \"%2\" as in Spanish").arg(w.fixedFrom).arg(tailEs));
+                r.error(
+                    rel, at, QStringLiteral("columns %1 on must be \"%2\" as in Spanish").arg(w.fixedFrom).arg(tailEs));
         }
     }
     if (lines.size() != spanish.size())
-        r.error(rel, int(common + 1), QStringLiteral("the file has %1 lines; the Spanish file has %2")
-                                          .arg(lines.size()).arg(spanish.size()));
+        r.error(rel, int(common + 1),
+            QStringLiteral("the file has %1 lines; the Spanish file has %2").arg(lines.size()).arg(spanish.size()));
 }
 
 void checkLanguageFolders(const Sources &s, Report &r)
@@ -234,12 +235,13 @@ void checkLanguageFolders(const Sources &s, Report &r)
             if (s.has(translated)) {
                 if (listed)
                     r.error(list, pending.value(w.name),
-                            QStringLiteral("\"%1\" is translated for %2; take it off the list").arg(w.name, language));
+                        QStringLiteral("\"%1\" is translated for %2; take it off the list").arg(w.name, language));
                 if (s.has(w.name))
                     compareWithSpanish(w, filesPath(translated), s.lines(w.name), s.lines(translated), r);
             } else if (!listed) {
                 r.error(filesPath(translated), 0,
-                        QStringLiteral("is missing: translate \"%1\" or list it under %2 in %3").arg(w.name, language, list));
+                    QStringLiteral("is missing: translate \"%1\" or list it under %2 in %3")
+                        .arg(w.name, language, list));
             }
         }
     }

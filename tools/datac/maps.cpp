@@ -17,10 +17,26 @@ namespace datac {
 
 namespace {
 
-struct Ring { std::vector<QPointF> points; };
-struct Region { int code = 0; std::vector<Ring> rings; };
-struct Disc { int code = 0; QPointF centre; double radius = 0; };
-struct Seed { int code = 0; QPointF point; };
+struct Ring
+{
+    std::vector<QPointF> points;
+};
+struct Region
+{
+    int code = 0;
+    std::vector<Ring> rings;
+};
+struct Disc
+{
+    int code = 0;
+    QPointF centre;
+    double radius = 0;
+};
+struct Seed
+{
+    int code = 0;
+    QPointF point;
+};
 
 // Fills the pixels whose centre lies inside the rings (even-odd rule).
 void fillRings(RegionGrid &grid, const std::vector<Ring> &rings, int code)
@@ -51,8 +67,14 @@ void fillRings(RegionGrid &grid, const std::vector<Ring> &rings, int code)
 const QList<QColor> &palette()
 {
     static const QList<QColor> colours = {
-        QColor(246, 196, 120), QColor(168, 214, 142), QColor(140, 196, 232), QColor(240, 160, 160),
-        QColor(200, 170, 225), QColor(250, 226, 130), QColor(150, 215, 200), QColor(235, 185, 210),
+        QColor(246, 196, 120),
+        QColor(168, 214, 142),
+        QColor(140, 196, 232),
+        QColor(240, 160, 160),
+        QColor(200, 170, 225),
+        QColor(250, 226, 130),
+        QColor(150, 215, 200),
+        QColor(235, 185, 210),
     };
     return colours;
 }
@@ -97,8 +119,8 @@ QImage paint(const RegionGrid &grid, const QList<QRect> &frames)
             const int c = grid.at(x, y);
             if (!c)
                 continue;
-            const bool border = (x > 0 && grid.at(x - 1, y) != c) || (x + 1 < grid.width && grid.at(x + 1, y) != c)
-                             || (y > 0 && grid.at(x, y - 1) != c) || (y + 1 < grid.height && grid.at(x, y + 1) != c);
+            const bool border = (x > 0 && grid.at(x - 1, y) != c) || (x + 1 < grid.width && grid.at(x + 1, y) != c) ||
+                (y > 0 && grid.at(x, y - 1) != c) || (y + 1 < grid.height && grid.at(x, y + 1) != c);
             const QColor fill = palette().at(colourOf[c]);
             image.setPixel(x, y, (border ? fill.darker(170) : fill).rgb());
         }
@@ -238,7 +260,14 @@ QByteArray puntosRecord(const RegionGrid &spain, const RegionGrid &catalonia, co
 
 void buildMaps(const QString &dataDir, Report &report, Output &out)
 {
-    struct MapSpec { const char *source; const char *installed; int width; int height; int regions; };
+    struct MapSpec
+    {
+        const char *source;
+        const char *installed;
+        int width;
+        int height;
+        int regions;
+    };
     const MapSpec specs[] = {
         {"spain.txt", "mapa", 281, 196, 19},
         {"catalonia.txt", "mapac", 281, 220, 41},
@@ -254,8 +283,12 @@ void buildMaps(const QString &dataDir, Report &report, Output &out)
         }
         const RegionGrid &g = maps[m].grid;
         if (g.width != specs[m].width || g.height != specs[m].height) {
-            report.error(rel, 0, QStringLiteral("the map is %1x%2; it must be %3x%4")
-                                     .arg(g.width).arg(g.height).arg(specs[m].width).arg(specs[m].height));
+            report.error(rel, 0,
+                QStringLiteral("the map is %1x%2; it must be %3x%4")
+                    .arg(g.width)
+                    .arg(g.height)
+                    .arg(specs[m].width)
+                    .arg(specs[m].height));
             all = false;
             continue;
         }
@@ -266,7 +299,8 @@ void buildMaps(const QString &dataDir, Report &report, Output &out)
             if (c <= specs[m].regions && pixels[c] == 0)
                 report.error(rel, 0, QStringLiteral("region %1 has no pixel on the map").arg(c));
             if (c > specs[m].regions && pixels[c] > 0)
-                report.error(rel, 0, QStringLiteral("%1 pixels carry code %2, which is no region").arg(pixels[c]).arg(c));
+                report.error(
+                    rel, 0, QStringLiteral("%1 pixels carry code %2, which is no region").arg(pixels[c]).arg(c));
         }
         out.insert(QLatin1String(specs[m].installed), bmpBytes(maps[m].picture));
     }
@@ -279,8 +313,11 @@ void buildMaps(const QString &dataDir, Report &report, Output &out)
         const int hit = maps[0].grid.at(x, y);
         if (hit != k)
             report.error(QStringLiteral("maps/spain.txt"), 0,
-                         QStringLiteral("the star point of community %1 at (%2,%3) falls in region %4")
-                             .arg(k).arg(x).arg(y).arg(hit));
+                QStringLiteral("the star point of community %1 at (%2,%3) falls in region %4")
+                    .arg(k)
+                    .arg(x)
+                    .arg(y)
+                    .arg(hit));
     }
     out.insert(QStringLiteral("puntos3"), puntosRecord(maps[0].grid, maps[1].grid, maps[2].grid));
 }

@@ -15,11 +15,11 @@ namespace {
 
 struct PictureSpec
 {
-    const char *source;      // data/pictures/<source>
+    const char *source; // data/pictures/<source>
     const char *installed;
     int width;
     int height;
-    bool keyed;              // background = colour of the bottom-left pixel
+    bool keyed; // background = colour of the bottom-left pixel
 };
 
 // Installed pictures and their sizes.
@@ -147,8 +147,8 @@ QByteArray motorWav()
         const double phase = std::fmod(t * 11.0, 1.0);
         const double thump = std::exp(-phase * 9) * low2 * 6;
         // engine whine and hum
-        const double hum = 0.18 * std::sin(2 * M_PI * 95 * t) + 0.06 * std::sin(2 * M_PI * 190 * t + 0.3)
-                         + 0.03 * std::sin(2 * M_PI * 1250 * t);
+        const double hum = 0.18 * std::sin(2 * M_PI * 95 * t) + 0.06 * std::sin(2 * M_PI * 190 * t + 0.3) +
+            0.03 * std::sin(2 * M_PI * 1250 * t);
         const double fade = std::min({1.0, t / 0.25, (2.6 - t) / 0.3});
         s[size_t(i)] = (thump + hum) * fade * 0.8;
     }
@@ -161,7 +161,8 @@ void buildPictures(const QString &dataDir, Report &report, Output &out)
         const QString rel = QStringLiteral("pictures/") + QLatin1String(spec.source);
         const QString path = dataDir + QLatin1Char('/') + rel;
         if (!QFile::exists(path)) {
-            report.note(QStringLiteral("%1 not there yet: \"%2\" is not written").arg(rel, QLatin1String(spec.installed)));
+            report.note(
+                QStringLiteral("%1 not there yet: \"%2\" is not written").arg(rel, QLatin1String(spec.installed)));
             continue;
         }
         QSvgRenderer svg(path);

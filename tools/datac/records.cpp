@@ -26,10 +26,20 @@ void putInt(QByteArray &bytes, qsizetype offset, qint32 value)
 class RowReader
 {
 public:
-    RowReader(const Sources &s, const TsvTable &t, Report &r, int row) : m_s(s), m_t(t), m_r(r), m_row(row) { }
+    RowReader(const Sources &s, const TsvTable &t, Report &r, int row)
+        : m_s(s)
+        , m_t(t)
+        , m_r(r)
+        , m_row(row)
+    {
+    }
 
     int line() const { return m_t.lineNumbers[m_row]; }
-    void fail(const QString &what) { m_r.error(m_t.file, line(), what); m_ok = false; }
+    void fail(const QString &what)
+    {
+        m_r.error(m_t.file, line(), what);
+        m_ok = false;
+    }
     bool ok() const { return m_ok; }
     QString cell(int i) const { return i < m_t.rows[m_row].size() ? m_t.rows[m_row][i] : QString(); }
 
@@ -38,7 +48,11 @@ public:
         bool ok = false;
         const int v = cell(i).trimmed().toInt(&ok);
         if (!ok || v < min || v > max) {
-            fail(QStringLiteral("%1 must be a whole number %2..%3, not \"%4\"").arg(what).arg(min).arg(max).arg(cell(i)));
+            fail(QStringLiteral("%1 must be a whole number %2..%3, not \"%4\"")
+                     .arg(what)
+                     .arg(min)
+                     .arg(max)
+                     .arg(cell(i)));
             return 0;
         }
         return v;
@@ -69,7 +83,11 @@ public:
             return;
         for (int v : values)
             if (v > m_s.lineCount(file))
-                fail(QStringLiteral("%1 %2 is not a line of \"%3\" (%4 lines)").arg(what).arg(v).arg(file).arg(m_s.lineCount(file)));
+                fail(QStringLiteral("%1 %2 is not a line of \"%3\" (%4 lines)")
+                         .arg(what)
+                         .arg(v)
+                         .arg(file)
+                         .arg(m_s.lineCount(file)));
     }
     // A title number must be a line of `file` that is not a family header.
     void titleLine(int v, const QString &what, const QString &file)
@@ -77,7 +95,11 @@ public:
         if (!m_s.has(file) || v == 0)
             return;
         if (v > m_s.lineCount(file))
-            fail(QStringLiteral("%1 %2 is not a line of \"%3\" (%4 lines)").arg(what).arg(v).arg(file).arg(m_s.lineCount(file)));
+            fail(QStringLiteral("%1 %2 is not a line of \"%3\" (%4 lines)")
+                     .arg(what)
+                     .arg(v)
+                     .arg(file)
+                     .arg(m_s.lineCount(file)));
         else if (m_s.lines(file)[v - 1].startsWith(QLatin1Char('-')))
             fail(QStringLiteral("%1 %2 points at a family header line of \"%3\"").arg(what).arg(v).arg(file));
     }
@@ -89,7 +111,8 @@ public:
         const QString expected = trimRight(m_s.lines(file)[v - 1]);
         if (trimRight(cell(nameCell)).trimmed() != expected.trimmed())
             fail(QStringLiteral("record %1 is named \"%2\" but line %1 of \"%3\" is \"%4\"")
-                     .arg(v).arg(cell(nameCell), file, expected));
+                     .arg(v)
+                     .arg(cell(nameCell), file, expected));
     }
     void columnCount(int n)
     {
@@ -105,8 +128,7 @@ private:
     bool m_ok = true;
 };
 
-template <typename Fn>
-bool eachRow(const Sources &s, const QString &name, Report &r, Fn fn)
+template <typename Fn> bool eachRow(const Sources &s, const QString &name, Report &r, Fn fn)
 {
     const auto it = s.tables.constFind(name);
     if (it == s.tables.cend()) {
@@ -162,7 +184,7 @@ void datGrados(const Sources &s, Report &r, Output &out)
             return;
         const qsizetype at = qsizetype(k - 1) * 56;
         const int fields[14] = {branch, group, it1, it2, profs.value(0), profs.value(1), profs.value(2), profs.value(3),
-                                family, code, subjects.value(0), subjects.value(1), subjects.value(2), subjects.value(3)};
+            family, code, subjects.value(0), subjects.value(1), subjects.value(2), subjects.value(3)};
         for (int f = 0; f < 14; ++f)
             putInt(bytes, at + f * 4, fields[f]);
     });
@@ -240,7 +262,8 @@ void datCarn(const Sources &s, Report &r, Output &out)
             const double g = cut.toDouble(&ok);
             const qsizetype dot = cut.indexOf(QLatin1Char('.'));
             if (!ok || g < 0 || g > 25.5 || (dot >= 0 && cut.size() - dot - 1 > 1))
-                row.fail(QStringLiteral("cutoff must be a grade with one decimal or \"-\", not \"%1\"").arg(row.cell(2)));
+                row.fail(
+                    QStringLiteral("cutoff must be a grade with one decimal or \"-\", not \"%1\"").arg(row.cell(2)));
             else
                 grade = int(std::lround(g * 10));
         }
@@ -269,8 +292,10 @@ void datGrub(const Sources &s, Report &r, Output &out)
     const bool present = eachRow(s, QStringLiteral("datgrub"), r, [&](RowReader &row) {
         row.columnCount(3);
         const QString kind = row.cell(0).trimmed();
-        const int record = kind == QLatin1String("qualities") ? 0 : kind == QLatin1String("interests") ? 1
-                         : kind == QLatin1String("questions") ? 2 : -1;
+        const int record = kind == QLatin1String("qualities") ? 0
+            : kind == QLatin1String("interests")              ? 1
+            : kind == QLatin1String("questions")              ? 2
+                                                              : -1;
         if (record < 0)
             row.fail(QStringLiteral("kind must be qualities, interests or questions, not \"%1\"").arg(kind));
         const int list = row.integer(1, QStringLiteral("list"), 1, 20);
@@ -347,14 +372,21 @@ void buildRecords(const Sources &sources, Report &report, Output &out)
 void checkBinarySizes(const Output &out, Report &report)
 {
     static const QMap<QString, qsizetype> sizes = {
-        {QStringLiteral("datgrados"), 19600}, {QStringLiteral("datfps"), 20000}, {QStringLiteral("datfpm"), 4000},
-        {QStringLiteral("datcarn"), 70700}, {QStringLiteral("datgrub"), 3060}, {QStringLiteral("datluggs"), 457600},
-        {QStringLiteral("datluggm"), 457600}, {QStringLiteral("datlugip"), 457600}, {QStringLiteral("puntos3"), 714864},
+        {QStringLiteral("datgrados"), 19600},
+        {QStringLiteral("datfps"), 20000},
+        {QStringLiteral("datfpm"), 4000},
+        {QStringLiteral("datcarn"), 70700},
+        {QStringLiteral("datgrub"), 3060},
+        {QStringLiteral("datluggs"), 457600},
+        {QStringLiteral("datluggm"), 457600},
+        {QStringLiteral("datlugip"), 457600},
+        {QStringLiteral("puntos3"), 714864},
     };
     for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
         const auto o = out.constFind(it.key());
         if (o != out.cend() && o->size() != it.value())
-            report.error(it.key(), 0, QStringLiteral("binary file of %1 bytes; it must be %2 bytes").arg(o->size()).arg(it.value()));
+            report.error(it.key(), 0,
+                QStringLiteral("binary file of %1 bytes; it must be %2 bytes").arg(o->size()).arg(it.value()));
     }
 }
 

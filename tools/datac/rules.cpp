@@ -16,7 +16,10 @@ using textfile::columns;
 
 namespace {
 
-QString filesPath(const QString &name) { return QStringLiteral("files/") + name; }
+QString filesPath(const QString &name)
+{
+    return QStringLiteral("files/") + name;
+}
 
 bool number(const QString &text, int *value)
 {
@@ -39,18 +42,42 @@ QString trimRight(const QString &s)
 const QMap<QString, int> &lineWidths()
 {
     static const QMap<QString, int> widths = {
-        {QStringLiteral("carreran"), 60}, {QStringLiteral("carreranb"), 60}, {QStringLiteral("otros"), 50},
-        {QStringLiteral("itinerar"), 54}, {QStringLiteral("fp"), 60}, {QStringLiteral("fp2"), 60},
-        {QStringLiteral("reqfp"), 50}, {QStringLiteral("asignafp"), 60}, {QStringLiteral("asignagm"), 60},
-        {QStringLiteral("asignaot"), 60}, {QStringLiteral("activida"), 60}, {QStringLiteral("familias"), 60},
-        {QStringLiteral("comunida"), 50}, {QStringLiteral("lugar"), 137}, {QStringLiteral("comuint"), 114},
-        {QStringLiteral("lu1"), 60}, {QStringLiteral("lu2"), 60}, {QStringLiteral("lu3"), 60},
-        {QStringLiteral("lu4"), 60}, {QStringLiteral("materias"), 60}, {QStringLiteral("informa"), 60},
-        {QStringLiteral("fps"), 50}, {QStringLiteral("cuestion"), 50}, {QStringLiteral("cuesgm"), 75},
-        {QStringLiteral("cualidad"), 60}, {QStringLiteral("interes"), 60}, {QStringLiteral("fpip"), 60},
-        {QStringLiteral("ipmodulos"), 60}, {QStringLiteral("certifica"), 60}, {QStringLiteral("certificaH"), 90},
-        {QStringLiteral("certificah"), 90}, {QStringLiteral("comarcas"), 32}, {QStringLiteral("comarcasm"), 29},
-        {QStringLiteral("dobles"), 37}, {QStringLiteral("textos"), 75}, {QStringLiteral("materiasp"), 60},
+        {QStringLiteral("carreran"), 60},
+        {QStringLiteral("carreranb"), 60},
+        {QStringLiteral("otros"), 50},
+        {QStringLiteral("itinerar"), 54},
+        {QStringLiteral("fp"), 60},
+        {QStringLiteral("fp2"), 60},
+        {QStringLiteral("reqfp"), 50},
+        {QStringLiteral("asignafp"), 60},
+        {QStringLiteral("asignagm"), 60},
+        {QStringLiteral("asignaot"), 60},
+        {QStringLiteral("activida"), 60},
+        {QStringLiteral("familias"), 60},
+        {QStringLiteral("comunida"), 50},
+        {QStringLiteral("lugar"), 137},
+        {QStringLiteral("comuint"), 114},
+        {QStringLiteral("lu1"), 60},
+        {QStringLiteral("lu2"), 60},
+        {QStringLiteral("lu3"), 60},
+        {QStringLiteral("lu4"), 60},
+        {QStringLiteral("materias"), 60},
+        {QStringLiteral("informa"), 60},
+        {QStringLiteral("fps"), 50},
+        {QStringLiteral("cuestion"), 50},
+        {QStringLiteral("cuesgm"), 75},
+        {QStringLiteral("cualidad"), 60},
+        {QStringLiteral("interes"), 60},
+        {QStringLiteral("fpip"), 60},
+        {QStringLiteral("ipmodulos"), 60},
+        {QStringLiteral("certifica"), 60},
+        {QStringLiteral("certificaH"), 90},
+        {QStringLiteral("certificah"), 90},
+        {QStringLiteral("comarcas"), 32},
+        {QStringLiteral("comarcasm"), 29},
+        {QStringLiteral("dobles"), 37},
+        {QStringLiteral("textos"), 75},
+        {QStringLiteral("materiasp"), 60},
         {QStringLiteral("profesio"), 60},
     };
     return widths;
@@ -68,7 +95,7 @@ void checkWidths(const Sources &s, Report &r)
             const int len = int(trimRight(lines[i]).size());
             if (len > *w)
                 r.error(filesPath(it.key()), i + 1,
-                        QStringLiteral("the line is %1 characters long; only %2 fit").arg(len).arg(*w));
+                    QStringLiteral("the line is %1 characters long; only %2 fit").arg(len).arg(*w));
         }
     }
 }
@@ -85,16 +112,19 @@ void checkCatalogue(const Sources &s, Report &r)
             if (max == 0)
                 continue;
             if (n > lines.size()) {
-                r.error(filesPath(it.key()), n, QStringLiteral("text line %1 is used but the file ends at line %2")
-                                                     .arg(n).arg(lines.size()));
+                r.error(filesPath(it.key()), n,
+                    QStringLiteral("text line %1 is used but the file ends at line %2").arg(n).arg(lines.size()));
                 break;
             }
             const QString text = trimRight(lines[n - 1]);
             if (text.trimmed().isEmpty())
                 r.error(filesPath(it.key()), n, QStringLiteral("text line %1 is used but empty").arg(n));
             else if (text.size() > max)
-                r.error(filesPath(it.key()), n, QStringLiteral("text line %1 is %2 characters long; its maximum is %3")
-                                                     .arg(n).arg(text.size()).arg(max));
+                r.error(filesPath(it.key()), n,
+                    QStringLiteral("text line %1 is %2 characters long; its maximum is %3")
+                        .arg(n)
+                        .arg(text.size())
+                        .arg(max));
         }
     }
 }
@@ -112,8 +142,10 @@ void checkCommunities(const Sources &s, Report &r)
         if (!number(columns(lines[c - 1], 1, 2), &first[c]) || first[c] < 1 || first[c] > 64)
             r.error(file, c, QStringLiteral("columns 1-2 must hold the first province index (1..64)"));
         else if (c > 1 && first[c] <= first[c - 1])
-            r.error(file, c, QStringLiteral("first province index %1 does not follow %2 of the community before")
-                                 .arg(first[c]).arg(first[c - 1]));
+            r.error(file, c,
+                QStringLiteral("first province index %1 does not follow %2 of the community before")
+                    .arg(first[c])
+                    .arg(first[c - 1]));
     }
     int count[20] = {};
     for (int l = 20; l <= lines.size(); ++l) {
@@ -128,8 +160,11 @@ void checkCommunities(const Sources &s, Report &r)
     for (int c = 1; c <= 18; ++c) {
         const int span = first[c + 1] - first[c];
         if (first[c] > 0 && first[c + 1] > 0 && count[c] != 0 && count[c] != span)
-            r.error(file, c, QStringLiteral("community %1 has %2 province lines but %3 province indexes")
-                                 .arg(c).arg(count[c]).arg(span));
+            r.error(file, c,
+                QStringLiteral("community %1 has %2 province lines but %3 province indexes")
+                    .arg(c)
+                    .arg(count[c])
+                    .arg(span));
     }
     if (count[19] > 1)
         r.error(file, 19, QStringLiteral("the last community has only its first province"));
@@ -140,14 +175,14 @@ void checkCommunityLinks(const Sources &s, Report &r)
     const QStringList &lines = s.lines(QStringLiteral("comuint"));
     if (lines.size() != 19)
         r.error(filesPath(QStringLiteral("comuint")), 0,
-                QStringLiteral("needs one line per community (19), has %1").arg(lines.size()));
+            QStringLiteral("needs one line per community (19), has %1").arg(lines.size()));
     for (int i = 0; i < lines.size(); ++i) {
         const QString address = columns(lines[i], 15, 114);
         // The guide opens "http://" + columns 15 on.
-        if (address.trimmed().isEmpty() || address.startsWith(QLatin1Char(' '))
-            || address.startsWith(QLatin1String("http"), Qt::CaseInsensitive))
+        if (address.trimmed().isEmpty() || address.startsWith(QLatin1Char(' ')) ||
+            address.startsWith(QLatin1String("http"), Qt::CaseInsensitive))
             r.error(filesPath(QStringLiteral("comuint")), i + 1,
-                    QStringLiteral("column 15 must start the address without \"http://\""));
+                QStringLiteral("column 15 must start the address without \"http://\""));
     }
 }
 
@@ -155,18 +190,20 @@ void checkPlaces(const Sources &s, Report &r)
 {
     const QStringList &lines = s.lines(QStringLiteral("lugar"));
     if (lines.size() > 255)
-        r.error(filesPath(QStringLiteral("lugar")), 256, QStringLiteral("more than 255 places do not fit a byte of \"datcarn\""));
+        r.error(filesPath(QStringLiteral("lugar")), 256,
+            QStringLiteral("more than 255 places do not fit a byte of \"datcarn\""));
     for (int i = 0; i < lines.size(); ++i) {
         int c = 0;
         if (!number(columns(lines[i], 1, 2), &c) || c < 1 || c > 19)
-            r.error(filesPath(QStringLiteral("lugar")), i + 1, QStringLiteral("columns 1-2 must hold the community number (1..19)"));
+            r.error(filesPath(QStringLiteral("lugar")), i + 1,
+                QStringLiteral("columns 1-2 must hold the community number (1..19)"));
         // The guide opens "http://www." + columns 38 on.
         const QString address = columns(lines[i], 38, 137);
-        if (address.trimmed().isEmpty() || address.startsWith(QLatin1Char(' '))
-            || address.startsWith(QLatin1String("http"), Qt::CaseInsensitive)
-            || address.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        if (address.trimmed().isEmpty() || address.startsWith(QLatin1Char(' ')) ||
+            address.startsWith(QLatin1String("http"), Qt::CaseInsensitive) ||
+            address.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
             r.error(filesPath(QStringLiteral("lugar")), i + 1,
-                    QStringLiteral("column 38 must start the address without \"http://www.\""));
+                QStringLiteral("column 38 must start the address without \"http://www.\""));
     }
 }
 
@@ -188,8 +225,8 @@ void checkPlaceFile(const Sources &s, Report &r, int digit)
     for (int i = 0; i < lines.size(); ++i) {
         const QChar letter = lines[i].isEmpty() ? QChar() : lines[i].at(0);
         if (!letters.contains(letter))
-            r.error(filesPath(name), i + 1, QStringLiteral("province letter '%1' is not a province of place file %2")
-                                                .arg(letter).arg(digit));
+            r.error(filesPath(name), i + 1,
+                QStringLiteral("province letter '%1' is not a province of place file %2").arg(letter).arg(digit));
     }
 }
 
@@ -197,7 +234,7 @@ void checkPlaceFile(const Sources &s, Report &r, int digit)
 // after "A" became "5", and of the Madrid block of "lu2", after "H" became "8".
 QMap<QString, int> blockCodes(const QStringList &lines, QChar from, QChar to, QChar end)
 {
-    QMap<QString, int> codes;   // code -> first line
+    QMap<QString, int> codes; // code -> first line
     bool inBlock = false;
     for (int i = 0; i < lines.size(); ++i) {
         QChar c = lines[i].isEmpty() ? QChar() : lines[i].at(0);
@@ -248,7 +285,7 @@ void checkComarcas(const Sources &s, Report &r)
     for (auto it = centres.cbegin(); it != centres.cend(); ++it)
         if (!codes.contains(it.key()))
             r.error(filesPath(QStringLiteral("lu4")), it.value(),
-                    QStringLiteral("comarca code \"%1\" (columns 1 and 45) is not in \"comarcas\"").arg(it.key()));
+                QStringLiteral("comarca code \"%1\" (columns 1 and 45) is not in \"comarcas\"").arg(it.key()));
 }
 
 void checkZones(const Sources &s, Report &r)
@@ -279,10 +316,10 @@ void checkZones(const Sources &s, Report &r)
     }
     if (firstCuenca && firstMadrid && firstCuenca < firstMadrid)
         r.error(filesPath(QStringLiteral("lu2")), firstCuenca,
-                QStringLiteral("a \"D\" line before the Madrid block ends the block before it begins"));
+            QStringLiteral("a \"D\" line before the Madrid block ends the block before it begins"));
     else if (firstMadrid && !firstCuenca)
         r.error(filesPath(QStringLiteral("lu2")), 0,
-                QStringLiteral("no \"D\" line follows the Madrid block, so no centre gets a zone"));
+            QStringLiteral("no \"D\" line follows the Madrid block, so no centre gets a zone"));
     const QMap<QString, int> centres = blockCodes(lu2, u'H', u'8', u'D');
     QSet<QString> codes;
     for (int z = 1; z <= 28; ++z) {
@@ -298,15 +335,19 @@ void checkZones(const Sources &s, Report &r)
     for (auto it = centres.cbegin(); it != centres.cend(); ++it)
         if (!codes.contains(it.key()))
             r.error(filesPath(QStringLiteral("lu2")), it.value(),
-                    QStringLiteral("zone code \"%1\" (columns 1 and 45) is not the code of a zone").arg(it.key()));
+                QStringLiteral("zone code \"%1\" (columns 1 and 45) is not the code of a zone").arg(it.key()));
 }
 
 void checkTitleBlocks(const Sources &s, Report &r, const QString &blocks, const QString &titles, int blockLines)
 {
     const int expected = s.lineCount(titles) * blockLines;
     if (s.lineCount(blocks) != expected)
-        r.error(filesPath(blocks), 0, QStringLiteral("needs one block of %1 lines per line of \"%2\" (%3 lines), has %4 lines")
-                                        .arg(blockLines).arg(titles).arg(expected).arg(s.lineCount(blocks)));
+        r.error(filesPath(blocks), 0,
+            QStringLiteral("needs one block of %1 lines per line of \"%2\" (%3 lines), has %4 lines")
+                .arg(blockLines)
+                .arg(titles)
+                .arg(expected)
+                .arg(s.lineCount(blocks)));
 }
 
 void checkDoubles(const Sources &s, Report &r)
@@ -325,16 +366,19 @@ void checkDoubles(const Sources &s, Report &r)
             continue;
         }
         if (!inBlock)
-            r.error(filesPath(QStringLiteral("dobles")), i + 1, QStringLiteral("item line before the first block line"));
+            r.error(
+                filesPath(QStringLiteral("dobles")), i + 1, QStringLiteral("item line before the first block line"));
         for (int first : {5, 8}) {
             int code = 0;
             if (!number(columns(lines[i], first, first + 2), &code))
                 r.error(filesPath(QStringLiteral("dobles")), i + 1,
-                        QStringLiteral("columns %1-%2 must hold a degree code").arg(first).arg(first + 2));
+                    QStringLiteral("columns %1-%2 must hold a degree code").arg(first).arg(first + 2));
             else if (!codes.contains(code) || code == 0)
                 r.error(filesPath(QStringLiteral("dobles")), i + 1,
-                        QStringLiteral("degree code %1 (columns %2-%3) is no degree's code in \"datgrados\"")
-                            .arg(code).arg(first).arg(first + 2));
+                    QStringLiteral("degree code %1 (columns %2-%3) is no degree's code in \"datgrados\"")
+                        .arg(code)
+                        .arg(first)
+                        .arg(first + 2));
         }
     }
 }
@@ -343,20 +387,27 @@ void checkDoubles(const Sources &s, Report &r)
 void checkCapacities(const Sources &s, Report &r)
 {
     static const QMap<QString, int> capacity = {
-        {QStringLiteral("carreran"), 350}, {QStringLiteral("fp"), 200}, {QStringLiteral("fp2"), 200},
-        {QStringLiteral("profesio"), 250}, {QStringLiteral("certificaH"), 250}, {QStringLiteral("certificah"), 250},
-        {QStringLiteral("asignafp"), 170 * 26}, {QStringLiteral("asignagm"), 170 * 26},
-        {QStringLiteral("asignaot"), 50 * 51}, {QStringLiteral("comarcas"), 60}, {QStringLiteral("comarcasm"), 99},
+        {QStringLiteral("carreran"), 350},
+        {QStringLiteral("fp"), 200},
+        {QStringLiteral("fp2"), 200},
+        {QStringLiteral("profesio"), 250},
+        {QStringLiteral("certificaH"), 250},
+        {QStringLiteral("certificah"), 250},
+        {QStringLiteral("asignafp"), 170 * 26},
+        {QStringLiteral("asignagm"), 170 * 26},
+        {QStringLiteral("asignaot"), 50 * 51},
+        {QStringLiteral("comarcas"), 60},
+        {QStringLiteral("comarcasm"), 99},
         {QStringLiteral("lugar"), 255},
     };
     for (auto it = s.texts.cbegin(); it != s.texts.cend(); ++it) {
         const QString base = it.key().section(QLatin1Char('/'), -1);
         if (!lineWidths().contains(base))
-            continue;   // page files and the like are not held in a table
+            continue; // page files and the like are not held in a table
         const int max = capacity.value(base, 1100);
         if (it.value().size() > max)
-            r.error(filesPath(it.key()), max + 1, QStringLiteral("the file has %1 lines; only %2 fit its table")
-                                                     .arg(it.value().size()).arg(max));
+            r.error(filesPath(it.key()), max + 1,
+                QStringLiteral("the file has %1 lines; only %2 fit its table").arg(it.value().size()).arg(max));
     }
 }
 
@@ -365,8 +416,9 @@ void checkCertificateDetails(const Sources &s, Report &r)
 {
     if (s.lineCount(QStringLiteral("certificaH")) != s.lineCount(QStringLiteral("certifica")))
         r.error(filesPath(QStringLiteral("certificaH")), 0,
-                QStringLiteral("has %1 lines; it needs one per line of \"certifica\" (%2)")
-                    .arg(s.lineCount(QStringLiteral("certificaH"))).arg(s.lineCount(QStringLiteral("certifica"))));
+            QStringLiteral("has %1 lines; it needs one per line of \"certifica\" (%2)")
+                .arg(s.lineCount(QStringLiteral("certificaH")))
+                .arg(s.lineCount(QStringLiteral("certifica"))));
 }
 
 // "fami_estad.txt": per family two decimals in columns 1-5 and 6-10.
@@ -376,14 +428,15 @@ void checkFamilyStatistics(const Sources &s, Report &r)
     const QStringList &lines = s.lines(QStringLiteral("fami_estad.txt"));
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
-            break;   // the guide stops reading here
+            break; // the guide stops reading here
         if (i >= s.lineCount(QStringLiteral("familias")))
             r.error(file, i + 1, QStringLiteral("there is no family %1 in \"familias\"").arg(i + 1));
         for (int first : {1, 6}) {
             bool ok = false;
             columns(lines[i], first, first + 4).trimmed().toDouble(&ok);
             if (!ok || columns(lines[i], first, first + 4).contains(QLatin1Char(',')))
-                r.error(file, i + 1, QStringLiteral("columns %1-%2 must hold a decimal number with a point").arg(first).arg(first + 4));
+                r.error(file, i + 1,
+                    QStringLiteral("columns %1-%2 must hold a decimal number with a point").arg(first).arg(first + 4));
         }
     }
 }
@@ -402,12 +455,14 @@ void checkTelephones(const Sources &s, Report &r)
             const QRegularExpressionMatch m = telephonePattern().match(lines[i]);
             if (std::any_of(field.cbegin(), field.cend(), [](QChar c) { return c.isDigit(); }))
                 r.error(filesPath(it.key()), i + 1,
-                        QStringLiteral("columns 46-54 hold \"%1\"; only a line from a source in \"sourced.tsv\" may give a telephone")
-                            .arg(field));
+                    QStringLiteral(
+                        "columns 46-54 hold \"%1\"; only a line from a source in \"sourced.tsv\" may give a telephone")
+                        .arg(field));
             else if (m.hasMatch())
                 r.error(filesPath(it.key()), i + 1,
-                        QStringLiteral("\"%1\" looks like a telephone number; only a line from a source in \"sourced.tsv\" may give one")
-                            .arg(m.captured()));
+                    QStringLiteral("\"%1\" looks like a telephone number; only a line from a source in \"sourced.tsv\" "
+                                   "may give one")
+                        .arg(m.captured()));
         }
     }
 }
@@ -416,8 +471,7 @@ void checkTelephones(const Sources &s, Report &r)
 bool longLocality(const QString &code)
 {
     static const QSet<QString> codes = {QStringLiteral("1J"), QStringLiteral("2H"), QStringLiteral("2G"),
-                                        QStringLiteral("3G"), QStringLiteral("3E"), QStringLiteral("41"),
-                                        QStringLiteral("45"), QStringLiteral("4A")};
+        QStringLiteral("3G"), QStringLiteral("3E"), QStringLiteral("41"), QStringLiteral("45"), QStringLiteral("4A")};
     return codes.contains(code);
 }
 
@@ -426,8 +480,14 @@ bool longLocality(const QString &code)
 // from a cited source (two real schools may share a name).
 void checkCentreNames(const Sources &s, Report &r)
 {
-    struct Use { QString file; int line; QString province; bool sourced; };
-    QMap<QString, QList<Use>> uses;   // simplified, case-folded name -> lines
+    struct Use
+    {
+        QString file;
+        int line;
+        QString province;
+        bool sourced;
+    };
+    QMap<QString, QList<Use>> uses; // simplified, case-folded name -> lines
     QMap<QString, QString> shown;
     for (int digit = 1; digit <= 4; ++digit) {
         const QString name = QStringLiteral("lu%1").arg(digit);
@@ -469,9 +529,10 @@ void checkCentreNames(const Sources &s, Report &r)
                 if (other.province == use.province)
                     continue;
                 r.error(filesPath(use.file), use.line,
-                        QStringLiteral("centre name \"%1\" is also in province %2 (%3:%4); only lines from a source in "
-                                       "\"sourced.tsv\" may share a name across provinces")
-                            .arg(shown.value(it.key()), other.province, other.file).arg(other.line));
+                    QStringLiteral("centre name \"%1\" is also in province %2 (%3:%4); only lines from a source in "
+                                   "\"sourced.tsv\" may share a name across provinces")
+                        .arg(shown.value(it.key()), other.province, other.file)
+                        .arg(other.line));
                 break;
             }
         }
@@ -492,13 +553,16 @@ void checkIllustrativeCaptions(const Sources &s, Report &r)
         for (int n : illustrativeCaptions()) {
             const QString text = n <= lines.size() ? lines[n - 1].trimmed() : QString();
             if (text.isEmpty())
-                continue;   // the catalogue rule reports a missing line
+                continue; // the catalogue rule reports a missing line
             if (!hedge.match(text).hasMatch())
                 r.error(filesPath(it.key()), n,
-                        QStringLiteral("text line %1 introduces figures of the guide's own; it must say they are orientative").arg(n));
+                    QStringLiteral(
+                        "text line %1 introduces figures of the guide's own; it must say they are orientative")
+                        .arg(n));
             else if (year.match(text).hasMatch())
                 r.error(filesPath(it.key()), n,
-                        QStringLiteral("text line %1 names a year, as if its figures were that year's official ones").arg(n));
+                    QStringLiteral("text line %1 names a year, as if its figures were that year's official ones")
+                        .arg(n));
         }
     }
 }
@@ -533,34 +597,42 @@ const QList<Rule> &structureRules()
             {QStringLiteral("line widths"), {}, checkWidths},
             {QStringLiteral("text catalogue"), {}, checkCatalogue},
             {QStringLiteral("table capacities"), {}, checkCapacities},
-            {QStringLiteral("certificate details"), {QStringLiteral("certifica"), QStringLiteral("certificaH")}, checkCertificateDetails},
-            {QStringLiteral("family statistics"), {QStringLiteral("fami_estad.txt"), QStringLiteral("familias")}, checkFamilyStatistics},
+            {QStringLiteral("certificate details"), {QStringLiteral("certifica"), QStringLiteral("certificaH")},
+                checkCertificateDetails},
+            {QStringLiteral("family statistics"), {QStringLiteral("fami_estad.txt"), QStringLiteral("familias")},
+                checkFamilyStatistics},
             {QStringLiteral("communities and provinces"), {QStringLiteral("comunida")}, checkCommunities},
             {QStringLiteral("education department addresses"), {QStringLiteral("comuint")}, checkCommunityLinks},
             {QStringLiteral("universities"), {QStringLiteral("lugar")}, checkPlaces},
             {QStringLiteral("comarca codes"), {QStringLiteral("comarcas"), QStringLiteral("lu4")}, checkComarcas},
             {QStringLiteral("zone codes"), {QStringLiteral("comarcasm"), QStringLiteral("lu2")}, checkZones},
             {QStringLiteral("higher-training title blocks"), {QStringLiteral("asignafp"), QStringLiteral("fp")},
-             [](const Sources &s, Report &r) { checkTitleBlocks(s, r, QStringLiteral("asignafp"), QStringLiteral("fp"), 26); }},
+                [](const Sources &s, Report &r) {
+                    checkTitleBlocks(s, r, QStringLiteral("asignafp"), QStringLiteral("fp"), 26);
+                }},
             {QStringLiteral("intermediate-training title blocks"), {QStringLiteral("asignagm"), QStringLiteral("fp2")},
-             [](const Sources &s, Report &r) { checkTitleBlocks(s, r, QStringLiteral("asignagm"), QStringLiteral("fp2"), 26); }},
-            {QStringLiteral("double degrees"), {QStringLiteral("dobles"), QStringLiteral("records/datgrados")}, checkDoubles},
+                [](const Sources &s, Report &r) {
+                    checkTitleBlocks(s, r, QStringLiteral("asignagm"), QStringLiteral("fp2"), 26);
+                }},
+            {QStringLiteral("double degrees"), {QStringLiteral("dobles"), QStringLiteral("records/datgrados")},
+                checkDoubles},
             {QStringLiteral("telephone numbers"), {}, checkTelephones},
             {QStringLiteral("centre names"), {}, checkCentreNames},
             {QStringLiteral("orientative captions"), {}, checkIllustrativeCaptions},
             {QStringLiteral("degree names"), {QStringLiteral("carreran")}, checkDegreeNames},
             {QStringLiteral("words cut short"), {}, checkCutWords},
             {QStringLiteral("language folders"), {},
-             [](const Sources &s, Report &r) {
-                 if (hasLanguageSources(s))
-                     checkLanguageFolders(s, r);
-                 else
-                     r.note(QStringLiteral("skipped \"language folders\": lang/PENDING.md and the folders not there yet"));
-             }},
+                [](const Sources &s, Report &r) {
+                    if (hasLanguageSources(s))
+                        checkLanguageFolders(s, r);
+                    else
+                        r.note(QStringLiteral(
+                            "skipped \"language folders\": lang/PENDING.md and the folders not there yet"));
+                }},
         };
         for (int digit = 1; digit <= 4; ++digit)
             list.append({QStringLiteral("province letters of lu%1").arg(digit), {QStringLiteral("lu%1").arg(digit)},
-                         [digit](const Sources &s, Report &r) { checkPlaceFile(s, r, digit); }});
+                [digit](const Sources &s, Report &r) { checkPlaceFile(s, r, digit); }});
         return list;
     }();
     return rules;
@@ -571,14 +643,14 @@ void runRules(const Sources &sources, Report &report, const QList<Rule> &rules)
     for (const Rule &rule : rules) {
         QStringList missing;
         for (const QString &need : rule.needs) {
-            const bool present = need.startsWith(QLatin1String("records/"))
-                                     ? sources.tables.contains(need.mid(8))
-                                     : sources.has(need);
+            const bool present =
+                need.startsWith(QLatin1String("records/")) ? sources.tables.contains(need.mid(8)) : sources.has(need);
             if (!present)
                 missing.append(need);
         }
         if (!missing.isEmpty()) {
-            report.note(QStringLiteral("skipped \"%1\": %2 not there yet").arg(rule.name, missing.join(QLatin1String(", "))));
+            report.note(
+                QStringLiteral("skipped \"%1\": %2 not there yet").arg(rule.name, missing.join(QLatin1String(", "))));
             continue;
         }
         rule.check(sources, report);

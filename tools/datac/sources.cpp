@@ -24,8 +24,8 @@ static QByteArray readAll(const QString &path, bool *ok)
     return *ok ? f.readAll() : QByteArray();
 }
 
-QStringList utf8Lines(const QByteArray &bytes, const QString &rel, Report &report,
-                      const std::function<void(int, const QString &)> &check)
+QStringList utf8Lines(
+    const QByteArray &bytes, const QString &rel, Report &report, const std::function<void(int, const QString &)> &check)
 {
     QStringList lines;
     const QList<QByteArray> raw = textfile::splitLines(bytes);
@@ -52,9 +52,10 @@ static QStringList decodeSource(const QByteArray &bytes, const QString &rel, Rep
             const QChar ch = line.at(c);
             char byte;
             if (!cp1252::encodeChar(ch, &byte) || (ch.unicode() >= 0x80 && ch.unicode() < 0xA0)) {
-                report.error(rel, i + 1, QStringLiteral("column %1: character U+%2 is not in code page 1252")
-                                             .arg(c + 1)
-                                             .arg(QString::number(ch.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+                report.error(rel, i + 1,
+                    QStringLiteral("column %1: character U+%2 is not in code page 1252")
+                        .arg(c + 1)
+                        .arg(QString::number(ch.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
             }
         }
     });
@@ -108,8 +109,11 @@ static void readSourcedLines(const QString &dataDir, Sources &s, Report &report)
         const int last = ends.value(ends.size() - 1).toInt(&okLast);
         const int count = int(s.texts.value(name).size());
         if (ends.size() > 2 || !okFirst || !okLast || first < 1 || last < first || last > count) {
-            report.error(rel, at, QStringLiteral("lines \"%1\" are not a range of the %2 lines of \"%3\"")
-                                      .arg(row[1].trimmed()).arg(count).arg(name));
+            report.error(rel, at,
+                QStringLiteral("lines \"%1\" are not a range of the %2 lines of \"%3\"")
+                    .arg(row[1].trimmed())
+                    .arg(count)
+                    .arg(name));
             continue;
         }
         s.sourcedLines[name].append({first, last});
@@ -128,7 +132,7 @@ Sources readSources(const QString &dataDir, Report &report)
         const QString path = it.next();
         const QString rel = files.relativeFilePath(path);
         if (rel.startsWith(QLatin1String("pdf/")))
-            continue;   // documents are shipped as they are
+            continue; // documents are shipped as they are
         bool ok = false;
         const QByteArray bytes = readAll(path, &ok);
         if (!ok) {

@@ -16,7 +16,10 @@ namespace {
 const QString degreeListName = QStringLiteral("grados2013_14.tsv");
 const QString abbreviationListName = QStringLiteral("lang/ABBREVIATIONS.md");
 
-QString filesPath(const QString &name) { return QStringLiteral("files/") + name; }
+QString filesPath(const QString &name)
+{
+    return QStringLiteral("files/") + name;
+}
 
 int trimmedRightLength(const QString &s)
 {
@@ -50,9 +53,10 @@ void readDegreeList(const QString &dataDir, Sources &s, Report &report)
         if (lines[i].trimmed().isEmpty() || lines[i].startsWith(QLatin1Char('#')))
             continue;
         const QStringList cells = lines[i].split(QLatin1Char('\t'));
-        if (cells.size() != 3 || std::any_of(cells.cbegin(), cells.cend(), [](const QString &c) { return c.trimmed().isEmpty(); })) {
+        if (cells.size() != 3 ||
+            std::any_of(cells.cbegin(), cells.cend(), [](const QString &c) { return c.trimmed().isEmpty(); })) {
             report.error(degreeListName, i + 1,
-                         QStringLiteral("needs three columns: the grado's name, a university that taught it and the source"));
+                QStringLiteral("needs three columns: the grado's name, a university that taught it and the source"));
             continue;
         }
         const QString name = cells[0].trimmed();
@@ -79,8 +83,8 @@ void readAbbreviations(const QString &dataDir, Sources &s, Report &report)
             continue;
         const QString abbreviation = line.section(QLatin1Char('`'), 1, 1);
         if (!abbreviation.endsWith(QLatin1Char('.')))
-            report.error(abbreviationListName, i + 1,
-                         QStringLiteral("\"%1\" must be written with its point").arg(abbreviation));
+            report.error(
+                abbreviationListName, i + 1, QStringLiteral("\"%1\" must be written with its point").arg(abbreviation));
         else
             s.abbreviations[language].insert(abbreviation.toCaseFolded(), i + 1);
     }
@@ -93,7 +97,7 @@ void readDocumentSources(const QString &dataDir, Sources &s)
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::ReadOnly))
             continue;   // the documents' own rules report it
-        Report scratch;   // and their encoding faults
+        Report scratch; // and their encoding faults
         s.documents.insert(name, utf8Lines(f.readAll(), QStringLiteral("pdf/") + name, scratch));
     }
 }
@@ -150,7 +154,8 @@ void checkCutWords(const Sources &s, Report &r)
     static const QRegularExpression wordRe(QStringLiteral("[\\p{L}\\x{00B7}]+"));
     // A word followed by a point that ends the line, a case ending after the
     // point ("unibertsit.an") or a colon ("aprox.:").
-    static const QRegularExpression pointed(QStringLiteral("(?<![\\p{L}\\x{00B7}])([\\p{L}\\x{00B7}]+)\\.(?=\\p{L}|:|\\s*$)"));
+    static const QRegularExpression pointed(
+        QStringLiteral("(?<![\\p{L}\\x{00B7}])([\\p{L}\\x{00B7}]+)\\.(?=\\p{L}|:|\\s*$)"));
     // Web and mail addresses keep their points.
     static const QRegularExpression address(
         QStringLiteral("\\S*(www\\.|://|@)\\S*|\\S+\\.(es|com|org|net|eus|cat|gal|edu|int|eu)\\b\\S*"),
@@ -186,7 +191,7 @@ void checkCutWords(const Sources &s, Report &r)
             const QString base = it.key().section(QLatin1Char('/'), -1);
             const int fileWidth = lineWidth(base);
             if (fileWidth == 0)
-                continue;   // free text (pages, documents): nothing is cut there
+                continue; // free text (pages, documents): nothing is cut there
             const QStringList &lines = it.value();
             for (int i = 0; i < lines.size(); ++i) {
                 // Only a line that fills its width (within a few characters)
@@ -200,14 +205,15 @@ void checkCutWords(const Sources &s, Report &r)
                     const QString stem = match.captured(1).toCaseFolded();
                     // Words are cut after a consonant ("Irakask."); a vowel
                     // ends a whole word that merely ends a sentence.
-                    static const QString vowels = QStringLiteral("aeiou\u00E0\u00E1\u00E8\u00E9\u00ED\u00EF\u00F2\u00F3\u00FA\u00FC");
-                    if (vowels.contains(stem.back()) || words.contains(stem) || !beginsLongerWord(stem)
-                        || accepted.contains(stem + QLatin1Char('.')))
+                    static const QString vowels =
+                        QStringLiteral("aeiou\u00E0\u00E1\u00E8\u00E9\u00ED\u00EF\u00F2\u00F3\u00FA\u00FC");
+                    if (vowels.contains(stem.back()) || words.contains(stem) || !beginsLongerWord(stem) ||
+                        accepted.contains(stem + QLatin1Char('.')))
                         continue;
                     r.error(filesPath(it.key()), i + 1,
-                            QStringLiteral("\"%1.\" is a word cut short; write it whole, or list it in %2 if it is an "
-                                           "accepted abbreviation")
-                                .arg(match.captured(1), abbreviationListName));
+                        QStringLiteral("\"%1.\" is a word cut short; write it whole, or list it in %2 if it is an "
+                                       "accepted abbreviation")
+                            .arg(match.captured(1), abbreviationListName));
                 }
             }
         }

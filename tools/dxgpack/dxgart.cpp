@@ -55,14 +55,14 @@ void walkerSide(QPainter &p, double phase)
         p.drawRoundedRect(QRectF(-width / 2, length - 6, width + 8, 9), 4, 4);
         p.restore();
     };
-    limb(-28 * s, 52, 13, Jeans.darker(115), Shoe);   // far leg
+    limb(-28 * s, 52, 13, Jeans.darker(115), Shoe); // far leg
     // Backpack behind the body.
     p.setPen(Qt::NoPen);
     p.setBrush(Pack);
     p.drawRoundedRect(QRectF(16, 54, 16, 36), 5, 5);
     p.setBrush(Shirt);
     p.drawRoundedRect(QRectF(24, 48, 26, 58), 9, 9);
-    limb(28 * s, 52, 13, Jeans, Shoe);                  // near leg
+    limb(28 * s, 52, 13, Jeans, Shoe); // near leg
     // Arm.
     p.save();
     p.translate(37, 56);
@@ -75,7 +75,7 @@ void walkerSide(QPainter &p, double phase)
     // Head.
     p.setBrush(Skin);
     p.drawEllipse(QRectF(22, 12, 32, 34));
-    p.drawEllipse(QRectF(50, 28, 6, 6));   // nose
+    p.drawEllipse(QRectF(50, 28, 6, 6)); // nose
     p.setBrush(Hair);
     QPainterPath hair;
     hair.moveTo(20, 30);
@@ -184,7 +184,7 @@ QImage ring(int w, int h, int n)
     QImage image = blank(w, h);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const double k = 1.0 - (n - 1) * 0.14;   // shrinks with each picture
+    const double k = 1.0 - (n - 1) * 0.14; // shrinks with each picture
     const QPointF c(w / 2.0, h - 8);
     p.setPen(QPen(QColor(255, 200, 0), 3));
     p.setBrush(QColor(255, 230, 80, 70));
@@ -251,8 +251,8 @@ QImage exitDoor(int w, int h, bool lit)
     p.setBrush(QColor(40, 130, 60));
     p.drawRoundedRect(QRectF(w * 0.25, h * 0.14, w * 0.5, h * 0.76), 3, 3);
     p.setBrush(lit ? QColor(255, 250, 210) : QColor(20, 60, 30));
-    p.drawPolygon(QPolygonF({QPointF(w * 0.25, h * 0.14), QPointF(w * 0.62, h * 0.22),
-                             QPointF(w * 0.62, h * 0.96), QPointF(w * 0.25, h * 0.9)}));
+    p.drawPolygon(QPolygonF({QPointF(w * 0.25, h * 0.14), QPointF(w * 0.62, h * 0.22), QPointF(w * 0.62, h * 0.96),
+        QPointF(w * 0.25, h * 0.9)}));
     p.setBrush(QColor(255, 210, 0));
     p.drawEllipse(QPointF(w * 0.56, h * 0.55), 2, 2);
     // An arrow pointing out.
@@ -294,8 +294,9 @@ QImage door(int w, int h, const QString &style)
         p.drawPath(leaf);
         // The leaf swung open, seen edge-on at the left.
         p.setBrush(QColor(120, 70, 30));
-        p.drawPolygon(QPolygonF({inner.topLeft() + QPointF(0, inner.width() / 2), QPointF(inner.left() + 16, inner.top() + inner.width() / 2 + 10),
-                                 QPointF(inner.left() + 16, inner.bottom() + 4), inner.bottomLeft()}));
+        p.drawPolygon(QPolygonF({inner.topLeft() + QPointF(0, inner.width() / 2),
+            QPointF(inner.left() + 16, inner.top() + inner.width() / 2 + 10),
+            QPointF(inner.left() + 16, inner.bottom() + 4), inner.bottomLeft()}));
         return image;
     }
     const bool lit = style == QLatin1String("lit");
@@ -333,13 +334,16 @@ QImage lomce(int w, int h, int frame)
     p.drawPolygon(QPolygonF({spine, QPointF(4, h * 0.75), QPointF(4, h * 0.35), QPointF(w / 2.0, h * 0.45)}));
     p.drawPolygon(QPolygonF({spine, QPointF(w - 4, h * 0.75), QPointF(w - 4, h * 0.35), QPointF(w / 2.0, h * 0.45)}));
     p.setBrush(QColor(255, 252, 235));
-    p.drawPolygon(QPolygonF({spine - QPointF(0, 3), QPointF(8, h * 0.70), QPointF(8, h * 0.30), QPointF(w / 2.0, h * 0.40)}));
-    p.drawPolygon(QPolygonF({spine - QPointF(0, 3), QPointF(w - 8, h * 0.70), QPointF(w - 8, h * 0.30), QPointF(w / 2.0, h * 0.40)}));
+    p.drawPolygon(
+        QPolygonF({spine - QPointF(0, 3), QPointF(8, h * 0.70), QPointF(8, h * 0.30), QPointF(w / 2.0, h * 0.40)}));
+    p.drawPolygon(QPolygonF(
+        {spine - QPointF(0, 3), QPointF(w - 8, h * 0.70), QPointF(w - 8, h * 0.30), QPointF(w / 2.0, h * 0.40)}));
     // The turning page.
     const double x = w / 2.0 + std::cos(t * Pi) * (w / 2.0 - 8);
     const double lift = std::sin(t * Pi) * h * 0.25;
     p.setBrush(QColor(250, 240, 210));
-    p.drawPolygon(QPolygonF({spine - QPointF(0, 3), QPointF(x, h * 0.70 - lift), QPointF(x, h * 0.30 - lift), QPointF(w / 2.0, h * 0.40)}));
+    p.drawPolygon(QPolygonF(
+        {spine - QPointF(0, 3), QPointF(x, h * 0.70 - lift), QPointF(x, h * 0.30 - lift), QPointF(w / 2.0, h * 0.40)}));
     const double r = 3 + 3 * std::abs(std::sin(t * 2 * Pi));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 200, 0));
@@ -466,8 +470,8 @@ QImage statue(int w, int h, int variant)
     p.drawEllipse(QRectF(w * 0.1, h - 12, w * 0.8, 10));
     if (variant == 1) {
         p.setBrush(QColor(200, 110, 60));
-        p.drawPolygon(QPolygonF({QPointF(w * 0.2, h * 0.72), QPointF(w * 0.8, h * 0.72),
-                                 QPointF(w * 0.7, h - 6), QPointF(w * 0.3, h - 6)}));
+        p.drawPolygon(QPolygonF({QPointF(w * 0.2, h * 0.72), QPointF(w * 0.8, h * 0.72), QPointF(w * 0.7, h - 6),
+            QPointF(w * 0.3, h - 6)}));
         p.setBrush(QColor(110, 70, 40));
         p.drawRect(QRectF(w * 0.46, h * 0.4, w * 0.08, h * 0.33));
         for (int i = 0; i < 5; ++i) {
@@ -581,7 +585,10 @@ QImage mask(int w, int h)
     p.fillRect(image.rect(), sky);
     p.setPen(Qt::NoPen);
     quint32 seed = 12345;
-    auto next = [&seed]() { seed = seed * 1103515245u + 12345u; return (seed >> 8) & 0xffff; };
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xffff;
+    };
     for (int i = 0; i < 90; ++i) {
         const double x = next() % w, y = next() % int(h * 0.8);
         const double r = 0.6 + (next() % 100) / 70.0;
@@ -670,12 +677,12 @@ bool paintFromText(const QString &listText, PictureCollection &collection, QStri
         const QString param = f.value(4);
         if (kind == QLatin1String("walker")) {
             for (int frame = 1; frame <= 10; ++frame)
-                collection.add(name + QString::number(frame).rightJustified(2, QLatin1Char('0')),
-                               walker(w, h, param, frame));
+                collection.add(
+                    name + QString::number(frame).rightJustified(2, QLatin1Char('0')), walker(w, h, param, frame));
             continue;
         }
-        const auto painter = std::find_if(std::begin(Painters), std::end(Painters),
-                                          [&kind](const KindPainter &k) { return kind == k.name; });
+        const auto painter = std::find_if(
+            std::begin(Painters), std::end(Painters), [&kind](const KindPainter &k) { return kind == k.name; });
         if (painter == std::end(Painters))
             return fail(error, i + 1, QStringLiteral("unknown kind %1").arg(kind));
         QImage image = painter->paint(w, h, param);

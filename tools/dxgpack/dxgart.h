@@ -11,4 +11,4 @@ class PictureCollection;
 namespace dxgart {
 bool paintFromList(const QString &listFile, PictureCollection &collection, QString *error = nullptr);
 bool paintFromText(const QString &listText, PictureCollection &collection, QString *error = nullptr);
-}
+} // namespace dxgart
