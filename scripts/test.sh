@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything and runs the tests; then, built with clang under
+# Checks the sources' format, builds everything and runs the tests; then, built with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer, runs the whole suite again
 # (the widget tests offscreen, as always) and every fuzzing harness for a
 # short while (label "fuzz"; TRAMVEL_FUZZ_SECONDS each, 20 by default;
@@ -9,6 +9,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
 jobs=$(nproc)
+
+# Every source must be in the tree's style (.clang-format, clang-format 14).
+bash "$root/scripts/format-check.sh"
 
 # In CI (CI=true) a compiler warning in the guide's own code fails the build.
 werror=OFF
