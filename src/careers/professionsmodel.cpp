@@ -14,6 +14,7 @@ const QChar Bullet(0x2022); // character 149 of code page 1252
 
 ProfessionsModel::ProfessionsModel(const DataStore &store, const ProfessionsData &data, int panelTop, int panelHeight)
     : m_store(store)
+    , m_text(store)
     , m_data(data)
 {
     m_panel.fullTop = panelTop;
@@ -72,14 +73,13 @@ void ProfessionsModel::ShowNextLongPhrase(bool yes)
             setLongPhraseSelected(n - 1, true);
         shrinkPanel();
         const int k = selectedLongPhraseCount();
-        m_panel.caption = m_store.text(639);
+        m_panel.caption = m_text(639);
         m_listCuesEnabled = true;
         m_nextEnabled = true;
         if (k >= 4)
-            m_panel.phrase =
-                m_store.text(634) + QLatin1Char(' ') + m_store.text(635) + QLatin1Char(' ') + m_store.text(636);
+            m_panel.phrase = m_text(634) + QLatin1Char(' ') + m_text(635) + QLatin1Char(' ') + m_text(636);
         else
-            m_panel.phrase = m_store.text(637) + QLatin1Char(' ') + m_store.text(636);
+            m_panel.phrase = m_text(637) + QLatin1Char(' ') + m_text(636);
         m_panel.visible = true;
         m_panel.timerOn = true;
         m_panel.noVisible = false;
@@ -88,10 +88,10 @@ void ProfessionsModel::ShowNextLongPhrase(bool yes)
     shrinkPanel();
     if (m_position >= 0) {
         m_panel.phrase = TrimRightSpaces(m_data.LongPhraseTable.at(m_position + 1).Text);
-        m_panel.caption = m_store.text(626);
+        m_panel.caption = m_text(626);
     } else if (m_position == -1) {
-        m_panel.caption = m_store.text(631);
-        m_panel.phrase = m_store.text(632) + QLatin1Char(' ') + m_store.text(633);
+        m_panel.caption = m_text(631);
+        m_panel.phrase = m_text(632) + QLatin1Char(' ') + m_text(633);
         m_panel.noVisible = false;
     }
     m_panel.timerOn = true;
@@ -222,7 +222,7 @@ void ProfessionsModel::BuildPhrasePages()
             m_pages[page][row] = m_collected.at(next++);
 
     m_listSelVisible = true;
-    m_headingText = m_store.text(629);
+    m_headingText = m_text(629);
     m_headingLeft = m_headingPanelWidth - 80;
     m_headingTimer = true;
     m_listSel = pagePhrases(1);
@@ -255,7 +255,7 @@ void ProfessionsModel::NextPhrasePage(int page)
     m_listSel.clear();
     m_selSelected.clear();
     if (page > m_pageCount) {
-        m_headingText = m_store.text(630);
+        m_headingText = m_text(630);
         m_headingLeft = m_headingPanelWidth - 80;
         m_headingTimer = true;
         m_finalList.clear();
@@ -395,7 +395,7 @@ void ProfessionsModel::ScoreActivities()
     m_resultTicks = 0;
     m_resultTimer = true;
 
-    m_activityRows = {QString(9, QLatin1Char(' ')) + m_store.text(625)};
+    m_activityRows = {QString(9, QLatin1Char(' ')) + m_text(625)};
     for (int i = 0; i < std::min<qsizetype>(2, m_ranked.size()); ++i)
         m_activityRows << QStringLiteral("%1º %2").arg(i + 1).arg(m_ranked.at(i).name);
 
@@ -455,7 +455,7 @@ QList<ProfessionsModel::StudyLine> ProfessionsModel::studiesOfProfession(int row
         const int count = std::min(lists[kind]->Count.at(p), DataStore::StudyList::MaxStudies);
         if (count <= 0)
             continue;
-        lines.append({QString(6, QLatin1Char(' ')) + m_store.text(titles[kind]) + QLatin1Char(':'), true});
+        lines.append({QString(6, QLatin1Char(' ')) + m_text(titles[kind]) + QLatin1Char(':'), true});
         for (int i = 1; i <= count && lines.size() < MaxStudyLines; ++i)
             lines.append({studyName(kind, lists[kind]->Studies.at(p, i)), false});
     }
@@ -465,7 +465,7 @@ QList<ProfessionsModel::StudyLine> ProfessionsModel::studiesOfProfession(int row
 QStringList ProfessionsModel::professionsOfActivity(int row) const
 {
     QStringList lines{
-        QString(5, QLatin1Char(' ')) + m_store.text(624) + (row == 2 ? QStringLiteral(" 1º") : QStringLiteral(" 2º"))};
+        QString(5, QLatin1Char(' ')) + m_text(624) + (row == 2 ? QStringLiteral(" 1º") : QStringLiteral(" 2º"))};
     const int index = row - 2;
     if (index < 0 || index >= m_ranked.size())
         return lines;
@@ -583,7 +583,7 @@ PrintJob ProfessionsModel::report(
     };
     add(title, true);
     add(QString());
-    add(m_store.text(124));
+    add(m_text(124));
     add(professionsHeading, true);
     add(QString());
     for (int row = 2; row <= m_professionRows.size(); ++row) {
@@ -592,11 +592,11 @@ PrintJob ProfessionsModel::report(
             add(QString(4, QLatin1Char(' ')) + line.text);
     }
     add(QString());
-    add(m_store.text(642), true);
+    add(m_text(642), true);
     for (const QString &row : m_activityRows)
         add(row);
     add(QString());
-    add(QString(5, QLatin1Char(' ')) + m_store.text(624) + QStringLiteral(" 1º:"));
+    add(QString(5, QLatin1Char(' ')) + m_text(624) + QStringLiteral(" 1º:"));
     // With no activity scored the block stays a heading alone.
     const QStringList best = professionsOfActivity(2);
     for (int i = 1; i < best.size(); ++i)

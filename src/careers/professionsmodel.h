@@ -2,6 +2,7 @@
 
 #include "careers/professionsdata.h"
 #include "print/printjob.h"
+#include "store/textsource.h"
 
 #include <QList>
 #include <QSet>
@@ -169,6 +170,7 @@ private:
     QString studyName(int kind, int number) const;
 
     const DataStore &m_store;
+    TextSource m_text; // the texts of the store
     const ProfessionsData &m_data;
 
     int m_position = -2;

@@ -42,6 +42,7 @@ int familyIcon(int row)
 
 CatalogueModel::CatalogueModel(const DataStore &store)
     : m_store(store)
+    , m_text(store)
 {
 }
 
@@ -95,8 +96,8 @@ void CatalogueModel::familyClick(int row)
                 m_lists[2].add(trimmedRight(m_store.GmTitles.at(t)), t);
     }
     if (isFamilyFive(m_code)) {
-        m_lists[1].add(m_store.text(176), m_store.GsTitleCount);
-        m_lists[2].add(m_store.text(177), m_store.GmTitleCount);
+        m_lists[1].add(m_text(176), m_store.GsTitleCount);
+        m_lists[2].add(m_text(177), m_store.GmTitleCount);
     }
 
     QStringList programmes;
@@ -222,7 +223,7 @@ QRect CatalogueModel::closeButtonRect(int list, const QRect &pane)
 PrintJob CatalogueModel::printJob(const QStringList &captions) const
 {
     PrintJob job;
-    job.title = trimmedRight(m_store.text(103)) + QStringLiteral(": ");
+    job.title = trimmedRight(m_text(103)) + QStringLiteral(": ");
     if (m_familyRow >= 0)
         job.title += familyName(m_familyRow);
     job.fixedFont = false;

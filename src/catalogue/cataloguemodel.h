@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/printjob.h"
+#include "store/textsource.h"
 
 #include <QList>
 #include <QRect>
@@ -92,6 +93,7 @@ private:
     QList<PaneLine> infoLines(const char *key) const;
 
     const DataStore &m_store;
+    TextSource m_text; // the texts of the store
     QChar m_code;
     int m_familyRow = -1;
     std::array<ListRows, catalogue::ListCount> m_lists;

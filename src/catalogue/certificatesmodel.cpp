@@ -103,6 +103,7 @@ CertificateFamilies prepareCertificateTables(DataStore &store)
 
 CertificatesModel::CertificatesModel(DataStore &store, CertificateFamilies families)
     : m_store(store)
+    , m_text(store)
     , m_families(std::move(families))
 {
 }
@@ -243,12 +244,12 @@ PrintJob CertificatesModel::printJob() const
 {
     const auto cut = [](const QString &line) { return line.left(PrintJob::LineWidth); };
     PrintJob job;
-    job.title = m_store.text(580);
+    job.title = m_text(580);
     job.fixedFont = false;
     job.size = 12;
     job.layout = PrintLayout::List;
 
-    job.lines << cut(m_store.text(583) + QLatin1Char(':'));
+    job.lines << cut(m_text(583) + QLatin1Char(':'));
     const QString heading = m_certificateLines.isEmpty()
         ? QString()
         : trimmedRight(columns(m_store.Certificates.at(m_listedAreaLine), 2, 60));
@@ -260,13 +261,13 @@ PrintJob CertificatesModel::printJob() const
         job.lines << cut(trimmedRight(columns(m_store.Certificates.at(line), 2, 60)));
         job.boldLines.insert(int(job.lines.size()));
         job.lines << cut(trimmedRight(columns(details, 8, 67)));
-        job.lines << cut(m_store.text(581));
+        job.lines << cut(m_text(581));
         for (int position = 1; position <= 3; ++position) {
             const QString requirement = certificates::printedRequirement(m_store, details, position);
             if (!requirement.isEmpty())
                 job.lines << cut(QStringLiteral("       ") + requirement);
         }
-        job.lines << cut(m_store.text(582) + QStringLiteral(": ") + columns(details, 4, 6));
+        job.lines << cut(m_text(582) + QStringLiteral(": ") + columns(details, 4, 6));
         job.lines << QString();
     }
     return job;
@@ -283,7 +284,7 @@ HelpTick CertificatesModel::helpTick(int &helpStep)
 {
     QList<HelpSequence::Step> steps;
     for (int n = 1; n <= 7; ++n)
-        steps.append({n, m_store.text(561 + n), true, n - 1});
+        steps.append({n, m_text(561 + n), true, n - 1});
     steps.append({0, QString(), true, 7});
     steps.resize(14);
     const HelpTick tick = HelpSequence(std::move(steps)).tick(helpStep);

@@ -2,6 +2,7 @@
 
 #include "print/printjob.h"
 #include "screenkit/helpsequence.h"
+#include "store/textsource.h"
 
 #include <QList>
 #include <QString>
@@ -136,6 +137,7 @@ public:
 
 private:
     DataStore &m_store;
+    TextSource m_text; // the texts of the store
     CertificateFamilies m_families;
 
     QStringList m_areaRows;

@@ -4,6 +4,7 @@
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
+#include "store/textsource.h"
 
 using namespace Qt::StringLiterals;
 
@@ -462,15 +463,17 @@ QStringList buildDiversityList(const DataStore &store)
 
 QStringList buildGsPathList(const DataStore &store)
 {
+    const TextSource text(store);
     QStringList lines;
     for (int n = 711; n <= 715; ++n)
-        lines.append(store.text(n));
+        lines.append(text(n));
     return storeListLines(lines);
 }
 
 QStringList buildGmToGsList(const DataStore &store)
 {
-    QStringList lines{store.text(480), store.text(481), store.text(482), QString(), store.text(483)};
+    const TextSource text(store);
+    QStringList lines{text(480), text(481), text(482), QString(), text(483)};
     lines.append(infoLines(store, u"19"));
     return storeListLines(lines);
 }

@@ -138,6 +138,7 @@ QString ItineraryHelpBalloon::shown(int line) const
 ItinerariesModel::ItinerariesModel(
     DataStore &store, const GuideSettings &settings, NavigationState &flags, ItinerariesSeams seams)
     : m_store(store)
+    , m_text(store)
     , m_flags(flags)
     , m_seams(std::move(seams))
     , m_extra(itineraries::readExtraTexts(store, store.ItineraryTextCount))
@@ -275,7 +276,7 @@ void ItinerariesModel::BitAcabarLogseClick()
 
 bool ItinerariesModel::FormCloseQuery()
 {
-    if (!m_seams.dialogs || m_seams.dialogs->askYesNo(m_store.text(49)) != dialogresult::Yes)
+    if (!m_seams.dialogs || m_seams.dialogs->askYesNo(m_text(49)) != dialogresult::Yes)
         return false;
     if (m_seams.exitProgram)
         m_seams.exitProgram();

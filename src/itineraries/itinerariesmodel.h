@@ -208,6 +208,7 @@ private:
     void ResetDiagram();
 
     DataStore &m_store;
+    TextSource m_text; // the texts of the store
     NavigationState &m_flags;
     ItinerariesSeams m_seams;
     itineraries::ExtraTexts m_extra;

@@ -46,13 +46,15 @@ void AddRouteSeparator(QStringList &sheet)
 
 void AddRouteHeader(QStringList &sheet, const DataStore &store, int course)
 {
-    append(sheet, {Dashes, QString(), store.text(course == 1 ? 56 : 57), QString()});
+    const TextSource text(store);
+    append(sheet, {Dashes, QString(), text(course == 1 ? 56 : 57), QString()});
 }
 
 } // namespace
 
 QStringList ListInfoByCode(const DataStore &store, int code)
 {
+    const TextSource text(store);
     const QString key = QString::number(code).rightJustified(2, QLatin1Char(' '));
     const bool foldsTwenty = key.at(0) == QLatin1Char('2');
     QStringList lines;
@@ -64,9 +66,9 @@ QStringList ListInfoByCode(const DataStore &store, int code)
             lines.append(columns(line, 3, GuideSettings::ListWidth));
     }
     if (code == 99) {
-        lines << store.text(580) << QString();
+        lines << text(580) << QString();
         for (int t = 562; t <= 568; ++t)
-            lines << store.text(t);
+            lines << text(t);
     }
     return lines;
 }
@@ -116,17 +118,18 @@ NodeList subjectPopup(const DataStore &store, int node, const QString &heading, 
 
 QStringList ListDegreesByBranch(const DataStore &store, const QString &heading, int branch, bool routeSheet)
 {
+    const TextSource text(store);
     // The general list takes the degrees of branch 1 and the first "fps" column.
     const bool general = branch <= 0;
     if (general)
         branch = 1;
-    QStringList lines{store.text(58), routeSheet ? QStringLiteral("    ") : QLatin1Char('-') + heading, store.text(168),
-        store.text(169), QString(), store.text(170), QString()};
+    QStringList lines{text(58), routeSheet ? QStringLiteral("    ") : QLatin1Char('-') + heading, text(168), text(169),
+        QString(), text(170), QString()};
     const int degrees = qMin(store.DegreeCount, store.DegreeTable.lastSlot);
     for (int d = 1; d <= degrees; ++d)
         if (store.DegreeTable.at(d).Branch == branch)
             lines.append(store.DegreeNames.at(d));
-    lines << QString() << QStringLiteral("       ------------") << QString() << store.text(171) << QString();
+    lines << QString() << QStringLiteral("       ------------") << QString() << text(171) << QString();
     const int col = general ? 1 : branch + 1;
     const QChar digit = QChar(QLatin1Char(char('0' + col)));
     const int titles = qMin(store.FpBranchTitleCount, store.FpBranchTitles.lastSlot);
@@ -227,6 +230,7 @@ NodeAction nodeAction(int node, const DataStore &store)
 
 QStringList routeSheetLines(const DataStore &store, const QString &centreName, int kind)
 {
+    const TextSource text(store);
     struct Kind
     {
         int kind, line4, line6, course1, course2, info, branch;
@@ -240,7 +244,7 @@ QStringList routeSheetLines(const DataStore &store, const QString &centreName, i
         {6, 69, 63, 1163048, 2074048, 26, 2},
         {8, 71, 64, 1123038, 2014038, 23, 0},
     };
-    QStringList sheet{centreName, QString(), store.text(66)};
+    QStringList sheet{centreName, QString(), text(66)};
     const auto infoLines = [&](int code) {
         AddRouteSeparator(sheet);
         append(sheet, ListInfoByCode(store, code));
@@ -257,9 +261,9 @@ QStringList routeSheetLines(const DataStore &store, const QString &centreName, i
             k = &candidate;
     if (!k)
         return {};
-    sheet << store.text(k->line4) << QString() << store.text(k->line6) << QString();
+    sheet << text(k->line4) << QString() << text(k->line6) << QString();
     const auto subjects = [&](int code) {
-        append(sheet, ListSubjectsByCode(store, store.text(73), code));
+        append(sheet, ListSubjectsByCode(store, text(73), code));
         append(sheet, QString());
     };
     AddRouteHeader(sheet, store, 1);
@@ -379,6 +383,7 @@ using namespace itinerarypopup;
 
 ItineraryPopups::ItineraryPopups(DataStore &store, const GuideSettings &settings, NavigationState &flags)
     : m_store(store)
+    , m_text(store)
     , m_settings(settings)
     , m_flags(flags)
 {
@@ -424,7 +429,7 @@ ItineraryPopups::StripResult ItineraryPopups::stripClick()
     r.action = stripAction(m_currentNode);
     if (r.action.kind == StripAction::Kind::Degrees) {
         m_popupHasMore = false;
-        const QStringList lines = ListDegreesByBranch(m_store, m_store.text(r.action.headingLine), r.action.branch);
+        const QStringList lines = ListDegreesByBranch(m_store, m_text(r.action.headingLine), r.action.branch);
         r.list.lines = lines.mid(1); // row 0 is the sheet's title only
         r.list.wide = true;
     } else if (r.action.kind == StripAction::Kind::Screen) {

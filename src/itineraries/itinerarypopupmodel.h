@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/printjob.h"
+#include "store/textsource.h"
 
 #include <QPoint>
 #include <QRect>
@@ -139,6 +140,7 @@ public:
 
 private:
     DataStore &m_store;
+    TextSource m_text; // the texts of the store
     const GuideSettings &m_settings;
     NavigationState &m_flags;
     bool m_popupClosed = true;

@@ -4,6 +4,7 @@
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
+#include "store/textsource.h"
 
 #include <QString>
 
@@ -50,6 +51,6 @@ struct ScreenContext
     // The current home screen: the maze game in animation mode, else the main menu.
     QString homeScreen() const { return settings.AnimationMode ? screens::Maze : screens::Menu; }
     // Line `line` of the text catalogue; empty for unused or missing lines.
-    QString text(int line) const { return store.text(line); }
+    QString text(int line) const { return TextSource(store)(line); }
     QString centreName() const { return settings.CentreName; }
 };

@@ -206,9 +206,8 @@ struct DataStore
     FixedTextTable<2, 64> ProvinceCodeTable;
 
     // --- Text values (lines 1..749 of the catalogue, each cut to its length)
+    // Read through a TextSource (store/textsource.h).
     FixedArray<QString, 1, 749> TextValues;
-    // Text line n as the screens show it; empty for unused or missing lines.
-    QString text(int line) const { return TextValues.at(line); }
 
     // --- Shared bitmaps -----------------------------------------------------
     QImage GirlBitmap;         // "chica.bmp"

@@ -1,6 +1,7 @@
 #include "store/screenprep.h"
 
 #include "platform/textfile.h"
+#include "store/textsource.h"
 
 #include <QImage>
 #include <QtGlobal>
@@ -108,8 +109,9 @@ void addStudy(DataStore::StudyList &list, int profession, int study)
 
 void prepareDegreesScreenTables(DataStore &s)
 {
+    const TextSource text(s);
     for (int branch = 1; branch <= 5; ++branch)
-        s.BranchNameTable.set(branch, s.text(514 + branch));
+        s.BranchNameTable.set(branch, text(514 + branch));
     s.ItineraryCount = 12;
 
     // "familias": families on lines 1..26 whatever else the file holds; the
@@ -139,10 +141,10 @@ void prepareDegreesScreenTables(DataStore &s)
         return;
 
     findFamilySplit(s.GsFamilies, s.GsFamilyCount, s.GsFamilySplit);
-    s.DegreeNames.set(0, s.text(48));
-    s.ItineraryTexts.set(0, s.text(281));
-    s.GsTitles.set(0, s.text(294));
-    s.GsRequirements.set(0, s.text(277));
+    s.DegreeNames.set(0, text(48));
+    s.ItineraryTexts.set(0, text(281));
+    s.GsTitles.set(0, text(294));
+    s.GsRequirements.set(0, text(277));
 
     s.DegreeBranches.clear();
     const int degrees = qBound(0, s.DegreeCount, s.DegreeTable.lastSlot);

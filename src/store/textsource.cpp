@@ -4,5 +4,5 @@
 
 QString TextSource::operator()(int line) const
 {
-    return m_store ? m_store->text(line) : QString();
+    return m_store ? m_store->TextValues.at(line) : QString();
 }

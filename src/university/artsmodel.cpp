@@ -6,6 +6,7 @@
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 #include "store/stringhelpers.h"
+#include "store/textsource.h"
 
 #include <QUrl>
 
@@ -250,8 +251,9 @@ QStringList ArtsFile::places(const DataStore &store) const
 
 PrintJob ArtsFile::printJob(const DataStore &store) const
 {
+    const TextSource text(store);
     PrintJob job;
-    job.title = store.text(titleTextLine(m_kind));
+    job.title = text(titleTextLine(m_kind));
     job.lines.append(QString());
     switch (m_kind) {
     case Kind::Music:

@@ -6,6 +6,7 @@
 #include "platform/texttrim.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
+#include "store/textsource.h"
 #include "university/degreesmodel.h"
 #include "university/hostsetting.h"
 
@@ -278,6 +279,7 @@ ListRows doubleDegreeBlocksOf(const DataStore &store, int community)
 
 QList<GridRow> universityGrid(const DataStore &store, int university)
 {
+    const TextSource text(store);
     struct Taught
     {
         int degree;
@@ -303,7 +305,7 @@ QList<GridRow> universityGrid(const DataStore &store, int university)
                 if (store.DegreeTable.at(t.degree).Branch != branch)
                     continue;
                 if (!header) {
-                    grid.append({QStringLiteral("-   ") + store.text(514 + branch), QString(), 0});
+                    grid.append({QStringLiteral("-   ") + text(514 + branch), QString(), 0});
                     header = true;
                 }
                 addDegree(t);
@@ -320,7 +322,7 @@ QList<GridRow> universityGrid(const DataStore &store, int university)
     // The double degrees of the university's own block, when it has any.
     if (university >= 1 && university <= doubleDegreeBlocks(store) && doubleDegreeItems(store, university) > 0) {
         grid.append({QString(), QString(), 0});
-        grid.append({QStringLiteral("-") + QString(16, QLatin1Char(' ')) + store.text(242), QString(), 0});
+        grid.append({QStringLiteral("-") + QString(16, QLatin1Char(' ')) + text(242), QString(), 0});
         for (int j = 1; j <= doubleDegreeItems(store, university); ++j) {
             grid.append({nameColumn(store, store.DoubleDegreeFirst.at(university, j)),
                 store.DoubleDegreeCutOffs.at(university, j), 0});
@@ -335,9 +337,10 @@ QList<GridRow> universityGrid(const DataStore &store, int university)
 
 PrintJob universityPrintJob(const DataStore &store, int university, const QList<GridRow> &grid)
 {
+    const TextSource text(store);
     PrintJob job;
-    job.title = store.text(289) + QStringLiteral(": ") + store.PlaceNames.at(university).trimmed();
-    job.lines.append(QStringLiteral("    ") + store.text(48) + QString(24, QLatin1Char(' ')) + store.text(296));
+    job.title = text(289) + QStringLiteral(": ") + store.PlaceNames.at(university).trimmed();
+    job.lines.append(QStringLiteral("    ") + text(48) + QString(24, QLatin1Char(' ')) + text(296));
     job.boldLines.insert(1);
     for (const GridRow &row : grid) {
         const QString line = (row.name + QString(44, QLatin1Char(' '))).left(NameWidth) + row.grade;
@@ -372,6 +375,7 @@ bool openUniversitySite(const DataStore &store, int university, ShellOpener &she
 
 ListRows doubleDegreesMenu(const DataStore &store)
 {
+    const TextSource text(store);
     QList<bool> flagged(degreeCount(store) + 1, false);
     for (int b = 1; b <= doubleDegreeBlocks(store); ++b) {
         for (int j = 1; j <= doubleDegreeItems(store, b); ++j) {
@@ -383,7 +387,7 @@ ListRows doubleDegreesMenu(const DataStore &store)
     }
     ListRows rows;
     for (int branch = 1; branch <= 5; ++branch) {
-        rows.texts.append(QStringLiteral("- ") + store.text(514 + branch).trimmed());
+        rows.texts.append(QStringLiteral("- ") + text(514 + branch).trimmed());
         rows.numbers.append(0);
         for (int d = 1; d < flagged.size(); ++d) {
             if (flagged.at(d) && store.DegreeTable.at(d).Branch == branch) {
@@ -438,8 +442,9 @@ RichPage doubleDegreePage(const QStringList &lines)
 
 PrintJob doubleDegreePrintJob(const DataStore &store, int degree)
 {
+    const TextSource text(store);
     PrintJob job;
-    job.title = store.text(242) + QStringLiteral(": ") + degreeName(store, degree);
+    job.title = text(242) + QStringLiteral(": ") + degreeName(store, degree);
     job.lines = doubleDegreeList(store, degree);
     for (qsizetype k = 0; k < job.lines.size(); ++k) {
         if (isDoubleDegreeHeader(job.lines.at(k)))
@@ -455,11 +460,12 @@ PrintJob doubleDegreePrintJob(const DataStore &store, int degree)
 
 std::optional<PrintJob> degreeReportJob(const DataStore &store, int degree, const QStringList &profileShown)
 {
+    const TextSource text(store);
     if (degree < 1 || degree > degreeCount(store))
         return std::nullopt;
     PrintJob job;
     const QString name = degreeName(store, degree);
-    job.title = name.size() > 49 ? name : store.text(522) + QStringLiteral(": ") + name;
+    job.title = name.size() > 49 ? name : text(522) + QStringLiteral(": ") + name;
 
     // Lines are kept whole: the print cuts them at its own width. The grades
     // stand in a column of their own, set off by a tab, so that they line
@@ -473,7 +479,7 @@ std::optional<PrintJob> degreeReportJob(const DataStore &store, int degree, cons
     if (!requirements.isEmpty())
         job.boldLines.insert(int(job.lines.size()) + 1);
     job.lines.append(requirements);
-    job.lines.append(QString(13, QLatin1Char(' ')) + store.text(278));
+    job.lines.append(QString(13, QLatin1Char(' ')) + text(278));
     job.boldLines.insert(int(job.lines.size()));
     if (!profileShown.isEmpty())
         job.boldLines.insert(int(job.lines.size()) + 1);

@@ -6,6 +6,7 @@
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 #include "store/stringhelpers.h"
+#include "store/textsource.h"
 
 #include <algorithm>
 #include <utility>
@@ -38,7 +39,8 @@ QString fixedWidth(const QString &text, int width)
 
 QString textLine(const DataStore &store, int line)
 {
-    return store.text(line);
+    const TextSource text(store);
+    return text(line);
 }
 
 bool validDegree(const DataStore &store, int degree)

@@ -122,6 +122,7 @@ using namespace degrees;
 
 DegreesModel::DegreesModel(DataStore &store, const GuideSettings &settings, NavigationState &flags)
     : m_store(store)
+    , m_text(store)
     , m_settings(settings)
     , m_flags(flags)
 {
@@ -248,18 +249,18 @@ void DegreesModel::menunuevo1Click()
     setShown("PanelMenu4", false);
     setShown("PanelSel", true);
     setShown("PanelSelTit", true);
-    degreesLabel = m_store.text(375);
+    degreesLabel = m_text(375);
     setShown("PanelTree", true);
     setShown("Listramas", true);
     setShown("listgrados", false);
     setShown("Tree", false);
-    comboText = m_store.text(373);
+    comboText = m_text(373);
     m_comboCleared = true;
-    comboItems = {m_store.text(375), m_store.text(374), m_store.text(377), m_store.text(376), m_store.text(372)};
+    comboItems = {m_text(375), m_text(374), m_text(377), m_text(376), m_text(372)};
     branchRows.clear();
     for (int b = 1; b <= 5; ++b)
         branchRows.append(TrimRightSpaces(m_store.BranchNameTable.at(b)));
-    branchRows.append(m_store.text(523));
+    branchRows.append(m_text(523));
     BranchListShown = true;
 }
 
@@ -299,7 +300,7 @@ void DegreesModel::ComboAgruChange(int index)
     }
     if (index < 1 || index > 4)
         return;
-    degreesLabel = m_store.text(captions[index]);
+    degreesLabel = m_text(captions[index]);
     GroupTreeShown = index == 1;
     switch (index) {
     case 1:
@@ -401,7 +402,7 @@ void DegreesModel::BotDoblesCarMouseUp()
     if (SelectedDegree < 1 || SelectedDegree > degreeLimit(m_store))
         return;
     view.DoubleDegreesMode = true;
-    selectionTitle = m_store.text(242);
+    selectionTitle = m_text(242);
     setShown("RichSalidas", false);
     const DoubleDegreesView doubles = doubleDegreesOfDegree(m_store, SelectedDegree);
     for (int c = 1; c <= 19; ++c)

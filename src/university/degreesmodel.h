@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/textsource.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -263,6 +265,7 @@ private:
     bool hasChildren(int node) const;
 
     DataStore &m_store;
+    TextSource m_text; // the texts of the store
     const GuideSettings &m_settings;
     NavigationState &m_flags;
     QStringList m_wipes;

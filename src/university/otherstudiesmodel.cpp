@@ -6,6 +6,7 @@
 #include "platform/textfile.h"
 #include "store/datastore.h"
 #include "store/stringhelpers.h"
+#include "store/textsource.h"
 #include "university/hostsetting.h"
 
 namespace otherstudies {
@@ -84,10 +85,11 @@ QStringList pageLines(const DataStore &store, int entry)
 
 std::optional<PrintJob> printJob(const DataStore &store, int entry)
 {
+    const TextSource text(store);
     if (entry < 1 || entry > entryCount(store))
         return std::nullopt;
     PrintJob job;
-    job.title = store.text(290) + QStringLiteral(": ") + entryText(store, entry);
+    job.title = text(290) + QStringLiteral(": ") + entryText(store, entry);
     job.lines = pageLines(store, entry);
     for (int n = 1; n <= job.lines.size(); ++n) {
         if (job.lines.at(n - 1).startsWith(QLatin1Char('-')))

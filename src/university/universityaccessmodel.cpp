@@ -108,7 +108,8 @@ using namespace universityaccess;
 
 UniversityAccessModel::UniversityAccessModel(const DataStore &store)
     : m_store(store)
-    , m_marquee(store.text(348) + QString(34, QLatin1Char(' ')))
+    , m_text(store)
+    , m_marquee(m_text(348) + QString(34, QLatin1Char(' ')))
 {
 }
 
@@ -127,8 +128,7 @@ void UniversityAccessModel::showWeightingPanel(const QString &folder)
 void UniversityAccessModel::showInfoPanel()
 {
     m_page = Page::Info;
-    m_infoItems = {m_store.text(111), m_store.text(178) + QStringLiteral(" - ") + m_store.text(46), m_store.text(346),
-        m_store.text(347)};
+    m_infoItems = {m_text(111), m_text(178) + QStringLiteral(" - ") + m_text(46), m_text(346), m_text(347)};
     m_marqueeRunning = true;
 }
 

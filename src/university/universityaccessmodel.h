@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/textsource.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -137,6 +139,7 @@ public:
 
 private:
     const DataStore &m_store;
+    TextSource m_text; // the texts of the store
     Page m_page = Page::None;
 
     QList<universityaccess::CutOffRow> m_rows;

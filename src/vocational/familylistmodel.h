@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/textsource.h"
 #include "vocational/placesmodel.h"
 
 #include <QList>
@@ -107,6 +108,7 @@ public:
 protected:
     FamilyTitlesModel(DataStore &store, PlacesState &places, LevelConfig level, FamilyList::Icons icons)
         : m_store(store)
+        , m_text(store)
         , m_places(store, places, std::move(level))
         , m_list(icons)
     {
@@ -114,6 +116,7 @@ protected:
     virtual ~FamilyTitlesModel() = default;
 
     DataStore &m_store;
+    TextSource m_text; // the texts of the store
     PlacesEngine m_places;
     FamilyList m_list;
 };

@@ -50,6 +50,7 @@ using textfile::trimmedRight;
 
 GmQuiz::GmQuiz(const DataStore &store)
     : m_store(store)
+    , m_text(store)
 {
 }
 
@@ -92,7 +93,7 @@ GmQuiz::Forward GmQuiz::interestsStep(const QList<int> &rows)
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
 
-    m_report = {m_store.text(594), QString()};
+    m_report = {m_text(594), QString()};
     m_bold1 = 1;
     m_bold2 = m_bold3 = 0;
     m_titleSectionWritten = false;
@@ -150,7 +151,7 @@ GmQuiz::Forward GmQuiz::activitiesStep(const QList<int> &rows)
     // This pass replaces any earlier activities and title sections.
     m_report = m_report.mid(0, 2 + m_picked.size());
     m_report.append(QString());
-    m_report.append(m_store.text(595));
+    m_report.append(m_text(595));
     m_bold2 = int(m_report.size());
     m_report.append(QString());
     for (int row : sorted)
@@ -192,8 +193,7 @@ GmQuiz::Forward GmQuiz::activitiesStep(const QList<int> &rows)
         QString name = trimmedRight(m_store.GmFamilies.at(f));
         if (name.startsWith(QLatin1Char('|')))
             name.remove(0, 1);
-        const QString row =
-            ((QStringLiteral(" - ") + m_store.text(583)).left(15) + QStringLiteral(":  ")).left(18) + name;
+        const QString row = ((QStringLiteral(" - ") + m_text(583)).left(15) + QStringLiteral(":  ")).left(18) + name;
         m_results.append({row.left(78).left(60), 0});
         const int header = m_store.GmFamilyStarts.at(f);
         const int count = familyTitleCount(f);
@@ -249,9 +249,9 @@ bool GmQuiz::writeTitleSection(const QList<CentreRow> &rows)
     if (rows.isEmpty() || m_bold3 < 1 || m_chosenTitle == 0)
         return false;
     m_report = m_report.mid(0, m_bold3 - 1);
-    m_report.append((m_store.text(592) + QStringLiteral(": ")).left(24) + chosenTitleName());
+    m_report.append((m_text(592) + QStringLiteral(": ")).left(24) + chosenTitleName());
     m_report.append(QString());
-    m_report.append((m_store.text(593) + QStringLiteral(":")).left(21));
+    m_report.append((m_text(593) + QStringLiteral(":")).left(21));
     m_report.append(QString());
     for (const CentreRow &row : rows)
         m_report.append(

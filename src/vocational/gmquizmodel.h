@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/printjob.h"
+#include "store/textsource.h"
 
 #include <QList>
 #include <QString>
@@ -109,6 +110,7 @@ private:
     int familyTitleCount(int family) const;
 
     const DataStore &m_store;
+    TextSource m_text; // the texts of the store
     bool m_interestsDone = false;
     bool m_activitiesDone = false;
     bool m_titleChosen = false;

@@ -1,13 +1,12 @@
 #include "vocational/helicopterintromodel.h"
 
-#include "store/datastore.h"
 #include "store/guidesettings.h"
 
 using namespace helicopter;
 
 HelicopterIntro::HelicopterIntro(
-    const DataStore &store, const GuideSettings &settings, QPoint titles, QPoint places, QPoint back)
-    : m_store(store)
+    TextSource text, const GuideSettings &settings, QPoint titles, QPoint places, QPoint back)
+    : m_text(text)
     , m_settings(settings)
     , m_titles(titles)
     , m_places(places)
@@ -95,7 +94,7 @@ void HelicopterIntro::showSpeech(int text, int x, int y)
     box.rect = QRect(x - 34, y - 66, 118, 53);
     const int first = text == 1 ? 154 : 157;
     for (int k = 0; k < 3; ++k) {
-        box.lines.append(m_store.text(first + k).left(SpeechChars));
+        box.lines.append(m_text(first + k).left(SpeechChars));
         box.linePositions.append(QPoint(x - 26, y - 63 + 15 * k));
     }
     box.pointSize = 11 + m_settings.FontSizeOffset;
@@ -127,15 +126,15 @@ void HelicopterIntro::stopForBack()
 
 void FlyingHelp::start(const QString &text, int left)
 {
-    m_text = text;
+    m_caption = text;
     m_left = left;
     m_running = true;
 }
 
 void FlyingHelp::startForTitles(int formWidth)
 {
-    QString text = (m_store.text(440) + QStringLiteral(". ")).left(32) + m_store.text(442);
-    text = (text.left(62) + QStringLiteral(" ")).left(63) + m_store.text(443);
+    QString text = (m_text(440) + QStringLiteral(". ")).left(32) + m_text(442);
+    text = (text.left(62) + QStringLiteral(" ")).left(63) + m_text(443);
     m_labelTop = 80;
     m_heliTop = 68;
     start(text.left(93), formWidth);
@@ -145,21 +144,21 @@ void FlyingHelp::startForQuestionnaire(int formWidth)
 {
     m_labelTop = 95;
     m_heliTop = 83;
-    start(m_store.text(163), formWidth - 30);
+    start(m_text(163), formWidth - 30);
 }
 
 void FlyingHelp::startForInterestsDone(int formWidth)
 {
     if (!m_visible)
         return;
-    start(((m_store.text(164) + QStringLiteral(" ")).left(46) + m_store.text(165)).left(91), formWidth);
+    start(((m_text(164) + QStringLiteral(" ")).left(46) + m_text(165)).left(91), formWidth);
 }
 
 void FlyingHelp::startForActivitiesDone(int formWidth)
 {
     if (!m_visible)
         return;
-    start(m_store.text(189), formWidth);
+    start(m_text(189), formWidth);
 }
 
 void FlyingHelp::hide()

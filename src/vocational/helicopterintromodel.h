@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/textsource.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -9,7 +11,6 @@
 
 #include <optional>
 
-struct DataStore;
 struct GuideSettings;
 
 // The helicopter intro of the intermediate-training start menu and the
@@ -47,7 +48,7 @@ class HelicopterIntro
 public:
     // `titles`, `places`, `back`: the design positions of botTit2, botLug2
     // and botSalir. The speech boxes' text size follows `settings`.
-    HelicopterIntro(const DataStore &store, const GuideSettings &settings, QPoint titles, QPoint places, QPoint back);
+    HelicopterIntro(TextSource text, const GuideSettings &settings, QPoint titles, QPoint places, QPoint back);
 
     // Activation: tick 0, phase 1, row offset 0; nothing painted is kept.
     void reset();
@@ -91,7 +92,7 @@ public:
 private:
     void showSpeech(int text, int x, int y);
 
-    const DataStore &m_store;
+    TextSource m_text;
     const GuideSettings &m_settings;
     int m_tick = 0;
     int m_phase = 1;
@@ -118,8 +119,8 @@ private:
 class FlyingHelp
 {
 public:
-    explicit FlyingHelp(const DataStore &store)
-        : m_store(store)
+    explicit FlyingHelp(TextSource text)
+        : m_text(text)
     {
     }
 
@@ -142,15 +143,15 @@ public:
 
     bool running() const { return m_running; }
     bool visible() const { return m_visible; }
-    QString text() const { return m_text; }
+    QString text() const { return m_caption; }
     QRect labelRect() const { return QRect(m_left, m_labelTop, m_width, 20); }
     QPoint heliPos() const { return QPoint(m_heliLeft, m_heliTop); }
 
 private:
     void start(const QString &text, int left);
 
-    const DataStore &m_store;
-    QString m_text;
+    TextSource m_text;
+    QString m_caption;
     int m_left = 0;
     int m_width = 0;
     int m_labelTop = 80;

@@ -106,8 +106,7 @@ HigherFpModel::ListClick HigherFpModel::familyListClick(int row)
             names.append(m_store.GsFamilies.at(f));
         const std::array<int, 3> families{m_store.GsFamilyGroups.at(group, 1), m_store.GsFamilyGroups.at(group, 2),
             m_store.GsFamilyGroups.at(group, 3)};
-        m_list.showFamilies(
-            m_store.text(82), families, names, group == SplitGroup ? qMax(1, m_store.GsFamilySplit + 1) : 0);
+        m_list.showFamilies(m_text(82), families, names, group == SplitGroup ? qMax(1, m_store.GsFamilySplit + 1) : 0);
         return ListClick::Families;
     }
     if (row == 0) {
@@ -197,7 +196,7 @@ InfoList HigherFpModel::infoList(InfoKind kind) const
     case InfoKind::Studies: {
         list.captionLine = 312;
         list.bulletStart = 100;
-        list.rows.append(QStringLiteral("     ") + m_store.text(271));
+        list.rows.append(QStringLiteral("     ") + m_text(271));
         for (int line = 1; line <= BlockLines; ++line) {
             if (line == JobLines + 1 && !m_store.GsTitleBlocks.at(title, JobLines).trimmed().isEmpty())
                 list.rows.append(QString());
@@ -210,7 +209,7 @@ InfoList HigherFpModel::infoList(InfoKind kind) const
     case InfoKind::Access:
         list.captionLine = 717;
         for (int line = 711; line <= 715; ++line)
-            list.rows.append(m_store.text(line));
+            list.rows.append(m_text(line));
         break;
     }
     return list;
@@ -258,15 +257,14 @@ std::optional<PrintJob> HigherFpModel::titlePrint()
     PlacesState &state = m_places.state();
     const int title = m_flags.ChosenGsTitle;
     PrintJob job;
-    job.title =
-        (chosenTitleName() + QStringLiteral(" (") + m_store.text(47) + QLatin1Char(')')).left(PrintJob::LineWidth);
+    job.title = (chosenTitleName() + QStringLiteral(" (") + m_text(47) + QLatin1Char(')')).left(PrintJob::LineWidth);
     QStringList &lines = job.lines;
     const auto add = [&lines](const QString &line) { lines.append(line.left(PrintJob::LineWidth)); };
 
     const std::array<std::pair<int, InfoKind>, 3> sections{
         {{277, InfoKind::Requirements}, {312, InfoKind::Studies}, {717, InfoKind::Access}}};
     for (const auto &[heading, kind] : sections) {
-        add(QStringLiteral("- ") + m_store.text(heading));
+        add(QStringLiteral("- ") + m_text(heading));
         job.boldLines.insert(int(lines.size()));
         // A landscape column of the print holds 54 characters: longer rows
         // go on in a second line, broken between words.
@@ -285,7 +283,7 @@ std::optional<PrintJob> HigherFpModel::titlePrint()
     }
     add(QStringLiteral("      ") + QString(24, QLatin1Char('_')));
     add(QString());
-    add(QLatin1Char('-') + m_store.text(317).toUpper());
+    add(QLatin1Char('-') + m_text(317).toUpper());
     job.boldLines.insert(int(lines.size()));
     add(QString());
 

@@ -60,6 +60,7 @@ private:
 
 InitialFpModel::InitialFpModel(DataStore &store, PlacesState &places)
     : m_store(store)
+    , m_text(store)
     , m_places(store, places, LevelConfig::pcpi())
 {
 }
@@ -68,7 +69,7 @@ HelpTick InitialFpModel::helpTick(int &helpStep) const
 {
     QList<HelpSequence::Step> steps;
     for (int n = 1; n <= 6; ++n)
-        steps.append({n, m_store.text(568 + n), true, n - 1});
+        steps.append({n, m_text(568 + n), true, n - 1});
     steps.append({7, QString(), true, 6});
     steps.append({0, QString(), true, 7});
     steps.resize(14); // six quiet ticks before the stop
@@ -145,7 +146,7 @@ QStringList InitialFpModel::preview() const
     const int p = m_rowProgrammes.value(m_hoveredProgrammeRow - 1);
     if (p < 1 || isHeading(p))
         return {};
-    return QStringList{QStringLiteral("    ") + m_store.text(501)} + moduleHalf(p, 1);
+    return QStringList{QStringLiteral("    ") + m_text(501)} + moduleHalf(p, 1);
 }
 
 bool InitialFpModel::programmeClick(int row)
@@ -197,13 +198,13 @@ QStringList InitialFpModel::infoRows(Info info) const
         keyed(QStringLiteral("38"));
         break;
     case Info::Studies:
-        rows.append(m_store.text(67));
+        rows.append(m_text(67));
         keyed(QStringLiteral("39"));
         break;
     case Info::Jobs:
-        rows.append(m_store.text(67));
+        rows.append(m_text(67));
         rows += moduleHalf(m_chosenProgramme, 1);
-        rows.append(m_store.text(199));
+        rows.append(m_text(199));
         rows += moduleHalf(m_chosenProgramme, 2);
         break;
     }
@@ -227,34 +228,34 @@ InitialFpModel::TitlesPrint InitialFpModel::titlesPrint()
         return result;
     }
     PrintJob job;
-    job.title = (programmeName(m_chosenProgramme) + QStringLiteral(" (") + m_store.text(172) + QLatin1Char(')'))
+    job.title = (programmeName(m_chosenProgramme) + QStringLiteral(" (") + m_text(172) + QLatin1Char(')'))
                     .left(PrintJob::LineWidth);
     QStringList &lines = job.lines;
     const auto add = [&lines](const QString &line) { lines.append(line.left(PrintJob::LineWidth)); };
     const auto bold = [&job, &lines] { job.boldLines.insert(int(lines.size())); };
 
-    add(sectionHeading(m_store.text(29)));
+    add(sectionHeading(m_text(29)));
     bold();
     for (const QString &row : infoRows(Info::Requirements))
         add(row);
     add(QString());
 
-    add(sectionHeading(m_store.text(312)));
+    add(sectionHeading(m_text(312)));
     bold();
     for (const QString &row : infoRows(Info::Studies))
         add(row);
     add(QString());
 
-    add(sectionHeading(m_store.text(312)));
+    add(sectionHeading(m_text(312)));
     for (const QString &row : moduleHalf(m_chosenProgramme, 1))
         add(row);
-    add(sectionHeading(m_store.text(199)));
+    add(sectionHeading(m_text(199)));
     bold();
     for (const QString &row : moduleHalf(m_chosenProgramme, 2))
         add(row);
     add(QString());
 
-    add(m_store.text(323));
+    add(m_text(323));
     bold();
     const int community = m_places.state().SelectedCommunity;
     add(QStringLiteral("***  ") + columns(m_store.Communities.at(community), 3, 32).toUpper() +

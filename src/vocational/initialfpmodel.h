@@ -2,6 +2,7 @@
 
 #include "print/printjob.h"
 #include "screenkit/helpsequence.h"
+#include "store/textsource.h"
 #include "vocational/placesmodel.h"
 
 #include <QList>
@@ -119,6 +120,7 @@ private:
     QString infoText(const QString &key, int line) const;
 
     DataStore &m_store;
+    TextSource m_text; // the texts of the store
     PlacesEngine m_places;
     bool m_hoverFrozen = false;
     int m_hoveredGroup = 0;

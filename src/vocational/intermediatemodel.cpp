@@ -114,7 +114,7 @@ IntermediateModel::ListClick IntermediateModel::familyListClick(int row)
                 if (names.at(f - 1).startsWith(QLatin1Char('|')))
                     splitFrom = f;
         }
-        m_list.showFamilies(m_store.text(82), m_groups.at(row).families, names, splitFrom);
+        m_list.showFamilies(m_text(82), m_groups.at(row).families, names, splitFrom);
         m_chosenFamilyRow = -1;
         return ListClick::Families;
     }
@@ -216,24 +216,23 @@ std::optional<PrintJob> IntermediateModel::titleDossier()
 {
     PlacesState &state = m_places.state();
     PrintJob job;
-    job.title =
-        (chosenTitleName() + QStringLiteral(" (") + m_store.text(113) + QLatin1Char(')')).left(PrintJob::LineWidth);
+    job.title = (chosenTitleName() + QStringLiteral(" (") + m_text(113) + QLatin1Char(')')).left(PrintJob::LineWidth);
     QStringList &lines = job.lines;
     const auto add = [&lines](const QString &line) { lines.append(line.left(PrintJob::LineWidth)); };
 
-    lines.append(sectionHeading(m_store.text(29), 35).left(38));
+    lines.append(sectionHeading(m_text(29), 35).left(38));
     job.boldLines.insert(int(lines.size()));
     for (const QString &l : requirementLines())
         add(l);
 
     add(QString());
-    add(sectionHeading(m_store.text(199), 28).left(31));
+    add(sectionHeading(m_text(199), 28).left(31));
     job.boldLines.insert(int(lines.size()));
     for (const QString &l : jobLines())
         add(l);
 
     add(QString());
-    add(sectionHeading(m_store.text(312), 33).left(36));
+    add(sectionHeading(m_text(312), 33).left(36));
     job.boldLines.insert(int(lines.size()));
     for (int l = 6; l <= 25; ++l)
         add(m_store.GmTitleBlocks.at(m_chosenTitle, l));
@@ -242,7 +241,7 @@ std::optional<PrintJob> IntermediateModel::titleDossier()
 
     add(QString(34, QLatin1Char('_')));
     add(QString());
-    add(QLatin1Char('-') + m_store.text(317).toUpper());
+    add(QLatin1Char('-') + m_text(317).toUpper());
     add(QString());
 
     const QList<int> communities = state.printedCommunities();

@@ -131,6 +131,7 @@ void PlacesState::cancelChoice()
 
 PlacesEngine::PlacesEngine(DataStore &store, PlacesState &state, LevelConfig config)
     : m_store(store)
+    , m_text(store)
     , m_state(state)
     , m_config(std::move(config))
 {
@@ -437,7 +438,7 @@ QList<PlaceRow> PlacesEngine::centreRows(QChar file, const QList<int> &lines, in
             const CentreTitleBlock &ip = m_store.CentrePcpiProgrammes.at(k);
             for (int t = 1; t <= ip.count(l); ++t)
                 sections[2].append(
-                    {m_store.text(172) + QLatin1Char(' ') + columns(m_store.PcpiProgrammes.at(ip.title(l, t)), 2, 61),
+                    {m_text(172) + QLatin1Char(' ') + columns(m_store.PcpiProgrammes.at(ip.title(l, t)), 2, 61),
                         QString(), 0});
             for (const QList<PlaceRow> &section : sections) {
                 if (section.isEmpty())
@@ -586,9 +587,9 @@ std::optional<PrintJob> PlacesEngine::placesPrint() const
     if (!rows)
         return std::nullopt;
     PrintJob job;
-    job.title = (m_store.text(289) + QStringLiteral(": ")).left(m_config.placesPrintLabelWidth) + chosenPlaceTitle();
+    job.title = (m_text(289) + QStringLiteral(": ")).left(m_config.placesPrintLabelWidth) + chosenPlaceTitle();
     if (m_config.placesPrintLevelLine != 0)
-        job.title += QStringLiteral(" - ") + m_store.text(m_config.placesPrintLevelLine);
+        job.title += QStringLiteral(" - ") + m_text(m_config.placesPrintLevelLine);
     job.title = job.title.left(PrintJob::LineWidth);
     for (const PlaceRow &row : *rows) {
         if (job.lines.size() >= PrintJob::MaxLines)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/printjob.h"
+#include "store/textsource.h"
 
 #include <QChar>
 #include <QList>
@@ -252,6 +253,7 @@ private:
     QString emptyRowText() const;
 
     DataStore &m_store;
+    TextSource m_text; // the texts of the store
     PlacesState &m_state;
     LevelConfig m_config;
     bool m_allFpMode = false;

@@ -1,6 +1,7 @@
 #include "itineraries/itinerarydiagrammodel.h"
 #include "itineraryfixture.h"
 #include "platform/screenhelpers.h"
+#include "store/textsource.h"
 
 #include <QtTest>
 
@@ -232,7 +233,7 @@ void TestItineraryDiagramModel::repaintKeepsEveryBuiltStage()
     for (const Item &item : whole) {
         if (item.text == QLatin1String("t97"))
             ++repeated;
-        if (item.text == f.store.text(93).left(7))
+        if (item.text == TextSource(f.store)(93).left(7))
             QCOMPARE(item.rect.left(), diagram::GridToX(37));
     }
     QCOMPARE(repeated, 1);

@@ -3,6 +3,7 @@
 #include "store/datastore.h"
 #include "store/guidesettings.h"
 #include "store/messagesink.h"
+#include "store/textsource.h"
 
 #include <QtTest>
 
@@ -29,7 +30,7 @@ void InitialisationTest::completeFolder()
     QVERIFY(sink.messages.isEmpty());
     QVERIFY(!store.AbortStart);
     QCOMPARE(guideSettings.CentreName, settings.centreName);
-    QCOMPARE(store.text(49), QStringLiteral("texto 49"));
+    QCOMPARE(TextSource(store)(49), QStringLiteral("texto 49"));
     QVERIFY(!store.GirlBitmap.isNull());
 }
 

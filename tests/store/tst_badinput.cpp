@@ -1,5 +1,6 @@
 #include "store/loaders.h"
 #include "store/textcatalogue.h"
+#include "store/textsource.h"
 #include "storefixture.h"
 
 #include <QTest>
@@ -267,7 +268,7 @@ const std::vector<BadInputCase> &cases()
                 LoadTextCatalogue(f.ctx, "textos");
                 DistributeTexts(f.store);
             },
-            {}, [](const DataStore &s) { return expect(s.text(749) == "line 749", "749 values"); }},
+            {}, [](const DataStore &s) { return expect(TextSource(s)(749) == "line 749", "749 values"); }},
         {"empty files",
             [](StoreFixture &f) {
                 for (const char *name : {"fp", "lugar", "comuint", "dobles", "asignafp", "comarcasm"})

@@ -1,4 +1,5 @@
 #include "store/textcatalogue.h"
+#include "store/textsource.h"
 #include "storefixture.h"
 
 #include <QTest>
@@ -71,15 +72,15 @@ private slots:
         QCOMPARE(f.store.TextCatalogue.at(0), QString("textos"));
         QCOMPARE(f.store.TextCatalogue.at(1), QString("  Leading kept, trailing gone"));
         QCOMPARE(f.store.TextCatalogue.at(163), QString(75, 'x'));
-        QCOMPARE(f.store.text(1), QString("  Leading kept, trailing gone"));
-        QCOMPARE(f.store.text(2), QString("Abcdef"));
-        QCOMPARE(f.store.text(163), QString(75, 'x'));
-        QCOMPARE(f.store.text(175), QString::fromUtf8("España €"));
-        QCOMPARE(f.store.text(300), QString("text 300"));
-        QCOMPARE(f.store.text(301), QString());
-        QCOMPARE(f.store.text(749), QString());
-        QCOMPARE(f.store.text(0), QString());
-        QCOMPARE(f.store.text(750), QString());
+        QCOMPARE(TextSource(f.store)(1), QString("  Leading kept, trailing gone"));
+        QCOMPARE(TextSource(f.store)(2), QString("Abcdef"));
+        QCOMPARE(TextSource(f.store)(163), QString(75, 'x'));
+        QCOMPARE(TextSource(f.store)(175), QString::fromUtf8("España €"));
+        QCOMPARE(TextSource(f.store)(300), QString("text 300"));
+        QCOMPARE(TextSource(f.store)(301), QString());
+        QCOMPARE(TextSource(f.store)(749), QString());
+        QCOMPARE(TextSource(f.store)(0), QString());
+        QCOMPARE(TextSource(f.store)(750), QString());
     }
 
     void unusedLineIsNeverShown()
@@ -89,8 +90,8 @@ private slots:
         QVERIFY(LoadTextCatalogue(f.ctx, "textos"));
         DistributeTexts(f.store);
         QCOMPARE(f.store.TextCatalogue.at(400), QString("t400"));
-        QCOMPARE(f.store.text(400), QString());
-        QCOMPARE(f.store.text(396), QString("t396"));
+        QCOMPARE(TextSource(f.store)(400), QString());
+        QCOMPARE(TextSource(f.store)(396), QString("t396"));
         // The catalogue holds 1100 lines; the rest of a longer file is ignored.
         QCOMPARE(f.store.TextCatalogue.at(1100), QString("t1100"));
         QCOMPARE(f.store.TextCatalogue.at(1101), QString());

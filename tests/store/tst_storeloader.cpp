@@ -2,6 +2,7 @@
 #include "store/loaders.h"
 #include "store/regionmaps.h"
 #include "store/storeloader.h"
+#include "store/textsource.h"
 #include "storefixture.h"
 
 #include <QImage>
@@ -95,8 +96,8 @@ private slots:
         initialiseStore(f.store, f.sink, f.dir);
         QVERIFY(f.sink.messages.isEmpty());
         QVERIFY(!f.store.AbortStart);
-        QCOMPARE(f.store.text(1), QString("es textos 1"));
-        QCOMPARE(f.store.text(749), QString("es textos 749"));
+        QCOMPARE(TextSource(f.store)(1), QString("es textos 1"));
+        QCOMPARE(TextSource(f.store)(749), QString("es textos 749"));
         QCOMPARE(f.store.GirlBitmap.size(), QSize(56, 134));
         QCOMPARE(f.store.MadridMapBitmap.size(), QSize(281, 220));
         QVERIFY(!f.store.TopFrameBitmap.isNull());
@@ -160,7 +161,7 @@ private slots:
         loadDegreesScreenData(f.store, f.sink, f.dir, settings);
         loadCertificatesScreenData(f.store, f.sink, f.dir, settings);
         QVERIFY(f.sink.messages.isEmpty());
-        QCOMPARE(f.store.text(5), QString("ca textos 5"));
+        QCOMPARE(TextSource(f.store)(5), QString("ca textos 5"));
         QCOMPARE(f.store.TextCatalogue.at(0), QString("catVal\\textos"));
         QCOMPARE(f.store.DegreeNames.at(0), QString("catVal\\carreran"));
         QVERIFY(f.store.DegreeNames.at(1).startsWith("ca carreran 1"));
@@ -300,7 +301,7 @@ private slots:
         loadDegreesScreenData(f.store, f.sink, f.dir);
         f.store.AbortStart = true;
         FreeDataStore(f.store);
-        QCOMPARE(f.store.text(1), QString());
+        QCOMPARE(TextSource(f.store)(1), QString());
         QCOMPARE(f.store.DegreeCount, 0);
         QCOMPARE(f.store.DegreeNames.at(1), QString());
         QCOMPARE(f.store.DegreeTable.at(3).Code, 0);

@@ -28,6 +28,7 @@
 #include "statistics/statisticsscreen.h"
 #include "store/datastore.h"
 #include "store/messagesink.h"
+#include "store/textsource.h"
 #include "university/degreesscreen.h"
 #include "vocational/higherfpscreen.h"
 #include "vocational/initialfpscreen.h"
@@ -121,7 +122,7 @@ struct TourWorld : ScreenFixture
     PrintService *printFor(const QString &screen)
     {
         prints.push_back(std::make_unique<TourPrintService>(
-            pdfFolder, screen, PrintHeaderInfo{store.GirlBitmap, store.text(175), settings.CentreName}));
+            pdfFolder, screen, PrintHeaderInfo{store.GirlBitmap, TextSource(store)(175), settings.CentreName}));
         prints.back()->saved = &pdfs;
         prints.back()->jobs = &jobs;
         return prints.back().get();

@@ -8,6 +8,7 @@
 #include "store/regionmaps.h"
 #include "store/storeloader.h"
 #include "store/textcatalogue.h"
+#include "store/textsource.h"
 
 #include <QFile>
 #include <QImage>
@@ -554,7 +555,7 @@ private slots:
         QVERIFY(!store.AbortStart);
         QCOMPARE(store.TextCatalogue.at(0), folder + QStringLiteral("\\textos"));
         for (int line : {6, 21, 84, 113, 623}) // main-menu door captions
-            QVERIFY2(store.text(line) != spanish.text(line), qPrintable(store.text(line)));
+            QVERIFY2(TextSource(store)(line) != TextSource(spanish)(line), qPrintable(TextSource(store)(line)));
         // The files the screens read later from the folder are there too.
         for (const char *name : {"grados.txt", "master.txt", "artesplas", "musica", "danza", "dramatico", "fracortas",
                  "fralargas", "profesio", "certificah"})

@@ -4,6 +4,7 @@
 
 #include "platform/shell.h"
 #include "store/guidesettings.h"
+#include "store/textsource.h"
 #include "university/degreepagesmodel.h"
 
 #include <QTemporaryDir>
@@ -314,7 +315,7 @@ private slots:
         QCOMPARE(job.lines.at(3).left(6), QStringLiteral(" < Uni"));
         QVERIFY(job.lines.at(3).contains(QLatin1Char('\t')));
         QCOMPARE(job.lines.at(5), QString());
-        const int requirements = int(job.lines.indexOf(QStringLiteral("-     ") + f.store.text(277))) + 1;
+        const int requirements = int(job.lines.indexOf(QStringLiteral("-     ") + TextSource(f.store)(277))) + 1;
         QCOMPARE(requirements, 7);
         QCOMPARE(job.line(requirements).size(), 65);
         const int heading = int(job.lines.indexOf(QString(13, ' ') + QStringLiteral("Perfil y salidas"))) + 1;

@@ -12,6 +12,7 @@
 #include "print/paintersurface.h"
 #include "screenkit/regionmapview.h"
 #include "screenkit/screencontext.h"
+#include "store/textsource.h"
 #include "support/recordingprintservice.h"
 #include "vocational/higherfpscreen.h"
 #include "vocational/placeswidgets.h"
@@ -103,7 +104,7 @@ void TestHigherFpScreen::groupsFamiliesAndTitles()
     QVERIFY(s.flags.DegreesMapLocked);
     QCOMPARE(s.shown(), (QStringList{"LabelFP1", "PanelSel", "ListPreFam"}));
     QCOMPARE(form.ListPreFam->count(), 9);
-    QCOMPARE(form.PanelSelTit->text(), f.s.text(595));
+    QCOMPARE(form.PanelSelTit->text(), TextSource(f.s)(595));
 
     // Group 2 (1, 0, 2): the back row and two families; group 6 the split ones.
     form.ListPreFamMouseDown(1, 40);
@@ -184,7 +185,7 @@ void TestHigherFpScreen::titleMenu()
     Screen s(f.s);
     TForm8 &form = *s.form;
     openTitle3(form);
-    QCOMPARE(form.MenuFpTit4->text(), f.s.text(298) + " " + f.s.text(46));
+    QCOMPARE(form.MenuFpTit4->text(), TextSource(f.s)(298) + " " + TextSource(f.s)(46));
     QVERIFY(form.TimerParpadeo->isActive());
     for (int tick = 1; tick <= 9; ++tick) {
         form.blinker()->tick();
@@ -256,12 +257,12 @@ void TestHigherFpScreen::titleCentresAndGridPick()
 
     form.mapaClick(1);
     QVERIFY(form.reja->isVisible() && !form.listSelFP->isVisible());
-    QCOMPARE(form.PanelSelTit->text(), f.s.text(323));
+    QCOMPARE(form.PanelSelTit->text(), TextSource(f.s)(323));
     QCOMPARE(form.reja->rowCount(), 4); // Almeria's heading, two centres, a separator
     QCOMPARE(form.reja->item(0, 0)->text(), QStringLiteral("- Almeria"));
     form.mapaClick(2); // Asturias teaches none
     QCOMPARE(form.reja->rowCount(), 1);
-    QCOMPARE(form.reja->item(0, 0)->text(), f.s.text(292));
+    QCOMPARE(form.reja->item(0, 0)->text(), TextSource(f.s)(292));
     form.mapaClick(0); // the sea
     QCOMPARE(form.reja->rowCount(), 1);
 
@@ -308,7 +309,7 @@ void TestHigherFpScreen::placesFlow()
     form.ListSelLugFP->setCurrentRow(0);
     form.ListSelLugFPClick(0);
     QVERIFY(form.reja->rowCount() > 0);
-    QCOMPARE(form.PanelSelTit->text(), f.s.text(190) + " - " + f.s.text(392));
+    QCOMPARE(form.PanelSelTit->text(), TextSource(f.s)(190) + " - " + TextSource(f.s)(392));
 
     form.BotImprimirClick();
     QCOMPARE(s.print.offered().size(), 1);
@@ -321,7 +322,7 @@ void TestHigherFpScreen::placesFlow()
     // The all-FP toggle empties the grid until a locality is picked again.
     form.botTodaFPMouseUp();
     QCOMPARE(form.reja->rowCount(), 0);
-    QCOMPARE(form.botTodaFP->text(), f.s.text(392));
+    QCOMPARE(form.botTodaFP->text(), TextSource(f.s)(392));
 
     // A one-province community still lists its province.
     form.BotRetrocederFPClick();
@@ -435,7 +436,7 @@ void TestHigherFpScreen::exitQuestion()
     QCOMPARE(s.shown(), before);
     QCOMPARE(s.exits, 0);
     QCOMPARE(s.dialogs.asked.size(), 1);
-    QCOMPARE(s.dialogs.asked.at(0).text, f.s.text(49));
+    QCOMPARE(s.dialogs.asked.at(0).text, TextSource(f.s)(49));
     s.dialogs.answers = {dialogresult::Yes};
     s.form->close();
     QCOMPARE(s.exits, 1);

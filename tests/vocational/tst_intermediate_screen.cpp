@@ -13,6 +13,7 @@
 #include "screenkit/screencontext.h"
 #include "support/recordingprintservice.h"
 
+#include "store/textsource.h"
 #include "vocational/intermediatescreen.h"
 #include "vocational/placeswidgets.h"
 
@@ -234,7 +235,7 @@ void TestIntermediateScreen::placesToGridAndToggle()
 
     form.BotTelefonoClick();
     QCOMPARE(form.reja->rowCount(), 0); // empty until a locality is picked again
-    QCOMPARE(form.BotTelefono->text(), f.s.text(390));
+    QCOMPARE(form.BotTelefono->text(), TextSource(f.s)(390));
     QCOMPARE(form.ListSelLugFP->count(), 4);
 
     // A one-province community goes straight to its localities.

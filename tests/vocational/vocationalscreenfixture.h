@@ -20,6 +20,7 @@
 #include "store/messagesink.h"
 #include "store/screenprep.h"
 #include "store/storeloader.h"
+#include "store/textsource.h"
 #include "vocational/placesmodel.h"
 
 #include <QDir>
@@ -115,7 +116,7 @@ inline void printPdf(const PrintJob &job, const DataStore &store, const QString 
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder() + QLatin1Char('/') + file + QStringLiteral(".pdf"));
     PainterSurface surface(printer);
-    printJob(surface, job, PrintHeaderInfo{store.GirlBitmap, store.text(175), centre});
+    printJob(surface, job, PrintHeaderInfo{store.GirlBitmap, TextSource(store)(175), centre});
 }
 
 } // namespace vocationalgrab
