@@ -135,6 +135,10 @@ void TFormCat::buildWidgets()
     botcerrar = button(QStringLiteral("botcerrar"), this, QRect(QPoint(), catalogue::CloseButtonSize), text(13), 11);
     botcerrar->hide();
     connect(botcerrar, &QPushButton::clicked, this, &TFormCat::botcerrarClick);
+    // The pane opens over the lists around the clicked one until the pupil
+    // closes it.
+    screenkit::setCoversByDesign(ListSel);
+    screenkit::setCoversByDesign(botcerrar);
 
     LabelAyu0 = make<QLabel>(QStringLiteral("LabelAyu0"), this);
     LabelAyu0->setFont(arial(11));

@@ -275,7 +275,9 @@ PrintJob CertificatesModel::printJob() const
 
 void CertificatesModel::activate()
 {
-    m_familyHeadingShown = true;
+    // The family heading belongs to the family list: over the areas of a
+    // family still open it would cover their own heading.
+    m_familyHeadingShown = m_familiesShown;
     m_headingLeft = {FamilyHeadingWidth, AreaHeadingWidth, CertificateHeadingWidth + 250};
     m_helpLines = QStringList(7, QString());
 }

@@ -120,6 +120,16 @@ QString centreYearHeading(const QString &centreName)
     return centreHeading(centreName) + QStringLiteral(" - 2013/14");
 }
 
+void setCoversByDesign(QWidget *widget, bool on)
+{
+    widget->setProperty("coversByDesign", on);
+}
+
+bool coversByDesign(const QWidget *widget)
+{
+    return widget->property("coversByDesign").toBool();
+}
+
 } // namespace screenkit
 
 void setUpScreen(QWidget *screen, const QString &name)

@@ -98,6 +98,13 @@ void selectOnly(QListWidget *list, int row);
 // the pointer's moves and clicks over them reaching `filter`.
 void trackRows(QListWidget *list, int itemHeight, QObject *filter);
 
+// A widget that stands over other texts, or partly outside its parent, by
+// design: a pane the pupil opens over the lists until it is closed, a cover
+// that uncovers a diagram step by step, a button carried in from the edge
+// while it flies. What the pupil reads under it is judged with it away.
+void setCoversByDesign(QWidget *widget, bool on = true);
+bool coversByDesign(const QWidget *widget);
+
 } // namespace screenkit
 
 // The common set-up of every screen: 1024 x 768, named, centred, form colour,

@@ -2,6 +2,7 @@
 
 #include "platform/arialfont.h"
 #include "platform/screenhelpers.h"
+#include "screenkit/screenkit.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -172,6 +173,8 @@ void DegreeAnimationPanel::buildCovers(const QPalette &white)
         cover->setObjectName(name);
         cover->setAutoFillBackground(true);
         cover->setPalette(white);
+        // A cover hides its part of the diagram until its step uncovers it.
+        screenkit::setCoversByDesign(cover);
         cover->raise();
         m_covers.append(cover);
         m_components.insert(name, cover);

@@ -226,7 +226,7 @@ void TForm1::buildFloorAndCentre()
 
     // labelCentro: the centre's name and the school year.
     labelCentro = make<ShadowLabel>(QStringLiteral("labelCentro"), this);
-    labelCentro->setGeometry(110, 600, 800, 40);
+    labelCentro->setGeometry(110, CentreNameTop, 800, 40);
     labelCentro->setAlignment(Qt::AlignCenter);
     labelCentro->setFont(arial(15));
     labelCentro->setFontColour(colours::LabelFont);
@@ -480,6 +480,8 @@ void TForm1::render()
     PanelSel->move(PanelSel->x(), SavedPanelTops[0] + lowered);
     PanelSelTit->move(PanelSelTit->x(), SavedPanelTops[1] + lowered);
     PanelCarSel->move(PanelCarSel->x(), SavedPanelTops[2] + lowered);
+    // The centre's name goes down with the panels, so they do not cover it.
+    labelCentro->move(labelCentro->x(), CentreNameTop + lowered);
     if (m.panelsLowered)
         RichSalidas->move(RichSalidas->x(), LabelMaster->y());
     PanelSelTit->setText(m.selectionTitle);

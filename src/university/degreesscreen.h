@@ -51,6 +51,8 @@ public:
     DegreesModel &model() { return *m_model; }
     // The design tops of PanelSel, PanelSelTit and PanelCarSel.
     static constexpr int SavedPanelTops[3] = {86, 58, 27};
+    // The top of the centre's name; it goes down as far as the panels do.
+    static constexpr int CentreNameTop = 600;
 
 public slots:
     // Entry from the main menu, the maze game and the assistant.

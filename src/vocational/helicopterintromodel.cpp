@@ -167,10 +167,16 @@ void FlyingHelp::hide()
     m_running = false;
 }
 
-void FlyingHelp::tick(int formWidth)
+void FlyingHelp::tick(int formWidth, int clearOf)
 {
     if (!m_running)
         return;
+    if (m_visible && m_left - Step - HeliGap < clearOf) {
+        // Stopped short: the help line takes the room up to its margin.
+        m_width = formWidth - m_left - RightMargin;
+        m_running = false;
+        return;
+    }
     m_width = formWidth - m_left - RightMargin;
     m_left -= Step;
     m_heliLeft = m_left - HeliGap;

@@ -139,7 +139,9 @@ public:
     // Whoever hides the help stops it.
     void hide();
 
-    void tick(int formWidth);
+    // One step left. The helicopter never flies over what stands left of
+    // `clearOf` at its height (the centre's name): the help stops short of it.
+    void tick(int formWidth, int clearOf = 0);
 
     bool running() const { return m_running; }
     bool visible() const { return m_visible; }

@@ -2,6 +2,7 @@
 
 #include "platform/canvasoverlay.h"
 #include "platform/picturebox.h"
+#include "platform/shadowlabel.h"
 #include "screenkit/screenkit.h"
 
 #include <QLabel>
@@ -111,6 +112,9 @@ void TForm3::applyIntro()
     botTit2->move(m_intro->titlesPos());
     botLug2->move(m_intro->placesPos());
     botSalir->move(m_intro->backPos());
+    // The button the helicopter carries comes in from past the left edge.
+    screenkit::setCoversByDesign(botTit2, m_intro->heliRunning() && m_intro->phase() == 1);
+    screenkit::setCoversByDesign(botLug2, m_intro->heliRunning() && m_intro->phase() == 2);
     // While the intro plays, the buttons carried so far show.
     if (m_intro->heliRunning() || m_intro->pilotRunning()) {
         botTit2->setVisible(m_intro->titlesShown());
@@ -155,7 +159,13 @@ void TForm3::removeIntroSpeech()
 
 void TForm3::TimerAyuTimer()
 {
-    m_help->tick(width());
+    // The centre's name at the helicopter's height stays clear of it.
+    int clearOf = 0;
+    const QRect heli(m_help->heliPos(), HeliPeque->size());
+    if (!LabelFPGM->isHidden() && heli.top() < LabelFPGM->geometry().bottom() &&
+        heli.bottom() > LabelFPGM->geometry().top())
+        clearOf = LabelFPGM->x() + LabelFPGM->fontMetrics().horizontalAdvance(LabelFPGM->text()) + 8;
+    m_help->tick(width(), clearOf);
     applyHelp();
     if (!m_help->running())
         TimerAyu->stop();

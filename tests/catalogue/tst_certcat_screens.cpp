@@ -116,9 +116,18 @@ void TestCertCatScreens::certificatesMainPath()
     QVERIFY(
         f.dialogs.asked.constFirst().text.startsWith(QStringLiteral("No se ha podido abrir la página www.sepe.es")));
 
+    // Shown again with the areas still open: their heading is not covered by
+    // the families' one.
+    screen.hide();
+    screen.show();
+    QVERIFY(areas->isVisible());
+    QVERIFY(part(screen, "PanelSelTit1")->isVisible());
+    QVERIFY(!part(screen, "PanelSelTit0")->isVisible());
+
     // Back to the families with the panel still shown; back again to the assistant.
     part<QPushButton>(screen, "BotRetrocederFP")->click();
     QVERIFY(families->isVisible());
+    QVERIFY(part(screen, "PanelSelTit0")->isVisible());
     QVERIFY(!areas->isVisible());
     QVERIFY(part(screen, "PanelResul")->isVisible());
     QVERIFY(f.navigator.calls.isEmpty());

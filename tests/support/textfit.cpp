@@ -19,6 +19,7 @@
 #include "print/listprint.h"
 #include "print/paintersurface.h"
 #include "print/printjob.h"
+#include "screenkit/screenkit.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -380,6 +381,16 @@ QList<const QWidget *> widgetsAbove(const QWidget *widget, const QWidget *window
     return above;
 }
 
+// Whether the widget, or a parent of it below the window, stands where it
+// does by design for a while (screenkit::setCoversByDesign).
+bool coversByDesignHere(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *w = widget; w && w != window; w = w->parentWidget())
+        if (screenkit::coversByDesign(w))
+            return true;
+    return false;
+}
+
 // The part of a widget its parents let be seen, in window coordinates.
 QRect shownInWindow(const QWidget *widget, const QWidget *window)
 {
@@ -438,13 +449,17 @@ QList<TextOverflow> findHiddenTexts(QWidget *window)
         // Reaching outside the parent: the letters past its edge are lost.
         const QRect shown = shownInWindow(t.owner, window);
         const QRect lost = t.area.adjusted(Slack, Slack, -Slack, -Slack);
-        if (!shown.contains(lost)) {
+        if (!shown.contains(lost) && !coversByDesignHere(t.owner, window)) {
             TextOverflow o{t.component, t.text, t.area.width(), (t.area & shown).width(), false, {}};
             o.sight = QStringLiteral("outside its parent");
             out.append(o);
             continue;
         }
         for (const QWidget *cover : widgetsAbove(t.owner, window)) {
+            // A pane the pupil opened over the lists, or a cover uncovering a
+            // diagram, hides what is under it on purpose.
+            if (coversByDesignHere(cover, window))
+                continue;
             const QRect painted = paintedArea(cover, window) & shownInWindow(cover, window);
             const QRect hidden = painted & lost;
             // A text wholly under a panel raised over it is put away, not

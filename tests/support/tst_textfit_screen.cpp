@@ -5,6 +5,7 @@
 
 #include "home/mazerender.h"
 #include "home/mazescreen.h"
+#include "screenkit/screenkit.h"
 #include "screenkit/screennames.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -103,6 +105,29 @@ void TextFitTest::seesCoveredAndOutsideTexts()
     cover->move(10, 250);
     outside->move(300, 270);
     QVERIFY(findHiddenTexts(&window).isEmpty());
+
+    // A pane the pupil opened over the list hides its rows on purpose; the
+    // same pane not marked so is a fault. A button flying in from the edge
+    // is judged once it has landed.
+    auto *pane = new QTextEdit(&window);
+    pane->setObjectName(QStringLiteral("ListSel"));
+    pane->setGeometry(100, 40, 200, 100);
+    screenkit::setCoversByDesign(pane);
+    auto *flying = new QPushButton(QStringLiteral("Dónde estudiar"), &window);
+    flying->setGeometry(-60, 250, 150, 30);
+    screenkit::setCoversByDesign(flying);
+    pane->show();
+    flying->show();
+    QVERIFY(findHiddenTexts(&window).isEmpty());
+    screenkit::setCoversByDesign(pane, false);
+    screenkit::setCoversByDesign(flying, false);
+    found.clear();
+    for (const TextOverflow &o : findHiddenTexts(&window))
+        found << o.component + QStringLiteral(": ") + o.sight;
+    found.sort();
+    QCOMPARE(found,
+        (QStringList{QStringLiteral("ListCentres[0,0]: covered by ListSel"),
+            QStringLiteral("QPushButton: outside its parent")}));
 }
 
 // A print line longer than the buffer is reported when the cut splits a

@@ -24,7 +24,7 @@ namespace {
 // A centre line of a place file: province letter, centre name, column 45.
 QString centre(QChar letter, const QString &name, QChar col45 = QLatin1Char(' '))
 {
-    return QString(letter) + name.leftJustified(43, QLatin1Char(' '), true) + col45 + QStringLiteral("Pública");
+    return QString(letter) + name.leftJustified(43, QLatin1Char(' '), true) + col45;
 }
 
 // A centre line with the locality in columns 2-18, the name in 19-44 and an
@@ -286,6 +286,18 @@ private slots:
                        u'2', QStringLiteral("Vitoria"), QStringLiteral("IES de Vitoria"), QStringLiteral("945123456")))
             << "files/lu2:1: columns 46-54 hold \"945123456\"; only a line from a source in \"sourced.tsv\" may give a "
                "telephone";
+        // Column 45 is the name's 45th letter outside the Madrid block (after
+        // its "D" line too), its zone code inside it; past it only a telephone.
+        QTest::newRow("centre name past its column")
+            << "files/lu2"
+            << replaceLine(b["files/lu2"], 1, QStringLiteral("2Vitoria          IES de Vitoria-Gasteiz (12)"))
+            << "files/lu2:1: the centre name runs past column 44, where the guide cuts it (\"IES de Vitoria-Gasteiz "
+               "(12)\"); shorten it as data/README.md says";
+        QTest::newRow("centre name past its column after the Madrid block")
+            << "files/lu2"
+            << replaceLine(b["files/lu2"], 30, QStringLiteral("DCuenca           IES Alfonso VIII de Cuenca (1)"))
+            << "files/lu2:30: the centre name runs past column 44, where the guide cuts it (\"IES Alfonso VIII de "
+               "Cuenca (1)\"); shorten it as data/README.md says";
         QTest::newRow("telephone written in groups in another text")
             << "files/otros" << QStringLiteral("Bachillerato\nPide cita en el 91 234 56 78.\n")
             << "files/otros:2: \"91 234 56 78\" looks like a telephone number; only a line from a source in "

@@ -103,6 +103,7 @@ private slots:
     void browsingFlow();
     void groupingComboStartsOverOnReopening();
     void treeMarksTheSelectedNodeOnly();
+    void centreNameStaysInSight();
     void headingsStayBlueUnderThePointer_data();
     void headingsStayBlueUnderThePointer();
     void starMapWindow();
@@ -335,6 +336,32 @@ void TestDegreesScreen::treeMarksTheSelectedNodeOnly()
     windowclicks::click(s.form.get(), itemCentre(tree, group->child(1)));
     QCOMPARE(image(group->child(1)), frame(2));
     QCOMPARE(image(group->child(0)), frame(1));
+}
+
+// The degree views lower the selection panels over the centre's name: it
+// goes down with them and stays whole in sight, also under a chosen degree's
+// buttons.
+void TestDegreesScreen::centreNameStaysInSight()
+{
+    using namespace windowclicks;
+    Screens s;
+    s.create();
+    s.form->botinformacionClick();
+    s.form->show();
+    QWidget *form = s.form.get();
+    QWidget *name = s.get("labelCentro");
+    QVERIFY(seen(name));
+    click(form, "menunuevo1");
+    QVERIFY(seen(s.get("PanelTree")));
+    QVERIFY(seen(name));
+    clickRow(s.as<QListWidget>("Listramas"), 5);
+    auto *degrees = s.as<QListWidget>("listgrados");
+    QVERIFY(seen(degrees) && degrees->count() > 1);
+    clickRow(degrees, 1);
+    QVERIFY(seen(s.get("BotDoblesCar")));
+    QVERIFY(seen(name));
+    for (QWidget *panel : {s.get("PanelSel"), s.get("PanelTree")})
+        QVERIFY(!panel->geometry().intersects(name->geometry()));
 }
 
 void TestDegreesScreen::headingsStayBlueUnderThePointer_data()

@@ -297,6 +297,16 @@ void TestGmQuizScreen::titlesHelpStopsWhenHidden()
     QVERIFY(centre && s.form->HeliPeque->y() < centre->geometry().bottom());
     const QObjectList stacking = s.form->children();
     QVERIFY(stacking.indexOf(s.form->HeliPeque) < stacking.indexOf(centre));
+    // It lands right of the name, not on its letters.
+    qobject_cast<QLabel *>(s.form->findChild<QWidget *>(QStringLiteral("LabelFPGM")))
+        ->setText(QStringLiteral("IES Politécnico de Ejemplo"));
+    for (int n = 0; n < 40 && s.form->TimerAyu->isActive(); ++n)
+        s.form->TimerAyuTimer();
+    const auto *name = qobject_cast<const QLabel *>(centre);
+    const QRect letters(name->pos(), QSize(name->fontMetrics().horizontalAdvance(name->text()), name->height()));
+    QVERIFY2(!s.form->HeliPeque->geometry().intersects(letters),
+        qPrintable(
+            QStringLiteral("helicopter at %1, name ends at %2").arg(s.form->HeliPeque->x()).arg(letters.right())));
 
     s.form->BotRetrocederFPClick(); // back to the start menu
     QVERIFY(!s.form->LabAyuGM->isVisible());

@@ -206,6 +206,19 @@ void TestHelicopterIntroModel::helpStartsAndStops()
     QVERIFY(!help.visible());
     help.startForActivitiesDone(1024);
     QVERIFY(!help.running());
+
+    // With something to keep clear of, the flight ends with the helicopter
+    // still right of it, and further ticks leave it there.
+    FlyingHelp clear(*s);
+    clear.startForTitles(1024);
+    while (clear.running())
+        clear.tick(1024, 250);
+    QCOMPARE(clear.heliPos().x(), 1024 - 17 * 40 - 85);
+    QCOMPARE(clear.labelRect().left(), 1024 - 17 * 40);
+    QCOMPARE(clear.labelRect().width(), 1024 - clear.labelRect().left() - 80);
+    QVERIFY(clear.visible());
+    clear.tick(1024, 250);
+    QCOMPARE(clear.heliPos().x(), 1024 - 17 * 40 - 85);
 }
 
 QTEST_GUILESS_MAIN(TestHelicopterIntroModel)

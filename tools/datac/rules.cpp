@@ -539,6 +539,56 @@ void checkCentreNames(const Sources &s, Report &r)
     }
 }
 
+// Whether line i (0-based) of a place file lies in the block whose column 45
+// holds a zone or comarca code: the Catalan block of "lu4" and the Madrid
+// block of "lu2" (as blockCodes reads them).
+QSet<int> codeBlockLines(const QStringList &lines, int digit)
+{
+    QSet<int> in;
+    if (digit != 2 && digit != 4)
+        return in;
+    const QChar from = digit == 4 ? u'A' : u'H';
+    const QChar to = digit == 4 ? u'5' : u'8';
+    const QChar end = digit == 4 ? QChar() : u'D';
+    bool inBlock = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        QChar c = lines[i].isEmpty() ? QChar() : lines[i].at(0);
+        if (c == from)
+            c = to;
+        if (c == to)
+            inBlock = true;
+        if (inBlock && !end.isNull() && c == end)
+            break;
+        if (inBlock)
+            in.insert(i);
+    }
+    return in;
+}
+
+// A centre's name ends at column 44: the screens and prints show no more of
+// it, so a longer name is cut. Column 45 may only hold the code of a zone or
+// comarca block, and the columns after it a telephone (digits); anything else
+// there is the name running on.
+void checkCentreNameWidths(const Sources &s, Report &r)
+{
+    for (int digit = 1; digit <= 4; ++digit) {
+        const QString name = QStringLiteral("lu%1").arg(digit);
+        const QStringList &lines = s.lines(name);
+        const QSet<int> coded = codeBlockLines(lines, digit);
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString after = columns(lines[i], 46, 60);
+            const bool runsOn = (!coded.contains(i) && !columns(lines[i], 45, 45).trimmed().isEmpty()) ||
+                std::any_of(after.cbegin(), after.cend(), [](QChar c) { return !c.isSpace() && !c.isDigit(); });
+            if (!runsOn)
+                continue;
+            r.error(filesPath(name), i + 1,
+                QStringLiteral("the centre name runs past column 44, where the guide cuts it (\"%1\"); shorten it "
+                               "as data/README.md says")
+                    .arg(trimRight(columns(lines[i], 19, 60))));
+        }
+    }
+}
+
 void checkIllustrativeCaptions(const Sources &s, Report &r)
 {
     // The hedging words of the languages the catalogue is written in.
@@ -618,6 +668,7 @@ const QList<Rule> &structureRules()
                 checkDoubles},
             {QStringLiteral("telephone numbers"), {}, checkTelephones},
             {QStringLiteral("centre names"), {}, checkCentreNames},
+            {QStringLiteral("centre name widths"), {}, checkCentreNameWidths},
             {QStringLiteral("orientative captions"), {}, checkIllustrativeCaptions},
             {QStringLiteral("degree names"), {QStringLiteral("carreran")}, checkDegreeNames},
             {QStringLiteral("words cut short"), {}, checkCutWords},
