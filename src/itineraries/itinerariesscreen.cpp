@@ -13,6 +13,7 @@
 #include "store/datastore.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -207,8 +208,11 @@ void TForm2::buildBackground()
     LabelAno->adjustSize();
     LabelAno->move(335, 200);
     LabelNom = make<QLabel>(QStringLiteral("LabelNom"), PanelItiner);
-    LabelNom->setGeometry(225, 350, 500, 30);
     LabelNom->setFont(arialPixels(itineraries::nameLabelPoints(m_settings.CentreName)));
+    // 500 x 30 centred round y 365; a large name's line is taller than 30,
+    // so the box grows about the same middle rather than cut its letters.
+    const int nameHeight = qMax(30, QFontMetrics(LabelNom->font()).height() + 2);
+    LabelNom->setGeometry(225, 365 - nameHeight / 2, 500, nameHeight);
     LabelNom->setText(m_settings.CentreName.trimmed());
     LabelNom->setAlignment(Qt::AlignCenter);
     setColours(LabelNom, QColor(), colours::LabelFont);
@@ -239,6 +243,8 @@ void TForm2::buildHelpAndHint()
     LabelAviso->setFont(arialPixels(10));
     LabelAviso->setText(text(283));
     setColours(LabelAviso, colours::Panel, Navy);
+    // The hint stands beside the pointer over a ranked row, over whatever lies there.
+    screenkit::markPopup(LabelAviso);
     LabelAviso->hide();
 }
 
@@ -303,6 +309,7 @@ void TForm2::buildQuestionnairePanels()
     list(QStringLiteral("ListCar"), PanelCar, QRect(3, 3, 400, 398), 11);
     focusless(button(QStringLiteral("BotCerrar"), PanelCar, QRect(65, 413, 80, 36), QString()));
     focusless(button(QStringLiteral("BotImpTit"), PanelCar, QRect(193, 413, 136, 36), QString()));
+    screenkit::markPopup(PanelCar);
     PanelCar->hide();
 }
 
@@ -362,6 +369,7 @@ void TForm2::buildChart()
     PanelExplica->setObjectName(QStringLiteral("PanelExplica"));
     m_components.insert(PanelExplica->objectName(), PanelExplica);
     PanelExplica->setAttribute(Qt::WA_NoMousePropagation);
+    QList<QLabel *> captions;
     for (const itinerarychart::Label &l : layout.labels) {
         auto *label = l.name.isEmpty() ? new QLabel(PanelExplica) : make<QLabel>(l.name, PanelExplica);
         label->setFont(arialPixels(10));
@@ -369,6 +377,7 @@ void TForm2::buildChart()
         setColours(label, QColor(), Maroon);
         label->adjustSize();
         label->move(l.at);
+        captions.append(label);
     }
     const QImage up = svgstrip::render(QStringLiteral(":/itineraries/flecha_arriba.svg"), QSize(18, 26));
     const QImage right = svgstrip::render(QStringLiteral(":/itineraries/flecha_derecha.svg"), QSize(26, 18));
@@ -391,6 +400,20 @@ void TForm2::buildChart()
         cover->setGeometry(c.rect);
         covers.append(cover);
     }
+    // A caption longer in some language than the room before the arrow or
+    // the next block's cover on its right ends just before it instead.
+    QList<QRect> obstacles;
+    for (const PictureBox *box : PanelExplica->findChildren<PictureBox *>(Qt::FindDirectChildrenOnly))
+        obstacles.append(box->geometry());
+    for (const QFrame *cover : std::as_const(covers))
+        obstacles.append(cover->geometry());
+    for (QLabel *label : std::as_const(captions)) {
+        for (const QRect &o : std::as_const(obstacles)) {
+            const QRect r = label->geometry();
+            if (o.left() > r.left() && o.intersects(r))
+                label->move(qMax(0, o.left() - 2 - r.width()), r.top());
+        }
+    }
     LabelNota = make<QLabel>(QStringLiteral("LabelNota"), PanelExplica);
     LabelNota->setFont(arialPixels(10));
     setColours(LabelNota, QColor(), Maroon);
@@ -399,6 +422,7 @@ void TForm2::buildChart()
     LabelNota->move(layout.noteAt);
 
     PanelEx = panel(QStringLiteral("PanelEx"), PanelExplica, QRect(440, 20, 320, 240));
+    screenkit::markPopup(PanelEx);
     ListBoxEx = list(QStringLiteral("ListBoxEx"), PanelEx, QRect(4, 4, 312, 196));
     ListBoxEx->setSelectionMode(QAbstractItemView::NoSelection);
     ListBoxEx->setFocusPolicy(Qt::NoFocus);

@@ -120,6 +120,20 @@ QString centreYearHeading(const QString &centreName)
     return centreHeading(centreName) + QStringLiteral(" - 2013/14");
 }
 
+void markPopup(QWidget *widget)
+{
+    widget->setProperty("popup", true);
+}
+
+const QWidget *popupHolding(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->property("popup").toBool())
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace screenkit
 
 void setUpScreen(QWidget *screen, const QString &name)

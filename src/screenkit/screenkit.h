@@ -98,6 +98,13 @@ void selectOnly(QListWidget *list, int row);
 // the pointer's moves and clicks over them reaching `filter`.
 void trackRows(QListWidget *list, int itemHeight, QObject *filter);
 
+// A panel or hint the pupil brings up over the screen and puts away again
+// (a studies panel, an explanation panel, a hint beside the pointer): what
+// it hides below is read once it is gone. `popupHolding` is the popup that
+// `widget` is or lies inside, or null.
+void markPopup(QWidget *widget);
+const QWidget *popupHolding(const QWidget *widget);
+
 } // namespace screenkit
 
 // The common set-up of every screen: 1024 x 768, named, centred, form colour,

@@ -13,12 +13,14 @@
 #include <QTreeWidget>
 #include <QtMath>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/picturebox.h"
 #include "print/listprint.h"
 #include "print/paintersurface.h"
 #include "print/printjob.h"
+#include "screenkit/screenkit.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -437,19 +439,32 @@ QList<TextOverflow> findHiddenTexts(QWidget *window)
             continue;
         // Reaching outside the parent: the letters past its edge are lost.
         const QRect shown = shownInWindow(t.owner, window);
-        const QRect lost = t.area.adjusted(Slack, Slack, -Slack, -Slack);
+        QRect lost = t.area.adjusted(Slack, Slack, -Slack, -Slack);
+        // A text rolling up through its box is read as it passes: only its
+        // width must fit.
+        if (t.owner->property("ticker").toBool())
+            lost = QRect(lost.left(), shown.top(), lost.width(), shown.height());
         if (!shown.contains(lost)) {
             TextOverflow o{t.component, t.text, t.area.width(), (t.area & shown).width(), false, {}};
             o.sight = QStringLiteral("outside its parent");
             out.append(o);
             continue;
         }
-        for (const QWidget *cover : widgetsAbove(t.owner, window)) {
-            const QRect painted = paintedArea(cover, window) & shownInWindow(cover, window);
-            const QRect hidden = painted & lost;
-            // A text wholly under a panel raised over it is put away, not
-            // cut: the pupil reads the panel.
-            if (hidden.isEmpty() || painted.contains(lost))
+        const QList<const QWidget *> covers = widgetsAbove(t.owner, window);
+        const auto painted = [&](const QWidget *cover) {
+            return paintedArea(cover, window) & shownInWindow(cover, window);
+        };
+        // A text wholly under a panel raised over it is put away, not cut:
+        // the pupil reads the panel, whatever else lies over the text.
+        if (std::any_of(covers.begin(), covers.end(), [&](const QWidget *c) { return painted(c).contains(lost); }))
+            continue;
+        for (const QWidget *cover : covers) {
+            const QRect hidden = painted(cover) & lost;
+            // Nor is a text partly under a popup the pupil brought up: it is
+            // read again once the popup is put away. The popup's own texts
+            // are still checked against each other.
+            const QWidget *popup = screenkit::popupHolding(cover);
+            if (hidden.isEmpty() || (popup && popup != screenkit::popupHolding(t.owner)))
                 continue;
             TextOverflow o{t.component, t.text, t.area.width(), t.area.width() - hidden.width(), false, {}};
             o.sight = QStringLiteral("covered by ") + path(cover, window);
