@@ -101,8 +101,19 @@ public:
         painter->drawText(option.rect.adjusted(TextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         const QImage icon = index.data(IconRole).value<QImage>();
         if (!icon.isNull()) {
-            const int from = index.data(IconFromRole).toInt();
-            const int to = index.data(IconToRole).toInt();
+            int from = index.data(IconFromRole).toInt();
+            int to = index.data(IconToRole).toInt();
+            // The icon stands in the blanks before the row's words: where the
+            // font that fits the rows is smaller, it moves left with them
+            // rather than hide their first letter.
+            qsizetype lead = 0;
+            while (lead < text.size() && text.at(lead) == u' ')
+                ++lead;
+            const int words = TextIndent + QFontMetrics(option.font).horizontalAdvance(text.left(lead));
+            if (to > words - 1) {
+                from -= to - (words - 1);
+                to = words - 1;
+            }
             painter->drawImage(QRect(from, option.rect.top(), to - from, option.rect.height()), icon);
         }
         painter->restore();

@@ -103,6 +103,21 @@ void fillRows(QListWidget *list, const QStringList &rows, QColor other)
     }
 }
 
+// The node popup: its rows keep clear of a strip at its foot where the close
+// button stands over it.
+class PopupRows : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+    void setBottomStrip(int height)
+    {
+        setViewportMargins(0, 0, 0, height);
+        // The strip is the popup's own: painted, so nothing below shows through.
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+    }
+};
+
 // The data's rows are wider than the popups: a long row goes on in a second
 // line rather than losing its end.
 void wrapRows(QListWidget *list)
@@ -337,7 +352,10 @@ void TForm2::buildNodeButtons()
 void TForm2::buildPopup()
 {
     // The popup, its close button and the strip under it.
-    List_Sel = list(QStringLiteral("List_Sel"), this, QRect(), m_settings.FontSizeOffset + 10);
+    List_Sel = make<PopupRows>(QStringLiteral("List_Sel"), this);
+    List_Sel->setFont(arial(m_settings.FontSizeOffset + 10));
+    List_Sel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setColours(List_Sel, colours::Form, QColor());
     setColours(List_Sel, QColor(), Navy);
     List_Sel->setSelectionMode(QAbstractItemView::NoSelection);
     List_Sel->setFocusPolicy(Qt::NoFocus);
@@ -638,6 +656,10 @@ void TForm2::render()
         fillRows(List_Sel, m_shownPopup, Navy);
     }
     List_Sel->setGeometry(v.popupRect);
+    // Below the strip's right end, or at the popup's foot over its rows.
+    const bool closeOverRows = v.popupRect.contains(v.closeButtonAt);
+    static_cast<PopupRows *>(List_Sel)->setBottomStrip(
+        closeOverRows ? v.popupRect.top() + v.popupRect.height() - v.closeButtonAt.y() : 0);
     List_Sel->setVisible(v.popup);
     BotCerrarV->move(v.closeButtonAt);
     BotCerrarV->setVisible(v.popup);

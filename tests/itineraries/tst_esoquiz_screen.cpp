@@ -215,6 +215,24 @@ void TestEsoQuizScreen::fullRunReportStudiesPrintAndSave()
     for (int row : {9, 16, 21, 24})
         QVERIFY2(!results->item(row)->data(Qt::UserRole).value<QImage>().isNull(), qPrintable(QString::number(row)));
     QVERIFY(results->item(22)->data(Qt::UserRole).isNull());
+    // The long rule made the rows' font smaller, so that the route's name
+    // starts left of the icon's place (x 50..75): the icon moves into the
+    // blanks before it and leaves every letter as it is without the icon.
+    const QString route = results->item(9)->text();
+    qsizetype lead = 0;
+    while (lead < route.size() && route.at(lead) == u' ')
+        ++lead;
+    const int words = 24 + QFontMetrics(results->font()).horizontalAdvance(route.left(lead));
+    QVERIFY2(words < 75, qPrintable(QString::number(words)));
+    const QRect routeRow = results->visualItemRect(results->item(9));
+    const QImage withIcon = results->viewport()->grab(routeRow).toImage();
+    const QVariant icon = results->item(9)->data(Qt::UserRole);
+    results->item(9)->setData(Qt::UserRole, QImage());
+    const QImage withoutIcon = results->viewport()->grab(routeRow).toImage();
+    results->item(9)->setData(Qt::UserRole, icon);
+    QVERIFY(withIcon != withoutIcon);
+    const QRect letters(words, 0, withIcon.width() - words, withIcon.height());
+    QCOMPARE(withIcon.copy(letters), withoutIcon.copy(letters));
     QVERIFY(part(screen, u"grabar"_s)->isVisible());
     QVERIFY(part(screen, u"ImpResul"_s)->isVisible());
     QVERIFY(!part(screen, u"PanelMenu"_s)->isVisible());
