@@ -90,6 +90,7 @@ class TestEsoQuizScreen : public QObject
 private slots:
     void shortRunPassesAndContinues();
     void shortFailAndTheGmEntryOpenIntermediate();
+    void framedRowsStayInsideTheFrame();
     void fullRunReportStudiesPrintAndSave();
     void escapeClosesOneThingAtATime();
     void escapeClosesANodePopupBeforeTheQuestionnaire();
@@ -175,6 +176,26 @@ void TestEsoQuizScreen::shortFailAndTheGmEntryOpenIntermediate()
     QVERIFY(f.flags.PupilName.isEmpty());
     QVERIFY(f.flags.QuestionnaireMode);
     QCOMPARE(f.navigator.calls, (QList<QString>{u"hide:Form2"_s, u"show:Form3"_s}));
+}
+
+// A verdict row that fits the list but not the rounded frame round the first
+// rows makes the font smaller until it stays inside the frame.
+void TestEsoQuizScreen::framedRowsStayInsideTheFrame()
+{
+    Fixture f;
+    const QString advice = u"Te conviene conocer también la FP de Grado Medio"_s;
+    f.store.TextValues.set(150, advice);
+    TForm2 screen(f.context, &f.print, &f.requests, &f.files);
+    enter(screen, "BotCuestio3");
+    part<QPushButton>(screen, u"BotResCues"_s)->click();
+    auto *results = part<QListWidget>(screen, u"ListresCues"_s);
+    QCOMPARE(results->item(3)->text(), advice);
+    const QFontMetrics rowFont(results->font());
+    // Rows 1 to 6 lie inside the frame, whose right side is drawn 22 px
+    // short of the list's width with a pen 3 px wide.
+    for (int row = 1; row <= 6 && row < results->count(); ++row)
+        QVERIFY2(24 + rowFont.horizontalAdvance(results->item(row)->text()) <= results->width() - 22 - 2,
+            qPrintable(results->item(row)->text()));
 }
 
 void TestEsoQuizScreen::fullRunReportStudiesPrintAndSave()
