@@ -211,6 +211,9 @@ void TForm5::buildStartPanel(const QHash<QString, QString> &captions)
     QFrame *panel9 = makePanel(QStringLiteral("Panel9"), m_start, QRect(106, 251, 231, 106), false);
     setColour(panel9, AssistantLabelColour);
     m_intro = makeLabel(QStringLiteral("Textoinicio"), panel9, 2, 35, false);
+    // The introduction rolls up through its box line by line: taller than
+    // the box, it is read whole as it passes, but never wider.
+    m_intro->setProperty("ticker", true);
     QFrame *panel2 = makePanel(QStringLiteral("Panel2"), m_start, QRect(89, 121, 81, 113), true);
     QFrame *panel3 = makePanel(QStringLiteral("Panel3"), m_start, QRect(264, 121, 81, 113), true);
     for (QFrame *choice : {panel2, panel3}) {

@@ -53,22 +53,34 @@ QFont courierPixels(int points)
     return font;
 }
 
+// The rounded frame drawn round the report's first rows: its corners in the
+// viewport, and the rows it holds.
+constexpr int FrameTop = 20;
+constexpr int FrameBottom = 140;
+constexpr int FrameRightGap = 22;
+constexpr int FramePen = 3;
+constexpr int FirstFramedRow = FrameTop / ResultRowHeight;
+constexpr int LastFramedRow = FrameBottom / ResultRowHeight - 1;
+
 // The rows' font at the given size, set a pixel smaller at a time while the
-// widest row would run past the list's right edge (the report's dashed rule
-// is the longest row).
+// widest row would run past the list's right edge, or a row inside the
+// rounded frame past the frame's inner edge.
 QFont fittingFont(const QListWidget *list, const QStringList &lines, int points)
 {
     const bool scrolls = lines.size() * ResultRowHeight > list->height() - 2 * list->frameWidth();
     const int room = list->width() - 2 * list->frameWidth() - TextIndent -
         (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0);
+    const int framedRoom = qMin(room, list->width() - FrameRightGap - FramePen - TextIndent);
     QFont font = courierPixels(points);
     for (int pixels = font.pixelSize(); pixels > 8; --pixels) {
         font.setPixelSize(pixels);
         const QFontMetrics metrics(font);
-        int widest = 0;
-        for (const QString &line : lines)
-            widest = qMax(widest, metrics.horizontalAdvance(line));
-        if (widest <= room)
+        bool fits = true;
+        for (int row = 0; row < lines.size() && fits; ++row) {
+            const bool framed = row >= FirstFramedRow && row <= LastFramedRow;
+            fits = metrics.horizontalAdvance(lines.at(row)) <= (framed ? framedRoom : room);
+        }
+        if (fits)
             break;
     }
     return font;
@@ -89,8 +101,19 @@ public:
         painter->drawText(option.rect.adjusted(TextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         const QImage icon = index.data(IconRole).value<QImage>();
         if (!icon.isNull()) {
-            const int from = index.data(IconFromRole).toInt();
-            const int to = index.data(IconToRole).toInt();
+            int from = index.data(IconFromRole).toInt();
+            int to = index.data(IconToRole).toInt();
+            // The icon stands in the blanks before the row's words: where the
+            // font that fits the rows is smaller, it moves left with them
+            // rather than hide their first letter.
+            qsizetype lead = 0;
+            while (lead < text.size() && text.at(lead) == u' ')
+                ++lead;
+            const int words = TextIndent + QFontMetrics(option.font).horizontalAdvance(text.left(lead));
+            if (to > words - 1) {
+                from -= to - (words - 1);
+                to = words - 1;
+            }
             painter->drawImage(QRect(from, option.rect.top(), to - from, option.rect.height()), icon);
         }
         painter->restore();
@@ -145,9 +168,9 @@ void ResultsList::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(viewport());
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Maroon, 3));
+    painter.setPen(QPen(Maroon, FramePen));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRect(QPoint(0, 20), QPoint(width() - 22, 140)), 15, 15);
+    painter.drawRoundedRect(QRect(QPoint(0, FrameTop), QPoint(width() - FrameRightGap, FrameBottom)), 15, 15);
 }
 
 } // namespace esoquizscreen

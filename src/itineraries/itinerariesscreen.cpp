@@ -13,6 +13,7 @@
 #include "store/datastore.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,6 +102,21 @@ void fillRows(QListWidget *list, const QStringList &rows, QColor other)
         item->setForeground(row.startsWith(QLatin1Char(' ')) ? Maroon : other);
     }
 }
+
+// The node popup: its rows keep clear of a strip at its foot where the close
+// button stands over it.
+class PopupRows : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+    void setBottomStrip(int height)
+    {
+        setViewportMargins(0, 0, 0, height);
+        // The strip is the popup's own: painted, so nothing below shows through.
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+    }
+};
 
 // The data's rows are wider than the popups: a long row goes on in a second
 // line rather than losing its end.
@@ -207,8 +223,11 @@ void TForm2::buildBackground()
     LabelAno->adjustSize();
     LabelAno->move(335, 200);
     LabelNom = make<QLabel>(QStringLiteral("LabelNom"), PanelItiner);
-    LabelNom->setGeometry(225, 350, 500, 30);
     LabelNom->setFont(arialPixels(itineraries::nameLabelPoints(m_settings.CentreName)));
+    // 500 x 30 centred round y 365; a large name's line is taller than 30,
+    // so the box grows about the same middle rather than cut its letters.
+    const int nameHeight = qMax(30, QFontMetrics(LabelNom->font()).height() + 2);
+    LabelNom->setGeometry(225, 365 - nameHeight / 2, 500, nameHeight);
     LabelNom->setText(m_settings.CentreName.trimmed());
     LabelNom->setAlignment(Qt::AlignCenter);
     setColours(LabelNom, QColor(), colours::LabelFont);
@@ -239,6 +258,8 @@ void TForm2::buildHelpAndHint()
     LabelAviso->setFont(arialPixels(10));
     LabelAviso->setText(text(283));
     setColours(LabelAviso, colours::Panel, Navy);
+    // The hint stands beside the pointer over a ranked row, over whatever lies there.
+    screenkit::setCoversByDesign(LabelAviso);
     LabelAviso->hide();
 }
 
@@ -303,6 +324,7 @@ void TForm2::buildQuestionnairePanels()
     list(QStringLiteral("ListCar"), PanelCar, QRect(3, 3, 400, 398), 11);
     focusless(button(QStringLiteral("BotCerrar"), PanelCar, QRect(65, 413, 80, 36), QString()));
     focusless(button(QStringLiteral("BotImpTit"), PanelCar, QRect(193, 413, 136, 36), QString()));
+    screenkit::setCoversByDesign(PanelCar);
     PanelCar->hide();
 }
 
@@ -330,7 +352,10 @@ void TForm2::buildNodeButtons()
 void TForm2::buildPopup()
 {
     // The popup, its close button and the strip under it.
-    List_Sel = list(QStringLiteral("List_Sel"), this, QRect(), m_settings.FontSizeOffset + 10);
+    List_Sel = make<PopupRows>(QStringLiteral("List_Sel"), this);
+    List_Sel->setFont(arial(m_settings.FontSizeOffset + 10));
+    List_Sel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setColours(List_Sel, colours::Form, QColor());
     setColours(List_Sel, QColor(), Navy);
     List_Sel->setSelectionMode(QAbstractItemView::NoSelection);
     List_Sel->setFocusPolicy(Qt::NoFocus);
@@ -362,6 +387,7 @@ void TForm2::buildChart()
     PanelExplica->setObjectName(QStringLiteral("PanelExplica"));
     m_components.insert(PanelExplica->objectName(), PanelExplica);
     PanelExplica->setAttribute(Qt::WA_NoMousePropagation);
+    QList<QLabel *> captions;
     for (const itinerarychart::Label &l : layout.labels) {
         auto *label = l.name.isEmpty() ? new QLabel(PanelExplica) : make<QLabel>(l.name, PanelExplica);
         label->setFont(arialPixels(10));
@@ -369,6 +395,7 @@ void TForm2::buildChart()
         setColours(label, QColor(), Maroon);
         label->adjustSize();
         label->move(l.at);
+        captions.append(label);
     }
     const QImage up = svgstrip::render(QStringLiteral(":/itineraries/flecha_arriba.svg"), QSize(18, 26));
     const QImage right = svgstrip::render(QStringLiteral(":/itineraries/flecha_derecha.svg"), QSize(26, 18));
@@ -391,6 +418,20 @@ void TForm2::buildChart()
         cover->setGeometry(c.rect);
         covers.append(cover);
     }
+    // A caption longer in some language than the room before the arrow or
+    // the next block's cover on its right ends just before it instead.
+    QList<QRect> obstacles;
+    for (const PictureBox *box : PanelExplica->findChildren<PictureBox *>(Qt::FindDirectChildrenOnly))
+        obstacles.append(box->geometry());
+    for (const QFrame *cover : std::as_const(covers))
+        obstacles.append(cover->geometry());
+    for (QLabel *label : std::as_const(captions)) {
+        for (const QRect &o : std::as_const(obstacles)) {
+            const QRect r = label->geometry();
+            if (o.left() > r.left() && o.intersects(r))
+                label->move(qMax(0, o.left() - 2 - r.width()), r.top());
+        }
+    }
     LabelNota = make<QLabel>(QStringLiteral("LabelNota"), PanelExplica);
     LabelNota->setFont(arialPixels(10));
     setColours(LabelNota, QColor(), Maroon);
@@ -399,6 +440,7 @@ void TForm2::buildChart()
     LabelNota->move(layout.noteAt);
 
     PanelEx = panel(QStringLiteral("PanelEx"), PanelExplica, QRect(440, 20, 320, 240));
+    screenkit::setCoversByDesign(PanelEx);
     ListBoxEx = list(QStringLiteral("ListBoxEx"), PanelEx, QRect(4, 4, 312, 196));
     ListBoxEx->setSelectionMode(QAbstractItemView::NoSelection);
     ListBoxEx->setFocusPolicy(Qt::NoFocus);
@@ -614,6 +656,10 @@ void TForm2::render()
         fillRows(List_Sel, m_shownPopup, Navy);
     }
     List_Sel->setGeometry(v.popupRect);
+    // Below the strip's right end, or at the popup's foot over its rows.
+    const bool closeOverRows = v.popupRect.contains(v.closeButtonAt);
+    static_cast<PopupRows *>(List_Sel)->setBottomStrip(
+        closeOverRows ? v.popupRect.top() + v.popupRect.height() - v.closeButtonAt.y() : 0);
     List_Sel->setVisible(v.popup);
     BotCerrarV->move(v.closeButtonAt);
     BotCerrarV->setVisible(v.popup);

@@ -57,7 +57,7 @@ void stageLine(Painter &p, int n)
 }
 
 // Rows 4 to 13: the top band of the diagram's left margin.
-constexpr int SideCaptionRows = 10;
+constexpr int SideCaptionRows = 9;
 
 // The texts, labels and notes of stage n. In the whole diagram the texts
 // that stage 3 repeats from stage 2 are drawn once, and stage 2's first
@@ -68,8 +68,9 @@ void stageTexts(Painter &p, int n, const TextSource &tl, bool whole)
     case 0: {
         p.DrawDiagramLabel(2, 43, -3, 0, tl(89));
         // The top band's side caption, one letter a row: each of its two
-        // lines (at most ten letters) in a column of its own, so that it
-        // stays within the band's ten rows and off the course markers below.
+        // lines (at most nine letters) in a column of its own, so that it
+        // stays inside the band's box (rows 4 to 13): a tenth letter would
+        // stand on the box's foot and hang below it.
         const QString sideLines[] = {tl(341), tl(514)};
         for (int column = 0; column < 2; ++column) {
             const QString &line = sideLines[column];

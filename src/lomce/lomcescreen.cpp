@@ -348,9 +348,10 @@ void TFlomce::createDiagram()
         {"LabelFPGS", 477, 56},
         // The final exams' captions stand in the gap above their brick walls
         // (497 and 249), not on the bricks, where they could not be read,
-        // and right of their buttons.
+        // and right of their buttons; the Bachillerato one right of the
+        // arrow `BitFleSel` (200..228), which would cover its end.
         {"LabelEva1", 106, 483},
-        {"LabelEva2", 120, 235},
+        {"LabelEva2", 232, 231},
         {"LabelEnsAca", 130, 528},
         {"LabelEnsApli", 374, 528},
         {"LabelMej1", 398, 592},
@@ -369,6 +370,13 @@ void TFlomce::createDiagram()
     };
     for (const auto &l : labels)
         makeLabel(QLatin1String(l.name), Paneliti, l.left, l.top);
+    // "Humanidades y CC. Sociales" is wider than its column (128..257): it
+    // takes two lines inside the column, over the column's foot.
+    if (auto *bach2 = qobject_cast<QLabel *>(component(QStringLiteral("LabelBach2")))) {
+        bach2->setWordWrap(true);
+        bach2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        bach2->setGeometry(128, 445, 129, 31);
+    }
 
     const ImageStrip pictures = svgstrip::strip(QStringLiteral(":/lomce/botones.svg"), QSize(24, 24), ButtonCount);
     for (int i = 0; i < ButtonCount; ++i) {
@@ -393,6 +401,7 @@ void TFlomce::createDiagram()
 void TFlomce::createPanel()
 {
     PanelEx = make<QFrame>(QStringLiteral("PanelEx"), Paneliti);
+    screenkit::setCoversByDesign(PanelEx);
     PanelEx->setGeometry(192, 216, 387, 257);
     PanelEx->setFrameShape(QFrame::Panel);
     PanelEx->setFrameShadow(QFrame::Raised);

@@ -125,9 +125,13 @@ void setCoversByDesign(QWidget *widget, bool on)
     widget->setProperty("coversByDesign", on);
 }
 
-bool coversByDesign(const QWidget *widget)
+const QWidget *coverByDesignHolding(const QWidget *widget)
 {
-    return widget->property("coversByDesign").toBool();
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->property("coversByDesign").toBool())
+            return w;
+    }
+    return nullptr;
 }
 
 } // namespace screenkit

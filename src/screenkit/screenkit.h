@@ -99,11 +99,14 @@ void selectOnly(QListWidget *list, int row);
 void trackRows(QListWidget *list, int itemHeight, QObject *filter);
 
 // A widget that stands over other texts, or partly outside its parent, by
-// design: a pane the pupil opens over the lists until it is closed, a cover
-// that uncovers a diagram step by step, a button carried in from the edge
-// while it flies. What the pupil reads under it is judged with it away.
+// design: a panel or hint the pupil brings up over the screen and puts away
+// again, a pane opened over the lists until it is closed, a cover that
+// uncovers a diagram step by step, a button carried in from the edge while it
+// flies. What the pupil reads under it is judged with it away; its own texts
+// are still judged against each other. `coverByDesignHolding` is the marked
+// widget that `widget` is or lies inside, or null.
 void setCoversByDesign(QWidget *widget, bool on = true);
-bool coversByDesign(const QWidget *widget);
+const QWidget *coverByDesignHolding(const QWidget *widget);
 
 } // namespace screenkit
 

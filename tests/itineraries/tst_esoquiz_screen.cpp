@@ -90,6 +90,7 @@ class TestEsoQuizScreen : public QObject
 private slots:
     void shortRunPassesAndContinues();
     void shortFailAndTheGmEntryOpenIntermediate();
+    void framedRowsStayInsideTheFrame();
     void fullRunReportStudiesPrintAndSave();
     void escapeClosesOneThingAtATime();
     void escapeClosesANodePopupBeforeTheQuestionnaire();
@@ -177,6 +178,26 @@ void TestEsoQuizScreen::shortFailAndTheGmEntryOpenIntermediate()
     QCOMPARE(f.navigator.calls, (QList<QString>{u"hide:Form2"_s, u"show:Form3"_s}));
 }
 
+// A verdict row that fits the list but not the rounded frame round the first
+// rows makes the font smaller until it stays inside the frame.
+void TestEsoQuizScreen::framedRowsStayInsideTheFrame()
+{
+    Fixture f;
+    const QString advice = u"Te conviene conocer también la FP de Grado Medio"_s;
+    f.store.TextValues.set(150, advice);
+    TForm2 screen(f.context, &f.print, &f.requests, &f.files);
+    enter(screen, "BotCuestio3");
+    part<QPushButton>(screen, u"BotResCues"_s)->click();
+    auto *results = part<QListWidget>(screen, u"ListresCues"_s);
+    QCOMPARE(results->item(3)->text(), advice);
+    const QFontMetrics rowFont(results->font());
+    // Rows 1 to 6 lie inside the frame, whose right side is drawn 22 px
+    // short of the list's width with a pen 3 px wide.
+    for (int row = 1; row <= 6 && row < results->count(); ++row)
+        QVERIFY2(24 + rowFont.horizontalAdvance(results->item(row)->text()) <= results->width() - 22 - 2,
+            qPrintable(results->item(row)->text()));
+}
+
 void TestEsoQuizScreen::fullRunReportStudiesPrintAndSave()
 {
     Fixture f;
@@ -215,6 +236,24 @@ void TestEsoQuizScreen::fullRunReportStudiesPrintAndSave()
     for (int row : {9, 16, 21, 24})
         QVERIFY2(!results->item(row)->data(Qt::UserRole).value<QImage>().isNull(), qPrintable(QString::number(row)));
     QVERIFY(results->item(22)->data(Qt::UserRole).isNull());
+    // The long rule made the rows' font smaller, so that the route's name
+    // starts left of the icon's place (x 50..75): the icon moves into the
+    // blanks before it and leaves every letter as it is without the icon.
+    const QString route = results->item(9)->text();
+    qsizetype lead = 0;
+    while (lead < route.size() && route.at(lead) == u' ')
+        ++lead;
+    const int words = 24 + QFontMetrics(results->font()).horizontalAdvance(route.left(lead));
+    QVERIFY2(words < 75, qPrintable(QString::number(words)));
+    const QRect routeRow = results->visualItemRect(results->item(9));
+    const QImage withIcon = results->viewport()->grab(routeRow).toImage();
+    const QVariant icon = results->item(9)->data(Qt::UserRole);
+    results->item(9)->setData(Qt::UserRole, QImage());
+    const QImage withoutIcon = results->viewport()->grab(routeRow).toImage();
+    results->item(9)->setData(Qt::UserRole, icon);
+    QVERIFY(withIcon != withoutIcon);
+    const QRect letters(words, 0, withIcon.width() - words, withIcon.height());
+    QCOMPARE(withIcon.copy(letters), withoutIcon.copy(letters));
     QVERIFY(part(screen, u"grabar"_s)->isVisible());
     QVERIFY(part(screen, u"ImpResul"_s)->isVisible());
     QVERIFY(!part(screen, u"PanelMenu"_s)->isVisible());

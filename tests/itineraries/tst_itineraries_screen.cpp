@@ -57,6 +57,8 @@ private slots:
     void everyStripRouteOpensByClicks_data();
     void everyStripRouteOpensByClicks();
     void chartRevealsItsCovers();
+    void narrowPopupRowsClearItsCloseButton();
+    void centreNameSeenWhole();
 };
 
 void TestItinerariesScreen::questionnaireFaceFromTheAssistant()
@@ -248,4 +250,50 @@ void TestItinerariesScreen::chartRevealsItsCovers()
 }
 
 QTEST_MAIN(TestItinerariesScreen)
+// A popup without a strip has its close button at its foot: the rows keep
+// clear of it, so the last row, wrapped or not, is never under it.
+void TestItinerariesScreen::narrowPopupRowsClearItsCloseButton()
+{
+    using windowclicks::seen;
+    Fixture f;
+    TForm2 form(f.context, &f.print, &f.requests);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    windowclicks::click(&form, "BotItinerarios");
+    for (int i = 0; i < 8; ++i)
+        windowclicks::click(&form, QPoint(700, 700));
+    QVERIFY(form.model().diagram().complete());
+    windowclicks::click(&form, "BitBtn39");
+    auto *list = part<QListWidget>(form, "List_Sel");
+    QWidget *close = part(form, "BotCerrarV");
+    QVERIFY(seen(list));
+    QVERIFY(seen(close));
+    QVERIFY(!part(form, "botContextual")->isVisible());
+    const QRect button(list->mapFrom(&form, close->pos()), close->size());
+    QVERIFY(list->rect().intersects(button)); // the button stands over the popup
+    QVERIFY2(!list->viewport()->geometry().intersects(button),
+        qPrintable(QStringLiteral("rows end at %1, the button starts at %2")
+                       .arg(list->viewport()->geometry().bottom())
+                       .arg(button.top())));
+    windowclicks::click(&form, "BotCerrarV");
+    QVERIFY(!list->isVisible());
+}
+
+// The centre's name on the questionnaire face is seen whole: its box is as
+// tall as the line of its largest font.
+void TestItinerariesScreen::centreNameSeenWhole()
+{
+    Fixture f;
+    f.settings.CentreName = QStringLiteral("IES Ejemplo");
+    TForm2 form(f.context, &f.print, &f.requests);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *name = part<QLabel>(form, "LabelNom");
+    QVERIFY(windowclicks::seen(name));
+    QCOMPARE(name->text(), QStringLiteral("IES Ejemplo"));
+    QVERIFY(name->height() >= QFontMetrics(name->font()).height());
+    QVERIFY(qAbs(name->geometry().center().y() - 365) <= 1); // the 500 x 30 box's middle
+    QVERIFY(name->parentWidget()->rect().contains(name->geometry()));
+}
+
 #include "tst_itineraries_screen.moc"

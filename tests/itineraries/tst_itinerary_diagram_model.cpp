@@ -133,7 +133,7 @@ void TestItineraryDiagramModel::marginCaptionStaysInItsBand()
 {
     ItineraryFixture f;
     f.store.TextValues.set(341, QStringLiteral("Grados y"));
-    f.store.TextValues.set(514, QStringLiteral("Otras vías"));
+    f.store.TextValues.set(514, QStringLiteral("Máis vías")); // nine letters, the most the box holds
     diagram::Painter p(0, colours::Diagram);
     diagram::DrawDiagramStage(p, 0, f.text());
     QString left;
@@ -147,12 +147,13 @@ void TestItineraryDiagramModel::marginCaptionStaysInItsBand()
         if (item.text.size() != 1 || item.rect.y() >= diagram::GridToY(36))
             continue;
         (item.rect.x() < diagram::GridToX(28) ? left : right) += item.text;
-        // Letters of 12 px a row, the last one above the band below (row 15).
-        QVERIFY2(item.rect.y() + 15 <= diagram::GridToY(15), qPrintable(item.text));
+        // Letters of 12 px a row, the last one above the foot of the band's
+        // box (row 13), not on or below it.
+        QVERIFY2(item.rect.y() + 12 <= diagram::GridToY(13), qPrintable(item.text));
         QVERIFY(item.rect.x() >= diagram::GridToX(27));
     }
     QCOMPARE(left, QStringLiteral("Grados y"));
-    QCOMPARE(right, QStringLiteral("Otras vías"));
+    QCOMPARE(right, QStringLiteral("Máis vías"));
     QVERIFY(marker.y() >= diagram::GridToY(15));
 }
 

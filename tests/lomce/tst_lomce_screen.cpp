@@ -5,6 +5,8 @@
 #include "screenkit/screennames.h"
 #include "screenkit/widgetrequests.h"
 #include "support/screenfixture.h"
+#include "support/textfit.h"
+#include "support/windowclicks.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -48,6 +50,7 @@ class LomceScreenTest : public QObject
 private slots:
     void creationCaptionsAndLayout();
     void stepsRevealTheDiagram();
+    void lastStepCaptionsAreSeenWhole();
     void imageButtonsAndCalendarFillThePanel();
     void backGoesHome();
     void exitQuestion();
@@ -110,6 +113,33 @@ void LomceScreenTest::stepsRevealTheDiagram()
     QCOMPARE(form.imageButtons[39]->toolTip(), QStringLiteral("Hint 40"));
     QVERIFY(form.BitImplanta->toolTip().isEmpty());
     QCOMPARE(items(form.ListExplica).size(), 2); // no continue line at the last step
+}
+
+// Walked to the last step with the arrow, the whole diagram stands: the
+// final exam's caption beside the Bachillerato arrow `BitFleSel`, the
+// Bachillerato route's inside its column; none is cut or covered.
+void LomceScreenTest::lastStepCaptionsAreSeenWhole()
+{
+    Screen s;
+    TFlomce form(s.context);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (int step = 1; step <= 9; ++step)
+        windowclicks::click(&form, "BitFleDe");
+    QVERIFY(!form.BitFleDe->isEnabled());
+    QWidget *eva = form.component("LabelEva2");
+    QVERIFY(windowclicks::seen(eva));
+    QVERIFY(!eva->geometry().intersects(form.component("BitFleSel")->geometry()));
+    QWidget *bach = form.component("LabelBach2");
+    QVERIFY(windowclicks::seen(bach));
+    // The column of the Bachillerato of humanities and social sciences.
+    QVERIFY(bach->x() >= 128 && bach->x() + bach->width() <= 257);
+    QStringList misfits;
+    for (const TextOverflow &o : findMisfits(&form)) {
+        if (o.component.startsWith(QStringLiteral("Paneliti/Label")))
+            misfits << o.describe();
+    }
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
 }
 
 void LomceScreenTest::imageButtonsAndCalendarFillThePanel()

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QtMath>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/picturebox.h"
@@ -381,16 +382,6 @@ QList<const QWidget *> widgetsAbove(const QWidget *widget, const QWidget *window
     return above;
 }
 
-// Whether the widget, or a parent of it below the window, stands where it
-// does by design for a while (screenkit::setCoversByDesign).
-bool coversByDesignHere(const QWidget *widget, const QWidget *window)
-{
-    for (const QWidget *w = widget; w && w != window; w = w->parentWidget())
-        if (screenkit::coversByDesign(w))
-            return true;
-    return false;
-}
-
 // The part of a widget its parents let be seen, in window coordinates.
 QRect shownInWindow(const QWidget *widget, const QWidget *window)
 {
@@ -448,23 +439,32 @@ QList<TextOverflow> findHiddenTexts(QWidget *window)
             continue;
         // Reaching outside the parent: the letters past its edge are lost.
         const QRect shown = shownInWindow(t.owner, window);
-        const QRect lost = t.area.adjusted(Slack, Slack, -Slack, -Slack);
-        if (!shown.contains(lost) && !coversByDesignHere(t.owner, window)) {
+        QRect lost = t.area.adjusted(Slack, Slack, -Slack, -Slack);
+        // A text rolling up through its box is read as it passes: only its
+        // width must fit.
+        if (t.owner->property("ticker").toBool())
+            lost = QRect(lost.left(), shown.top(), lost.width(), shown.height());
+        if (!shown.contains(lost) && !screenkit::coverByDesignHolding(t.owner)) {
             TextOverflow o{t.component, t.text, t.area.width(), (t.area & shown).width(), false, {}};
             o.sight = QStringLiteral("outside its parent");
             out.append(o);
             continue;
         }
-        for (const QWidget *cover : widgetsAbove(t.owner, window)) {
-            // A pane the pupil opened over the lists, or a cover uncovering a
-            // diagram, hides what is under it on purpose.
-            if (coversByDesignHere(cover, window))
-                continue;
-            const QRect painted = paintedArea(cover, window) & shownInWindow(cover, window);
-            const QRect hidden = painted & lost;
-            // A text wholly under a panel raised over it is put away, not
-            // cut: the pupil reads the panel.
-            if (hidden.isEmpty() || painted.contains(lost))
+        const QList<const QWidget *> covers = widgetsAbove(t.owner, window);
+        const auto painted = [&](const QWidget *cover) {
+            return paintedArea(cover, window) & shownInWindow(cover, window);
+        };
+        // A text wholly under a panel raised over it is put away, not cut:
+        // the pupil reads the panel, whatever else lies over the text.
+        if (std::any_of(covers.begin(), covers.end(), [&](const QWidget *c) { return painted(c).contains(lost); }))
+            continue;
+        for (const QWidget *cover : covers) {
+            const QRect hidden = painted(cover) & lost;
+            // Nor is a text partly under what covers it by design (a popup
+            // the pupil brought up, a pane, a moving cover): it is read once
+            // that is away. Its own texts are still checked against each other.
+            const QWidget *design = screenkit::coverByDesignHolding(cover);
+            if (hidden.isEmpty() || (design && design != screenkit::coverByDesignHolding(t.owner)))
                 continue;
             TextOverflow o{t.component, t.text, t.area.width(), t.area.width() - hidden.width(), false, {}};
             o.sight = QStringLiteral("covered by ") + path(cover, window);

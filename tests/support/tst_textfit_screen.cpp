@@ -30,6 +30,7 @@ class TextFitTest : public QObject
 private slots:
     void measuresOverflows();
     void seesCoveredAndOutsideTexts();
+    void textsPutAwayAreNotCut();
     void findsCutPrintLines();
     void everyScreenFits_data();
     void everyScreenFits();
@@ -106,6 +107,16 @@ void TextFitTest::seesCoveredAndOutsideTexts()
     outside->move(300, 270);
     QVERIFY(findHiddenTexts(&window).isEmpty());
 
+    // A caption rolling up through its box is read as it passes: past the
+    // box's foot it is not cut, past its side it is.
+    outside->setProperty("ticker", true);
+    outside->move(300, 290);
+    QVERIFY(findHiddenTexts(&window).isEmpty());
+    outside->move(370, 290);
+    QCOMPARE(findHiddenTexts(&window).size(), 1);
+    outside->setProperty("ticker", false);
+    outside->move(300, 270);
+
     // A pane the pupil opened over the list hides its rows on purpose; the
     // same pane not marked so is a fault. A button flying in from the edge
     // is judged once it has landed.
@@ -128,6 +139,53 @@ void TextFitTest::seesCoveredAndOutsideTexts()
     QCOMPARE(found,
         (QStringList{QStringLiteral("ListCentres[0,0]: covered by ListSel"),
             QStringLiteral("QPushButton: outside its parent")}));
+}
+
+// Rows partly under a panel the pupil opened over them are read once it is
+// put away, and a caption wholly under one panel is put away whatever else
+// lies over part of it; a row the popup's own close button covers is still
+// reported, and so is the same row under a plain panel.
+void TextFitTest::textsPutAwayAreNotCut()
+{
+    QWidget window;
+    window.resize(500, 400);
+    auto *list = new QListWidget(&window);
+    list->setObjectName(QStringLiteral("ListResults"));
+    list->setGeometry(10, 10, 400, 200);
+    list->addItems({QStringLiteral("Estudios que te recomendamos:"), QStringLiteral("Bachillerato de Artes")});
+    auto *year = new QLabel(QStringLiteral("Curso 2013/14"), &window);
+    year->setObjectName(QStringLiteral("LabelYear"));
+    year->setGeometry(20, 300, 120, 20);
+    auto *questions = new QWidget(&window); // over the whole caption
+    questions->setAutoFillBackground(true);
+    questions->setGeometry(10, 290, 200, 60);
+    auto *studies = new QWidget(&window); // opened over the list and part of the caption
+    studies->setObjectName(QStringLiteral("PanelStudies"));
+    studies->setAutoFillBackground(true);
+    studies->setGeometry(100, 0, 300, 320);
+    screenkit::setCoversByDesign(studies);
+    auto *row = new QListWidget(studies);
+    row->setObjectName(QStringLiteral("ListStudies"));
+    row->setGeometry(0, 0, 300, 100);
+    row->addItem(QStringLiteral("Técnico en Cocina y Gastronomía"));
+    auto *close = new QPushButton(QStringLiteral("Cerrar"), studies);
+    close->setObjectName(QStringLiteral("BotClose"));
+    close->setGeometry(4, 4 + row->visualItemRect(row->item(0)).top(), 70, 26);
+    window.show();
+
+    const auto found = [&] {
+        QStringList names;
+        for (const TextOverflow &o : findHiddenTexts(&window))
+            names << o.component + QStringLiteral(": ") + o.sight;
+        names.sort();
+        return names;
+    };
+    QCOMPARE(found(), QStringList{QStringLiteral("PanelStudies/ListStudies[0,0]: covered by PanelStudies/BotClose")});
+    screenkit::setCoversByDesign(studies, false);
+    QCOMPARE(found(),
+        (QStringList{QStringLiteral("ListResults[0,0]: covered by PanelStudies"),
+            QStringLiteral("ListResults[1,0]: covered by PanelStudies"),
+            QStringLiteral("PanelStudies/ListStudies[0,0]: covered by PanelStudies/BotClose")}));
 }
 
 // A print line longer than the buffer is reported when the cut splits a
