@@ -2,12 +2,14 @@
 // (tests/support/tourstops.cpp) on the installed data, each left still for
 // a few seconds with the event loop running: the CPU each takes at rest, the
 // heap's peak over the whole tour and the resident memory after it.
-//   tour_bench [--seconds N] [--x11] [--web] [installation folder]
+//   tour_bench [--seconds N] [--x11] [--web] [--only PREFIX] [installation folder]
 // --x11 runs it on an X display of its own (Xvfb) instead of offscreen.
 // --web adds the information page of the university-access window on a
 // page served here (127.0.0.1) with its running text: the CPU of the guide
 // and of its web viewer at rest, the resident memory with the page open,
 // and whether the viewer has ended once the window is closed.
+// --only PREFIX tours only the states whose name begins so ("Form9", or "-"
+// for none: the information page alone, with --web).
 
 #include "benchspawn.h"
 #include "support/screentour.h"
@@ -135,6 +137,7 @@ int main(int argc, char *argv[])
     int seconds = 3;
     bool x11 = false;
     bool web = false;
+    QString only;
     QString guide = QStringLiteral(TRAMVEL_INSTALL_DIR);
     for (int i = 1; i < argc; ++i) {
         const QByteArray a = argv[i];
@@ -144,6 +147,8 @@ int main(int argc, char *argv[])
             x11 = true;
         else if (a == "--web")
             web = true;
+        else if (a == "--only" && i + 1 < argc)
+            only = QString::fromLocal8Bit(argv[++i]);
         else
             guide = QString::fromLocal8Bit(a);
     }
@@ -179,6 +184,8 @@ int main(int argc, char *argv[])
     int over = 0;
     double worst = 0;
     for (const TourStop &stop : tourStops()) {
+        if (!only.isEmpty() && !(stop.screen + QLatin1Char('-') + stop.state).startsWith(only))
+            continue;
         if (!tour.open(stop.screen))
             continue;
         stop.reach(tour);

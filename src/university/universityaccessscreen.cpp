@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/glasspanel.h"
+#include "platform/marqueelabel.h"
 #include "platform/screenhelpers.h"
 #include "platform/shell.h"
 #include "platform/webpaneloader.h"
@@ -177,8 +178,13 @@ void TForm6::buildInfoPage()
     ComboInfo->setEditable(false);
     ComboInfo->setCursor(Qt::PointingHandCursor);
     connect(ComboInfo, &QComboBox::activated, this, &TForm6::ComboInfoChange);
-    Labelinfo = pageCaption(QStringLiteral("Labelinfo"), Panelinfo, QRect(352, 12, 500, 20), m_model->marquee());
+    // The running text: each tick moves the laid-out line and repaints the label alone.
+    Labelinfo = make<MarqueeLabel>(QStringLiteral("Labelinfo"), Panelinfo);
+    Labelinfo->setGeometry(352, 12, 500, 20);
+    Labelinfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setColours(Labelinfo, QColor(), colours::PanelFont);
     Labelinfo->setFont(arial(10, true));
+    Labelinfo->setText(m_model->marquee());
     connect(button(QStringLiteral("ButtonRetroN"), Panelinfo, QRect(870, 6, 130, 30), text(13)), &QPushButton::released,
         this, &TForm6::ButtonRetroNMouseUp);
     WebBrowser1 = make<QWidget>(QStringLiteral("WebBrowser1"), Panelinfo);
