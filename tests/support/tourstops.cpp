@@ -3,16 +3,30 @@
 #include "home/mazescreen.h"
 #include "platform/navigationstate.h"
 #include "screenkit/screennames.h"
-#include "screenkit/widgetrequests.h"
 
+#include <QListWidget>
 #include <QWidget>
 
 namespace {
 
+QString n(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+// The degrees screen opens as the pupil left it: the back buttons lead to
+// its menu (the tree panel goes back one level at a time).
+void degreesMenu(Tour &t)
+{
+    for (int k = 0; k < 4 && !t.seen(n("PanelMenu")); ++k)
+        t.click(n(t.seen(n("ButtonRetroN")) ? "ButtonRetroN" : "BotRetroceder"));
+    t.settle();
+}
+
 // The itineraries screen's diagram built to the end, its node buttons shown.
 void completeDiagram(Tour &t)
 {
-    t.invoke("BotItinerariosClick");
+    t.click(n("BotItinerarios"));
     t.settle();
     for (int click = 0; click < 8; ++click) {
         t.click(screens::Itineraries);
@@ -31,155 +45,95 @@ void nodePopup(Tour &t, const QString &button)
 // The chart with every cover removed, arrow by arrow.
 void uncoverChart(Tour &t)
 {
-    t.invoke("BotExplicaClick");
+    t.click(n("BotExplica"));
     t.settle();
     for (int arrow : {29, 1, 2, 28, 4, 3, 5, 6, 27, 24, 7, 8, 9, 10, 26, 30, 11, 12, 13})
         t.click(QStringLiteral("Image%1").arg(arrow));
     t.settle(600);
 }
 
-// The questionnaire face as door 9 opens it (leaving the face shown before),
-// then an entry of the questionnaire; a questionnaire left open is started
-// again from scratch.
+// The questionnaire face as door 9 opens it, then an entry of the
+// questionnaire; a questionnaire left open is ended first.
 void questionnaire(Tour &t, const char *entry)
 {
-    t.invoke("BitAcabarLogseClick");
-    WidgetScreenRequests opener;
-    opener.setComponentVisible(screens::Itineraries, QStringLiteral("BotItinerarios"), false);
-    opener.setComponentVisible(screens::Itineraries, QStringLiteral("BotExplica"), false);
-    opener.setComponentVisible(screens::Itineraries, QStringLiteral("botCuestio"), true);
-    opener.clientAlign(screens::Itineraries, QStringLiteral("degradeIti"));
-    t.open(screens::Itineraries);
+    t.openByDoor(n("LabelCuesE"), screens::Itineraries);
+    t.settle();
+    if (t.seen(n("AcabarCues"))) {
+        t.answerYes(true);
+        t.click(n("AcabarCues"));
+        t.settle();
+    }
     t.answerYes(true);
-    t.invoke("acabarCuesClick");
-    t.invoke(entry);
+    t.click(n(entry));
     t.answerYes(false);
     t.settle();
 }
 
-} // namespace
-
-#include <QListWidget>
-#include <QWidget>
-
-namespace {
-
-// Back to the degrees screen's menu from the view an earlier stop left open
-// (the tree panel goes back one level at a time).
-void degreesMenu(Tour &t)
-{
-    const auto shown = [&t](const char *name) {
-        const QWidget *widget = t.screen()->findChild<QWidget *>(QLatin1String(name));
-        return widget && widget->isVisible();
-    };
-    for (int k = 0; k < 4 && !shown("PanelMenu"); ++k)
-        t.invoke(shown("PanelTree") ? "ButtonRetroNClick" : "BotRetrocederClick");
-    t.invoke("botinformacionClick");
-    t.settle();
-}
-
-// The intermediate screen opened from the menu for the first time: the
-// helicopter brings its buttons in.
+// The intermediate screen opened by its door for the first time since the
+// guide started: the helicopter brings its buttons in.
 void openWithIntro(Tour &t)
 {
-    // Back to the start menu from wherever the last stop left it.
-    t.invoke("BotRetrocederFPClick");
-    t.invoke("BotRetrocederFPClick");
     t.flags().HeliIntroPending = true;
     t.open(screens::Intermediate);
 }
 
-// Selects rows of a multi-select list as the pupil's clicks do.
-void select(Tour &t, const QString &list, std::initializer_list<int> rows)
+// The interests questionnaire, opened from the ESO questionnaire's face,
+// up to `steps` arrows forward (interests, then activities).
+void gmQuestionnaire(Tour &t, int steps)
 {
-    auto *widget = t.screen()->findChild<QListWidget *>(list);
-    for (int row : rows)
-        if (widget && row < widget->count())
-            widget->item(row)->setSelected(true);
-}
-
-// The interests questionnaire, opened afresh from the ESO questionnaire, up
-// to `steps` arrows forward (interests, then activities).
-void questionnaire(Tour &t, int steps)
-{
-    t.invoke("BotSalirCuesClick");
-    t.flags().QuestionnaireMode = true;
-    t.open(screens::Intermediate);
+    questionnaire(t, "BotCuestio2");
     t.settle();
     if (steps >= 1) {
-        select(t, QStringLiteral("ListGM"), {0, 2, 4});
-        t.click(QStringLiteral("BitFleGMde"));
+        for (int row : {0, 2, 4})
+            t.pickRow(n("ListGM"), row);
+        t.click(n("BitFleGMde"));
         t.settle();
     }
     if (steps >= 2) {
-        select(t, QStringLiteral("ListGM2"), {0, 1, 2, 3});
-        t.click(QStringLiteral("BitFleGMde"));
+        for (int row : {0, 1, 2, 3})
+            t.pickRow(n("ListGM2"), row);
+        t.click(n("BitFleGMde"));
         t.settle();
     }
 }
 
 // A title of the results shrunk beside the map.
-void questionnaireTitle(Tour &t)
+void gmQuestionnaireTitle(Tour &t)
 {
-    questionnaire(t, 2);
-    t.pickRow(QStringLiteral("ListGM"), 1);
-    t.settle();
-}
-
-// The initial-training screen back at its groups, as an opener shows it.
-void openInitial(Tour &t)
-{
-    for (int step = 0; step < 4 && t.screen()->isVisible(); ++step) {
-        const QWidget *groups = t.screen()->findChild<QWidget *>(QStringLiteral("ListSelFp"));
-        if (groups && groups->isVisible())
-            break;
-        t.invoke("BotRetrocederFPClick");
-    }
-    t.flags().TitlesMode = true;
-    t.flags().PlacesMode = false;
-    // An opening while the help still types clears its lines and lets its
-    // count run on to the end; the opening after that types it whole.
-    t.open(screens::InitialTraining);
-    t.settle();
-    t.open(screens::InitialTraining);
-    for (const char *name : {"ListSelFp", "BotLug", "BotRetrocederFP"})
-        if (QWidget *w = t.screen()->findChild<QWidget *>(QLatin1String(name)))
-            w->show();
+    gmQuestionnaire(t, 2);
+    t.pickRow(n("ListGM"), 1);
     t.settle();
 }
 
 // A programme of the first group open, with its map.
 void openProgramme(Tour &t)
 {
-    openInitial(t);
-    t.pickRow(QStringLiteral("ListSelFp"), 0);
-    t.pickRow(QStringLiteral("ListTitFP"), 1);
+    t.settle();
+    t.pickRow(n("ListSelFp"), 0);
+    t.pickRow(n("ListTitFP"), 1);
     t.settle();
 }
 
 // The places view down to `depth`: 1 provinces, 2 localities, 3 centres.
 void openPlaces(Tour &t, int depth)
 {
-    openInitial(t);
-    t.click(QStringLiteral("BotLug"));
+    t.settle();
+    t.click(n("BotLug"));
+    t.settle();
     if (depth >= 1)
-        QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+        t.clickRegion(n("mapa"), 1);
     for (int step = 2; step <= depth; ++step)
-        t.pickRow(QStringLiteral("ListSelLugFP"), 0);
+        t.pickRow(n("ListSelLugFP"), 0);
     t.settle();
 }
 
-} // namespace
-
-namespace {
-
-// The higher FP screen keeps its view between stops: four steps back lead
-// to its FP menu from any of them.
+// The higher FP screen opens as the pupil left it: back to its FP menu.
 void higherFpMenu(Tour &t)
 {
-    for (int step = 0; step < 4; ++step)
-        t.invoke("BotRetrocederFPClick");
-    t.settle();
+    for (int step = 0; step < 4 && !t.seen(n("MenuFP1")); ++step) {
+        t.click(n("BotRetrocederFP"));
+        t.settle();
+    }
 }
 
 // A title of the higher FP screen with its menu, then `then` on it.
@@ -187,16 +141,27 @@ std::function<void(Tour &)> higherFpTitle(std::function<void(Tour &)> then = {})
 {
     return [then](Tour &t) {
         higherFpMenu(t);
-        t.invoke("MenuFP1Click");
-        t.pickRow(QStringLiteral("ListPreFam"), 1);
-        t.pickRow(QStringLiteral("ListPreFam"), 1);
-        t.pickRow(QStringLiteral("ListTitFP"), 0);
+        t.click(n("MenuFP1"));
+        t.pickRow(n("ListPreFam"), 1);
+        t.pickRow(n("ListPreFam"), 1);
+        t.pickRow(n("ListTitFP"), 0);
         t.settle();
         if (then) {
             then(t);
             t.settle();
         }
     };
+}
+
+// The statistics chart `button` (1..3) asked for from a title's menu.
+std::function<void(Tour &)> statistics(int button)
+{
+    return higherFpTitle([button](Tour &t) {
+        t.click(n("MenuFPTitEst"));
+        t.settle();
+        t.click(QStringLiteral("ButtonEstad%1").arg(button));
+        t.settle();
+    });
 }
 
 // The maze with its pupil standing at (x, y) of the hall, the title gone.
@@ -215,16 +180,94 @@ void mazeAt(Tour &t, double x, double y)
         maze->frame();
 }
 
-} // namespace
-
-namespace {
+// The counsel opens as the pupil left it: from a list, its results and
+// their end lead back to the counsel's menu.
+void counselMenu(Tour &t)
+{
+    t.settle();
+    if (t.seen(n("VerResul"))) {
+        t.click(n("VerResul"));
+        t.settle();
+    }
+    if (t.seen(n("acabarCua"))) {
+        t.click(n("acabarCua"));
+        t.settle();
+    }
+}
 
 // The universities of community 1 listed from the map.
 void degreesCommunity(Tour &t)
 {
     degreesMenu(t);
-    t.invoke("menuCarUni3Click");
-    QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+    t.click(n("menuCarUni3"));
+    t.settle();
+    t.clickRegion(n("mapa"), 1);
+    t.settle();
+}
+
+// A menu entry of the degrees screen on one of its sub-menus: the pointer
+// rests on the entry that opens the sub-menu, then clicks.
+void degreesSubMenu(Tour &t, const char *opener, const char *entry)
+{
+    degreesMenu(t);
+    t.hover(n(opener));
+    t.settle();
+    t.click(n(entry));
+    t.settle();
+}
+
+// A degree of the first branch, its page shown.
+void degreePage(Tour &t)
+{
+    degreesMenu(t);
+    t.click(n("menunuevo1"));
+    t.settle();
+    t.pickRow(n("Listramas"), 0);
+    t.settle();
+    t.pickRow(n("listgrados"), 1);
+    t.settle();
+}
+
+// The professions questionnaire answered to its results: yes and no in
+// turn to every sentence.
+void professionsResults(Tour &t)
+{
+    t.settle();
+    t.click(n("BotSi"));
+    t.settle();
+    // Yes to the first two sentences, no to the others.
+    for (int k = 0; k < 100 && t.seen(n("BotNo")); ++k) {
+        t.click(n(k < 2 ? "BotSi" : "BotNo"));
+        t.settle();
+    }
+    // A sentence picked on each page of activities, then on the last list.
+    for (int page = 0; page < 10 && !t.seen(n("PanelResul")); ++page) {
+        t.click(n("BotFraSig"));
+        t.settle();
+        if (!t.seen(n("PanelResul")))
+            t.pickRow(n("ListSel"), 0);
+    }
+    t.expectSeen(n("PanelResul"));
+}
+
+// The degrees of all branches in tree `grouping` (1..4), picked from the
+// drop-down list of groupings.
+void degreesTree(Tour &t, int grouping)
+{
+    degreesMenu(t);
+    t.click(n("menunuevo1"));
+    t.settle();
+    t.click(n("ComboAgru"));
+    t.pickDropDownRow(grouping);
+    t.settle();
+    t.expectSeen(n("Tree"));
+}
+
+// What the blinking strip under node `button`'s popup opens.
+void stripTarget(Tour &t, const char *button)
+{
+    nodePopup(t, n(button));
+    t.click(n("botContextual"));
     t.settle();
 }
 
@@ -398,35 +441,26 @@ QList<TourStop> tourStops()
                 t.settle();
             }},
 
-        {screens::Statistics, QStringLiteral("centros"),
-            [](Tour &t) {
-                t.invoke("labelEstad1Click");
-                t.settle();
-            }},
-        {screens::Statistics, QStringLiteral("familias"),
-            [](Tour &t) {
-                t.invoke("labelEstad3Click");
-                t.settle();
-            }},
-        {screens::Statistics, QStringLiteral("estudios-trabajo"),
-            [](Tour &t) {
-                t.invoke("labelEstad4Click");
-                t.settle();
-            }},
+        {screens::Statistics, QStringLiteral("centros"), statistics(1)},
+        {screens::Statistics, QStringLiteral("familias"), statistics(2)},
+        {screens::Statistics, QStringLiteral("estudios-trabajo"), statistics(3)},
 
-        {screens::Counsel, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
+        {screens::Counsel, QStringLiteral("inicio"), [](Tour &t) { counselMenu(t); }},
         {screens::Counsel, QStringLiteral("cualidades"),
             [](Tour &t) {
+                counselMenu(t);
                 t.click(QStringLiteral("Menucua"));
                 t.settle();
             }},
         {screens::Counsel, QStringLiteral("intereses"),
             [](Tour &t) {
+                counselMenu(t);
                 t.click(QStringLiteral("MenuGus"));
                 t.settle();
             }},
         {screens::Counsel, QStringLiteral("resultado"),
             [](Tour &t) {
+                counselMenu(t);
                 t.click(QStringLiteral("Menucua"));
                 t.settle();
                 for (int row = 0; row < 12; row += 2)
@@ -439,20 +473,56 @@ QList<TourStop> tourStops()
         {screens::Professions, QStringLiteral("frase"),
             [](Tour &t) {
                 t.settle();
-                t.pickRow(QStringLiteral("ListCues"), 0);
+                t.click(n("BotSi"));
+                t.settle();
+                t.expectSeen(n("LabelFrase"));
+                t.expectSeen(n("BotNo"));
+            }},
+        {screens::Professions, QStringLiteral("frase-siguiente"),
+            [](Tour &t) {
+                t.settle();
+                t.click(n("BotSi"));
+                t.settle();
+                t.click(n("BotNo"));
+                t.settle();
+                t.expectSeen(n("LabelFrase"));
+            }},
+        {screens::Professions, QStringLiteral("resultados"), [](Tour &t) { professionsResults(t); }},
+        {screens::Professions, QStringLiteral("impreso"),
+            [](Tour &t) {
+                professionsResults(t);
+                t.click(n("BotImp"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
         {screens::Degrees, QStringLiteral("todos-los-grados"),
             [](Tour &t) {
-                t.invoke("menunuevo1Click");
+                degreesMenu(t);
+                t.click(n("menunuevo1"));
+                t.settle();
+                t.expectSeen(n("Listramas"));
+            }},
+        {screens::Degrees, QStringLiteral("ramas"),
+            [](Tour &t) {
+                degreesMenu(t);
+                t.click(n("menunuevo1"));
+                t.settle();
+                t.pickRow(n("Listramas"), 0);
+                t.settle();
+                t.expectSeen(n("listgrados"));
+            }},
+        {screens::Degrees, QStringLiteral("requisitos"),
+            [](Tour &t) {
+                degreePage(t);
+                t.click(n("BotReq"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("universidades-mapa"),
             [](Tour &t) {
                 degreesMenu(t);
-                t.invoke("menuCarUni3Click");
+                t.click(n("menuCarUni3"));
                 t.settle();
+                t.expectSeen(n("mapa"));
             }},
         {screens::Degrees, QStringLiteral("universidades-comunidad"), [](Tour &t) { degreesCommunity(t); }},
         {screens::Degrees, QStringLiteral("rejilla-universidad"),
@@ -466,13 +536,13 @@ QList<TourStop> tourStops()
         {screens::Degrees, QStringLiteral("dobles-grados"),
             [](Tour &t) {
                 degreesMenu(t);
-                t.invoke("BotDoblesClick");
+                t.click(n("BotDobles"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("dobles-de-un-grado"),
             [](Tour &t) {
                 degreesMenu(t);
-                t.invoke("BotDoblesClick");
+                t.click(n("BotDobles"));
                 t.settle();
                 t.pickRow(QStringLiteral("ListComunidad"), 1);
                 t.settle();
@@ -481,73 +551,74 @@ QList<TourStop> tourStops()
             }},
         {screens::Degrees, QStringLiteral("perfil"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("menunuevo1Click");
-                t.settle();
-                t.pickRow(QStringLiteral("Listramas"), 0);
-                t.settle();
-                t.pickRow(QStringLiteral("listgrados"), 1);
-                t.settle();
+                degreePage(t);
                 t.click(QStringLiteral("BotSal"));
                 t.settle();
                 t.click(QStringLiteral("BotImprimirN"));
                 t.settle();
             }},
+        {screens::Degrees, QStringLiteral("arbol-1"), [](Tour &t) { degreesTree(t, 1); }},
+        {screens::Degrees, QStringLiteral("arbol-2"), [](Tour &t) { degreesTree(t, 2); }},
+        {screens::Degrees, QStringLiteral("arbol-3"), [](Tour &t) { degreesTree(t, 3); }},
+        {screens::Degrees, QStringLiteral("arbol-4"), [](Tour &t) { degreesTree(t, 4); }},
+        {screens::Degrees, QStringLiteral("mapa-estrellas"),
+            [](Tour &t) {
+                degreePage(t);
+                t.expectSeen(n("GridNotas"));
+                t.expectSeen(n("MapaEstrellas"));
+            }},
+        {screens::UniversityAccess, QStringLiteral("pagina-informacion"),
+            [](Tour &t) {
+                degreesSubMenu(t, "Botinfo", "botinfo2");
+                t.settle();
+                t.expectSeen(n("LabelAviso"));
+            }},
         {screens::Degrees, QStringLiteral("masteres"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotMasterClick");
-                t.settle();
+                degreesSubMenu(t, "Botinfo", "BotMaster");
                 t.click(QStringLiteral("BotImprimir"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("artes-plasticas"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotArtesPlasClick");
+                degreesSubMenu(t, "Menui4", "BotArtesPlas");
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("artes-plasticas-especialidad"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotArtesPlasClick");
+                degreesSubMenu(t, "Menui4", "BotArtesPlas");
                 t.click(QStringLiteral("BotArtesEsp"));
                 t.pickRow(QStringLiteral("ListComunidad"), 3);
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("artes-plasticas-mapa"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotArtesPlasClick");
+                degreesSubMenu(t, "Menui4", "BotArtesPlas");
                 t.click(QStringLiteral("BotArtesLug"));
                 t.click(QStringLiteral("mapa"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("artes-plasticas-impreso"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotArtesPlasClick");
+                degreesSubMenu(t, "Menui4", "BotArtesPlas");
                 t.click(QStringLiteral("BotImprimirN"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("musica-lugares"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotMusicaClick");
+                degreesSubMenu(t, "Menui4", "BotMusica");
                 t.click(QStringLiteral("BotArtesLug"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("danza-lugares"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotDanzaClick");
+                degreesSubMenu(t, "Menui4", "BotDanza");
                 t.click(QStringLiteral("BotArtesLug"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("dramatico-impreso"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotDramaticoClick");
+                degreesSubMenu(t, "Menui4", "BotDramatico");
                 t.click(QStringLiteral("BotArtesEsp"));
                 t.click(QStringLiteral("BotImprimirN"));
                 t.settle();
@@ -555,13 +626,13 @@ QList<TourStop> tourStops()
         {screens::Degrees, QStringLiteral("otros-estudios"),
             [](Tour &t) {
                 degreesMenu(t);
-                t.invoke("menui6Click");
+                t.click(n("menui6"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("otros-estudios-pagina"),
             [](Tour &t) {
                 degreesMenu(t);
-                t.invoke("menui6Click");
+                t.click(n("menui6"));
                 t.pickRow(QStringLiteral("ListComunidad"), 1);
                 t.settle();
                 t.click(QStringLiteral("BotImprimir"));
@@ -571,7 +642,9 @@ QList<TourStop> tourStops()
         {screens::Degrees, QStringLiteral("estructura-paso-3"),
             [](Tour &t) {
                 degreesMenu(t);
-                t.invoke("botinfo1Click");
+                t.hover(n("Botinfo"));
+                t.settle();
+                t.click(n("botinfo1"));
                 t.settle(400);
                 for (int step = 1; step <= 3; ++step) {
                     t.click(QStringLiteral("BotAvanza"));
@@ -587,13 +660,20 @@ QList<TourStop> tourStops()
             }},
         {screens::UniversityAccess, QStringLiteral("notas-de-corte"),
             [](Tour &t) {
-                t.invoke("ShowCutOffPanel");
+                degreePage(t);
+                t.click(n("BotCorte"));
+                t.settle();
+            }},
+        {screens::UniversityAccess, QStringLiteral("ponderaciones"),
+            [](Tour &t) {
+                degreePage(t);
+                t.click(n("BotPonde"));
                 t.settle();
             }},
         {screens::Itineraries, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
         {screens::Itineraries, QStringLiteral("diagrama"),
             [](Tour &t) {
-                t.invoke("BotItinerariosClick");
+                t.click(n("BotItinerarios"));
                 t.settle();
             }},
         {screens::Itineraries, QStringLiteral("popup-estrecho"),
@@ -605,6 +685,16 @@ QList<TourStop> tourStops()
                 t.click(QStringLiteral("botContextual"));
                 t.settle();
             }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-3"), [](Tour &t) { stripTarget(t, "BitBtn3"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-7"), [](Tour &t) { stripTarget(t, "BitBtn7"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-8"), [](Tour &t) { stripTarget(t, "BitBtn2"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-13"), [](Tour &t) { stripTarget(t, "BitBtn12"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-14"), [](Tour &t) { stripTarget(t, "BitBtn13"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-20"), [](Tour &t) { stripTarget(t, "BitBtn19"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-44"), [](Tour &t) { stripTarget(t, "BitBtn43"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-46"), [](Tour &t) { stripTarget(t, "BitBtn48"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-47"), [](Tour &t) { stripTarget(t, "BitBtn45"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-48"), [](Tour &t) { stripTarget(t, "BitBtn46"); }},
         {screens::Itineraries, QStringLiteral("hoja-de-ruta"),
             [](Tour &t) {
                 completeDiagram(t);
@@ -615,7 +705,7 @@ QList<TourStop> tourStops()
             }},
         {screens::Itineraries, QStringLiteral("esquema"),
             [](Tour &t) {
-                t.invoke("BotExplicaClick");
+                t.click(n("BotExplica"));
                 t.settle();
             }},
         {screens::Itineraries, QStringLiteral("esquema-descubierto"), [](Tour &t) { uncoverChart(t); }},
@@ -625,40 +715,50 @@ QList<TourStop> tourStops()
                 t.click(QStringLiteral("Image16"));
                 t.settle();
             }},
-        {screens::Itineraries, QStringLiteral("cuestionario"), [](Tour &t) { questionnaire(t, "BotCuestio1Click"); }},
+        {screens::Itineraries, QStringLiteral("cuestionario"), [](Tour &t) { questionnaire(t, "BotCuestio1"); }},
         {screens::Itineraries, QStringLiteral("cuestionario-corto-resultado"),
             [](Tour &t) {
-                questionnaire(t, "BotCuestio3Click");
-                t.invoke("BotResCuesClick");
+                questionnaire(t, "BotCuestio3");
+                t.click(n("BotResCues"));
                 t.settle();
             }},
         {screens::Itineraries, QStringLiteral("cuestionario-informe"),
             [](Tour &t) {
-                questionnaire(t, "BotCuestio1Click");
-                t.invoke("BotResCuesClick");
+                questionnaire(t, "BotCuestio1");
+                t.click(n("BotResCues"));
                 t.settle();
                 t.answerYes(true);
-                t.invoke("ImpResulClick");
+                t.click(n("ImpResul"));
                 t.answerYes(false);
             }},
         {screens::Itineraries, QStringLiteral("cuestionario-estudios"),
             [](Tour &t) {
-                questionnaire(t, "BotCuestio1Click");
-                t.invoke("BotResCuesClick");
+                questionnaire(t, "BotCuestio1");
+                t.click(n("BotResCues"));
                 t.pickRow(QStringLiteral("ListresCues"), 16);
                 t.settle();
             }},
         {screens::Intermediate, QStringLiteral("titulos"),
             [](Tour &t) {
                 t.settle();
-                t.invoke("botTit2Click");
+                t.click(n("botTit2"));
                 t.settle();
             }},
         {screens::Intermediate, QStringLiteral("lugares"),
             [](Tour &t) {
                 t.settle();
-                t.invoke("botLug2Click");
+                t.click(n("botLug2"));
                 t.settle();
+            }},
+        {screens::Intermediate, QStringLiteral("volver"),
+            [](Tour &t) {
+                t.settle();
+                t.click(n("botTit2"));
+                t.settle();
+                t.click(n("BotRetrocederFP"));
+                t.settle();
+                t.expectSeen(n("botTit2"));
+                t.expectSeen(n("botLug2"));
             }},
         {screens::Intermediate, QStringLiteral("intro-vuelo"),
             [](Tour &t) {
@@ -675,32 +775,42 @@ QList<TourStop> tourStops()
                 openWithIntro(t);
                 t.settle();
             }},
-        {screens::Intermediate, QStringLiteral("cuestionario-intereses"), [](Tour &t) { questionnaire(t, 0); }},
-        {screens::Intermediate, QStringLiteral("cuestionario-actividades"), [](Tour &t) { questionnaire(t, 1); }},
-        {screens::Intermediate, QStringLiteral("cuestionario-resultados"), [](Tour &t) { questionnaire(t, 2); }},
-        {screens::Intermediate, QStringLiteral("cuestionario-titulo"), [](Tour &t) { questionnaireTitle(t); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-intereses"), [](Tour &t) { gmQuestionnaire(t, 0); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-actividades"), [](Tour &t) { gmQuestionnaire(t, 1); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-resultados"), [](Tour &t) { gmQuestionnaire(t, 2); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-todos-los-intereses"),
+            [](Tour &t) {
+                gmQuestionnaire(t, 0);
+                const auto *interests = t.screen()->findChild<QListWidget *>(n("ListGM"));
+                for (int row = 0; interests && row < interests->count(); ++row)
+                    t.pickRow(n("ListGM"), row);
+                t.click(n("BitFleGMde"));
+                t.settle();
+                t.expectSeen(n("ListGM2"));
+            }},
+        {screens::Intermediate, QStringLiteral("cuestionario-titulo"), [](Tour &t) { gmQuestionnaireTitle(t); }},
         {screens::Intermediate, QStringLiteral("cuestionario-centros"),
             [](Tour &t) {
-                questionnaireTitle(t);
-                QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+                gmQuestionnaireTitle(t);
+                t.clickRegion(n("mapa"), 1);
                 t.settle();
             }},
         {screens::Intermediate, QStringLiteral("cuestionario-impreso"),
             [](Tour &t) {
-                questionnaireTitle(t);
-                QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+                gmQuestionnaireTitle(t);
+                t.clickRegion(n("mapa"), 1);
                 t.settle();
                 t.answerYes(true);
                 t.click(QStringLiteral("BotImprimirCuesGM"));
                 t.answerYes(false);
                 t.settle();
             }},
-        {screens::InitialTraining, QStringLiteral("inicio"), [](Tour &t) { openInitial(t); }},
+        {screens::InitialTraining, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
         {screens::InitialTraining, QStringLiteral("programas"),
             [](Tour &t) {
-                openInitial(t);
-                t.pickRow(QStringLiteral("ListSelFp"), 0);
-                QMetaObject::invokeMethod(t.screen(), "ListTitFPMouseMove", Q_ARG(int, 2));
+                t.settle();
+                t.pickRow(n("ListSelFp"), 0);
+                t.hoverRow(n("ListTitFP"), 2);
                 t.settle();
             }},
         {screens::InitialTraining, QStringLiteral("programa"), [](Tour &t) { openProgramme(t); }},
@@ -725,13 +835,13 @@ QList<TourStop> tourStops()
         {screens::InitialTraining, QStringLiteral("centros"),
             [](Tour &t) {
                 openProgramme(t);
-                QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+                t.clickRegion(n("mapa"), 1);
                 t.settle();
             }},
         {screens::InitialTraining, QStringLiteral("impreso"),
             [](Tour &t) {
                 openProgramme(t);
-                QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+                t.clickRegion(n("mapa"), 1);
                 t.click(QStringLiteral("BotImprimir"));
                 t.settle();
             }},
@@ -749,13 +859,13 @@ QList<TourStop> tourStops()
         {screens::HigherTraining, QStringLiteral("grupos"),
             [](Tour &t) {
                 higherFpMenu(t);
-                t.invoke("MenuFP1Click");
+                t.click(n("MenuFP1"));
                 t.settle();
             }},
         {screens::HigherTraining, QStringLiteral("titulos"),
             [](Tour &t) {
                 higherFpMenu(t);
-                t.invoke("MenuFP1Click");
+                t.click(n("MenuFP1"));
                 t.pickRow(QStringLiteral("ListPreFam"), 1);
                 t.pickRow(QStringLiteral("ListPreFam"), 1);
                 t.settle();
@@ -779,13 +889,13 @@ QList<TourStop> tourStops()
         {screens::HigherTraining, QStringLiteral("lugares"),
             [](Tour &t) {
                 higherFpMenu(t);
-                t.invoke("MenuFP2Click");
+                t.click(n("MenuFP2"));
                 t.settle(3);
             }},
         {screens::HigherTraining, QStringLiteral("localidades"),
             [](Tour &t) {
                 higherFpMenu(t);
-                t.invoke("MenuFP2Click");
+                t.click(n("MenuFP2"));
                 t.click(QStringLiteral("mapa"));
                 t.pickRow(QStringLiteral("ListSelLugFP"), 0);
                 t.settle();
@@ -793,10 +903,20 @@ QList<TourStop> tourStops()
         {screens::HigherTraining, QStringLiteral("centros"),
             [](Tour &t) {
                 higherFpMenu(t);
-                t.invoke("MenuFP2Click");
+                t.click(n("MenuFP2"));
                 t.click(QStringLiteral("mapa"));
                 t.pickRow(QStringLiteral("ListSelLugFP"), 0);
                 t.pickRow(QStringLiteral("ListSelLugFP"), 0);
+                t.settle();
+            }},
+        {screens::HigherTraining, QStringLiteral("impreso-comunidad"),
+            [](Tour &t) {
+                higherFpMenu(t);
+                t.click(n("MenuFP2"));
+                t.settle(3);
+                t.clickRegion(n("mapa"), 1);
+                t.settle();
+                t.click(n("BotImprimir"));
                 t.settle();
             }},
     };
