@@ -253,6 +253,7 @@ QWidget *Tour::open(const QString &name)
     for (const Door &door : doors)
         if (name == door.screen)
             return openByDoor(QLatin1String(door.label), door.opens);
+    leaveShownScreens();
     // The menu and the maze: the guide starts with one of them.
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
@@ -268,6 +269,34 @@ QWidget *Tour::open(const QString &name)
     QCoreApplication::processEvents();
     settle(10);
     return m_current;
+}
+
+void Tour::leaveShownScreens()
+{
+    // Screens that keep a mark or a view of the pupil's visit until it is
+    // left by its own "Volver": the assistant marks the sections it opens,
+    // the GM questionnaire keeps its answers, the itineraries screen keeps
+    // its chart open.
+    static const struct
+    {
+        QLatin1String screen;
+        const char *back;
+    } ways[] = {
+        {screens::Assistant, "BotRetroAsis"},
+        {screens::Intermediate, "BotSalirCues"},
+        {screens::Itineraries, "BitAcabarLogse"},
+    };
+    for (const auto &way : ways) {
+        QWidget *screen = screenNamed(way.screen);
+        if (!screen || !screen->isVisible())
+            continue;
+        m_current = screen;
+        const QString back = QLatin1String(way.back);
+        if (seen(back)) {
+            click(back);
+            settle(20);
+        }
+    }
 }
 
 QWidget *Tour::openByDoor(const QString &label, const QString &screen)
@@ -430,7 +459,10 @@ static QPoint rowPoint(QWidget *current, const QString &name, int row, QStringLi
     const QPoint at = list->viewport()->mapTo(list->window(), list->visualItemRect(list->item(row)).center());
     const QWidget *top = list->window()->childAt(at);
     if (!top || (top != list && !list->isAncestorOf(top))) {
-        faults << QStringLiteral("cannot reach %1 row %2: covered").arg(name).arg(row);
+        faults << QStringLiteral("cannot reach %1 row %2: covered by %3")
+                      .arg(name)
+                      .arg(row)
+                      .arg(top ? top->objectName() : QStringLiteral("nothing"));
         return QPoint();
     }
     return at;

@@ -113,6 +113,7 @@ public:
 
 private:
     void followShownScreen();
+    void leaveShownScreens();
 
     std::unique_ptr<TourWorld> m_world;
     QWidget *m_current = nullptr;

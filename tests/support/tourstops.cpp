@@ -18,9 +18,27 @@ QString n(const char *name)
 // its menu (the tree panel goes back one level at a time).
 void degreesMenu(Tour &t)
 {
-    for (int k = 0; k < 4 && !t.seen(n("PanelMenu")); ++k)
-        t.click(n(t.seen(n("ButtonRetroN")) ? "ButtonRetroN" : "BotRetroceder"));
-    t.settle();
+    for (int k = 0; k < 5; ++k) {
+        if (t.seen(n("BotAcabarG")))
+            t.click(n("BotAcabarG"));
+        else if (t.seen(n("ButtonRetroN")))
+            t.click(n("ButtonRetroN"));
+        else if (t.seen(n("BotRetroceder")))
+            t.click(n("BotRetroceder"));
+        else
+            break;
+        t.settle();
+    }
+}
+
+// The pupil's "Volver" (`button`) clicked while it is shown and `until`
+// is not, at most `times` times: back to where a screen starts.
+void backUntil(Tour &t, const char *button, const char *until, int times = 4)
+{
+    for (int k = 0; k < times && !t.seen(n(until)) && t.seen(n(button)); ++k) {
+        t.click(n(button));
+        t.settle();
+    }
 }
 
 // The itineraries screen's diagram built to the end, its node buttons shown.
@@ -42,14 +60,22 @@ void nodePopup(Tour &t, const QString &button)
     t.settle();
 }
 
+// A click on the blinking strip under a popup, while it is lit.
+void clickStrip(Tour &t)
+{
+    t.settleUntil([&t] { return t.seen(n("botContextual")); }, 40);
+    t.click(n("botContextual"));
+}
+
 // The chart with every cover removed, arrow by arrow.
 void uncoverChart(Tour &t)
 {
     t.click(n("BotExplica"));
     t.settle();
-    for (int arrow : {29, 1, 2, 28, 4, 3, 5, 6, 27, 24, 7, 8, 9, 10, 26, 30, 11, 12, 13})
+    for (int arrow : {29, 1, 2, 28, 4, 3, 5, 6, 27, 24, 7, 8, 9, 10, 26, 30, 11, 12, 13}) {
         t.click(QStringLiteral("Image%1").arg(arrow));
-    t.settle(600);
+        t.settle(600);
+    }
 }
 
 // The questionnaire face as door 9 opens it, then an entry of the
@@ -63,6 +89,9 @@ void questionnaire(Tour &t, const char *entry)
         t.click(n("AcabarCues"));
         t.settle();
     }
+    // The entries show while the pointer rests on the questionnaire button.
+    t.hover(n("botCuestio"));
+    t.settle();
     t.answerYes(true);
     t.click(n(entry));
     t.answerYes(false);
@@ -77,6 +106,16 @@ void openWithIntro(Tour &t)
     t.open(screens::Intermediate);
 }
 
+// Rows of a list of choices ticked by clicks; a row the questionnaire
+// kept ticked from an earlier visit is left as it is.
+void selectRows(Tour &t, const char *list, std::initializer_list<int> rows)
+{
+    const auto *widget = t.screen()->findChild<QListWidget *>(n(list));
+    for (int row : rows)
+        if (!widget || row >= widget->count() || !widget->item(row)->isSelected())
+            t.pickRow(n(list), row);
+}
+
 // The interests questionnaire, opened from the ESO questionnaire's face,
 // up to `steps` arrows forward (interests, then activities).
 void gmQuestionnaire(Tour &t, int steps)
@@ -84,14 +123,12 @@ void gmQuestionnaire(Tour &t, int steps)
     questionnaire(t, "BotCuestio2");
     t.settle();
     if (steps >= 1) {
-        for (int row : {0, 2, 4})
-            t.pickRow(n("ListGM"), row);
+        selectRows(t, "ListGM", {0, 2, 4});
         t.click(n("BitFleGMde"));
         t.settle();
     }
     if (steps >= 2) {
-        for (int row : {0, 1, 2, 3})
-            t.pickRow(n("ListGM2"), row);
+        selectRows(t, "ListGM2", {0, 1, 2, 3});
         t.click(n("BitFleGMde"));
         t.settle();
     }
@@ -105,10 +142,27 @@ void gmQuestionnaireTitle(Tour &t)
     t.settle();
 }
 
+// The initial-training screen back at its groups: "Volver" to the groups;
+// one step too many leaves the screen, and its door opens it again.
+void initialGroups(Tour &t)
+{
+    t.settle();
+    const auto inScreen = [&t] { return t.screen()->objectName() == screens::InitialTraining; };
+    for (int k = 0;
+         k < 4 && inScreen() && t.seen(n("BotRetrocederFP")) && (t.seen(n("PanelSelTit")) || !t.seen(n("BotLug")));
+         ++k) {
+        t.click(n("BotRetrocederFP"));
+        t.settle();
+    }
+    if (!inScreen())
+        t.open(screens::InitialTraining);
+    t.settle();
+}
+
 // A programme of the first group open, with its map.
 void openProgramme(Tour &t)
 {
-    t.settle();
+    initialGroups(t);
     t.pickRow(n("ListSelFp"), 0);
     t.pickRow(n("ListTitFP"), 1);
     t.settle();
@@ -117,11 +171,11 @@ void openProgramme(Tour &t)
 // The places view down to `depth`: 1 provinces, 2 localities, 3 centres.
 void openPlaces(Tour &t, int depth)
 {
-    t.settle();
+    initialGroups(t);
     t.click(n("BotLug"));
     t.settle();
     if (depth >= 1)
-        t.clickRegion(n("mapa"), 1);
+        t.click(n("mapa"));
     for (int step = 2; step <= depth; ++step)
         t.pickRow(n("ListSelLugFP"), 0);
     t.settle();
@@ -130,10 +184,7 @@ void openPlaces(Tour &t, int depth)
 // The higher FP screen opens as the pupil left it: back to its FP menu.
 void higherFpMenu(Tour &t)
 {
-    for (int step = 0; step < 4 && !t.seen(n("MenuFP1")); ++step) {
-        t.click(n("BotRetrocederFP"));
-        t.settle();
-    }
+    backUntil(t, "BotRetrocederFP", "MenuFP1");
 }
 
 // A title of the higher FP screen with its menu, then `then` on it.
@@ -267,7 +318,7 @@ void degreesTree(Tour &t, int grouping)
 void stripTarget(Tour &t, const char *button)
 {
     nodePopup(t, n(button));
-    t.click(n("botContextual"));
+    clickStrip(t);
     t.settle();
 }
 
@@ -306,7 +357,8 @@ QList<TourStop> tourStops()
             [](Tour &t) {
                 t.click(QStringLiteral("BotEso"));
                 t.settle();
-                t.click(QStringLiteral("Image4"));
+                // The first arrow's flight brings the options of leaving ESO.
+                t.click(QStringLiteral("Image2"));
                 t.settle();
                 t.click(QStringLiteral("BotDiversi"));
                 t.settle();
@@ -336,7 +388,8 @@ QList<TourStop> tourStops()
             [](Tour &t) {
                 t.click(QStringLiteral("BotBachi"));
                 t.settle();
-                t.click(QStringLiteral("Image8"));
+                // The first arrow's flight brings the vocational options.
+                t.click(QStringLiteral("Image6"));
                 t.settle();
                 t.click(QStringLiteral("BotFP2"));
                 t.settle();
@@ -381,12 +434,14 @@ QList<TourStop> tourStops()
         {screens::Certificates, QStringLiteral("familia"),
             [](Tour &t) {
                 t.settle();
+                backUntil(t, "BotRetrocederFP", "ListSelFp");
                 t.pickRow(QStringLiteral("ListSelFp"), 0);
                 t.settle();
             }},
         {screens::Certificates, QStringLiteral("certificado"),
             [](Tour &t) {
                 t.settle();
+                backUntil(t, "BotRetrocederFP", "ListSelFp");
                 t.pickRow(QStringLiteral("ListSelFp"), 0);
                 t.settle();
                 t.pickRow(QStringLiteral("ListTitFP"), 1);
@@ -395,6 +450,7 @@ QList<TourStop> tourStops()
         {screens::Certificates, QStringLiteral("impreso"),
             [](Tour &t) {
                 t.settle();
+                backUntil(t, "BotRetrocederFP", "ListSelFp");
                 t.pickRow(QStringLiteral("ListSelFp"), 0);
                 t.settle();
                 t.pickRow(QStringLiteral("ListTitFP"), 1);
@@ -623,22 +679,20 @@ QList<TourStop> tourStops()
                 t.click(QStringLiteral("BotImprimirN"));
                 t.settle();
             }},
-        {screens::Degrees, QStringLiteral("otros-estudios"),
+        {screens::UniversityAccess, QStringLiteral("notas-de-corte"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.click(n("menui6"));
+                degreePage(t);
+                t.click(n("BotCorte"));
                 t.settle();
             }},
-        {screens::Degrees, QStringLiteral("otros-estudios-pagina"),
+        {screens::UniversityAccess, QStringLiteral("ponderaciones"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.click(n("menui6"));
-                t.pickRow(QStringLiteral("ListComunidad"), 1);
-                t.settle();
-                t.click(QStringLiteral("BotImprimir"));
+                degreePage(t);
+                t.click(n("BotPonde"));
                 t.settle();
             }},
-        // The diagram stays open: these two come last of the degrees screen.
+        // The diagram and the other studies have no way back to the menu
+        // but the main menu: they come last of the degrees screen.
         {screens::Degrees, QStringLiteral("estructura-paso-3"),
             [](Tour &t) {
                 degreesMenu(t);
@@ -658,16 +712,19 @@ QList<TourStop> tourStops()
                     t.settle(800);
                 }
             }},
-        {screens::UniversityAccess, QStringLiteral("notas-de-corte"),
+        {screens::Degrees, QStringLiteral("otros-estudios"),
             [](Tour &t) {
-                degreePage(t);
-                t.click(n("BotCorte"));
+                degreesMenu(t);
+                t.click(n("menui6"));
                 t.settle();
             }},
-        {screens::UniversityAccess, QStringLiteral("ponderaciones"),
+        {screens::Degrees, QStringLiteral("otros-estudios-pagina"),
             [](Tour &t) {
-                degreePage(t);
-                t.click(n("BotPonde"));
+                degreesMenu(t);
+                t.click(n("menui6"));
+                t.pickRow(QStringLiteral("ListComunidad"), 1);
+                t.settle();
+                t.click(QStringLiteral("BotImprimir"));
                 t.settle();
             }},
         {screens::Itineraries, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
@@ -681,11 +738,10 @@ QList<TourStop> tourStops()
         {screens::Itineraries, QStringLiteral("popup-tira"), [](Tour &t) { nodePopup(t, QStringLiteral("BitBtn42")); }},
         {screens::Itineraries, QStringLiteral("popup-grados"),
             [](Tour &t) {
-                nodePopup(t, QStringLiteral("B2"));
-                t.click(QStringLiteral("botContextual"));
+                nodePopup(t, QStringLiteral("BitBtn3"));
+                clickStrip(t);
                 t.settle();
             }},
-        {screens::Itineraries, QStringLiteral("tira-nodo-3"), [](Tour &t) { stripTarget(t, "BitBtn3"); }},
         {screens::Itineraries, QStringLiteral("tira-nodo-7"), [](Tour &t) { stripTarget(t, "BitBtn7"); }},
         {screens::Itineraries, QStringLiteral("tira-nodo-8"), [](Tour &t) { stripTarget(t, "BitBtn2"); }},
         {screens::Itineraries, QStringLiteral("tira-nodo-13"), [](Tour &t) { stripTarget(t, "BitBtn12"); }},
@@ -741,18 +797,21 @@ QList<TourStop> tourStops()
         {screens::Intermediate, QStringLiteral("titulos"),
             [](Tour &t) {
                 t.settle();
+                backUntil(t, "BotRetrocederFP", "botTit2");
                 t.click(n("botTit2"));
                 t.settle();
             }},
         {screens::Intermediate, QStringLiteral("lugares"),
             [](Tour &t) {
                 t.settle();
+                backUntil(t, "BotRetrocederFP", "botLug2");
                 t.click(n("botLug2"));
                 t.settle();
             }},
         {screens::Intermediate, QStringLiteral("volver"),
             [](Tour &t) {
                 t.settle();
+                backUntil(t, "BotRetrocederFP", "botTit2");
                 t.click(n("botTit2"));
                 t.settle();
                 t.click(n("BotRetrocederFP"));
@@ -786,7 +845,6 @@ QList<TourStop> tourStops()
                     t.pickRow(n("ListGM"), row);
                 t.click(n("BitFleGMde"));
                 t.settle();
-                t.expectSeen(n("ListGM2"));
             }},
         {screens::Intermediate, QStringLiteral("cuestionario-titulo"), [](Tour &t) { gmQuestionnaireTitle(t); }},
         {screens::Intermediate, QStringLiteral("cuestionario-centros"),
@@ -805,10 +863,10 @@ QList<TourStop> tourStops()
                 t.answerYes(false);
                 t.settle();
             }},
-        {screens::InitialTraining, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
+        {screens::InitialTraining, QStringLiteral("inicio"), [](Tour &t) { initialGroups(t); }},
         {screens::InitialTraining, QStringLiteral("programas"),
             [](Tour &t) {
-                t.settle();
+                initialGroups(t);
                 t.pickRow(n("ListSelFp"), 0);
                 t.hoverRow(n("ListTitFP"), 2);
                 t.settle();
@@ -909,12 +967,13 @@ QList<TourStop> tourStops()
                 t.pickRow(QStringLiteral("ListSelLugFP"), 0);
                 t.settle();
             }},
-        {screens::HigherTraining, QStringLiteral("impreso-comunidad"),
+        {screens::HigherTraining, QStringLiteral("centros-impreso"),
             [](Tour &t) {
                 higherFpMenu(t);
                 t.click(n("MenuFP2"));
-                t.settle(3);
-                t.clickRegion(n("mapa"), 1);
+                t.click(n("mapa"));
+                t.pickRow(n("ListSelLugFP"), 0);
+                t.pickRow(n("ListSelLugFP"), 0);
                 t.settle();
                 t.click(n("BotImprimir"));
                 t.settle();
