@@ -181,10 +181,19 @@ void openPlaces(Tour &t, int depth)
     t.settle();
 }
 
-// The higher FP screen opens as the pupil left it: back to its FP menu.
+// The higher FP screen opens as the pupil left it: back to its FP menu by
+// "Volver", or by the "Volver" row that heads the list of families.
 void higherFpMenu(Tour &t)
 {
-    backUntil(t, "BotRetrocederFP", "MenuFP1");
+    for (int k = 0; k < 4 && !t.seen(n("MenuFP1")); ++k) {
+        if (t.seen(n("BotRetrocederFP")))
+            t.click(n("BotRetrocederFP"));
+        else if (t.seen(n("ListPreFam")))
+            t.pickRow(n("ListPreFam"), 0);
+        else
+            break;
+        t.settle();
+    }
 }
 
 // A title of the higher FP screen with its menu, then `then` on it.

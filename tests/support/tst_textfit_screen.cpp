@@ -266,7 +266,10 @@ void TextFitTest::everyScreenFits()
     }
     for (const QString &gone : std::as_const(known))
         qWarning("mended, take it out of knownmisfits.txt: %d\t%s", language, qPrintable(gone));
-    QVERIFY2(unknown.isEmpty(), qPrintable(QLatin1Char('\n') + unknown.join(QLatin1Char('\n'))));
+    // One line each: a failure message is cut short by the test library.
+    for (const QString &problem : std::as_const(unknown))
+        qWarning("not in knownmisfits.txt: %d\t%s", language, qPrintable(problem));
+    QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("%1 misfits not listed").arg(unknown.size())));
 }
 
 // The maze writes its captions on the canvas, out of the widgets' reach: its
