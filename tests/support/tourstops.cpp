@@ -446,6 +446,7 @@ QList<TourStop> tourStops()
                 backUntil(t, "BotRetrocederFP", "ListSelFp");
                 t.pickRow(QStringLiteral("ListSelFp"), 0);
                 t.settle();
+                t.expectSeen(n("ListTitFP"));
             }},
         {screens::Certificates, QStringLiteral("certificado"),
             [](Tour &t) {
@@ -474,6 +475,7 @@ QList<TourStop> tourStops()
                 t.settle();
                 t.pickRow(QStringLiteral("ListFam"), 1);
                 t.settle();
+                t.expectSeen(n("ListCat1"));
             }},
         {screens::Catalogue, QStringLiteral("titulo"),
             [](Tour &t) {
@@ -506,9 +508,21 @@ QList<TourStop> tourStops()
                 t.settle();
             }},
 
-        {screens::Statistics, QStringLiteral("centros"), statistics(1)},
-        {screens::Statistics, QStringLiteral("familias"), statistics(2)},
-        {screens::Statistics, QStringLiteral("estudios-trabajo"), statistics(3)},
+        {screens::Statistics, QStringLiteral("centros"),
+            [](Tour &t) {
+                statistics(1)(t);
+                t.expectSeen(n("Estadisticas"));
+            }},
+        {screens::Statistics, QStringLiteral("familias"),
+            [](Tour &t) {
+                statistics(2)(t);
+                t.expectSeen(n("Estadisticas"));
+            }},
+        {screens::Statistics, QStringLiteral("estudios-trabajo"),
+            [](Tour &t) {
+                statistics(3)(t);
+                t.expectSeen(n("Estadisticas"));
+            }},
 
         {screens::Counsel, QStringLiteral("inicio"), [](Tour &t) { counselMenu(t); }},
         {screens::Counsel, QStringLiteral("cualidades"),
@@ -516,12 +530,14 @@ QList<TourStop> tourStops()
                 counselMenu(t);
                 t.click(QStringLiteral("Menucua"));
                 t.settle();
+                t.expectSeen(n("ListCua"));
             }},
         {screens::Counsel, QStringLiteral("intereses"),
             [](Tour &t) {
                 counselMenu(t);
                 t.click(QStringLiteral("MenuGus"));
                 t.settle();
+                t.expectSeen(n("Listint"));
             }},
         {screens::Counsel, QStringLiteral("resultado"),
             [](Tour &t) {
@@ -589,7 +605,11 @@ QList<TourStop> tourStops()
                 t.settle();
                 t.expectSeen(n("mapa"));
             }},
-        {screens::Degrees, QStringLiteral("universidades-comunidad"), [](Tour &t) { degreesCommunity(t); }},
+        {screens::Degrees, QStringLiteral("universidades-comunidad"),
+            [](Tour &t) {
+                degreesCommunity(t);
+                t.expectSeen(n("ListComunidad"));
+            }},
         {screens::Degrees, QStringLiteral("rejilla-universidad"),
             [](Tour &t) {
                 degreesCommunity(t);
@@ -772,6 +792,7 @@ QList<TourStop> tourStops()
             [](Tour &t) {
                 t.click(n("BotExplica"));
                 t.settle();
+                t.expectSeen(n("PanelExplica"));
             }},
         {screens::Itineraries, QStringLiteral("esquema-descubierto"), [](Tour &t) { uncoverChart(t); }},
         {screens::Itineraries, QStringLiteral("esquema-informacion"),
@@ -843,8 +864,16 @@ QList<TourStop> tourStops()
                 openWithIntro(t);
                 t.settle();
             }},
-        {screens::Intermediate, QStringLiteral("cuestionario-intereses"), [](Tour &t) { gmQuestionnaire(t, 0); }},
-        {screens::Intermediate, QStringLiteral("cuestionario-actividades"), [](Tour &t) { gmQuestionnaire(t, 1); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-intereses"),
+            [](Tour &t) {
+                gmQuestionnaire(t, 0);
+                t.expectSeen(n("ListGM"));
+            }},
+        {screens::Intermediate, QStringLiteral("cuestionario-actividades"),
+            [](Tour &t) {
+                gmQuestionnaire(t, 1);
+                t.expectSeen(n("ListGM2"));
+            }},
         {screens::Intermediate, QStringLiteral("cuestionario-resultados"), [](Tour &t) { gmQuestionnaire(t, 2); }},
         {screens::Intermediate, QStringLiteral("cuestionario-todos-los-intereses"),
             [](Tour &t) {
@@ -855,7 +884,12 @@ QList<TourStop> tourStops()
                 t.click(n("BitFleGMde"));
                 t.settle();
             }},
-        {screens::Intermediate, QStringLiteral("cuestionario-titulo"), [](Tour &t) { gmQuestionnaireTitle(t); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-titulo"),
+            [](Tour &t) {
+                gmQuestionnaireTitle(t);
+                t.expectSeen(n("PanelCarSel"));
+                t.expectSeen(n("PanelSelTit"));
+            }},
         {screens::Intermediate, QStringLiteral("cuestionario-centros"),
             [](Tour &t) {
                 gmQuestionnaireTitle(t);
@@ -872,13 +906,18 @@ QList<TourStop> tourStops()
                 t.answerYes(false);
                 t.settle();
             }},
-        {screens::InitialTraining, QStringLiteral("inicio"), [](Tour &t) { initialGroups(t); }},
+        {screens::InitialTraining, QStringLiteral("inicio"),
+            [](Tour &t) {
+                initialGroups(t);
+                t.expectSeen(n("ListSelFp"));
+            }},
         {screens::InitialTraining, QStringLiteral("programas"),
             [](Tour &t) {
                 initialGroups(t);
                 t.pickRow(n("ListSelFp"), 0);
                 t.hoverRow(n("ListTitFP"), 2);
                 t.settle();
+                t.expectSeen(n("ListTitFP"));
             }},
         {screens::InitialTraining, QStringLiteral("programa"), [](Tour &t) { openProgramme(t); }},
         {screens::InitialTraining, QStringLiteral("requisitos"),
@@ -928,6 +967,7 @@ QList<TourStop> tourStops()
                 higherFpMenu(t);
                 t.click(n("MenuFP1"));
                 t.settle();
+                t.expectSeen(n("ListPreFam"));
             }},
         {screens::HigherTraining, QStringLiteral("titulos"),
             [](Tour &t) {
@@ -936,6 +976,7 @@ QList<TourStop> tourStops()
                 t.pickRow(QStringLiteral("ListPreFam"), 1);
                 t.pickRow(QStringLiteral("ListPreFam"), 1);
                 t.settle();
+                t.expectSeen(n("ListTitFP"));
             }},
         {screens::HigherTraining, QStringLiteral("menu-titulo"), higherFpTitle()},
         {screens::HigherTraining, QStringLiteral("requisitos"),
@@ -966,6 +1007,7 @@ QList<TourStop> tourStops()
                 t.click(QStringLiteral("mapa"));
                 t.pickRow(QStringLiteral("ListSelLugFP"), 0);
                 t.settle();
+                t.expectSeen(n("ListSelLugFP"));
             }},
         {screens::HigherTraining, QStringLiteral("centros"),
             [](Tour &t) {

@@ -177,15 +177,15 @@ void TextFitTest::reportsHiddenExpectations()
             title = stop;
     QVERIFY(title.reach);
     QVERIFY(tour->open(title.screen));
-    title.reach(*tour);
-    tour->expectSeen(QStringLiteral("PanelCarSel"));
+    title.reach(*tour); // the stop expects the title and its heading in sight
     QCOMPARE(tour->faults(QStringLiteral("GM")), QStringList());
 
     tour->screen()->findChild<QWidget *>(QStringLiteral("PanelSelec"))->hide();
     tour->click(QStringLiteral("listSelFP"));
     QCOMPARE(tour->faults(QStringLiteral("GM")),
         (QStringList{QStringLiteral("GM: tour cannot reach listSelFP: not shown"),
-            QStringLiteral("GM: PanelCarSel: hidden (not shown)")}));
+            QStringLiteral("GM: PanelCarSel: hidden (not shown)"),
+            QStringLiteral("GM: PanelSelTit: hidden (not shown)")}));
     tour.reset();
     QDir::setCurrent(before);
 }
