@@ -50,6 +50,8 @@ int main(int argc, char *argv[])
     for (const TourStop &stop : tourStops()) {
         if (!tour.open(stop.screen)) {
             out << "gallery: no screen " << stop.screen << "\n";
+            for (const QString &fault : tour.faults(stop.screen + QLatin1Char(' ') + stop.state))
+                out << fault << "\n";
             continue;
         }
         stop.reach(tour);

@@ -19,6 +19,7 @@
 #include "platform/shell.h"
 #include "platform/sounds.h"
 #include "print/dialogprintservice.h"
+#include "screenkit/regionmapview.h"
 #include "screenkit/screennames.h"
 #include "startup/creationplan.h"
 #include "startup/earlyloads.h"
@@ -35,7 +36,9 @@
 #include "vocational/intermediatescreen.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHash>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -118,6 +121,9 @@ struct TourWorld : ScreenFixture
     std::unique_ptr<DisplayModeControl> displayMode;
     std::vector<std::unique_ptr<TourPrintService>> prints;
     std::unique_ptr<ScreenRegistry> registry;
+    QStringList expected;                // the components the stop exists to show
+    QStringList faults;                  // clicks that found nothing to click
+    QHash<QString, QPoint> regionPoints; // "map/code": a point of the region
 
     PrintService *printFor(const QString &screen)
     {
@@ -214,12 +220,48 @@ QWidget *Tour::screenNamed(const QString &name) const
     return m_world->registry ? m_world->registry->screen(name) : nullptr;
 }
 
+namespace {
+
+// The door of each screen on the main menu; a screen with none is opened
+// from the screen that leads to it.
+struct Door
+{
+    QLatin1String screen;
+    const char *label;
+    QLatin1String opens;
+};
+
+const Door doors[] = {
+    {screens::Degrees, "LabelCarreras", screens::Degrees},
+    {screens::UniversityAccess, "LabelCarreras", screens::Degrees},
+    {screens::Catalogue, "LabelCat", screens::Catalogue},
+    {screens::HigherTraining, "LabelFpS", screens::HigherTraining},
+    {screens::Statistics, "LabelFpS", screens::HigherTraining},
+    {screens::Itineraries, "LabelIti", screens::Itineraries},
+    {screens::Intermediate, "LabelFPM", screens::Intermediate},
+    {screens::InitialTraining, "LabelFPip", screens::InitialTraining},
+    {screens::Professions, "LabelProfe", screens::Professions},
+    {screens::Counsel, "LabelCuesB", screens::Counsel},
+    {screens::Assistant, "LabelAsistente", screens::Assistant},
+    {screens::Lomce, "Image1", screens::Lomce}, // the sign's picture
+    {screens::Certificates, "LabelDejar", screens::Certificates},
+};
+
+} // namespace
+
 QWidget *Tour::open(const QString &name)
 {
+    for (const Door &door : doors)
+        if (name == door.screen)
+            return openByDoor(QLatin1String(door.label), door.opens);
+    leaveShownScreens();
+    // The menu and the maze: the guide starts with one of them.
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
             window->hide();
     }
+    m_world->expected.clear();
+    m_world->faults.clear();
     m_current = screenNamed(name);
     if (!m_current)
         return nullptr;
@@ -228,6 +270,66 @@ QWidget *Tour::open(const QString &name)
     QCoreApplication::processEvents();
     settle(10);
     return m_current;
+}
+
+void Tour::leaveShownScreens()
+{
+    // Screens that keep a mark or a view of the pupil's visit until it is
+    // left by its own "Volver": the assistant marks the sections it opens,
+    // the GM questionnaire keeps its answers, the itineraries screen keeps
+    // its chart open.
+    static const struct
+    {
+        QLatin1String screen;
+        const char *back;
+    } ways[] = {
+        {screens::Assistant, "BotRetroAsis"},
+        {screens::Intermediate, "BotSalirCues"},
+        {screens::Itineraries, "BitAcabarLogse"},
+    };
+    for (const auto &way : ways) {
+        QWidget *screen = screenNamed(way.screen);
+        if (!screen || !screen->isVisible())
+            continue;
+        m_current = screen;
+        const QString back = QLatin1String(way.back);
+        if (seen(back)) {
+            click(back);
+            settle(20);
+        }
+    }
+}
+
+QWidget *Tour::openByDoor(const QString &label, const QString &screen)
+{
+    QWidget *target = screenNamed(screen);
+    if (!open(screens::Menu) || !target)
+        return nullptr;
+    target->move(0, 0);
+    const QWidget *menu = m_current;
+    click(label);
+    // The door rises, the view zooms into it and the section opens.
+    if (!settleUntil([&] { return target->isVisible() && !menu->isVisible(); })) {
+        QStringList shown;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                shown << window->objectName();
+        m_world->faults << QStringLiteral("door %1 did not open %2 (shown: %3)").arg(label, screen, shown.join(u' '));
+        return nullptr;
+    }
+    m_current = target;
+    settle(10);
+    return m_current;
+}
+
+bool Tour::settleUntil(const std::function<bool()> &done, int rounds)
+{
+    for (int r = 0; r < rounds; ++r) {
+        if (done())
+            return true;
+        settle(1);
+    }
+    return done();
 }
 
 static QWidget *findVisible(QWidget *current, const QString &name)
@@ -274,43 +376,59 @@ void Tour::clickAt(QPoint at, QWidget *window)
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
+    followShownScreen();
+}
+
+void Tour::followShownScreen()
+{
+    // A click that opened another screen makes it the current one.
+    if (!m_current || m_current->isVisible() || !m_world->registry)
+        return;
+    for (const QString &name : m_world->registry->createdNames())
+        if (QWidget *screen = screenNamed(name); screen && screen->isVisible()) {
+            m_current = screen;
+            return;
+        }
+}
+
+// The component a pupil's pointer would reach by `name`, or null with the
+// fault noted: not found, or not in sight at its centre.
+static QWidget *reachable(QWidget *current, const QString &name, QStringList &faults)
+{
+    QWidget *target = findVisible(current, name);
+    const QString why = target ? whyUnseen(target) : QStringLiteral("not found");
+    if (why.isEmpty())
+        return target;
+    faults << QStringLiteral("cannot reach %1: %2").arg(name, why);
+    qWarning("tour: cannot reach %s: %s", qPrintable(name), qPrintable(why));
+    return nullptr;
 }
 
 void Tour::click(const QString &name)
 {
-    QWidget *window = nullptr;
-    const QPoint at = centreOf(name, &window);
-    if (!window) {
-        qWarning("tour: no visible component %s", qPrintable(name));
-        return;
-    }
-    clickAt(at, window);
+    if (QWidget *target = reachable(m_current, name, m_world->faults))
+        clickAt(target->mapTo(target->window(), target->rect().center()), target->window());
 }
 
 void Tour::doubleClick(const QString &name)
 {
-    QWidget *window = nullptr;
-    const QPoint at = centreOf(name, &window);
-    QWindow *handle = window ? window->windowHandle() : nullptr;
-    if (!handle) {
-        qWarning("tour: no visible component %s", qPrintable(name));
+    QWidget *target = reachable(m_current, name, m_world->faults);
+    if (!target)
         return;
-    }
+    QWindow *handle = target->window()->windowHandle();
+    const QPoint at = target->mapTo(target->window(), target->rect().center());
     QTest::mouseMove(handle, at);
     QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
+    followShownScreen();
 }
 
 void Tour::hover(const QString &name)
 {
-    QWidget *window = nullptr;
-    const QPoint at = centreOf(name, &window);
-    QWindow *handle = window ? window->windowHandle() : nullptr;
-    if (!handle) {
-        qWarning("tour: no visible component %s", qPrintable(name));
+    QWidget *target = reachable(m_current, name, m_world->faults);
+    if (!target)
         return;
-    }
-    QTest::mouseMove(handle, at);
+    QTest::mouseMove(target->window()->windowHandle(), target->mapTo(target->window(), target->rect().center()));
     QCoreApplication::processEvents();
 }
 
@@ -320,26 +438,122 @@ void Tour::key(int key)
     if (window && window->windowHandle())
         QTest::keyClick(window->windowHandle(), Qt::Key(key));
     QCoreApplication::processEvents();
+    followShownScreen();
 }
 
-void Tour::invoke(const char *slot)
+// The centre of row `row` of a list in its window, brought into view; a
+// null point with the fault noted when the row cannot be reached.
+static QPoint rowPoint(QWidget *current, const QString &name, int row, QStringList &faults)
 {
-    if (!m_current || !QMetaObject::invokeMethod(m_current, slot))
-        qWarning("tour: no slot %s", slot);
-    QCoreApplication::processEvents();
+    // Only the row must be in sight: something may stand over the rest.
+    auto *list = qobject_cast<QListWidget *>(findVisible(current, name));
+    const QString why = list ? whyUnseen(list) : QStringLiteral("not found");
+    if (!why.isEmpty() && !why.startsWith(QLatin1String("covered"))) {
+        faults << QStringLiteral("cannot reach %1: %2").arg(name, why);
+        return QPoint();
+    }
+    if (row >= list->count()) {
+        faults << QStringLiteral("cannot reach %1 row %2: the list has %3").arg(name).arg(row).arg(list->count());
+        return QPoint();
+    }
+    list->scrollToItem(list->item(row));
+    const QPoint at = list->viewport()->mapTo(list->window(), list->visualItemRect(list->item(row)).center());
+    const QWidget *top = list->window()->childAt(at);
+    if (!top || (top != list && !list->isAncestorOf(top))) {
+        faults << QStringLiteral("cannot reach %1 row %2: covered by %3")
+                      .arg(name)
+                      .arg(row)
+                      .arg(top ? top->objectName() : QStringLiteral("nothing"));
+        return QPoint();
+    }
+    return at;
 }
 
 void Tour::pickRow(const QString &name, int row)
 {
-    auto *list = qobject_cast<QListWidget *>(findVisible(m_current, name));
-    if (!list || row >= list->count() || !list->isVisible()) {
-        qWarning("tour: no row %d in %s", row, qPrintable(name));
+    const QPoint at = rowPoint(m_current, name, row, m_world->faults);
+    if (!at.isNull())
+        clickAt(at, findVisible(m_current, name)->window());
+}
+
+void Tour::pickDropDownRow(int row)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !window->inherits("QComboBoxPrivateContainer"))
+            continue;
+        auto *view = window->findChild<QAbstractItemView *>();
+        if (!view || row >= view->model()->rowCount())
+            break;
+        const QRect rect = view->visualRect(view->model()->index(row, 0));
+        clickAt(view->viewport()->mapTo(window, rect.center()), window);
         return;
     }
-    list->scrollToItem(list->item(row));
-    const QRect rect = list->visualItemRect(list->item(row));
-    QWidget *window = list->window();
-    clickAt(list->viewport()->mapTo(window, rect.center()), window);
+    m_world->faults << QStringLiteral("cannot reach row %1 of a drop-down list: none is open").arg(row);
+}
+
+void Tour::hoverRow(const QString &name, int row)
+{
+    const QPoint at = rowPoint(m_current, name, row, m_world->faults);
+    if (at.isNull())
+        return;
+    QTest::mouseMove(findVisible(m_current, name)->window()->windowHandle(), at);
+    QCoreApplication::processEvents();
+}
+
+void Tour::clickRegion(const QString &name, int code)
+{
+    auto *map = qobject_cast<RegionMapView *>(reachable(m_current, name, m_world->faults));
+    if (!map)
+        return;
+    QWidget *window = map->window();
+    const QString key = QStringLiteral("%1/%2/%3").arg(name).arg(int(map->map())).arg(code);
+    QPoint at = m_world->regionPoints.value(key);
+    if (at.isNull()) {
+        // The pointer sweeps the map until the map names the region.
+        int named = 0;
+        const QMetaObject::Connection watch =
+            QObject::connect(map, &RegionMapView::hovered, [&named](int region, int, int) { named = region; });
+        for (int y = 4; y < map->height() && at.isNull(); y += 8)
+            for (int x = 4; x < map->width() && at.isNull(); x += 8) {
+                named = 0;
+                const QPoint p = map->mapTo(window, QPoint(x, y));
+                QTest::mouseMove(window->windowHandle(), p);
+                if (named == code && window->childAt(p) == map)
+                    at = p;
+            }
+        QObject::disconnect(watch);
+        if (at.isNull()) {
+            m_world->faults << QStringLiteral("cannot reach %1 region %2").arg(name).arg(code);
+            return;
+        }
+        m_world->regionPoints.insert(key, at);
+    }
+    clickAt(at, window);
+}
+
+bool Tour::seen(const QString &name) const
+{
+    const QWidget *widget = findVisible(m_current, name);
+    return widget && whyUnseen(widget).isEmpty();
+}
+
+void Tour::expectSeen(const QString &name)
+{
+    m_world->expected << name;
+}
+
+QStringList Tour::faults(const QString &label)
+{
+    QStringList found;
+    for (const QString &fault : std::exchange(m_world->faults, {}))
+        found << label + QStringLiteral(": tour ") + fault;
+    for (const QString &name : std::as_const(m_world->expected)) {
+        const QWidget *widget = findVisible(m_current, name);
+        const QString why = widget ? whyUnseen(widget) : QStringLiteral("not found");
+        if (!why.isEmpty())
+            found << label + QStringLiteral(": ") + name + QStringLiteral(": hidden (") + why + QLatin1Char(')');
+    }
+    return found;
 }
 
 void Tour::settle(int rounds)
@@ -364,6 +578,7 @@ void Tour::settle(int rounds)
         if (!any)
             break;
     }
+    followShownScreen();
 }
 
 NavigationState &Tour::flags()
@@ -403,7 +618,7 @@ QList<QWidget *> visibleWindows()
 
 QStringList misfitsHere(Tour &tour, const QString &label)
 {
-    QStringList found;
+    QStringList found = tour.faults(label);
     for (QWidget *window : visibleWindows()) {
         for (const TextOverflow &o : findMisfits(window))
             found << label + QStringLiteral(": ") + o.describe();

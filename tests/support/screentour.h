@@ -5,12 +5,18 @@
 // prints written as PDF files into a folder. The gallery program and the
 // text-fit test walk the same tour.
 //
-// Adding a screen: one row in the table `tourStops()` (screentour.cpp):
-//     {screens::Degrees, "familias", [](Tour &t) { t.click("BotFamilias"); }},
-// `t.screen()` is the screen, already shown; `t.click(name)`, `t.pickRow(list,
-// row)`, `t.invoke(slot)` and `t.settle()` reach its components by their
-// names. Each stop starts from the screen just shown again (hidden, then
-// shown, its timers run out), so that its actions need no other stop.
+// Adding a screen: one row in the table `tourStops()` (tourstops.cpp):
+//     {screens::Degrees, "familias", [](Tour &t) {
+//         t.click("BotFamilias");
+//         t.expectSeen("ListFamilias");
+//     }},
+// Each stop starts on the main menu: `open()` clicks the door of the stop's
+// screen and lets the door and zoom animations run out, as a pupil waits for
+// them. `t.click(name)`, `t.pickRow(list, row)`, `t.key()` and `t.settle()`
+// then act as the pupil's mouse and keys, at window level only. A click on a
+// component the pupil cannot see (hidden, covered at its centre) is not made
+// and is reported as a fault of the stop, and so is a component the stop
+// names with `expectSeen` that is not in sight when the stop ends.
 
 #include <QDir>
 #include <QPoint>
@@ -59,16 +65,41 @@ public:
     QPoint centreOf(const QString &name, QWidget **window = nullptr) const;
     // A click at a point of the current screen (window coordinates).
     void clickAt(QPoint at, QWidget *window = nullptr);
-    // Calls a public slot of the current screen by name.
-    void invoke(const char *slot);
     // Brings row `row` of a list into view and clicks it at window level.
     void pickRow(const QString &list, int row);
+    // Row `row` of the drop-down list a combo box opened, clicked.
+    void pickDropDownRow(int row);
+    // The pointer moved onto row `row` of a list, nothing pressed.
+    void hoverRow(const QString &list, int row);
+    // A click on region `code` of the map named `map` (a community, a
+    // province): the pointer moves over the map until the map names that
+    // region under it, then clicks there.
+    void clickRegion(const QString &map, int code);
+    // Whether the pupil sees the component named `name` now.
+    bool seen(const QString &name) const;
+    // Names a component the stop exists to show: when the stop ends it must
+    // be shown, have a size, lie inside its parents and be on top at its
+    // centre; otherwise the stop reports it "hidden".
+    void expectSeen(const QString &name);
+    // The faults of the stop so far: clicks on what the pupil cannot see and
+    // expected components out of sight, each starting with `label`.
+    QStringList faults(const QString &label);
     // Runs every active timer of the visible windows `rounds` times, as if
     // that many ticks had passed; never sleeps.
     void settle(int rounds = 120);
-    // Shows screen `name` (hiding the others), builds its widgets and makes
-    // it the current one.
+    // Hides every window, shows the main menu and opens screen `name` as a
+    // pupil does: a click on its door (on the LOMCE sign, on the leaving
+    // sign), the animations run out. The maze and the menu show as the
+    // guide starts with them. A screen with no door of its own (statistics,
+    // university access) opens its parent screen, from which the stop goes
+    // on. Returns the screen opened, the current one from then on.
     QWidget *open(const QString &name);
+    // The menu shown and door `label` clicked (LabelCuesE opens the ESO
+    // questionnaire's face of `screen`); waits until `screen` is shown.
+    QWidget *openByDoor(const QString &label, const QString &screen);
+    // Runs the timers of the visible windows, tick by tick, until `done`
+    // holds or `rounds` ticks have run. Whether `done` held.
+    bool settleUntil(const std::function<bool()> &done, int rounds = 400);
     // The PDF files printed so far.
     QStringList pdfFiles() const;
     // The jobs printed since the last call.
@@ -81,6 +112,9 @@ public:
     GuideSettings &settings();
 
 private:
+    void followShownScreen();
+    void leaveShownScreens();
+
     std::unique_ptr<TourWorld> m_world;
     QWidget *m_current = nullptr;
 };

@@ -538,3 +538,30 @@ QList<TextOverflow> findPrintMisfits(const PrintJob &job)
     printJob(surface, job, PrintHeaderInfo{});
     return out;
 }
+
+QString whyUnseen(const QWidget *widget)
+{
+    if (!widget || !widget->isVisible())
+        return QStringLiteral("not shown");
+    if (widget->width() <= 0 || widget->height() <= 0)
+        return QStringLiteral("no size");
+    if (widget->isWindow())
+        return QString();
+    const QWidget *window = widget->window();
+    QPoint centre = widget->rect().center();
+    for (const QWidget *w = widget; w != window; w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        centre = w->mapToParent(centre);
+        if (!parent->rect().contains(centre))
+            return QStringLiteral("outside its parent");
+    }
+    // A component the mouse passes through is seen or not by what the
+    // stacking order paints, which its children answer for.
+    for (const QWidget *w = widget; w != window; w = w->parentWidget())
+        if (w->testAttribute(Qt::WA_TransparentForMouseEvents))
+            return QString();
+    const QWidget *top = window->childAt(centre);
+    if (top && top != widget && !widget->isAncestorOf(top))
+        return QStringLiteral("covered by ") + path(top, window);
+    return QString();
+}

@@ -39,3 +39,8 @@ struct PrintJob;
 // buffer whose cut falls inside a word, and a text drawn wider than its
 // column or the page (it is clipped).
 QList<TextOverflow> findPrintMisfits(const PrintJob &job);
+
+// Why a pupil cannot see `widget`, or empty when they can: "not shown",
+// "no size", "outside its parent" (its centre lies outside one of its
+// parents), "covered by <name>" (something else is on top at its centre).
+QString whyUnseen(const QWidget *widget);

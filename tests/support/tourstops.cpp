@@ -3,16 +3,48 @@
 #include "home/mazescreen.h"
 #include "platform/navigationstate.h"
 #include "screenkit/screennames.h"
-#include "screenkit/widgetrequests.h"
 
+#include <QListWidget>
 #include <QWidget>
 
 namespace {
 
+QString n(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+// The degrees screen opens as the pupil left it: the back buttons lead to
+// its menu (the tree panel goes back one level at a time).
+void degreesMenu(Tour &t)
+{
+    for (int k = 0; k < 5; ++k) {
+        if (t.seen(n("BotAcabarG")))
+            t.click(n("BotAcabarG"));
+        else if (t.seen(n("ButtonRetroN")))
+            t.click(n("ButtonRetroN"));
+        else if (t.seen(n("BotRetroceder")))
+            t.click(n("BotRetroceder"));
+        else
+            break;
+        t.settle();
+    }
+}
+
+// The pupil's "Volver" (`button`) clicked while it is shown and `until`
+// is not, at most `times` times: back to where a screen starts.
+void backUntil(Tour &t, const char *button, const char *until, int times = 4)
+{
+    for (int k = 0; k < times && !t.seen(n(until)) && t.seen(n(button)); ++k) {
+        t.click(n(button));
+        t.settle();
+    }
+}
+
 // The itineraries screen's diagram built to the end, its node buttons shown.
 void completeDiagram(Tour &t)
 {
-    t.invoke("BotItinerariosClick");
+    t.click(n("BotItinerarios"));
     t.settle();
     for (int click = 0; click < 8; ++click) {
         t.click(screens::Itineraries);
@@ -28,158 +60,140 @@ void nodePopup(Tour &t, const QString &button)
     t.settle();
 }
 
+// A click on the blinking strip under a popup, while it is lit.
+void clickStrip(Tour &t)
+{
+    t.settleUntil([&t] { return t.seen(n("botContextual")); }, 40);
+    t.click(n("botContextual"));
+}
+
 // The chart with every cover removed, arrow by arrow.
 void uncoverChart(Tour &t)
 {
-    t.invoke("BotExplicaClick");
+    t.click(n("BotExplica"));
     t.settle();
-    for (int arrow : {29, 1, 2, 28, 4, 3, 5, 6, 27, 24, 7, 8, 9, 10, 26, 30, 11, 12, 13})
+    for (int arrow : {29, 1, 2, 28, 4, 3, 5, 6, 27, 24, 7, 8, 9, 10, 26, 30, 11, 12, 13}) {
         t.click(QStringLiteral("Image%1").arg(arrow));
-    t.settle(600);
+        t.settle(600);
+    }
 }
 
-// The questionnaire face as door 9 opens it (leaving the face shown before),
-// then an entry of the questionnaire; a questionnaire left open is started
-// again from scratch.
+// The questionnaire face as door 9 opens it, then an entry of the
+// questionnaire; a questionnaire left open is ended first.
 void questionnaire(Tour &t, const char *entry)
 {
-    t.invoke("BitAcabarLogseClick");
-    WidgetScreenRequests opener;
-    opener.setComponentVisible(screens::Itineraries, QStringLiteral("BotItinerarios"), false);
-    opener.setComponentVisible(screens::Itineraries, QStringLiteral("BotExplica"), false);
-    opener.setComponentVisible(screens::Itineraries, QStringLiteral("botCuestio"), true);
-    opener.clientAlign(screens::Itineraries, QStringLiteral("degradeIti"));
-    t.open(screens::Itineraries);
+    t.openByDoor(n("LabelCuesE"), screens::Itineraries);
+    t.settle();
+    if (t.seen(n("AcabarCues"))) {
+        t.answerYes(true);
+        t.click(n("AcabarCues"));
+        t.settle();
+    }
+    // The entries show while the pointer rests on the questionnaire button.
+    t.hover(n("botCuestio"));
+    t.settle();
     t.answerYes(true);
-    t.invoke("acabarCuesClick");
-    t.invoke(entry);
+    t.click(n(entry));
     t.answerYes(false);
     t.settle();
 }
 
-} // namespace
-
-#include <QListWidget>
-#include <QWidget>
-
-namespace {
-
-// Back to the degrees screen's menu from the view an earlier stop left open
-// (the tree panel goes back one level at a time).
-void degreesMenu(Tour &t)
-{
-    const auto shown = [&t](const char *name) {
-        const QWidget *widget = t.screen()->findChild<QWidget *>(QLatin1String(name));
-        return widget && widget->isVisible();
-    };
-    for (int k = 0; k < 4 && !shown("PanelMenu"); ++k)
-        t.invoke(shown("PanelTree") ? "ButtonRetroNClick" : "BotRetrocederClick");
-    t.invoke("botinformacionClick");
-    t.settle();
-}
-
-// The intermediate screen opened from the menu for the first time: the
-// helicopter brings its buttons in.
+// The intermediate screen opened by its door for the first time since the
+// guide started: the helicopter brings its buttons in.
 void openWithIntro(Tour &t)
 {
-    // Back to the start menu from wherever the last stop left it.
-    t.invoke("BotRetrocederFPClick");
-    t.invoke("BotRetrocederFPClick");
     t.flags().HeliIntroPending = true;
     t.open(screens::Intermediate);
 }
 
-// Selects rows of a multi-select list as the pupil's clicks do.
-void select(Tour &t, const QString &list, std::initializer_list<int> rows)
+// Rows of a list of choices ticked by clicks; a row the questionnaire
+// kept ticked from an earlier visit is left as it is.
+void selectRows(Tour &t, const char *list, std::initializer_list<int> rows)
 {
-    auto *widget = t.screen()->findChild<QListWidget *>(list);
+    const auto *widget = t.screen()->findChild<QListWidget *>(n(list));
     for (int row : rows)
-        if (widget && row < widget->count())
-            widget->item(row)->setSelected(true);
+        if (!widget || row >= widget->count() || !widget->item(row)->isSelected())
+            t.pickRow(n(list), row);
 }
 
-// The interests questionnaire, opened afresh from the ESO questionnaire, up
-// to `steps` arrows forward (interests, then activities).
-void questionnaire(Tour &t, int steps)
+// The interests questionnaire, opened from the ESO questionnaire's face,
+// up to `steps` arrows forward (interests, then activities).
+void gmQuestionnaire(Tour &t, int steps)
 {
-    t.invoke("BotSalirCuesClick");
-    t.flags().QuestionnaireMode = true;
-    t.open(screens::Intermediate);
+    questionnaire(t, "BotCuestio2");
     t.settle();
     if (steps >= 1) {
-        select(t, QStringLiteral("ListGM"), {0, 2, 4});
-        t.click(QStringLiteral("BitFleGMde"));
+        selectRows(t, "ListGM", {0, 2, 4});
+        t.click(n("BitFleGMde"));
         t.settle();
     }
     if (steps >= 2) {
-        select(t, QStringLiteral("ListGM2"), {0, 1, 2, 3});
-        t.click(QStringLiteral("BitFleGMde"));
+        selectRows(t, "ListGM2", {0, 1, 2, 3});
+        t.click(n("BitFleGMde"));
         t.settle();
     }
 }
 
 // A title of the results shrunk beside the map.
-void questionnaireTitle(Tour &t)
+void gmQuestionnaireTitle(Tour &t)
 {
-    questionnaire(t, 2);
-    t.pickRow(QStringLiteral("ListGM"), 1);
+    gmQuestionnaire(t, 2);
+    t.pickRow(n("ListGM"), 1);
     t.settle();
 }
 
-// The initial-training screen back at its groups, as an opener shows it.
-void openInitial(Tour &t)
+// The initial-training screen back at its groups: "Volver" to the groups;
+// one step too many leaves the screen, and its door opens it again.
+void initialGroups(Tour &t)
 {
-    for (int step = 0; step < 4 && t.screen()->isVisible(); ++step) {
-        const QWidget *groups = t.screen()->findChild<QWidget *>(QStringLiteral("ListSelFp"));
-        if (groups && groups->isVisible())
-            break;
-        t.invoke("BotRetrocederFPClick");
-    }
-    t.flags().TitlesMode = true;
-    t.flags().PlacesMode = false;
-    // An opening while the help still types clears its lines and lets its
-    // count run on to the end; the opening after that types it whole.
-    t.open(screens::InitialTraining);
     t.settle();
-    t.open(screens::InitialTraining);
-    for (const char *name : {"ListSelFp", "BotLug", "BotRetrocederFP"})
-        if (QWidget *w = t.screen()->findChild<QWidget *>(QLatin1String(name)))
-            w->show();
+    const auto inScreen = [&t] { return t.screen()->objectName() == screens::InitialTraining; };
+    for (int k = 0;
+         k < 4 && inScreen() && t.seen(n("BotRetrocederFP")) && (t.seen(n("PanelSelTit")) || !t.seen(n("BotLug")));
+         ++k) {
+        t.click(n("BotRetrocederFP"));
+        t.settle();
+    }
+    if (!inScreen())
+        t.open(screens::InitialTraining);
     t.settle();
 }
 
 // A programme of the first group open, with its map.
 void openProgramme(Tour &t)
 {
-    openInitial(t);
-    t.pickRow(QStringLiteral("ListSelFp"), 0);
-    t.pickRow(QStringLiteral("ListTitFP"), 1);
+    initialGroups(t);
+    t.pickRow(n("ListSelFp"), 0);
+    t.pickRow(n("ListTitFP"), 1);
     t.settle();
 }
 
 // The places view down to `depth`: 1 provinces, 2 localities, 3 centres.
 void openPlaces(Tour &t, int depth)
 {
-    openInitial(t);
-    t.click(QStringLiteral("BotLug"));
+    initialGroups(t);
+    t.click(n("BotLug"));
+    t.settle();
     if (depth >= 1)
-        QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+        t.click(n("mapa"));
     for (int step = 2; step <= depth; ++step)
-        t.pickRow(QStringLiteral("ListSelLugFP"), 0);
+        t.pickRow(n("ListSelLugFP"), 0);
     t.settle();
 }
 
-} // namespace
-
-namespace {
-
-// The higher FP screen keeps its view between stops: four steps back lead
-// to its FP menu from any of them.
+// The higher FP screen opens as the pupil left it: back to its FP menu by
+// "Volver", or by the "Volver" row that heads the list of families.
 void higherFpMenu(Tour &t)
 {
-    for (int step = 0; step < 4; ++step)
-        t.invoke("BotRetrocederFPClick");
-    t.settle();
+    for (int k = 0; k < 4 && !t.seen(n("MenuFP1")); ++k) {
+        if (t.seen(n("BotRetrocederFP")))
+            t.click(n("BotRetrocederFP"));
+        else if (t.seen(n("ListPreFam")))
+            t.pickRow(n("ListPreFam"), 0);
+        else
+            break;
+        t.settle();
+    }
 }
 
 // A title of the higher FP screen with its menu, then `then` on it.
@@ -187,16 +201,27 @@ std::function<void(Tour &)> higherFpTitle(std::function<void(Tour &)> then = {})
 {
     return [then](Tour &t) {
         higherFpMenu(t);
-        t.invoke("MenuFP1Click");
-        t.pickRow(QStringLiteral("ListPreFam"), 1);
-        t.pickRow(QStringLiteral("ListPreFam"), 1);
-        t.pickRow(QStringLiteral("ListTitFP"), 0);
+        t.click(n("MenuFP1"));
+        t.pickRow(n("ListPreFam"), 1);
+        t.pickRow(n("ListPreFam"), 1);
+        t.pickRow(n("ListTitFP"), 0);
         t.settle();
         if (then) {
             then(t);
             t.settle();
         }
     };
+}
+
+// The statistics chart `button` (1..3) asked for from a title's menu.
+std::function<void(Tour &)> statistics(int button)
+{
+    return higherFpTitle([button](Tour &t) {
+        t.click(n("MenuFPTitEst"));
+        t.settle();
+        t.click(QStringLiteral("ButtonEstad%1").arg(button));
+        t.settle();
+    });
 }
 
 // The maze with its pupil standing at (x, y) of the hall, the title gone.
@@ -215,16 +240,94 @@ void mazeAt(Tour &t, double x, double y)
         maze->frame();
 }
 
-} // namespace
-
-namespace {
+// The counsel opens as the pupil left it: from a list, its results and
+// their end lead back to the counsel's menu.
+void counselMenu(Tour &t)
+{
+    t.settle();
+    if (t.seen(n("VerResul"))) {
+        t.click(n("VerResul"));
+        t.settle();
+    }
+    if (t.seen(n("acabarCua"))) {
+        t.click(n("acabarCua"));
+        t.settle();
+    }
+}
 
 // The universities of community 1 listed from the map.
 void degreesCommunity(Tour &t)
 {
     degreesMenu(t);
-    t.invoke("menuCarUni3Click");
-    QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+    t.click(n("menuCarUni3"));
+    t.settle();
+    t.clickRegion(n("mapa"), 1);
+    t.settle();
+}
+
+// A menu entry of the degrees screen on one of its sub-menus: the pointer
+// rests on the entry that opens the sub-menu, then clicks.
+void degreesSubMenu(Tour &t, const char *opener, const char *entry)
+{
+    degreesMenu(t);
+    t.hover(n(opener));
+    t.settle();
+    t.click(n(entry));
+    t.settle();
+}
+
+// A degree of the first branch, its page shown.
+void degreePage(Tour &t)
+{
+    degreesMenu(t);
+    t.click(n("menunuevo1"));
+    t.settle();
+    t.pickRow(n("Listramas"), 0);
+    t.settle();
+    t.pickRow(n("listgrados"), 1);
+    t.settle();
+}
+
+// The professions questionnaire answered to its results: yes and no in
+// turn to every sentence.
+void professionsResults(Tour &t)
+{
+    t.settle();
+    t.click(n("BotSi"));
+    t.settle();
+    // Yes to the first two sentences, no to the others.
+    for (int k = 0; k < 100 && t.seen(n("BotNo")); ++k) {
+        t.click(n(k < 2 ? "BotSi" : "BotNo"));
+        t.settle();
+    }
+    // A sentence picked on each page of activities, then on the last list.
+    for (int page = 0; page < 10 && !t.seen(n("PanelResul")); ++page) {
+        t.click(n("BotFraSig"));
+        t.settle();
+        if (!t.seen(n("PanelResul")))
+            t.pickRow(n("ListSel"), 0);
+    }
+    t.expectSeen(n("PanelResul"));
+}
+
+// The degrees of all branches in tree `grouping` (1..4), picked from the
+// drop-down list of groupings.
+void degreesTree(Tour &t, int grouping)
+{
+    degreesMenu(t);
+    t.click(n("menunuevo1"));
+    t.settle();
+    t.click(n("ComboAgru"));
+    t.pickDropDownRow(grouping);
+    t.settle();
+    t.expectSeen(n("Tree"));
+}
+
+// What the blinking strip under node `button`'s popup opens.
+void stripTarget(Tour &t, const char *button)
+{
+    nodePopup(t, n(button));
+    clickStrip(t);
     t.settle();
 }
 
@@ -263,7 +366,8 @@ QList<TourStop> tourStops()
             [](Tour &t) {
                 t.click(QStringLiteral("BotEso"));
                 t.settle();
-                t.click(QStringLiteral("Image4"));
+                // The first arrow's flight brings the options of leaving ESO.
+                t.click(QStringLiteral("Image2"));
                 t.settle();
                 t.click(QStringLiteral("BotDiversi"));
                 t.settle();
@@ -293,7 +397,8 @@ QList<TourStop> tourStops()
             [](Tour &t) {
                 t.click(QStringLiteral("BotBachi"));
                 t.settle();
-                t.click(QStringLiteral("Image8"));
+                // The first arrow's flight brings the vocational options.
+                t.click(QStringLiteral("Image6"));
                 t.settle();
                 t.click(QStringLiteral("BotFP2"));
                 t.settle();
@@ -338,12 +443,15 @@ QList<TourStop> tourStops()
         {screens::Certificates, QStringLiteral("familia"),
             [](Tour &t) {
                 t.settle();
+                backUntil(t, "BotRetrocederFP", "ListSelFp");
                 t.pickRow(QStringLiteral("ListSelFp"), 0);
                 t.settle();
+                t.expectSeen(n("ListTitFP"));
             }},
         {screens::Certificates, QStringLiteral("certificado"),
             [](Tour &t) {
                 t.settle();
+                backUntil(t, "BotRetrocederFP", "ListSelFp");
                 t.pickRow(QStringLiteral("ListSelFp"), 0);
                 t.settle();
                 t.pickRow(QStringLiteral("ListTitFP"), 1);
@@ -352,6 +460,7 @@ QList<TourStop> tourStops()
         {screens::Certificates, QStringLiteral("impreso"),
             [](Tour &t) {
                 t.settle();
+                backUntil(t, "BotRetrocederFP", "ListSelFp");
                 t.pickRow(QStringLiteral("ListSelFp"), 0);
                 t.settle();
                 t.pickRow(QStringLiteral("ListTitFP"), 1);
@@ -366,6 +475,7 @@ QList<TourStop> tourStops()
                 t.settle();
                 t.pickRow(QStringLiteral("ListFam"), 1);
                 t.settle();
+                t.expectSeen(n("ListCat1"));
             }},
         {screens::Catalogue, QStringLiteral("titulo"),
             [](Tour &t) {
@@ -400,33 +510,38 @@ QList<TourStop> tourStops()
 
         {screens::Statistics, QStringLiteral("centros"),
             [](Tour &t) {
-                t.invoke("labelEstad1Click");
-                t.settle();
+                statistics(1)(t);
+                t.expectSeen(n("Estadisticas"));
             }},
         {screens::Statistics, QStringLiteral("familias"),
             [](Tour &t) {
-                t.invoke("labelEstad3Click");
-                t.settle();
+                statistics(2)(t);
+                t.expectSeen(n("Estadisticas"));
             }},
         {screens::Statistics, QStringLiteral("estudios-trabajo"),
             [](Tour &t) {
-                t.invoke("labelEstad4Click");
-                t.settle();
+                statistics(3)(t);
+                t.expectSeen(n("Estadisticas"));
             }},
 
-        {screens::Counsel, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
+        {screens::Counsel, QStringLiteral("inicio"), [](Tour &t) { counselMenu(t); }},
         {screens::Counsel, QStringLiteral("cualidades"),
             [](Tour &t) {
+                counselMenu(t);
                 t.click(QStringLiteral("Menucua"));
                 t.settle();
+                t.expectSeen(n("ListCua"));
             }},
         {screens::Counsel, QStringLiteral("intereses"),
             [](Tour &t) {
+                counselMenu(t);
                 t.click(QStringLiteral("MenuGus"));
                 t.settle();
+                t.expectSeen(n("Listint"));
             }},
         {screens::Counsel, QStringLiteral("resultado"),
             [](Tour &t) {
+                counselMenu(t);
                 t.click(QStringLiteral("Menucua"));
                 t.settle();
                 for (int row = 0; row < 12; row += 2)
@@ -439,22 +554,62 @@ QList<TourStop> tourStops()
         {screens::Professions, QStringLiteral("frase"),
             [](Tour &t) {
                 t.settle();
-                t.pickRow(QStringLiteral("ListCues"), 0);
+                t.click(n("BotSi"));
+                t.settle();
+                t.expectSeen(n("LabelFrase"));
+                t.expectSeen(n("BotNo"));
+            }},
+        {screens::Professions, QStringLiteral("frase-siguiente"),
+            [](Tour &t) {
+                t.settle();
+                t.click(n("BotSi"));
+                t.settle();
+                t.click(n("BotNo"));
+                t.settle();
+                t.expectSeen(n("LabelFrase"));
+            }},
+        {screens::Professions, QStringLiteral("resultados"), [](Tour &t) { professionsResults(t); }},
+        {screens::Professions, QStringLiteral("impreso"),
+            [](Tour &t) {
+                professionsResults(t);
+                t.click(n("BotImp"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
         {screens::Degrees, QStringLiteral("todos-los-grados"),
             [](Tour &t) {
-                t.invoke("menunuevo1Click");
+                degreesMenu(t);
+                t.click(n("menunuevo1"));
+                t.settle();
+                t.expectSeen(n("Listramas"));
+            }},
+        {screens::Degrees, QStringLiteral("ramas"),
+            [](Tour &t) {
+                degreesMenu(t);
+                t.click(n("menunuevo1"));
+                t.settle();
+                t.pickRow(n("Listramas"), 0);
+                t.settle();
+                t.expectSeen(n("listgrados"));
+            }},
+        {screens::Degrees, QStringLiteral("requisitos"),
+            [](Tour &t) {
+                degreePage(t);
+                t.click(n("BotReq"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("universidades-mapa"),
             [](Tour &t) {
                 degreesMenu(t);
-                t.invoke("menuCarUni3Click");
+                t.click(n("menuCarUni3"));
                 t.settle();
+                t.expectSeen(n("mapa"));
             }},
-        {screens::Degrees, QStringLiteral("universidades-comunidad"), [](Tour &t) { degreesCommunity(t); }},
+        {screens::Degrees, QStringLiteral("universidades-comunidad"),
+            [](Tour &t) {
+                degreesCommunity(t);
+                t.expectSeen(n("ListComunidad"));
+            }},
         {screens::Degrees, QStringLiteral("rejilla-universidad"),
             [](Tour &t) {
                 degreesCommunity(t);
@@ -466,13 +621,13 @@ QList<TourStop> tourStops()
         {screens::Degrees, QStringLiteral("dobles-grados"),
             [](Tour &t) {
                 degreesMenu(t);
-                t.invoke("BotDoblesClick");
+                t.click(n("BotDobles"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("dobles-de-un-grado"),
             [](Tour &t) {
                 degreesMenu(t);
-                t.invoke("BotDoblesClick");
+                t.click(n("BotDobles"));
                 t.settle();
                 t.pickRow(QStringLiteral("ListComunidad"), 1);
                 t.settle();
@@ -481,97 +636,98 @@ QList<TourStop> tourStops()
             }},
         {screens::Degrees, QStringLiteral("perfil"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("menunuevo1Click");
-                t.settle();
-                t.pickRow(QStringLiteral("Listramas"), 0);
-                t.settle();
-                t.pickRow(QStringLiteral("listgrados"), 1);
-                t.settle();
+                degreePage(t);
                 t.click(QStringLiteral("BotSal"));
                 t.settle();
                 t.click(QStringLiteral("BotImprimirN"));
                 t.settle();
             }},
+        {screens::Degrees, QStringLiteral("arbol-1"), [](Tour &t) { degreesTree(t, 1); }},
+        {screens::Degrees, QStringLiteral("arbol-2"), [](Tour &t) { degreesTree(t, 2); }},
+        {screens::Degrees, QStringLiteral("arbol-3"), [](Tour &t) { degreesTree(t, 3); }},
+        {screens::Degrees, QStringLiteral("arbol-4"), [](Tour &t) { degreesTree(t, 4); }},
+        {screens::Degrees, QStringLiteral("mapa-estrellas"),
+            [](Tour &t) {
+                degreePage(t);
+                t.expectSeen(n("GridNotas"));
+                t.expectSeen(n("MapaEstrellas"));
+            }},
+        {screens::UniversityAccess, QStringLiteral("pagina-informacion"),
+            [](Tour &t) {
+                degreesSubMenu(t, "Botinfo", "botinfo2");
+                t.settle();
+                t.expectSeen(n("LabelAviso"));
+            }},
         {screens::Degrees, QStringLiteral("masteres"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotMasterClick");
-                t.settle();
+                degreesSubMenu(t, "Botinfo", "BotMaster");
                 t.click(QStringLiteral("BotImprimir"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("artes-plasticas"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotArtesPlasClick");
+                degreesSubMenu(t, "Menui4", "BotArtesPlas");
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("artes-plasticas-especialidad"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotArtesPlasClick");
+                degreesSubMenu(t, "Menui4", "BotArtesPlas");
                 t.click(QStringLiteral("BotArtesEsp"));
                 t.pickRow(QStringLiteral("ListComunidad"), 3);
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("artes-plasticas-mapa"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotArtesPlasClick");
+                degreesSubMenu(t, "Menui4", "BotArtesPlas");
                 t.click(QStringLiteral("BotArtesLug"));
                 t.click(QStringLiteral("mapa"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("artes-plasticas-impreso"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotArtesPlasClick");
+                degreesSubMenu(t, "Menui4", "BotArtesPlas");
                 t.click(QStringLiteral("BotImprimirN"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("musica-lugares"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotMusicaClick");
+                degreesSubMenu(t, "Menui4", "BotMusica");
                 t.click(QStringLiteral("BotArtesLug"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("danza-lugares"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotDanzaClick");
+                degreesSubMenu(t, "Menui4", "BotDanza");
                 t.click(QStringLiteral("BotArtesLug"));
                 t.settle();
             }},
         {screens::Degrees, QStringLiteral("dramatico-impreso"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("BotDramaticoClick");
+                degreesSubMenu(t, "Menui4", "BotDramatico");
                 t.click(QStringLiteral("BotArtesEsp"));
                 t.click(QStringLiteral("BotImprimirN"));
                 t.settle();
             }},
-        {screens::Degrees, QStringLiteral("otros-estudios"),
+        {screens::UniversityAccess, QStringLiteral("notas-de-corte"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("menui6Click");
+                degreePage(t);
+                t.click(n("BotCorte"));
                 t.settle();
             }},
-        {screens::Degrees, QStringLiteral("otros-estudios-pagina"),
+        {screens::UniversityAccess, QStringLiteral("ponderaciones"),
             [](Tour &t) {
-                degreesMenu(t);
-                t.invoke("menui6Click");
-                t.pickRow(QStringLiteral("ListComunidad"), 1);
-                t.settle();
-                t.click(QStringLiteral("BotImprimir"));
+                degreePage(t);
+                t.click(n("BotPonde"));
                 t.settle();
             }},
-        // The diagram stays open: these two come last of the degrees screen.
+        // The diagram and the other studies have no way back to the menu
+        // but the main menu: they come last of the degrees screen.
         {screens::Degrees, QStringLiteral("estructura-paso-3"),
             [](Tour &t) {
                 degreesMenu(t);
-                t.invoke("botinfo1Click");
+                t.hover(n("Botinfo"));
+                t.settle();
+                t.click(n("botinfo1"));
                 t.settle(400);
                 for (int step = 1; step <= 3; ++step) {
                     t.click(QStringLiteral("BotAvanza"));
@@ -585,15 +741,25 @@ QList<TourStop> tourStops()
                     t.settle(800);
                 }
             }},
-        {screens::UniversityAccess, QStringLiteral("notas-de-corte"),
+        {screens::Degrees, QStringLiteral("otros-estudios"),
             [](Tour &t) {
-                t.invoke("ShowCutOffPanel");
+                degreesMenu(t);
+                t.click(n("menui6"));
+                t.settle();
+            }},
+        {screens::Degrees, QStringLiteral("otros-estudios-pagina"),
+            [](Tour &t) {
+                degreesMenu(t);
+                t.click(n("menui6"));
+                t.pickRow(QStringLiteral("ListComunidad"), 1);
+                t.settle();
+                t.click(QStringLiteral("BotImprimir"));
                 t.settle();
             }},
         {screens::Itineraries, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
         {screens::Itineraries, QStringLiteral("diagrama"),
             [](Tour &t) {
-                t.invoke("BotItinerariosClick");
+                t.click(n("BotItinerarios"));
                 t.settle();
             }},
         {screens::Itineraries, QStringLiteral("popup-estrecho"),
@@ -601,10 +767,19 @@ QList<TourStop> tourStops()
         {screens::Itineraries, QStringLiteral("popup-tira"), [](Tour &t) { nodePopup(t, QStringLiteral("BitBtn42")); }},
         {screens::Itineraries, QStringLiteral("popup-grados"),
             [](Tour &t) {
-                nodePopup(t, QStringLiteral("B2"));
-                t.click(QStringLiteral("botContextual"));
+                nodePopup(t, QStringLiteral("BitBtn3"));
+                clickStrip(t);
                 t.settle();
             }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-7"), [](Tour &t) { stripTarget(t, "BitBtn7"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-8"), [](Tour &t) { stripTarget(t, "BitBtn2"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-13"), [](Tour &t) { stripTarget(t, "BitBtn12"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-14"), [](Tour &t) { stripTarget(t, "BitBtn13"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-20"), [](Tour &t) { stripTarget(t, "BitBtn19"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-44"), [](Tour &t) { stripTarget(t, "BitBtn43"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-46"), [](Tour &t) { stripTarget(t, "BitBtn48"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-47"), [](Tour &t) { stripTarget(t, "BitBtn45"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-48"), [](Tour &t) { stripTarget(t, "BitBtn46"); }},
         {screens::Itineraries, QStringLiteral("hoja-de-ruta"),
             [](Tour &t) {
                 completeDiagram(t);
@@ -615,8 +790,9 @@ QList<TourStop> tourStops()
             }},
         {screens::Itineraries, QStringLiteral("esquema"),
             [](Tour &t) {
-                t.invoke("BotExplicaClick");
+                t.click(n("BotExplica"));
                 t.settle();
+                t.expectSeen(n("PanelExplica"));
             }},
         {screens::Itineraries, QStringLiteral("esquema-descubierto"), [](Tour &t) { uncoverChart(t); }},
         {screens::Itineraries, QStringLiteral("esquema-informacion"),
@@ -625,40 +801,53 @@ QList<TourStop> tourStops()
                 t.click(QStringLiteral("Image16"));
                 t.settle();
             }},
-        {screens::Itineraries, QStringLiteral("cuestionario"), [](Tour &t) { questionnaire(t, "BotCuestio1Click"); }},
+        {screens::Itineraries, QStringLiteral("cuestionario"), [](Tour &t) { questionnaire(t, "BotCuestio1"); }},
         {screens::Itineraries, QStringLiteral("cuestionario-corto-resultado"),
             [](Tour &t) {
-                questionnaire(t, "BotCuestio3Click");
-                t.invoke("BotResCuesClick");
+                questionnaire(t, "BotCuestio3");
+                t.click(n("BotResCues"));
                 t.settle();
             }},
         {screens::Itineraries, QStringLiteral("cuestionario-informe"),
             [](Tour &t) {
-                questionnaire(t, "BotCuestio1Click");
-                t.invoke("BotResCuesClick");
+                questionnaire(t, "BotCuestio1");
+                t.click(n("BotResCues"));
                 t.settle();
                 t.answerYes(true);
-                t.invoke("ImpResulClick");
+                t.click(n("ImpResul"));
                 t.answerYes(false);
             }},
         {screens::Itineraries, QStringLiteral("cuestionario-estudios"),
             [](Tour &t) {
-                questionnaire(t, "BotCuestio1Click");
-                t.invoke("BotResCuesClick");
+                questionnaire(t, "BotCuestio1");
+                t.click(n("BotResCues"));
                 t.pickRow(QStringLiteral("ListresCues"), 16);
                 t.settle();
             }},
         {screens::Intermediate, QStringLiteral("titulos"),
             [](Tour &t) {
                 t.settle();
-                t.invoke("botTit2Click");
+                backUntil(t, "BotRetrocederFP", "botTit2");
+                t.click(n("botTit2"));
                 t.settle();
             }},
         {screens::Intermediate, QStringLiteral("lugares"),
             [](Tour &t) {
                 t.settle();
-                t.invoke("botLug2Click");
+                backUntil(t, "BotRetrocederFP", "botLug2");
+                t.click(n("botLug2"));
                 t.settle();
+            }},
+        {screens::Intermediate, QStringLiteral("volver"),
+            [](Tour &t) {
+                t.settle();
+                backUntil(t, "BotRetrocederFP", "botTit2");
+                t.click(n("botTit2"));
+                t.settle();
+                t.click(n("BotRetrocederFP"));
+                t.settle();
+                t.expectSeen(n("botTit2"));
+                t.expectSeen(n("botLug2"));
             }},
         {screens::Intermediate, QStringLiteral("intro-vuelo"),
             [](Tour &t) {
@@ -675,33 +864,60 @@ QList<TourStop> tourStops()
                 openWithIntro(t);
                 t.settle();
             }},
-        {screens::Intermediate, QStringLiteral("cuestionario-intereses"), [](Tour &t) { questionnaire(t, 0); }},
-        {screens::Intermediate, QStringLiteral("cuestionario-actividades"), [](Tour &t) { questionnaire(t, 1); }},
-        {screens::Intermediate, QStringLiteral("cuestionario-resultados"), [](Tour &t) { questionnaire(t, 2); }},
-        {screens::Intermediate, QStringLiteral("cuestionario-titulo"), [](Tour &t) { questionnaireTitle(t); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-intereses"),
+            [](Tour &t) {
+                gmQuestionnaire(t, 0);
+                t.expectSeen(n("ListGM"));
+            }},
+        {screens::Intermediate, QStringLiteral("cuestionario-actividades"),
+            [](Tour &t) {
+                gmQuestionnaire(t, 1);
+                t.expectSeen(n("ListGM2"));
+            }},
+        {screens::Intermediate, QStringLiteral("cuestionario-resultados"), [](Tour &t) { gmQuestionnaire(t, 2); }},
+        {screens::Intermediate, QStringLiteral("cuestionario-todos-los-intereses"),
+            [](Tour &t) {
+                gmQuestionnaire(t, 0);
+                const auto *interests = t.screen()->findChild<QListWidget *>(n("ListGM"));
+                for (int row = 0; interests && row < interests->count(); ++row)
+                    t.pickRow(n("ListGM"), row);
+                t.click(n("BitFleGMde"));
+                t.settle();
+            }},
+        {screens::Intermediate, QStringLiteral("cuestionario-titulo"),
+            [](Tour &t) {
+                gmQuestionnaireTitle(t);
+                t.expectSeen(n("PanelCarSel"));
+                t.expectSeen(n("PanelSelTit"));
+            }},
         {screens::Intermediate, QStringLiteral("cuestionario-centros"),
             [](Tour &t) {
-                questionnaireTitle(t);
-                QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+                gmQuestionnaireTitle(t);
+                t.clickRegion(n("mapa"), 1);
                 t.settle();
             }},
         {screens::Intermediate, QStringLiteral("cuestionario-impreso"),
             [](Tour &t) {
-                questionnaireTitle(t);
-                QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+                gmQuestionnaireTitle(t);
+                t.clickRegion(n("mapa"), 1);
                 t.settle();
                 t.answerYes(true);
                 t.click(QStringLiteral("BotImprimirCuesGM"));
                 t.answerYes(false);
                 t.settle();
             }},
-        {screens::InitialTraining, QStringLiteral("inicio"), [](Tour &t) { openInitial(t); }},
+        {screens::InitialTraining, QStringLiteral("inicio"),
+            [](Tour &t) {
+                initialGroups(t);
+                t.expectSeen(n("ListSelFp"));
+            }},
         {screens::InitialTraining, QStringLiteral("programas"),
             [](Tour &t) {
-                openInitial(t);
-                t.pickRow(QStringLiteral("ListSelFp"), 0);
-                QMetaObject::invokeMethod(t.screen(), "ListTitFPMouseMove", Q_ARG(int, 2));
+                initialGroups(t);
+                t.pickRow(n("ListSelFp"), 0);
+                t.hoverRow(n("ListTitFP"), 2);
                 t.settle();
+                t.expectSeen(n("ListTitFP"));
             }},
         {screens::InitialTraining, QStringLiteral("programa"), [](Tour &t) { openProgramme(t); }},
         {screens::InitialTraining, QStringLiteral("requisitos"),
@@ -725,13 +941,13 @@ QList<TourStop> tourStops()
         {screens::InitialTraining, QStringLiteral("centros"),
             [](Tour &t) {
                 openProgramme(t);
-                QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+                t.clickRegion(n("mapa"), 1);
                 t.settle();
             }},
         {screens::InitialTraining, QStringLiteral("impreso"),
             [](Tour &t) {
                 openProgramme(t);
-                QMetaObject::invokeMethod(t.screen(), "mapaClick", Q_ARG(int, 1));
+                t.clickRegion(n("mapa"), 1);
                 t.click(QStringLiteral("BotImprimir"));
                 t.settle();
             }},
@@ -749,16 +965,18 @@ QList<TourStop> tourStops()
         {screens::HigherTraining, QStringLiteral("grupos"),
             [](Tour &t) {
                 higherFpMenu(t);
-                t.invoke("MenuFP1Click");
+                t.click(n("MenuFP1"));
                 t.settle();
+                t.expectSeen(n("ListPreFam"));
             }},
         {screens::HigherTraining, QStringLiteral("titulos"),
             [](Tour &t) {
                 higherFpMenu(t);
-                t.invoke("MenuFP1Click");
+                t.click(n("MenuFP1"));
                 t.pickRow(QStringLiteral("ListPreFam"), 1);
                 t.pickRow(QStringLiteral("ListPreFam"), 1);
                 t.settle();
+                t.expectSeen(n("ListTitFP"));
             }},
         {screens::HigherTraining, QStringLiteral("menu-titulo"), higherFpTitle()},
         {screens::HigherTraining, QStringLiteral("requisitos"),
@@ -779,24 +997,36 @@ QList<TourStop> tourStops()
         {screens::HigherTraining, QStringLiteral("lugares"),
             [](Tour &t) {
                 higherFpMenu(t);
-                t.invoke("MenuFP2Click");
+                t.click(n("MenuFP2"));
                 t.settle(3);
             }},
         {screens::HigherTraining, QStringLiteral("localidades"),
             [](Tour &t) {
                 higherFpMenu(t);
-                t.invoke("MenuFP2Click");
+                t.click(n("MenuFP2"));
                 t.click(QStringLiteral("mapa"));
                 t.pickRow(QStringLiteral("ListSelLugFP"), 0);
                 t.settle();
+                t.expectSeen(n("ListSelLugFP"));
             }},
         {screens::HigherTraining, QStringLiteral("centros"),
             [](Tour &t) {
                 higherFpMenu(t);
-                t.invoke("MenuFP2Click");
+                t.click(n("MenuFP2"));
                 t.click(QStringLiteral("mapa"));
                 t.pickRow(QStringLiteral("ListSelLugFP"), 0);
                 t.pickRow(QStringLiteral("ListSelLugFP"), 0);
+                t.settle();
+            }},
+        {screens::HigherTraining, QStringLiteral("centros-impreso"),
+            [](Tour &t) {
+                higherFpMenu(t);
+                t.click(n("MenuFP2"));
+                t.click(n("mapa"));
+                t.pickRow(n("ListSelLugFP"), 0);
+                t.pickRow(n("ListSelLugFP"), 0);
+                t.settle();
+                t.click(n("BotImprimir"));
                 t.settle();
             }},
     };

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <functional>
 #include <memory>
 
 // Every text on the built screens fits its place, in every language whose
@@ -32,6 +33,8 @@ private slots:
     void seesCoveredAndOutsideTexts();
     void textsPutAwayAreNotCut();
     void findsCutPrintLines();
+    void tellsWhyUnseen();
+    void reportsHiddenExpectations();
     void everyScreenFits_data();
     void everyScreenFits();
     void mazeCaptionsFit_data() { everyScreenFits_data(); }
@@ -202,6 +205,74 @@ void TextFitTest::findsCutPrintLines()
     QCOMPARE(found.first().sight, QStringLiteral("cut inside a word"));
 }
 
+// Each way a component escapes the pupil's sight, and the component seen.
+void TextFitTest::tellsWhyUnseen()
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto *panel = new QWidget(&window);
+    panel->setGeometry(0, 0, 200, 200);
+    auto *target = new QLabel(QStringLiteral("Elige"), panel);
+    target->setObjectName(QStringLiteral("PanelCarSel"));
+    target->setGeometry(10, 10, 100, 30);
+    auto *cover = new QPushButton(&window);
+    cover->setObjectName(QStringLiteral("BotCerrar"));
+    cover->setGeometry(250, 150, 40, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(whyUnseen(target), QString());
+    const struct
+    {
+        const char *name;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+        const char *why;
+    } cases[] = {
+        {"parent hidden", [&] { panel->hide(); }, [&] { panel->show(); }, "not shown"},
+        {"no size", [&] { target->resize(0, 30); }, [&] { target->resize(100, 30); }, "no size"},
+        {"outside", [&] { target->move(180, 10); }, [&] { target->move(10, 10); }, "outside its parent"},
+        {"covered", [&] { cover->move(40, 5); }, [&] { cover->move(250, 150); }, "covered by BotCerrar"},
+    };
+    for (const auto &c : cases) {
+        c.spoil();
+        QVERIFY2(whyUnseen(target) == QLatin1String(c.why), c.name);
+        c.mend();
+        QVERIFY2(whyUnseen(target).isEmpty(), c.name);
+    }
+}
+
+// A stop that shows the chosen title of the GM questionnaire sees it; with
+// the selection panel left hidden, as the screen once did, the stop reports
+// the title hidden and the tour refuses to click a list the pupil cannot see.
+void TextFitTest::reportsHiddenExpectations()
+{
+    const QString guide = qEnvironmentVariable("TRAMVEL_INSTALL_DIR");
+    if (guide.isEmpty() || !QFileInfo::exists(QDir(guide).filePath(QStringLiteral("textos"))))
+        QSKIP("no installation folder");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(guide));
+    auto tour = std::make_unique<Tour>(QDir::currentPath(), QString());
+    QVERIFY2(tour->error().isEmpty(), qPrintable(tour->error()));
+    TourStop title;
+    for (const TourStop &stop : tourStops())
+        if (stop.screen == QLatin1String(screens::Intermediate) && stop.state == QLatin1String("cuestionario-titulo"))
+            title = stop;
+    QVERIFY(title.reach);
+    QVERIFY(tour->open(title.screen));
+    title.reach(*tour); // the stop expects the title and its heading in sight
+    QCOMPARE(tour->faults(QStringLiteral("GM")), QStringList());
+
+    tour->screen()->findChild<QWidget *>(QStringLiteral("PanelSelec"))->hide();
+    tour->click(QStringLiteral("listSelFP"));
+    QCOMPARE(tour->faults(QStringLiteral("GM")),
+        (QStringList{QStringLiteral("GM: tour cannot reach listSelFP: not shown"),
+            QStringLiteral("GM: PanelCarSel: hidden (not shown)"),
+            QStringLiteral("GM: PanelSelTit: hidden (not shown)")}));
+    tour.reset();
+    QDir::setCurrent(before);
+}
+
 void TextFitTest::everyScreenFits_data()
 {
     QTest::addColumn<int>("language");
@@ -261,9 +332,11 @@ void TextFitTest::everyScreenFits()
     QVERIFY2(tour->error().isEmpty(), qPrintable(tour->error()));
     QStringList problems;
     for (const TourStop &stop : tourStops()) {
-        QVERIFY2(tour->open(stop.screen), qPrintable(stop.screen));
-        stop.reach(*tour);
-        problems << misfitsHere(*tour, stop.screen + QLatin1Char(' ') + stop.state);
+        const QString label = stop.screen + QLatin1Char(' ') + stop.state;
+        // A door that does not open is a fault of the stop, told with the others.
+        if (tour->open(stop.screen))
+            stop.reach(*tour);
+        problems << misfitsHere(*tour, label);
     }
     tour.reset();
     QDir::setCurrent(before);
@@ -276,7 +349,10 @@ void TextFitTest::everyScreenFits()
     }
     for (const QString &gone : std::as_const(known))
         qWarning("mended, take it out of knownmisfits.txt: %d\t%s", language, qPrintable(gone));
-    QVERIFY2(unknown.isEmpty(), qPrintable(QLatin1Char('\n') + unknown.join(QLatin1Char('\n'))));
+    // One line each: a failure message is cut short by the test library.
+    for (const QString &problem : std::as_const(unknown))
+        qWarning("not in knownmisfits.txt: %d\t%s", language, qPrintable(problem));
+    QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("%1 misfits not listed").arg(unknown.size())));
 }
 
 // The maze writes its captions on the canvas, out of the widgets' reach: its
