@@ -89,9 +89,16 @@ public:
     int rowFamily(int row) const { return m_list.rowFamily(row); }
     // What a click on a row of the list shown does.
     enum class ListClick { Nothing, Families, Back, Titles };
+    // The family groups, none chosen.
+    virtual void showGroups() = 0;
+    // A click on row `row` of the list shown (rows past the end do nothing).
+    virtual ListClick familyListClick(int row) = 0;
 
     // --- The titles of the chosen family ------------------------------------
     const QList<int> &titleLines() const { return m_list.titleLines(); }
+    virtual QStringList titleRows() const = 0;
+    // What shows under the titles while the pointer is over title `title`.
+    virtual QStringList titlePreview(int title) const = 0;
     // Hover on title row `row` (1-based); true when another title's preview shows.
     bool hoverTitle(int row) { return m_list.hoverTitle(row); }
     int hoveredTitleRow() const { return m_list.hoveredTitle(); }
@@ -99,6 +106,7 @@ public:
     // grid. False when neither names a title.
     virtual bool chooseTitle(int row) = 0;
     virtual bool chooseTitleFromGrid(int title) = 0;
+    virtual QString chosenTitleName() const = 0;
 
     // --- Printing -----------------------------------------------------------
     // The centres of the place chosen in the places view, or nothing when no

@@ -98,21 +98,22 @@ public:
     // --- The group and family list (ListPreFam) -----------------------------
     int familyRow() const { return m_familyRow; }
 
-    void showGroups();
-    ListClick familyListClick(int row);
+    void showGroups() override;
+    ListClick familyListClick(int row) override;
 
     // --- The titles of the chosen family ------------------------------------
-    QStringList titleRows() const;
+    QStringList titleRows() const override;
     static QRect titleListRect(int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft,
         int panelTop, int titleRowHeight);
     // An empty row and the title's jobs, or nothing when its first job line
     // is empty.
     QStringList preview(int title) const;
+    QStringList titlePreview(int title) const override { return preview(title); }
 
     bool chooseTitle(int row) override;
     bool chooseTitleFromGrid(int title) override;
     int chosenTitle() const;
-    QString chosenTitleName() const;
+    QString chosenTitleName() const override;
 
     // --- The title menu -----------------------------------------------------
     higherfp::InfoList infoList(higherfp::InfoKind kind) const;

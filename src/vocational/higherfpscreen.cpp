@@ -202,6 +202,7 @@ void TForm8::buildTitleList()
         QStringLiteral("Labeltitulo2"), this, QRect(95, 160, TitleListWidth, 24), QStringLiteral("  ") + text(271), 12);
     for (QLabel *l : {Labeltitulo, Labeltitulo2})
         setColours(l, QColor(), colours::PanelFont);
+    m_titleLook = {PanelSel, Labeltitulo2, 0, 25, true, true};
 }
 
 void TForm8::buildTitleMenu()
@@ -299,12 +300,6 @@ void TForm8::hideAtStart()
 
 // --- Helpers -------------------------------------------------------------------
 
-void TForm8::fillFamilyList()
-{
-    ListPreFam->clear();
-    ListPreFam->addItems(trimmedRows(m_model->familyListRows()));
-}
-
 void TForm8::stopStars()
 {
     mapa->setStarsRunning(false);
@@ -357,84 +352,22 @@ void TForm8::menuFP3Click()
 
 // --- Groups, families and titles -----------------------------------------------
 
-void TForm8::showGroups()
-{
-    m_model->showGroups();
-    fillFamilyList();
-    setShown({ListTitFP, ListFPExpli, Labeltitulo, Labeltitulo2}, false);
-    PanelFP->show();
-}
-
 void TForm8::ListPreFamMouseDown(int row, int y)
 {
     ensureBuilt();
     PanelFP->hide();
-    using ListClick = HigherFpModel::ListClick;
-    switch (m_model->familyListClick(row)) {
-    case ListClick::Nothing:
-        return;
-    case ListClick::Families:
-        fillFamilyList();
-        PanelSelTit->setText(text(578));
-        setShown({ListTitFP, ListFPExpli, Labeltitulo, Labeltitulo2}, false);
-        return;
-    case ListClick::Back:
-        showGroups();
-        return;
-    case ListClick::Titles:
-        showTitles(row, y);
-        return;
-    }
-}
-
-void TForm8::showTitles(int row, int y)
-{
-    ListPreFam->setCurrentRow(row);
-    const QStringList titles = trimmedRows(m_model->titleRows());
-    const int n = int(titles.size());
-    const QRect rect = HigherFpModel::titleListRect(
-        n, y, ListPreFam->y(), ListPreFam->height(), PanelSel->x(), PanelSel->y(), TitleRowHeight);
-    ListTitFP->setGeometry(rect);
-    ListTitFP->clear();
-    for (const QString &title : titles) {
-        auto *item = new QListWidgetItem(title, ListTitFP);
-        item->setSizeHint(QSize(TitleListWidth - 4, TitleRowHeight));
-    }
-    ListFPExpli->move(rect.left(), rect.bottom() + 1 + 40);
-    Labeltitulo->move(rect.left(), rect.top() - 25);
-    Labeltitulo2->move(ListFPExpli->x(), ListFPExpli->y() - 25);
-    showPreview(m_model->titleLines().value(0));
-    setShown({ListTitFP, ListFPExpli, Labeltitulo, Labeltitulo2}, true);
-}
-
-void TForm8::showPreview(int title)
-{
-    ListFPExpli->clear();
-    for (const QString &line : trimmedRows(m_model->preview(title))) {
-        auto *item = new QListWidgetItem(line, ListFPExpli);
-        item->setSizeHint(QSize(TitleListWidth - 4, TitleRowHeight));
-    }
-}
-
-void TForm8::ListTitFPMouseMove(int row)
-{
-    if (!hoverTitleRow(row))
-        return;
-    showPreview(m_model->titleLines().value(row - 1));
+    if (pressFamilyRow(row, y) == HigherFpModel::ListClick::Back)
+        PanelFP->show();
 }
 
 void TForm8::ListTitFPClick(int row)
 {
     if (!chooseClickedTitle(row))
         return;
-    ListPreFam->hide();
-    setShown({ListTitFP, Labeltitulo, Labeltitulo2, ListFPExpli, reja}, false);
-    setShown({PanelSel, listSelFP, BotRetrocederFP, PanelCarSel}, true);
-    m_flags->BlinkCount = 0;
-    m_blinker->start(m_model->chosenTitleName());
-    listSelFP->clear();
+    closeTitleLists();
     m_selectionRows.clear();
-    PanelSelTit->clear();
+    setShown({PanelSel, listSelFP, BotRetrocederFP, PanelCarSel}, true);
+    blinkChosenTitle();
     PanelFpTit->show();
     PanelFP->hide();
 }

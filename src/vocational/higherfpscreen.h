@@ -45,7 +45,6 @@ public slots:
     void MenuFP2Click();
     void menuFP3Click();
     void ListPreFamMouseDown(int row, int y) override;
-    void ListTitFPMouseMove(int row) override;
     void ListTitFPClick(int row) override;
     // The title menu.
     void MenuFpTit1Click();
@@ -82,10 +81,6 @@ private:
     // Components the kit has no factory for.
     ShadowLabel *heading(const QString &name, const QRect &rect, const QString &caption, int points);
 
-    void fillFamilyList();
-    void showGroups();
-    void showTitles(int row, int y);
-    void showPreview(int title);
     void highlightMenuButton(QPushButton *button);
     void showInfoList(higherfp::InfoKind kind);
     void showSelectionRows(const QStringList &lines, int bulletStart);

@@ -76,25 +76,26 @@ public:
     int chosenFamilyRow() const { return m_chosenFamilyRow; }
 
     // BotRetroFamiClick: the nine groups.
-    void showGroups();
+    void showGroups() override;
     // A click on a row of the list shown (0-based; rows past the end do nothing).
-    ListClick familyListClick(int row);
+    ListClick familyListClick(int row) override;
 
     // --- The titles of the chosen family ------------------------------------
-    QStringList titleRows() const;
+    QStringList titleRows() const override;
     // Where ListTitFP goes: beside the selection panel, from the clicked row
     // downwards in the upper half of the family list, else upwards.
     static QRect titleListRect(int titles, int clickY, int familyListTop, int familyListHeight, int panelLeft,
         int panelTop, int listWidth, int titleRowHeight);
     // An empty row, then the title's jobs (block lines 1-5).
     QStringList explanation(int title) const;
+    QStringList titlePreview(int title) const override { return explanation(title); }
 
     // ListTitFPClick: a row of the title list (0-based), or the title picked
     // in the centres grid. False when neither names a title.
     bool chooseTitle(int row) override;
     bool chooseTitleFromGrid(int title) override;
     int chosenGmTitle() const { return m_chosenTitle; }
-    QString chosenTitleName() const;
+    QString chosenTitleName() const override;
     std::array<bool, 20> stars() const;
 
     // --- Details ------------------------------------------------------------

@@ -203,6 +203,7 @@ void TForm3::buildTitleWidgets()
         label(QStringLiteral("LabelTitulo2"), this, QRect(95, 160, 375, 24), QStringLiteral("  ") + text(271), 12);
     for (QLabel *l : {Labeltitulo, LabelTitulo2})
         setColours(l, QColor(), colours::LabelFont);
+    m_titleLook = {PanelSelec, LabelTitulo2, 15, 30, false, false};
 
     BotRequisitos = button(QStringLiteral("BotRequisitos"), this, QRect(98, 350, 135, 41), text(29));
     BotPuesto = button(QStringLiteral("BotPuesto"), this, QRect(238, 350, 135, 41), text(191));
@@ -242,12 +243,6 @@ void TForm3::buildPlaceWidgets()
 void TForm3::showStartMenu(bool visible)
 {
     setShown({botTit2, botLug2, botSalir}, visible);
-}
-
-void TForm3::fillFamilyList()
-{
-    ListPreFam->clear();
-    ListPreFam->addItems(m_model->familyListRows());
 }
 
 void TForm3::showDetails(const QStringList &lines, bool plain, const QString &caption)
@@ -387,69 +382,29 @@ void TForm3::botTit2Click()
 
 void TForm3::ListPreFamMouseDown(int row, int y)
 {
-    using ListClick = IntermediateModel::ListClick;
-    switch (m_model->familyListClick(row)) {
-    case ListClick::Nothing:
-        return;
-    case ListClick::Families:
-        fillFamilyList();
-        PanelSelTit->setText(text(578));
-        setShown({ListTitFP, ListFPExpli, Labeltitulo, LabelTitulo2}, false);
-        return;
-    case ListClick::Back:
-        BotRetroFamiClick();
-        return;
-    case ListClick::Titles:
-        break;
-    }
-    ListPreFam->setCurrentRow(row);
-    const QStringList titles = trimmedRows(m_model->titleRows());
-    const int n = int(titles.size());
-    const QRect rect = IntermediateModel::titleListRect(
-        n, y, ListPreFam->y(), ListPreFam->height(), PanelSelec->x(), PanelSelec->y(), TitleListWidth, TitleRowHeight);
-    ListTitFP->setGeometry(rect);
-    ListTitFP->clear();
-    ListTitFP->addItems(titles);
-    ListFPExpli->move(rect.left(), rect.bottom() + 1 + 40);
-    Labeltitulo->move(rect.left() + 15, rect.top() - 30);
-    LabelTitulo2->move(ListFPExpli->x(), ListFPExpli->y() - 30);
-    ListFPExpli->clear();
-    ListFPExpli->addItems(trimmedRows(m_model->explanation(m_model->titleLines().value(0))));
-    setShown({ListTitFP, ListFPExpli, Labeltitulo, LabelTitulo2}, true);
+    pressFamilyRow(row, y);
 }
 
 void TForm3::BotRetroFamiClick()
 {
-    m_model->showGroups();
-    fillFamilyList();
-    setShown({ListTitFP, ListFPExpli, Labeltitulo, LabelTitulo2}, false);
-}
-
-void TForm3::ListTitFPMouseMove(int row)
-{
-    if (!hoverTitleRow(row))
-        return;
-    ListFPExpli->clear();
-    ListFPExpli->addItems(trimmedRows(m_model->explanation(m_model->titleLines().value(row - 1))));
+    showFamilyGroups();
 }
 
 void TForm3::ListTitFPClick(int row)
 {
     if (!chooseClickedTitle(row))
         return;
-    setShown({ListPreFam, LabAyuGM, HeliPeque, ListTitFP, Labeltitulo, LabelTitulo2, ListFPExpli, reja}, false);
+    closeTitleLists();
+    setShown({LabAyuGM, HeliPeque}, false);
     hideHelp();
     removeIntroSpeech();
-    listSelFP->clear();
     m_detailRows.clear();
-    PanelSelTit->clear();
     setShown({PanelSelec, listSelFP, PanelSelTit, BotPuesto, BotRequisitos, botAsig, BotImprimir, PanelCarSel}, true);
     PanelCarSel->setText(m_model->chosenTitleName());
 
     showStars(m_model->stars());
     setShown({PanelEstrellas, BotRetrocederFP}, true);
-    m_flags->BlinkCount = 0;
-    m_blinker->start(m_model->chosenTitleName());
+    blinkChosenTitle();
 }
 
 void TForm3::BotRequisitosClick()

@@ -45,7 +45,6 @@ public slots:
     void botLug2Click();
     void ListPreFamMouseDown(int row, int y) override;
     void BotRetroFamiClick();
-    void ListTitFPMouseMove(int row) override;
     void ListTitFPClick(int row) override;
     void BotRequisitosClick();
     void BotPuestoClick();
@@ -82,7 +81,6 @@ private:
     void buildQuestionnaireShells();
 
     void showStartMenu(bool visible);
-    void fillFamilyList();
     void showDetails(const QStringList &lines, bool plain, const QString &caption);
     FamilyTitlesModel &titlesModel() override;
     void showPlaceListing(const PlaceListing &listing) override;

@@ -84,6 +84,8 @@ QListWidget *FamilyTitlesScreen::selectionList(const QString &name, QWidget *par
 
 void FamilyTitlesScreen::buildTitleLists(int width, int rowHeight, int previewRows)
 {
+    m_titleWidth = width;
+    m_titleRowHeight = rowHeight;
     ListTitFP = selectionList(QStringLiteral("ListTitFP"), this, QRect(95, 150, width, rowHeight + 4));
     ListTitFP->setUniformItemSizes(true);
     ListTitFP->setMouseTracking(true);
@@ -92,6 +94,100 @@ void FamilyTitlesScreen::buildTitleLists(int width, int rowHeight, int previewRo
     ListFPExpli =
         selectionList(QStringLiteral("ListFPExpli"), this, QRect(95, 190, width, previewRows * rowHeight + 4));
     ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
+}
+
+void FamilyTitlesScreen::fillFamilyList()
+{
+    const QStringList &rows = titlesModel().familyListRows();
+    ListPreFam->clear();
+    ListPreFam->addItems(m_titleLook.trimmedFamilies ? placeswidgets::trimmedRows(rows) : rows);
+}
+
+void FamilyTitlesScreen::showFamilyGroups()
+{
+    titlesModel().showGroups();
+    fillFamilyList();
+    hideTitleLists();
+}
+
+void FamilyTitlesScreen::hideTitleLists()
+{
+    placeswidgets::setShown({ListTitFP, ListFPExpli, Labeltitulo, m_titleLook.previewHeading}, false);
+}
+
+FamilyTitlesModel::ListClick FamilyTitlesScreen::pressFamilyRow(int row, int y)
+{
+    using ListClick = FamilyTitlesModel::ListClick;
+    const ListClick click = titlesModel().familyListClick(row);
+    switch (click) {
+    case ListClick::Nothing:
+        break;
+    case ListClick::Families:
+        fillFamilyList();
+        PanelSelTit->setText(text(578));
+        hideTitleLists();
+        break;
+    case ListClick::Back:
+        showFamilyGroups();
+        break;
+    case ListClick::Titles:
+        showTitles(row, y);
+        break;
+    }
+    return click;
+}
+
+void FamilyTitlesScreen::addTitleRows(QListWidget *list, const QStringList &rows)
+{
+    list->clear();
+    for (const QString &row : rows) {
+        auto *item = new QListWidgetItem(row, list);
+        if (m_titleLook.sizedRows)
+            item->setSizeHint(QSize(m_titleWidth - 4, m_titleRowHeight));
+    }
+}
+
+void FamilyTitlesScreen::showTitles(int row, int y)
+{
+    FamilyTitlesModel &model = titlesModel();
+    const QWidget *panel = m_titleLook.selectionPanel;
+    ListPreFam->setCurrentRow(row);
+    const QStringList titles = placeswidgets::trimmedRows(model.titleRows());
+    const QRect rect = FamilyList::titleListRect(int(titles.size()), y, ListPreFam->y(), ListPreFam->height(),
+        panel->x(), panel->y(), m_titleWidth, m_titleRowHeight);
+    ListTitFP->setGeometry(rect);
+    addTitleRows(ListTitFP, titles);
+    const int rise = m_titleLook.headingRise;
+    ListFPExpli->move(rect.left(), rect.bottom() + 1 + 40);
+    Labeltitulo->move(rect.left() + m_titleLook.headingIndent, rect.top() - rise);
+    m_titleLook.previewHeading->move(ListFPExpli->x(), ListFPExpli->y() - rise);
+    showPreview(model.titleLines().value(0));
+    placeswidgets::setShown({ListTitFP, ListFPExpli, Labeltitulo, m_titleLook.previewHeading}, true);
+}
+
+void FamilyTitlesScreen::showPreview(int title)
+{
+    addTitleRows(ListFPExpli, placeswidgets::trimmedRows(titlesModel().titlePreview(title)));
+}
+
+void FamilyTitlesScreen::ListTitFPMouseMove(int row)
+{
+    if (!hoverTitleRow(row))
+        return;
+    showPreview(titlesModel().titleLines().value(row - 1));
+}
+
+void FamilyTitlesScreen::closeTitleLists()
+{
+    placeswidgets::setShown({ListPreFam, ListTitFP, Labeltitulo, m_titleLook.previewHeading, ListFPExpli, reja}, false);
+    listSelFP->clear();
+    PanelSelTit->clear();
+}
+
+void FamilyTitlesScreen::blinkChosenTitle()
+{
+    m_flags->BlinkCount = 0;
+    m_blinker->start(titlesModel().chosenTitleName());
 }
 
 bool FamilyTitlesScreen::chooseClickedTitle(int row)

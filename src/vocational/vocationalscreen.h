@@ -83,9 +83,10 @@ public:
 public slots:
     // A press on row `row` of ListPreFam at list height `y`.
     virtual void ListPreFamMouseDown(int row, int y) = 0;
-    // The pointer over row `row` (1-based) of ListTitFP; a click on row
-    // `row` (0-based; -1: the title picked in the centres grid).
-    virtual void ListTitFPMouseMove(int row) = 0;
+    // The pointer over row `row` (1-based) of ListTitFP: that title's
+    // preview. A click on row `row` (0-based; -1: the title picked in the
+    // centres grid).
+    void ListTitFPMouseMove(int row);
     virtual void ListTitFPClick(int row) = 0;
     // A click on a region of the map of Catalonia or Madrid.
     void mapacClick(int code);
@@ -104,9 +105,32 @@ protected:
 
     // A list of the selection panel, the titles or the places, in `points`.
     QListWidget *selectionList(const QString &name, QWidget *parent, const QRect &rect, int points = 10);
+    // How the title lists differ between the screens; set where they are built.
+    struct TitleListLook
+    {
+        QWidget *selectionPanel = nullptr; // the titles open left of it
+        QLabel *previewHeading = nullptr;  // the heading over ListFPExpli
+        int headingIndent = 0;             // Labeltitulo right of the titles' left edge
+        int headingRise = 25;              // the headings above their lists
+        bool sizedRows = false;            // title and preview rows sized to the list
+        bool trimmedFamilies = false;      // family rows without their trailing blanks
+    };
+
     // ListTitFP and ListFPExpli (`previewRows` rows), `width` wide, at their
     // first places left of the selection panel.
     void buildTitleLists(int width, int rowHeight, int previewRows);
+    void fillFamilyList();
+    // The groups again, the titles and their headings gone.
+    void showFamilyGroups();
+    void hideTitleLists();
+    // A press on row `row` of ListPreFam at list height `y`: a group's
+    // families, back to the groups, or the titles of a family beside it.
+    FamilyTitlesModel::ListClick pressFamilyRow(int row, int y);
+    // After a title is chosen: the family and title lists go and the
+    // selection list and its caption are emptied for the title's details.
+    void closeTitleLists();
+    // The chosen title flashes in its caption.
+    void blinkChosenTitle();
     // ListTitFPClick: the title of row `row`, or the one picked in the
     // centres grid; false when there is none.
     bool chooseClickedTitle(int row);
@@ -125,9 +149,18 @@ protected:
     // Stars on the communities that teach the chosen title, on the plain map.
     void showStars(const std::array<bool, 20> &starred);
 
+    TitleListLook m_titleLook;
     QLabel *m_floor = nullptr; // the pointer over it takes the maps' hover labels away
     BarcelonaAreaList *m_barcelona = nullptr;
     std::array<bool, 20> m_starred{};
+
+private:
+    void addTitleRows(QListWidget *list, const QStringList &rows);
+    void showTitles(int row, int y);
+    void showPreview(int title);
+
+    int m_titleWidth = 0;
+    int m_titleRowHeight = 0;
 
 public:
     // Components, by their names: the groups and families, a title's details
