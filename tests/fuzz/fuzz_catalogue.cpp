@@ -1,6 +1,7 @@
 // The text catalogue and the text values cut from it.
 #include "fuzzcommon.h"
 #include "store/textcatalogue.h"
+#include "store/textsource.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::require(sink.messages.isEmpty(), "a message for a present catalogue");
     for (int line = 1; line <= TextLineCount; ++line) {
         fuzz::require(store->TextCatalogue.at(line).size() <= 75, "a catalogue line beyond 75");
-        fuzz::require(store->text(line).size() <= textMaxLength(line), "a text value too long");
+        fuzz::require(TextSource(*store)(line).size() <= textMaxLength(line), "a text value too long");
     }
     return 0;
 }
