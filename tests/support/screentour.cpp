@@ -393,19 +393,26 @@ void Tour::followShownScreen()
 
 // The component a pupil's pointer would reach by `name`, or null with the
 // fault noted: not found, or not in sight at its centre.
-static QWidget *reachable(QWidget *current, const QString &name, QStringList &faults)
+static QWidget *reachable(QWidget *current, const QString &name, QStringList &faults, bool warn = true)
 {
     QWidget *target = findVisible(current, name);
     const QString why = target ? whyUnseen(target) : QStringLiteral("not found");
     if (why.isEmpty())
         return target;
     faults << QStringLiteral("cannot reach %1: %2").arg(name, why);
-    qWarning("tour: cannot reach %s: %s", qPrintable(name), qPrintable(why));
+    if (warn)
+        qWarning("tour: cannot reach %s: %s", qPrintable(name), qPrintable(why));
     return nullptr;
 }
 
 void Tour::click(const QString &name)
 {
+    // A pupil waits while something flying passes over what they want to
+    // click, however slowly the machine moves it.
+    settleUntil([&] {
+        QStringList unseen;
+        return reachable(m_current, name, unseen, false) != nullptr;
+    });
     if (QWidget *target = reachable(m_current, name, m_world->faults))
         clickAt(target->mapTo(target->window(), target->rect().center()), target->window());
 }
@@ -471,6 +478,10 @@ static QPoint rowPoint(QWidget *current, const QString &name, int row, QStringLi
 
 void Tour::pickRow(const QString &name, int row)
 {
+    settleUntil([&] {
+        QStringList unseen;
+        return !rowPoint(m_current, name, row, unseen).isNull();
+    });
     const QPoint at = rowPoint(m_current, name, row, m_world->faults);
     if (!at.isNull())
         clickAt(at, findVisible(m_current, name)->window());

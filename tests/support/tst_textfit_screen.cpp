@@ -261,7 +261,8 @@ void TextFitTest::reportsHiddenExpectations()
     QVERIFY(title.reach);
     QVERIFY(tour->open(title.screen));
     title.reach(*tour); // the stop expects the title and its heading in sight
-    QCOMPARE(tour->faults(QStringLiteral("GM")), QStringList());
+    const QStringList reached = tour->faults(QStringLiteral("GM"));
+    QVERIFY2(reached.isEmpty(), qPrintable(reached.join(QLatin1Char('\n'))));
 
     tour->screen()->findChild<QWidget *>(QStringLiteral("PanelSelec"))->hide();
     tour->click(QStringLiteral("listSelFP"));
