@@ -558,9 +558,9 @@ bool ProfessionsModel::resultTick()
     if (m_labelTit1Left > 20)
         m_labelTit1Left -= 4;
     if (m_resultTicks > 70) {
-        if (m_labelActiLeft > 20)
+        if (m_labelActiLeft > LabelActiRestLeft)
             m_labelActiLeft -= 4;
-        if (m_labelActiLeft <= 20)
+        if (m_labelActiLeft <= LabelActiRestLeft)
             m_resultTimer = false;
     }
     return m_resultTimer;

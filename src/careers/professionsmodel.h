@@ -143,7 +143,9 @@ public:
     const QStringList &activityProfessionsBox() const { return m_activityBox; } // ListResProf
     bool activityProfessionsBoxVisible() const { return m_activityBoxVisible; }
 
-    // The label slide of the result panel (TimerAyu).
+    // The label slide of the result panel (TimerAyu): the labels come to
+    // rest at this left or just short of it.
+    static constexpr int LabelActiRestLeft = 20;
     void setResultPanelWidth(int width) { m_resultPanelWidth = width; }
     bool resultTick();
     bool resultTimerOn() const { return m_resultTimer; }

@@ -161,6 +161,8 @@ void Tprofe::buildPhrasePanel()
         },
         {QPoint(0, 0), QMargins(30, 5, 2, 0), 30}, ListCues));
     PanelFrase = boldPanel(QStringLiteral("PanelFrase"), this, QRect(262, PanelFraseTop, 500, PanelFraseHeight));
+    // The sentence is asked over the list, which waits disabled under it.
+    screenkit::setCoversByDesign(PanelFrase);
     LabelFrase0 = label(QStringLiteral("LabelFrase0"), PanelFrase, QRect(16, 12, 468, 24), QString());
     setColours(LabelFrase0, QColor(), colours::PanelFont);
     LabelFrase = label(QStringLiteral("LabelFrase"), PanelFrase, QRect(16, 48, 468, 110), QString());
@@ -293,6 +295,9 @@ void Tprofe::render()
     BotImp->setVisible(m.resultVisible());
     LabelTit1->move(m.labelTit1Left(), LabelTit1->y());
     LabelActi->move(m.labelActiLeft(), LabelActi->y());
+    // It slides in from the middle of the panel, its end beyond the edge
+    // until it arrives.
+    screenkit::setCoversByDesign(LabelActi, m.labelActiLeft() > ProfessionsModel::LabelActiRestLeft);
     fillList(ListResulAct, m_shownAct, m.activityRows(), m_itemHeight);
     const QStringList professionRows = m.professionRows();
     fillList(ListResulProf, m_shownProf, professionRows, m_itemHeight);

@@ -360,6 +360,8 @@ void TForm5::buildInfoLists()
     for (const auto &row : lists) {
         QFrame *panel = makePanel(QString::fromLatin1(row.panelName), m_sides[row.side].panel, row.rect, true);
         setColour(panel, AssistantPanelColour);
+        // Dropped over the step board until its close button puts it away.
+        screenkit::setCoversByDesign(panel);
         QListWidget *list = make<QListWidget>(QString::fromLatin1(row.listName), panel);
         list->setGeometry(panel->rect());
         list->setFont(arialPixels(10));

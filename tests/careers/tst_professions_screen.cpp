@@ -3,6 +3,7 @@
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
 #include "professionsfixture.h"
+#include "screenkit/screenkit.h"
 #include "support/recordingprintservice.h"
 #include "support/screenfixture.h"
 
@@ -155,6 +156,27 @@ private slots:
         part<QPushButton>(screen, "BotFraRet")->click();
         QVERIFY(!part(screen, "PanelResul")->isVisible());
         QVERIFY(part(screen, "ListSel")->isVisible());
+    }
+
+    void resultHeadingSlidesInAndRestsWholeInItsPanel()
+    {
+        Fixture f;
+        Tprofe screen(f.context, &f.print);
+        walkToResults(screen);
+        QWidget *heading = part(screen, "LabelActi");
+        const QWidget *panel = part(screen, "PanelResul");
+        // It starts from the middle of the panel, its end past the edge: only
+        // while it slides is that passed as the look of the screen.
+        QVERIFY(!panel->rect().contains(heading->geometry()));
+        QCOMPARE(screenkit::coverByDesignHolding(heading), heading);
+        int ticks = 0;
+        while (screen.timer(Tprofe::Timer::Ayu)->isActive() && ticks < 1000) {
+            screen.runTick(Tprofe::Timer::Ayu);
+            ++ticks;
+        }
+        QVERIFY(ticks > 70 && ticks < 1000);
+        QVERIFY(panel->rect().contains(heading->geometry()));
+        QCOMPARE(screenkit::coverByDesignHolding(heading), nullptr);
     }
 
     void printAsksTheNameUntilGivenOrRefused()
