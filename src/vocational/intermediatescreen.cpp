@@ -135,6 +135,9 @@ void TForm3::buildWidgets()
     PanelSelec->setGeometry(SelectionPanelRect);
     PanelSelec->setColour(colours::Panel);
     PanelSelec->setTranslucency(170);
+    // The flying help ends its flight across the panel's caption bar while
+    // the groups are listed: it passes over the panel, never under it.
+    PanelSelec->stackUnder(LabAyuGM);
     PanelCarSel = placeswidgets::addCaptionPanel(
         m_components, m_store, QStringLiteral("PanelCarSel"), PanelSelec, QRect(0, 0, SelectionPanelRect.width(), 34));
     PanelSelTit = placeswidgets::addCaptionPanel(

@@ -517,28 +517,34 @@ void Tour::clickRegion(const QString &name, int code)
     if (!map)
         return;
     QWidget *window = map->window();
+    int named = 0;
+    const QMetaObject::Connection watch =
+        QObject::connect(map, &RegionMapView::hovered, [&named](int region, int, int) { named = region; });
+    // The pointer names the region there: the map under it, not another.
+    const auto names = [&](QPoint p) {
+        named = 0;
+        QTest::mouseMove(window->windowHandle(), p);
+        return named == code && window->childAt(p) == map;
+    };
+    // Several screens have a map of the same name, each at its own place:
+    // a point kept from another is checked before it is used.
     const QString key = QStringLiteral("%1/%2/%3").arg(name).arg(int(map->map())).arg(code);
     QPoint at = m_world->regionPoints.value(key);
-    if (at.isNull()) {
-        // The pointer sweeps the map until the map names the region.
-        int named = 0;
-        const QMetaObject::Connection watch =
-            QObject::connect(map, &RegionMapView::hovered, [&named](int region, int, int) { named = region; });
-        for (int y = 4; y < map->height() && at.isNull(); y += 8)
-            for (int x = 4; x < map->width() && at.isNull(); x += 8) {
-                named = 0;
-                const QPoint p = map->mapTo(window, QPoint(x, y));
-                QTest::mouseMove(window->windowHandle(), p);
-                if (named == code && window->childAt(p) == map)
-                    at = p;
-            }
-        QObject::disconnect(watch);
-        if (at.isNull()) {
-            m_world->faults << QStringLiteral("cannot reach %1 region %2").arg(name).arg(code);
-            return;
+    if (!at.isNull() && !names(at))
+        at = QPoint();
+    // Otherwise the pointer sweeps the map until the map names the region.
+    for (int y = 4; y < map->height() && at.isNull(); y += 8)
+        for (int x = 4; x < map->width() && at.isNull(); x += 8) {
+            const QPoint p = map->mapTo(window, QPoint(x, y));
+            if (names(p))
+                at = p;
         }
-        m_world->regionPoints.insert(key, at);
+    QObject::disconnect(watch);
+    if (at.isNull()) {
+        m_world->faults << QStringLiteral("cannot reach %1 region %2").arg(name).arg(code);
+        return;
     }
+    m_world->regionPoints.insert(key, at);
     clickAt(at, window);
 }
 

@@ -323,10 +323,22 @@ void degreesTree(Tour &t, int grouping)
     t.expectSeen(n("Tree"));
 }
 
-// What the blinking strip under node `button`'s popup opens.
-void stripTarget(Tour &t, const char *button)
+// The name of the diagram's button for node `node`: the buttons carry their
+// node, and their names do not follow the node numbers.
+QString nodeButton(Tour &t, int node)
 {
-    nodePopup(t, n(button));
+    if (t.screen()) {
+        for (const QWidget *button : t.screen()->findChildren<QWidget *>())
+            if (button->property("node").toInt() == node)
+                return button->objectName();
+    }
+    return QStringLiteral("node %1").arg(node);
+}
+
+// What the blinking strip under node `node`'s popup opens.
+void stripTarget(Tour &t, int node)
+{
+    nodePopup(t, nodeButton(t, node));
     clickStrip(t);
     t.settle();
 }
@@ -767,19 +779,19 @@ QList<TourStop> tourStops()
         {screens::Itineraries, QStringLiteral("popup-tira"), [](Tour &t) { nodePopup(t, QStringLiteral("BitBtn42")); }},
         {screens::Itineraries, QStringLiteral("popup-grados"),
             [](Tour &t) {
-                nodePopup(t, QStringLiteral("BitBtn3"));
+                nodePopup(t, nodeButton(t, 3));
                 clickStrip(t);
                 t.settle();
             }},
-        {screens::Itineraries, QStringLiteral("tira-nodo-7"), [](Tour &t) { stripTarget(t, "BitBtn7"); }},
-        {screens::Itineraries, QStringLiteral("tira-nodo-8"), [](Tour &t) { stripTarget(t, "BitBtn2"); }},
-        {screens::Itineraries, QStringLiteral("tira-nodo-13"), [](Tour &t) { stripTarget(t, "BitBtn12"); }},
-        {screens::Itineraries, QStringLiteral("tira-nodo-14"), [](Tour &t) { stripTarget(t, "BitBtn13"); }},
-        {screens::Itineraries, QStringLiteral("tira-nodo-20"), [](Tour &t) { stripTarget(t, "BitBtn19"); }},
-        {screens::Itineraries, QStringLiteral("tira-nodo-44"), [](Tour &t) { stripTarget(t, "BitBtn43"); }},
-        {screens::Itineraries, QStringLiteral("tira-nodo-46"), [](Tour &t) { stripTarget(t, "BitBtn48"); }},
-        {screens::Itineraries, QStringLiteral("tira-nodo-47"), [](Tour &t) { stripTarget(t, "BitBtn45"); }},
-        {screens::Itineraries, QStringLiteral("tira-nodo-48"), [](Tour &t) { stripTarget(t, "BitBtn46"); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-7"), [](Tour &t) { stripTarget(t, 7); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-8"), [](Tour &t) { stripTarget(t, 8); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-13"), [](Tour &t) { stripTarget(t, 13); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-14"), [](Tour &t) { stripTarget(t, 14); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-20"), [](Tour &t) { stripTarget(t, 20); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-44"), [](Tour &t) { stripTarget(t, 44); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-46"), [](Tour &t) { stripTarget(t, 46); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-47"), [](Tour &t) { stripTarget(t, 47); }},
+        {screens::Itineraries, QStringLiteral("tira-nodo-48"), [](Tour &t) { stripTarget(t, 48); }},
         {screens::Itineraries, QStringLiteral("hoja-de-ruta"),
             [](Tour &t) {
                 completeDiagram(t);

@@ -12,6 +12,7 @@
 #include "screenkit/regionmapview.h"
 #include "screenkit/screencontext.h"
 #include "support/recordingprintservice.h"
+#include "support/windowclicks.h"
 
 #include "store/textsource.h"
 #include "vocational/intermediatescreen.h"
@@ -66,6 +67,7 @@ private slots:
     void placesToGridAndToggle();
     void placesPrint();
     void longTitlePrintWaitsForTheChoice();
+    void flyingHelpReadOverTheGroups();
     void grabStates();
 };
 
@@ -317,6 +319,32 @@ void TestIntermediateScreen::longTitlePrintWaitsForTheChoice()
 }
 
 // With TRAMVEL_GRAB_DIR set: the main states on the installed data, as PNGs.
+// The help flies in as the groups are listed and ends across the selection
+// panel's caption bar: the pupil reads it there, over the panel.
+void TestIntermediateScreen::flyingHelpReadOverTheGroups()
+{
+    IntermediateFixture f;
+    Screen s(f.s);
+    TForm3 &form = *s.form;
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    s.flags.GmIntroMode = true;
+    windowclicks::click(&form, "botTit2");
+    QTimer *flight = s.timer(QStringLiteral("TimerAyu"));
+    QVERIFY(flight && flight->isActive());
+    for (int tick = 0; tick < 100 && flight->isActive(); ++tick)
+        form.TimerAyuTimer();
+    QVERIFY(!flight->isActive());
+    auto *help = qobject_cast<QLabel *>(form.component(QStringLiteral("LabAyuGM")));
+    QWidget *panel = form.component(QStringLiteral("PanelSelec"));
+    QVERIFY(windowclicks::seen(help));
+    QVERIFY(!help->text().isEmpty());
+    QVERIFY(panel->isVisible());
+    const QRect shared = help->geometry() & panel->geometry();
+    QVERIFY(!shared.isEmpty()); // the case the stacking answers for
+    for (const QPoint at : {shared.topLeft(), shared.center(), shared.bottomRight()})
+        QCOMPARE(form.childAt(at), help);
+}
+
 void TestIntermediateScreen::grabStates()
 {
     const std::unique_ptr<DataStore> store = vocationalgrab::installedStore(true);
