@@ -230,11 +230,12 @@ void checkPlaceFile(const Sources &s, Report &r, int digit)
     }
 }
 
-// The centre codes (column 1 + column 45) of the Catalan block of "lu4",
-// after "A" became "5", and of the Madrid block of "lu2", after "H" became "8".
-QMap<QString, int> blockCodes(const QStringList &lines, QChar from, QChar to, QChar end)
+// The lines (0-based) of a block of centre codes, with the code letter each
+// begins with: from the first line beginning with `to` (or `from`, which
+// stands for it) up to, not including, the first line beginning with `end`.
+QList<QPair<int, QChar>> codeBlock(const QStringList &lines, QChar from, QChar to, QChar end)
 {
-    QMap<QString, int> codes; // code -> first line
+    QList<QPair<int, QChar>> block;
     bool inBlock = false;
     for (int i = 0; i < lines.size(); ++i) {
         QChar c = lines[i].isEmpty() ? QChar() : lines[i].at(0);
@@ -244,11 +245,21 @@ QMap<QString, int> blockCodes(const QStringList &lines, QChar from, QChar to, QC
             inBlock = true;
         if (inBlock && !end.isNull() && c == end)
             break;
-        if (inBlock) {
-            const QString code = QString(c) + columns(lines[i], 45, 45);
-            if (!codes.contains(code))
-                codes.insert(code, i + 1);
-        }
+        if (inBlock)
+            block.append({i, c});
+    }
+    return block;
+}
+
+// The centre codes (column 1 + column 45) of the Catalan block of "lu4",
+// after "A" became "5", and of the Madrid block of "lu2", after "H" became "8".
+QMap<QString, int> blockCodes(const QStringList &lines, QChar from, QChar to, QChar end)
+{
+    QMap<QString, int> codes; // code -> first line
+    for (const auto &[i, c] : codeBlock(lines, from, to, end)) {
+        const QString code = QString(c) + columns(lines[i], 45, 45);
+        if (!codes.contains(code))
+            codes.insert(code, i + 1);
     }
     return codes;
 }
@@ -550,18 +561,8 @@ QSet<int> codeBlockLines(const QStringList &lines, int digit)
     const QChar from = digit == 4 ? u'A' : u'H';
     const QChar to = digit == 4 ? u'5' : u'8';
     const QChar end = digit == 4 ? QChar() : u'D';
-    bool inBlock = false;
-    for (int i = 0; i < lines.size(); ++i) {
-        QChar c = lines[i].isEmpty() ? QChar() : lines[i].at(0);
-        if (c == from)
-            c = to;
-        if (c == to)
-            inBlock = true;
-        if (inBlock && !end.isNull() && c == end)
-            break;
-        if (inBlock)
-            in.insert(i);
-    }
+    for (const auto &line : codeBlock(lines, from, to, end))
+        in.insert(line.first);
     return in;
 }
 
