@@ -566,18 +566,28 @@ bool EsoQuiz::askName(Dialogs &dialogs, QString &pupil) const
     return true;
 }
 
+namespace {
+
+// What a print of the questionnaire came to, in the questionnaire's terms.
+EsoQuiz::Outcome printOutcome(PrintService::Outcome printed)
+{
+    switch (printed) {
+    case PrintService::Outcome::Printed:
+        return EsoQuiz::Outcome::Printed;
+    case PrintService::Outcome::Failed:
+        return EsoQuiz::Outcome::Failed;
+    default:
+        return EsoQuiz::Outcome::Cancelled;
+    }
+}
+
+} // namespace
+
 EsoQuiz::Outcome EsoQuiz::printReport(Dialogs &dialogs, PrintService &print, QString &pupil) const
 {
     if (!askName(dialogs, pupil))
         return Outcome::Cancelled;
-    switch (print.print(reportPrintJob(pupil))) {
-    case PrintService::Outcome::Printed:
-        return Outcome::Printed;
-    case PrintService::Outcome::Failed:
-        return Outcome::Failed;
-    default:
-        return Outcome::Cancelled;
-    }
+    return printOutcome(print.print(reportPrintJob(pupil)));
 }
 
 EsoQuiz::Outcome EsoQuiz::saveReport(Dialogs &dialogs, FileDialogs &files, QString &pupil, QString *error) const
@@ -599,12 +609,5 @@ EsoQuiz::Outcome EsoQuiz::saveReport(Dialogs &dialogs, FileDialogs &files, QStri
 
 EsoQuiz::Outcome EsoQuiz::printStudies(PrintService &print, const QStringList &studies) const
 {
-    switch (print.print(studiesPrintJob(studies))) {
-    case PrintService::Outcome::Printed:
-        return Outcome::Printed;
-    case PrintService::Outcome::Failed:
-        return Outcome::Failed;
-    default:
-        return Outcome::Cancelled;
-    }
+    return printOutcome(print.print(studiesPrintJob(studies)));
 }
