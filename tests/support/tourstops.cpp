@@ -7,11 +7,22 @@
 #include <QListWidget>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace {
 
 QString n(const char *name)
 {
     return QString::fromLatin1(name);
+}
+
+// Clicks each component in turn, letting the screen settle after each.
+void clickThrough(Tour &t, std::initializer_list<QString> names)
+{
+    for (const QString &name : names) {
+        t.click(name);
+        t.settle();
+    }
 }
 
 // The degrees screen opens as the pupil left it: the back buttons lead to
@@ -217,10 +228,7 @@ std::function<void(Tour &)> higherFpTitle(std::function<void(Tour &)> then = {})
 std::function<void(Tour &)> statistics(int button)
 {
     return higherFpTitle([button](Tour &t) {
-        t.click(n("MenuFPTitEst"));
-        t.settle();
-        t.click(QStringLiteral("ButtonEstad%1").arg(button));
-        t.settle();
+        clickThrough(t, {n("MenuFPTitEst"), QStringLiteral("ButtonEstad%1").arg(button)});
     });
 }
 
@@ -369,65 +377,41 @@ QList<TourStop> tourStops()
             }},
         {screens::Assistant, QStringLiteral("eso-flecha1"),
             [](Tour &t) {
-                t.click(QStringLiteral("BotEso"));
-                t.settle();
-                t.click(QStringLiteral("Image4"));
-                t.settle();
+                clickThrough(t, {QStringLiteral("BotEso"), QStringLiteral("Image4")});
             }},
         {screens::Assistant, QStringLiteral("eso-diversificacion"),
             [](Tour &t) {
                 t.click(QStringLiteral("BotEso"));
                 t.settle();
                 // The first arrow's flight brings the options of leaving ESO.
-                t.click(QStringLiteral("Image2"));
-                t.settle();
-                t.click(QStringLiteral("BotDiversi"));
-                t.settle();
+                clickThrough(t, {QStringLiteral("Image2"), QStringLiteral("BotDiversi")});
             }},
         {screens::Assistant, QStringLiteral("eso-flecha2"),
             [](Tour &t) {
-                t.click(QStringLiteral("BotEso"));
-                t.settle();
-                t.click(QStringLiteral("Image3"));
-                t.settle();
+                clickThrough(t, {QStringLiteral("BotEso"), QStringLiteral("Image3")});
             }},
         {screens::Assistant, QStringLiteral("eso-flecha3"),
             [](Tour &t) {
-                t.click(QStringLiteral("BotEso"));
-                t.settle();
-                t.click(QStringLiteral("Image2"));
-                t.settle();
+                clickThrough(t, {QStringLiteral("BotEso"), QStringLiteral("Image2")});
             }},
         {screens::Assistant, QStringLiteral("bachi-flecha1"),
             [](Tour &t) {
-                t.click(QStringLiteral("BotBachi"));
-                t.settle();
-                t.click(QStringLiteral("Image8"));
-                t.settle();
+                clickThrough(t, {QStringLiteral("BotBachi"), QStringLiteral("Image8")});
             }},
         {screens::Assistant, QStringLiteral("bachi-fpgs"),
             [](Tour &t) {
                 t.click(QStringLiteral("BotBachi"));
                 t.settle();
                 // The first arrow's flight brings the vocational options.
-                t.click(QStringLiteral("Image6"));
-                t.settle();
-                t.click(QStringLiteral("BotFP2"));
-                t.settle();
+                clickThrough(t, {QStringLiteral("Image6"), QStringLiteral("BotFP2")});
             }},
         {screens::Assistant, QStringLiteral("bachi-flecha2"),
             [](Tour &t) {
-                t.click(QStringLiteral("BotBachi"));
-                t.settle();
-                t.click(QStringLiteral("Image7"));
-                t.settle();
+                clickThrough(t, {QStringLiteral("BotBachi"), QStringLiteral("Image7")});
             }},
         {screens::Assistant, QStringLiteral("bachi-flecha3"),
             [](Tour &t) {
-                t.click(QStringLiteral("BotBachi"));
-                t.settle();
-                t.click(QStringLiteral("Image6"));
-                t.settle();
+                clickThrough(t, {QStringLiteral("BotBachi"), QStringLiteral("Image6")});
             }},
 
         {screens::Lomce, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
@@ -574,10 +558,7 @@ QList<TourStop> tourStops()
         {screens::Professions, QStringLiteral("frase-siguiente"),
             [](Tour &t) {
                 t.settle();
-                t.click(n("BotSi"));
-                t.settle();
-                t.click(n("BotNo"));
-                t.settle();
+                clickThrough(t, {n("BotSi"), n("BotNo")});
                 t.expectSeen(n("LabelFrase"));
             }},
         {screens::Professions, QStringLiteral("resultados"), [](Tour &t) { professionsResults(t); }},
@@ -649,10 +630,7 @@ QList<TourStop> tourStops()
         {screens::Degrees, QStringLiteral("perfil"),
             [](Tour &t) {
                 degreePage(t);
-                t.click(QStringLiteral("BotSal"));
-                t.settle();
-                t.click(QStringLiteral("BotImprimirN"));
-                t.settle();
+                clickThrough(t, {QStringLiteral("BotSal"), QStringLiteral("BotImprimirN")});
             }},
         {screens::Degrees, QStringLiteral("arbol-1"), [](Tour &t) { degreesTree(t, 1); }},
         {screens::Degrees, QStringLiteral("arbol-2"), [](Tour &t) { degreesTree(t, 2); }},
@@ -854,10 +832,7 @@ QList<TourStop> tourStops()
             [](Tour &t) {
                 t.settle();
                 backUntil(t, "BotRetrocederFP", "botTit2");
-                t.click(n("botTit2"));
-                t.settle();
-                t.click(n("BotRetrocederFP"));
-                t.settle();
+                clickThrough(t, {n("botTit2"), n("BotRetrocederFP")});
                 t.expectSeen(n("botTit2"));
                 t.expectSeen(n("botLug2"));
             }},
