@@ -6,6 +6,7 @@
 
 #include "catalogue/cataloguemodel.h"
 #include "catalogue/certificatesmodel.h"
+#include "contentfiles.h"
 #include "vocational/higherfpmodel.h"
 #include "vocational/initialfpmodel.h"
 #include "vocational/intermediatemodel.h"
@@ -19,17 +20,6 @@
 #include <functional>
 
 namespace {
-
-QStringList sourceLines(const QString &relative)
-{
-    QFile f(QStringLiteral(TRAMVEL_SOURCE_DATA "/") + relative);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 // The drawings' titles by number; the number is both the id "iconN" and the
 // 30-pixel slot the drawing is moved to, so the strip cuts it out as N.

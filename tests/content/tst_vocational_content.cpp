@@ -3,6 +3,7 @@
 // checks each file's structure; these checks catch an edit in one file that silently
 // changes what another file's numbers point at.
 
+#include "contentfiles.h"
 #include "platform/textfile.h"
 #include "store/datastore.h"
 #include "store/regionmaps.h"
@@ -15,17 +16,6 @@
 using textfile::columns;
 
 namespace {
-
-QStringList sourceLines(const QString &relative)
-{
-    QFile f(QStringLiteral(TRAMVEL_SOURCE_DATA "/") + relative);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 QString trimRight(QString s)
 {
