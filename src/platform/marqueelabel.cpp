@@ -1,7 +1,9 @@
 #include "platform/marqueelabel.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QGlyphRun>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextLine>
 
@@ -10,6 +12,58 @@ void MarqueeLabel::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         m_laidOut = false;
     QLabel::changeEvent(event);
+}
+
+void MarqueeLabel::setStillBackdrop(bool still)
+{
+    m_stillBackdrop = still;
+    forgetBackdrop();
+}
+
+bool MarqueeLabel::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ParentChange:
+        forgetBackdrop();
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(event);
+}
+
+void MarqueeLabel::forgetBackdrop()
+{
+    if (m_backdrop.isNull() && !testAttribute(Qt::WA_OpaquePaintEvent))
+        return;
+    m_backdrop = QImage();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    update();
+}
+
+// While the label is painted into the window's backing store the panels
+// beneath it have just been painted there: what lies under the label is
+// taken from it. Only a paint of the whole label will do, as elsewhere the
+// store still holds the label's last text.
+void MarqueeLabel::takeBackdrop()
+{
+    QPoint offset;
+    const QPaintDevice *device = redirected(&offset);
+    QBackingStore *store = window()->backingStore();
+    if (!device || !store || device != store->paintDevice() || device->devType() != QInternal::Image)
+        return;
+    const auto *image = static_cast<const QImage *>(device);
+    const qreal ratio = image->devicePixelRatio();
+    const QRect area = QRectF(QPointF(-offset) * ratio, QSizeF(size()) * ratio).toAlignedRect();
+    if (!image->rect().contains(area))
+        return;
+    m_backdrop = image->copy(area);
+    m_backdrop.setDevicePixelRatio(ratio);
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
 int MarqueeLabel::turnOf(const QString &shown) const
@@ -47,6 +101,12 @@ void MarqueeLabel::layOut(const QString &base)
 
 void MarqueeLabel::paintEvent(QPaintEvent *event)
 {
+    if (m_stillBackdrop) {
+        if (m_backdrop.isNull() && event->region().contains(rect()))
+            takeBackdrop();
+        if (!m_backdrop.isNull())
+            QPainter(this).drawImage(QPoint(0, 0), m_backdrop);
+    }
     const QString shown = text();
     const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(shown));
     if (shown.isEmpty() || !plain || alignment() != (Qt::AlignLeft | Qt::AlignTop) || wordWrap() ||

@@ -178,8 +178,11 @@ void TForm6::buildInfoPage()
     ComboInfo->setEditable(false);
     ComboInfo->setCursor(Qt::PointingHandCursor);
     connect(ComboInfo, &QComboBox::activated, this, &TForm6::ComboInfoChange);
-    // The running text: each tick moves the laid-out line and repaints the label alone.
-    Labelinfo = make<MarqueeLabel>(QStringLiteral("Labelinfo"), Panelinfo);
+    // The running text: each tick moves the laid-out line and repaints the
+    // label alone, not the glass panel and the form beneath it.
+    auto *running = make<MarqueeLabel>(QStringLiteral("Labelinfo"), Panelinfo);
+    running->setStillBackdrop(true);
+    Labelinfo = running;
     Labelinfo->setGeometry(352, 12, 500, 20);
     Labelinfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setColours(Labelinfo, QColor(), colours::PanelFont);

@@ -1,7 +1,12 @@
 #include "platform/marqueelabel.h"
 
+#include "platform/glasspanel.h"
+
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPalette>
 #include <QTest>
 #include <QWidget>
@@ -64,7 +69,113 @@ private slots:
         plain.setFont(bigger);
         QCOMPARE(picture(running, turned), picture(plain, turned));
     }
+
+    // With a still backdrop a turn repaints the label alone, and the window
+    // looks as with a plain label.
+    void turnsRepaintTheLabelAlone();
 };
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// A window painted with a gradient, so that what lies under a label differs
+// from pixel to pixel.
+class GradientWindow : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, width(), height());
+        gradient.setColorAt(0, Qt::darkBlue);
+        gradient.setColorAt(1, Qt::yellow);
+        painter.fillRect(rect(), gradient);
+    }
+};
+
+// What the window shows: its backing store, as the window system gets it.
+static QImage shown(QWidget &window)
+{
+    QPaintDevice *device = window.backingStore()->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return QImage();
+    return static_cast<const QImage *>(device)->copy();
+}
+
+// Text blended over a backdrop kept opaque may round its edge pixels one
+// step apart from text blended over the panels themselves: no eye sees it.
+static bool looksAlike(const QImage &a, const QImage &b)
+{
+    if (a.isNull() || a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 2 || qAbs(qGreen(p) - qGreen(q)) > 2 || qAbs(qBlue(p) - qBlue(q)) > 2)
+                return false;
+        }
+    }
+    return true;
+}
+
+void TestMarqueeLabel::turnsRepaintTheLabelAlone()
+{
+    // A running label over a see-through panel over a painted form, and a
+    // plain label with the same text at the same place in a twin window.
+    GradientWindow window, twin;
+    GlassPanel panel(&window), twinPanel(&twin);
+    MarqueeLabel running(&panel);
+    QLabel plain(&twinPanel);
+    for (QWidget *w : {static_cast<QWidget *>(&window), static_cast<QWidget *>(&twin)})
+        w->setGeometry(40, 40, 600, 120);
+    panel.setGeometry(20, 20, 560, 80);
+    twinPanel.setGeometry(panel.geometry());
+    dress(running);
+    dress(plain);
+    for (QLabel *label : {static_cast<QLabel *>(&running), &plain}) {
+        label->setAutoFillBackground(false);
+        label->move(30, 30);
+    }
+    running.setStillBackdrop(true);
+    QString text = QStringLiteral("Información de las universidades: preinscripción y plazos") + QString(12, u' ');
+    running.setText(text);
+    plain.setText(text);
+    window.show();
+    twin.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&twin));
+    QTRY_VERIFY(running.holdsBackdrop());
+
+    PaintCounter onPanel, onLabel;
+    panel.installEventFilter(&onPanel);
+    running.installEventFilter(&onLabel);
+    for (int turn = 0; turn < 5; ++turn) {
+        text = text.mid(1) + text.front();
+        running.setText(text);
+        plain.setText(text);
+        QTRY_COMPARE(onLabel.paints, turn + 1);
+        QTRY_VERIFY(looksAlike(shown(window), shown(twin)));
+    }
+    QCOMPARE(onPanel.paints, 0);
+
+    // Moved, the label takes what now lies beneath it.
+    running.move(60, 40);
+    plain.move(60, 40);
+    QTRY_VERIFY(running.holdsBackdrop());
+    QTRY_VERIFY(looksAlike(shown(window), shown(twin)));
+}
 
 QTEST_MAIN(TestMarqueeLabel)
 #include "tst_marquee_label.moc"
