@@ -48,6 +48,8 @@
 #include <QTimerEvent>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // Yes or no as the tour says; names are always "Ana".
@@ -747,13 +749,18 @@ void Tour::answerYes(bool yes)
     m_world->dialogs.yes = yes;
 }
 
-QList<QWidget *> visibleWindows()
+QList<QWidget *> visibleWindows(const QWidget *first)
 {
     QList<QWidget *> windows;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->isWindow())
             windows.append(window);
     }
+    std::stable_sort(windows.begin(), windows.end(), [first](const QWidget *a, const QWidget *b) {
+        if ((a == first) != (b == first))
+            return a == first;
+        return a->objectName() < b->objectName();
+    });
     return windows;
 }
 

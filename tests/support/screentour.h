@@ -167,6 +167,6 @@ QList<TourStop> tourStops();
 // `label`.
 QStringList misfitsHere(Tour &tour, const QString &label);
 
-// Visible windows, for grabbing: the current screen first, then any dialog
-// or panel window it opened.
-QList<QWidget *> visibleWindows();
+// Visible windows, for grabbing: `first` (the current screen) first, then
+// the others by name, so that their order is the same on every run.
+QList<QWidget *> visibleWindows(const QWidget *first = nullptr);

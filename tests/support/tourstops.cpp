@@ -546,14 +546,14 @@ QList<TourStop> tourStops()
         {screens::Maze, QStringLiteral("entrada-doble-clic"),
             [](Tour &t) { enterDoor(t, maze::Door::InitialFp, screens::InitialTraining); }},
         // Back from the section the figure walks out of the door; down to the
-        // middle row, the door of the ESO questionnaire double-clicked from
-        // afar: he walks along the row to it and in.
+        // middle row, the counsel's door double-clicked from afar: he walks
+        // along the row to it and in.
         {screens::Maze, QStringLiteral("entrada-andando"),
             [](Tour &t) {
                 downRight(t);
                 if (MazeGame *game = mazeGame(t))
-                    walkTo(t, {QPoint(openingX(*game, maze::Door::Counsel), MiddleFloor)});
-                enterDoor(t, maze::Door::EsoQuestionnaire, screens::Itineraries);
+                    walkTo(t, {QPoint(openingX(*game, maze::Door::EsoQuestionnaire), MiddleFloor)});
+                enterDoor(t, maze::Door::Counsel, screens::Counsel);
             }},
 
         {screens::Assistant, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
