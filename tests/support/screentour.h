@@ -29,6 +29,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QWidget;
@@ -160,6 +161,13 @@ struct TourStop
 
 // Every built screen in its main states.
 QList<TourStop> tourStops();
+
+// The figure of the maze (the current screen) walked by straight legs to
+// each point of the maze in turn, as the pupil walks it: the pointer moved
+// where the figure is to stop, a frame, a click, the walk run by ticks. A
+// leg that the figure cannot walk to its end is a fault of the stop, told
+// with where he stopped; the legs after it are not walked.
+bool walkMaze(Tour &tour, std::initializer_list<QPoint> legs);
 
 // What the pupil cannot read whole at the stop just reached: the texts of
 // every visible window (too wide, covered, outside their parent) and the

@@ -303,7 +303,9 @@ bool walkLeg(Tour &t, MazeGame &game, QPoint leg)
     return true;
 }
 
-bool walkTo(Tour &t, std::initializer_list<QPoint> legs)
+} // namespace
+
+bool walkMaze(Tour &t, std::initializer_list<QPoint> legs)
 {
     MazeGame *game = mazeGame(t);
     if (!game)
@@ -314,6 +316,8 @@ bool walkTo(Tour &t, std::initializer_list<QPoint> legs)
             return false;
     return true;
 }
+
+namespace {
 
 // The middle of door `door`'s picture on the window, where the pointer lights it.
 QPoint doorOnWindow(MazeGame &game, maze::Door door)
@@ -354,7 +358,7 @@ void atDoor(Tour &t, maze::Door door)
     const int front = middle ? MiddleRowFront : UpperRowFront;
     const int floor = middle ? MiddleFloor : UpperFloor;
     const int x = openingX(*game, door);
-    if (!walkTo(t, {QPoint(game->pupilX(), floor), QPoint(x, floor), QPoint(x, front)}))
+    if (!walkMaze(t, {QPoint(game->pupilX(), floor), QPoint(x, floor), QPoint(x, front)}))
         return;
     t.moveAt(doorOnWindow(*game, door));
     t.settle(2);
@@ -398,14 +402,14 @@ void enterDoor(Tour &t, maze::Door door, const QString &screen)
 void upLeft(Tour &t)
 {
     if (MazeGame *game = mazeGame(t))
-        walkTo(t,
+        walkMaze(t,
             {QPoint(game->pupilX(), MiddleFloor), QPoint(LeftPassage, MiddleFloor), QPoint(LeftPassage, UpperFloor)});
 }
 
 void downRight(Tour &t)
 {
     if (MazeGame *game = mazeGame(t))
-        walkTo(t,
+        walkMaze(t,
             {QPoint(game->pupilX(), UpperFloor), QPoint(RightPassage, UpperFloor), QPoint(RightPassage, MiddleFloor)});
 }
 
@@ -528,9 +532,9 @@ QList<TourStop> tourStops()
         // The figure walks as the pupil walks it, each stop from where the
         // last one left it: up the hall, before each door of the middle row,
         // up to the upper floor and before each of its doors.
-        {screens::Maze, QStringLiteral("pasillo"), [](Tour &t) { walkTo(t, {QPoint(20, -290)}); }},
-        {screens::Maze, QStringLiteral("puertas"), [](Tour &t) { walkTo(t, {QPoint(20, -450)}); }},
-        {screens::Maze, QStringLiteral("vuelta"), [](Tour &t) { walkTo(t, {QPoint(-75, -450)}); }},
+        {screens::Maze, QStringLiteral("pasillo"), [](Tour &t) { walkMaze(t, {QPoint(20, -290)}); }},
+        {screens::Maze, QStringLiteral("puertas"), [](Tour &t) { walkMaze(t, {QPoint(20, -450)}); }},
+        {screens::Maze, QStringLiteral("vuelta"), [](Tour &t) { walkMaze(t, {QPoint(-75, -450)}); }},
         {screens::Maze, QStringLiteral("puerta-orientacion"), [](Tour &t) { atDoor(t, maze::Door::Counsel); }},
         {screens::Maze, QStringLiteral("puerta-profesiones"), [](Tour &t) { atDoor(t, maze::Door::Professions); }},
         {screens::Maze, QStringLiteral("puerta-cuestionario-eso"),
@@ -552,7 +556,7 @@ QList<TourStop> tourStops()
             [](Tour &t) {
                 downRight(t);
                 if (MazeGame *game = mazeGame(t))
-                    walkTo(t, {QPoint(openingX(*game, maze::Door::EsoQuestionnaire), MiddleFloor)});
+                    walkMaze(t, {QPoint(openingX(*game, maze::Door::EsoQuestionnaire), MiddleFloor)});
                 enterDoor(t, maze::Door::Counsel, screens::Counsel);
             }},
 
