@@ -1,6 +1,7 @@
 // tour_bench: every screen and sub-state of the gallery's tour
 // (tests/support/tourstops.cpp) on the installed data, each left still for
-// a few seconds with the event loop running: the CPU each takes at rest, the
+// a few seconds with the event loop running once its animations have run
+// out (by the tour's ticks): the CPU each takes at rest, the
 // heap's peak over the whole tour and the resident memory after it.
 //   tour_bench [--seconds N] [--x11] [--web] [--only PREFIX] [installation folder]
 // --x11 runs it on an X display of its own (Xvfb) instead of offscreen.
@@ -190,6 +191,11 @@ int main(int argc, char *argv[])
             continue;
         stop.reach(tour);
         sampleHeap();
+        // The state at rest: an animation the stop ended in runs out by the
+        // tour's ticks first; what keeps a timer running at rest (a blinking
+        // strip, a marquee) is measured as it is, on the clock.
+        tour.settleToRest();
+        tour.letClockRun(true);
         // What the reach left running settles; the heap is sampled meanwhile,
         // never while the CPU is measured.
         heapSampler.start(20);
@@ -201,6 +207,7 @@ int main(int argc, char *argv[])
         wall.start();
         runFor(seconds * 1000);
         const double share = 100 * (cpuSeconds() - start) / (wall.nsecsElapsed() / 1e9);
+        tour.letClockRun(false);
         sampleHeap();
         worst = std::max(worst, share);
         over += share > 1.0;
@@ -220,6 +227,8 @@ int main(int argc, char *argv[])
         double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), double(heap.fordblks) / (1024.0 * 1024.0));
 
     if (web) {
+        // The page loads and its marquee runs on the clock.
+        tour.letClockRun(true);
         PageServer server;
         tour.settings().InfoHost = QStringLiteral("127.0.0.1:%1").arg(server.port());
         tour.open(screens::Degrees);

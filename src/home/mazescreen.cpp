@@ -205,6 +205,11 @@ void Tform9::setUpTimers()
     m_timer.setInterval(33);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Tform9::frameTimerEvent);
+    m_steady.start();
+    // Owned by the screen, as the frame timer: whatever runs the screen's
+    // timers finds them among its children.
+    m_zoomTimer.setParent(this);
+    m_lomceTimer.setParent(this);
     m_zoomTimer.setInterval(15);
     connect(&m_zoomTimer, &QTimer::timeout, this, &Tform9::zoomStep);
     m_lomceTimer.setInterval(120);
@@ -382,12 +387,12 @@ void Tform9::startFrames()
     // Restarts the one timer: never a second one.
     m_framesPerWake = 1;
     m_timer.start(33);
-    m_sinceWake.start();
+    m_wokeAt = now();
 }
 
 void Tform9::frameTimerEvent()
 {
-    m_sinceWake.start();
+    m_wokeAt = now();
     // The frames slept through draw nothing new: the game steps through them
     // without drawing, and the last one is a whole frame.
     for (int n = 1; n < m_framesPerWake; ++n)
@@ -419,12 +424,12 @@ void Tform9::wake()
     // so far (quiet ones, nothing to draw), and the next ones run at full pace.
     if (m_framesPerWake <= 1 || !m_timer.isActive())
         return;
-    const int due = qMin(int(m_sinceWake.elapsed() / 33), m_framesPerWake - 1);
+    const int due = qMin(int((now() - m_wokeAt) / 33), m_framesPerWake - 1);
     m_framesPerWake = 1;
     m_timer.start(33);
     for (int n = 0; n < due && m_timer.isActive() && isVisible(); ++n)
         quietFrame();
-    m_sinceWake.start();
+    m_wokeAt = now();
 }
 
 void Tform9::surfaceClick(QPoint position)

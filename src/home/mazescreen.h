@@ -81,6 +81,9 @@ public:
     bool transitionRunning() const { return m_zoomTimer.isActive(); }
     // Where the mouse is, in the surface's own coordinates; tests replace it.
     void setMouseSource(std::function<QPoint()> source) { m_mouseSource = std::move(source); }
+    // The milliseconds the resting frame timer counts its sleep by: a steady
+    // clock; a test that runs the timers itself gives its own time.
+    void setClock(std::function<qint64()> msecs) { m_clock = std::move(msecs); }
 
 public slots:
     // One frame of the game, 33 ms of its time.
@@ -121,6 +124,7 @@ private:
     // A frame that draws nothing new: the game's step without the drawing.
     void quietFrame();
     QPoint mousePosition() const;
+    qint64 now() const { return m_clock ? m_clock() : m_steady.elapsed(); }
     QString text(int line) const { return m_context.text(line); }
 
     ScreenContext &m_context;
@@ -135,7 +139,9 @@ private:
     QRect m_unshown; // drawn into the canvas, not yet repainted
     QList<QPixmap> m_lomcePictures;
     int m_framesPerWake = 1;
-    QElapsedTimer m_sinceWake;
+    QElapsedTimer m_steady;
+    std::function<qint64()> m_clock;
+    qint64 m_wokeAt = 0;        // on m_clock
     QImage m_transitionPicture; // the tile "parte" over the whole surface
     QImage m_transitionSurface; // made from it while the surface is initialised
     bool m_playable = false;

@@ -218,6 +218,9 @@ void TFlomce::FormCreate()
     LoadContext ctx{m_store, sink, QDir(m_context.guideFolder)};
     m_model.FormCreate(ctx, GuideSettings::ListWidth);
 
+    // Owned by the screen: whatever runs the screen's timers finds them.
+    TimerPar.setParent(this);
+    Timerfle.setParent(this);
     TimerPar.setInterval(StepBlinkMs);
     Timerfle.setInterval(PromptBlinkMs);
     connect(&TimerPar, &QTimer::timeout, this, &TFlomce::TimerParTimer);

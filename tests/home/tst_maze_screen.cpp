@@ -157,11 +157,13 @@ void TestMazeScreen::doorOpensItsSectionAndShowingAgainRestarts()
     QVERIFY(g.backFromMiddleRow);
 
     // Coming home: one timer runs again and the game keeps its state.
+    const qsizetype timers = form.findChildren<QTimer *>().size(); // the frame, zoom and LOMCE timers
+    QCOMPARE(timers, 3);
     form.hide();
     form.show();
     form.show();
     QVERIFY(form.frameTimerActive());
-    QCOMPARE(form.findChildren<QTimer *>().size(), 1); // the frame timer DXTimer; none made per show
+    QCOMPARE(form.findChildren<QTimer *>().size(), timers); // none made per show
     QVERIFY(g.backFromMiddleRow);
     form.frame();
     QCOMPARE(f.navigator.calls.size(), 2);

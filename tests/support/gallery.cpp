@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
         stop.reach(tour);
         const QString base = stop.screen + QLatin1Char('-') + stop.state;
         int n = 0;
-        for (QWidget *window : visibleWindows()) {
+        for (QWidget *window : visibleWindows(tour.screen())) {
             const QString name = n++ == 0 ? base : base + QStringLiteral("-w%1").arg(n);
             window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
         }

@@ -41,11 +41,14 @@
 #include <QHash>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,55 +68,94 @@ public:
 };
 
 // The print dialog of the guide with no printer installed: every print goes
-// to a PDF file in the tour's folder, numbered in order.
+// to a PDF file in the tour's folder, numbered in order by screen.
 class TourPrintService : public DialogPrintService
 {
 public:
-    TourPrintService(const QString &folder, const QString &screen, PrintHeaderInfo header)
+    TourPrintService(TourOutput &output, const QString &screen, PrintHeaderInfo header)
         : DialogPrintService(nullptr, std::move(header))
-        , m_folder(folder)
+        , m_output(output)
         , m_screen(screen)
     {
     }
-    QStringList *saved = nullptr;
-    QList<PrintJob> *jobs = nullptr;
 
-    Outcome print(const PrintJob &job) override
-    {
-        jobs->append(job);
-        return DialogPrintService::print(job);
-    }
-    Outcome printFollowing(const PrintJob &job) override
-    {
-        jobs->append(job);
-        return DialogPrintService::printFollowing(job);
-    }
+    Outcome print(const PrintJob &job) override;
+    Outcome printFollowing(const PrintJob &job) override;
 
 protected:
     bool hasPrinters() const override { return false; }
-    QString askPdfPath(const QString &) override
-    {
-        return QDir(m_folder).filePath(QStringLiteral("%1-print%2.pdf").arg(m_screen).arg(++m_count));
-    }
-    void tellSaved(const QString &path) override { saved->append(path); }
+    QString askPdfPath(const QString &) override;
+    void tellSaved(const QString &path) override;
     void reportFailure(const QString &) override { }
 
 private:
-    QString m_folder;
+    TourOutput &m_output;
     QString m_screen;
-    int m_count = 0;
 };
 
 } // namespace
 
-// The screens' store, seams and context come from the test fixture; the tour
-// answers its own questions, prints to PDF files and navigates by the registry.
-struct TourWorld : ScreenFixture
+// What the tour keeps over a restart of the guide: its prints.
+struct TourOutput
 {
     QTemporaryDir temp;
     QString pdfFolder;
     QStringList pdfs;
     QList<PrintJob> jobs;
+    QHash<QString, int> printed; // prints so far by screen
+};
+
+TourPrintService::Outcome TourPrintService::print(const PrintJob &job)
+{
+    m_output.jobs.append(job);
+    return DialogPrintService::print(job);
+}
+
+TourPrintService::Outcome TourPrintService::printFollowing(const PrintJob &job)
+{
+    m_output.jobs.append(job);
+    return DialogPrintService::printFollowing(job);
+}
+
+QString TourPrintService::askPdfPath(const QString &)
+{
+    const int n = ++m_output.printed[m_screen];
+    return QDir(m_output.pdfFolder).filePath(QStringLiteral("%1-print%2.pdf").arg(m_screen).arg(n));
+}
+
+void TourPrintService::tellSaved(const QString &path)
+{
+    m_output.pdfs.append(path);
+}
+
+// The tour's time: while it runs on ticks, the real timer events of the
+// screens' timers (those inside a window) are dropped; `settle` sends them.
+class Tour::Ticks : public QObject
+{
+public:
+    QObject *ticking = nullptr; // the timer whose tick the tour sends now
+    bool clockRuns = false;     // a benchmark lets the clock drive them
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Timer || watched == ticking || clockRuns)
+            return false;
+        auto *timer = qobject_cast<QTimer *>(watched);
+        if (!timer)
+            return false;
+        for (QObject *up = timer->parent(); up; up = up->parent())
+            if (up->isWidgetType())
+                return true;
+        return false;
+    }
+};
+
+// The screens' store, seams and context come from the test fixture; the tour
+// answers its own questions, prints to PDF files and navigates by the registry.
+struct TourWorld : ScreenFixture
+{
+    TourOutput *output = nullptr;
     QString error;
     RecordingMessageSink sink;
     TourDialogs dialogs;
@@ -128,18 +170,39 @@ struct TourWorld : ScreenFixture
     PrintService *printFor(const QString &screen)
     {
         prints.push_back(std::make_unique<TourPrintService>(
-            pdfFolder, screen, PrintHeaderInfo{store.GirlBitmap, TextSource(store)(175), settings.CentreName}));
-        prints.back()->saved = &pdfs;
-        prints.back()->jobs = &jobs;
+            *output, screen, PrintHeaderInfo{store.GirlBitmap, TextSource(store)(175), settings.CentreName}));
         return prints.back().get();
     }
 };
 
 Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
-    : m_world(std::make_unique<TourWorld>())
+    : m_guideFolder(guideFolder)
+    , m_language(language)
+    , m_output(std::make_unique<TourOutput>())
+    , m_ticks(std::make_unique<Ticks>())
 {
+    m_output->pdfFolder = pdfFolder.isEmpty() ? m_output->temp.path() : pdfFolder;
+    QCoreApplication::instance()->installEventFilter(m_ticks.get());
+    build();
+}
+
+void Tour::restart()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->hide();
+    m_current = nullptr;
+    m_world.reset();
+    build();
+}
+
+void Tour::build()
+{
+    m_world = std::make_unique<TourWorld>();
     TourWorld &w = *m_world;
-    w.pdfFolder = pdfFolder.isEmpty() ? w.temp.path() : pdfFolder;
+    w.output = m_output.get();
+    const QString &guideFolder = m_guideFolder;
+    const int language = m_language;
     // Panel rolls and wipes run on the clock, which does not move during a
     // tour: without them each stop shows its final state, not an overlay
     // left half-way by the previous one.
@@ -198,16 +261,20 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
             return;
         }
     }
-    // The maze is made only in animation mode; the tour shows it too.
+    // The maze is made only in animation mode; the tour shows it too. Its
+    // resting frames count the tour's time.
     registry.create(screens::Maze, w.context);
+    if (auto *maze = qobject_cast<Tform9 *>(registry.screen(screens::Maze)))
+        maze->setClock([this] { return m_clockMs; });
 }
 
 Tour::~Tour()
 {
-    if (m_world->registry) {
+    if (m_world && m_world->registry) {
         for (const QString &name : m_world->registry->createdNames())
             m_world->registry->hideScreen(name);
     }
+    m_world.reset();
 }
 
 QString Tour::error() const
@@ -379,6 +446,30 @@ void Tour::clickAt(QPoint at, QWidget *window)
     followShownScreen();
 }
 
+void Tour::doubleClickAt(QPoint at, QWidget *window)
+{
+    if (!window)
+        window = m_current;
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (!handle) {
+        qWarning("tour: no window to double-click at (%d, %d)", at.x(), at.y());
+        return;
+    }
+    QTest::mouseMove(handle, at);
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    followShownScreen();
+}
+
+void Tour::moveAt(QPoint at, QWidget *window)
+{
+    if (!window)
+        window = m_current;
+    if (QWindow *handle = window ? window->windowHandle() : nullptr)
+        QTest::mouseMove(handle, at);
+    QCoreApplication::processEvents();
+}
+
 void Tour::followShownScreen()
 {
     // A click that opened another screen makes it the current one.
@@ -422,12 +513,7 @@ void Tour::doubleClick(const QString &name)
     QWidget *target = reachable(m_current, name, m_world->faults);
     if (!target)
         return;
-    QWindow *handle = target->window()->windowHandle();
-    const QPoint at = target->mapTo(target->window(), target->rect().center());
-    QTest::mouseMove(handle, at);
-    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, at);
-    QCoreApplication::processEvents();
-    followShownScreen();
+    doubleClickAt(target->mapTo(target->window(), target->rect().center()), target->window());
 }
 
 void Tour::hover(const QString &name)
@@ -554,6 +640,12 @@ bool Tour::seen(const QString &name) const
     return widget && whyUnseen(widget).isEmpty();
 }
 
+void Tour::fault(const QString &what)
+{
+    m_world->faults << what;
+    qWarning("tour: %s", qPrintable(what));
+}
+
 void Tour::expectSeen(const QString &name)
 {
     m_world->expected << name;
@@ -573,29 +665,63 @@ QStringList Tour::faults(const QString &label)
     return found;
 }
 
+// The screens' timers now running: those of the windows shown.
+static QList<QTimer *> runningTimers()
+{
+    QList<QTimer *> running;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        for (QTimer *timer : window->findChildren<QTimer *>())
+            if (timer->isActive())
+                running << timer;
+    }
+    return running;
+}
+
 void Tour::settle(int rounds)
 {
     for (int r = 0; r < rounds; ++r) {
-        QList<QTimer *> timers;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->isVisible())
-                timers += window->findChildren<QTimer *>();
-        }
-        bool any = false;
-        for (QTimer *timer : timers) {
-            // The maze game's frame timer is left to the clock: a stop draws
-            // the frames it asks for.
-            if (!timer->isActive() || timer->objectName() == QLatin1String("DXTimer"))
+        const QList<QTimer *> timers = runningTimers();
+        m_clockMs += 33;
+        // One tick each; a timer that an earlier one stopped or deleted is
+        // passed over.
+        QList<QPointer<QTimer>> alive(timers.cbegin(), timers.cend());
+        for (const QPointer<QTimer> &timer : alive) {
+            if (!timer || !timer->isActive())
                 continue;
-            any = true;
             QTimerEvent tick(timer->timerId());
+            m_ticks->ticking = timer;
             QCoreApplication::sendEvent(timer, &tick);
+            m_ticks->ticking = nullptr;
         }
         QCoreApplication::processEvents();
-        if (!any)
+        if (timers.isEmpty())
             break;
     }
     followShownScreen();
+}
+
+int Tour::settleToRest(int still, int most)
+{
+    QList<QTimer *> last = runningTimers();
+    int same = 0;
+    int ticks = 0;
+    while (ticks < most && same < still) {
+        settle(1);
+        ++ticks;
+        QList<QTimer *> now = runningTimers();
+        if (now.isEmpty())
+            break;
+        same = now == last ? same + 1 : 0;
+        last = std::move(now);
+    }
+    return ticks;
+}
+
+void Tour::letClockRun(bool run)
+{
+    m_ticks->clockRuns = run;
 }
 
 NavigationState &Tour::flags()
@@ -610,12 +736,12 @@ GuideSettings &Tour::settings()
 
 QStringList Tour::pdfFiles() const
 {
-    return m_world->pdfs;
+    return m_output->pdfs;
 }
 
 QList<PrintJob> Tour::takePrintJobs()
 {
-    return std::exchange(m_world->jobs, {});
+    return std::exchange(m_output->jobs, {});
 }
 
 void Tour::answerYes(bool yes)
@@ -623,13 +749,18 @@ void Tour::answerYes(bool yes)
     m_world->dialogs.yes = yes;
 }
 
-QList<QWidget *> visibleWindows()
+QList<QWidget *> visibleWindows(const QWidget *first)
 {
     QList<QWidget *> windows;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->isWindow())
             windows.append(window);
     }
+    std::stable_sort(windows.begin(), windows.end(), [first](const QWidget *a, const QWidget *b) {
+        if ((a == first) != (b == first))
+            return a == first;
+        return a->objectName() < b->objectName();
+    });
     return windows;
 }
 

@@ -17,6 +17,11 @@
 // component the pupil cannot see (hidden, covered at its centre) is not made
 // and is reported as a fault of the stop, and so is a component the stop
 // names with `expectSeen` that is not in sight when the stop ends.
+//
+// The tour's time is its ticks alone: while a tour lives, the real timer
+// events of the screens' timers are dropped and `settle()` sends them, one
+// per timer a tick, so that every run reaches the same state however busy
+// the machine is. Qt's own timers and single shots keep the clock.
 
 #include <QDir>
 #include <QPoint>
@@ -24,6 +29,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QWidget;
@@ -32,6 +38,7 @@ struct PrintJob;
 struct NavigationState;
 struct GuideSettings;
 struct TourWorld;
+struct TourOutput;
 
 class Tour
 {
@@ -65,6 +72,10 @@ public:
     QPoint centreOf(const QString &name, QWidget **window = nullptr) const;
     // A click at a point of the current screen (window coordinates).
     void clickAt(QPoint at, QWidget *window = nullptr);
+    void doubleClickAt(QPoint at, QWidget *window = nullptr);
+    // The pointer moved to a point of a window (the current screen's when
+    // none is given), nothing pressed.
+    void moveAt(QPoint at, QWidget *window = nullptr);
     // Brings row `row` of a list into view and clicks it at window level.
     void pickRow(const QString &list, int row);
     // Row `row` of the drop-down list a combo box opened, clicked.
@@ -84,9 +95,24 @@ public:
     // The faults of the stop so far: clicks on what the pupil cannot see and
     // expected components out of sight, each starting with `label`.
     QStringList faults(const QString &label);
+    // Notes a fault of the stop: what the tour could not do as a pupil.
+    void fault(const QString &what);
     // Runs every active timer of the visible windows `rounds` times, as if
     // that many ticks had passed; never sleeps.
     void settle(int rounds = 120);
+    // Ticks until no animation that ends is running: until the set of
+    // running timers has stayed the same for `still` ticks (a blinking
+    // strip or a marquee runs on at rest), at most `most` ticks. The ticks run.
+    int settleToRest(int still = 600, int most = 4000);
+    // The tour's time in milliseconds: 33 a tick, the maze's frame.
+    qint64 clock() const { return m_clockMs; }
+    // While `run` holds, the screens' timers fire on the clock as in the
+    // program (a benchmark measures them at rest); else by ticks only.
+    void letClockRun(bool run);
+    // The guide started afresh: every screen and the state they share made
+    // again by the start's own code, as when the pupil starts the program
+    // again. The prints made so far are kept.
+    void restart();
     // Hides every window, shows the main menu and opens screen `name` as a
     // pupil does: a click on its door (on the LOMCE sign, on the leaving
     // sign), the animations run out. The maze and the menu show as the
@@ -112,11 +138,18 @@ public:
     GuideSettings &settings();
 
 private:
+    class Ticks;
+    void build();
     void followShownScreen();
     void leaveShownScreens();
 
+    QString m_guideFolder;
+    int m_language = 0;
+    std::unique_ptr<TourOutput> m_output;
     std::unique_ptr<TourWorld> m_world;
+    std::unique_ptr<Ticks> m_ticks;
     QWidget *m_current = nullptr;
+    qint64 m_clockMs = 0;
 };
 
 struct TourStop
@@ -129,12 +162,19 @@ struct TourStop
 // Every built screen in its main states.
 QList<TourStop> tourStops();
 
+// The figure of the maze (the current screen) walked by straight legs to
+// each point of the maze in turn, as the pupil walks it: the pointer moved
+// where the figure is to stop, a frame, a click, the walk run by ticks. A
+// leg that the figure cannot walk to its end is a fault of the stop, told
+// with where he stopped; the legs after it are not walked.
+bool walkMaze(Tour &tour, std::initializer_list<QPoint> legs);
+
 // What the pupil cannot read whole at the stop just reached: the texts of
 // every visible window (too wide, covered, outside their parent) and the
 // lines of the prints made since the last call. Each entry starts with
 // `label`.
 QStringList misfitsHere(Tour &tour, const QString &label);
 
-// Visible windows, for grabbing: the current screen first, then any dialog
-// or panel window it opened.
-QList<QWidget *> visibleWindows();
+// Visible windows, for grabbing: `first` (the current screen) first, then
+// the others by name, so that their order is the same on every run.
+QList<QWidget *> visibleWindows(const QWidget *first = nullptr);

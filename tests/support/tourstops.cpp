@@ -1,5 +1,6 @@
 #include "support/screentour.h"
 
+#include "home/mazemodel.h"
 #include "home/mazescreen.h"
 #include "platform/navigationstate.h"
 #include "screenkit/screennames.h"
@@ -7,6 +8,7 @@
 #include <QListWidget>
 #include <QWidget>
 
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -110,10 +112,11 @@ void questionnaire(Tour &t, const char *entry)
 }
 
 // The intermediate screen opened by its door for the first time since the
-// guide started: the helicopter brings its buttons in.
+// guide started: the guide starts again, and the helicopter brings the
+// screen's buttons in.
 void openWithIntro(Tour &t)
 {
-    t.flags().HeliIntroPending = true;
+    t.restart();
     t.open(screens::Intermediate);
 }
 
@@ -207,13 +210,14 @@ void higherFpMenu(Tour &t)
     }
 }
 
-// A title of the higher FP screen with its menu, then `then` on it.
-std::function<void(Tour &)> higherFpTitle(std::function<void(Tour &)> then = {})
+// A title of the higher FP screen with its menu, then `then` on it: by
+// default the first title of the first family of the second area.
+std::function<void(Tour &)> higherFpTitle(std::function<void(Tour &)> then = {}, int area = 1)
 {
-    return [then](Tour &t) {
+    return [then, area](Tour &t) {
         higherFpMenu(t);
         t.click(n("MenuFP1"));
-        t.pickRow(n("ListPreFam"), 1);
+        t.pickRow(n("ListPreFam"), area);
         t.pickRow(n("ListPreFam"), 1);
         t.pickRow(n("ListTitFP"), 0);
         t.settle();
@@ -232,20 +236,181 @@ std::function<void(Tour &)> statistics(int button)
     });
 }
 
-// The maze with its pupil standing at (x, y) of the hall, the title gone.
-void mazeAt(Tour &t, double x, double y)
+// The maze game on the window, or null with the fault noted.
+MazeGame *mazeGame(Tour &t)
 {
     auto *maze = qobject_cast<Tform9 *>(t.screen());
-    if (!maze || !maze->game())
+    if (!maze || !maze->game()) {
+        t.fault(QStringLiteral("maze: the game is not shown"));
+        return nullptr;
+    }
+    return maze->game();
+}
+
+// Where a point of the maze lies on the window: the view keeps the pupil in
+// the middle.
+QPoint onWindow(MazeGame &game, QPointF world)
+{
+    return (world + game.engine().offset).toPoint();
+}
+
+bool walking(const MazeGame &game)
+{
+    return game.introWalk || game.walk.up || game.walk.down || game.walk.left || game.walk.right;
+}
+
+// The pupil's figure walked to (x, y) of the maze as a pupil walks it, by
+// straight legs, each as the pupil clicks it: the pointer moves to where
+// the figure stops (he stops about 10 pixels short of a click's X and 30
+// above its Y), rests a frame, and clicks; a click straight above or below
+// him sends him up or down only, one a pixel off his row sideways only. The
+// walk runs by ticks until he stops. A leg that ends away from its point
+// fails the stop, and the legs after it are not walked.
+bool walkLeg(Tour &t, MazeGame &game, QPoint leg)
+{
+    const int dx = leg.x() - game.pupilX();
+    const int dy = leg.y() - game.pupilY();
+    const QString where = QStringLiteral("maze walk cannot reach (%1, %2) from (%3, %4)")
+                              .arg(leg.x())
+                              .arg(leg.y())
+                              .arg(game.pupilX())
+                              .arg(game.pupilY());
+    if (std::abs(dx) <= 4 && std::abs(dy) <= 4)
+        return true;
+    // A leg longer than the window shows is walked in halves.
+    constexpr int Reach = 320;
+    if (std::abs(dx) > Reach || std::abs(dy) > Reach) {
+        const QPoint half(game.pupilX() + dx / 2, game.pupilY() + dy / 2);
+        return walkLeg(t, game, half) && walkLeg(t, game, leg);
+    }
+    QPoint at;
+    if (std::abs(dx) <= 4)
+        at = QPoint(512, dy + 30 + 384);
+    else if (std::abs(dy) <= 4)
+        at = QPoint(dx + 10 + 512, 385);
+    if (at.isNull()) {
+        t.fault(where + QStringLiteral(": not a straight leg"));
+        return false;
+    }
+    t.moveAt(at);
+    t.settle(1);
+    t.clickAt(at);
+    t.settleUntil([&game] { return !walking(game); }, 600);
+    if (std::abs(game.pupilX() - leg.x()) > 12 || std::abs(game.pupilY() - leg.y()) > 12) {
+        t.fault(where + QStringLiteral(": the figure stopped at (%1, %2)").arg(game.pupilX()).arg(game.pupilY()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool walkMaze(Tour &t, std::initializer_list<QPoint> legs)
+{
+    MazeGame *game = mazeGame(t);
+    if (!game)
+        return false;
+    t.settleUntil([game] { return !walking(*game); }, 600);
+    for (const QPoint leg : legs)
+        if (!walkLeg(t, *game, leg))
+            return false;
+    return true;
+}
+
+namespace {
+
+// The middle of door `door`'s picture on the window, where the pointer lights it.
+QPoint doorOnWindow(MazeGame &game, maze::Door door)
+{
+    const ImageSprite *sprite = game.doorSprite(door);
+    return onWindow(game, QPointF(sprite->x + sprite->width / 2.0, sprite->y + sprite->height / 2.0));
+}
+
+// The figure's X in the middle of a door's opening (the door's X to its
+// X + width - 50).
+int openingX(MazeGame &game, maze::Door door)
+{
+    const ImageSprite *sprite = game.doorSprite(door);
+    return int(sprite->x + (sprite->width - 50) / 2.0);
+}
+
+// Where the figure stands before a door of the middle row (the wall under
+// the doors stops him), and of the upper. He stops 30 pixels past a click
+// going up, so that up he walks legs of 30 pixels or more.
+constexpr int MiddleRowFront = -476;
+constexpr int MiddleFloor = -420;
+constexpr int UpperRowFront = -820;
+// The ways between the rows: through the passages left and right of the
+// middle doors, and along the upper floor below the partition near the
+// catalogue's door.
+constexpr int LeftPassage = -286;
+constexpr int RightPassage = 516;
+constexpr int UpperFloor = -760;
+
+// The figure before door `door` (walked there from the row's floor), the
+// pointer resting on the door: it is lit.
+void atDoor(Tour &t, maze::Door door)
+{
+    MazeGame *game = mazeGame(t);
+    if (!game)
         return;
-    MazeGame &game = *maze->game();
-    maze->setMouseSource([] { return QPoint(900, 120); });
-    game.introWalk = false;
-    game.click(QPoint(512, 384));
-    game.pupil()->x = x;
-    game.pupil()->y = y;
-    for (int n = 0; n < 40; ++n)
-        maze->frame();
+    const bool middle = maze::doorTable()[size_t(door)].middleRow;
+    const int front = middle ? MiddleRowFront : UpperRowFront;
+    const int floor = middle ? MiddleFloor : UpperFloor;
+    const int x = openingX(*game, door);
+    if (!walkMaze(t, {QPoint(game->pupilX(), floor), QPoint(x, floor), QPoint(x, front)}))
+        return;
+    t.moveAt(doorOnWindow(*game, door));
+    t.settle(2);
+    if (!game->doors[size_t(door)].hover)
+        t.fault(QStringLiteral("maze: the pointer on door %1 does not light it").arg(int(door)));
+}
+
+// Door `door` double-clicked while it is lit; the figure walks through it
+// and the section behind it, `screen`, must open.
+void enterDoor(Tour &t, maze::Door door, const QString &screen)
+{
+    MazeGame *game = mazeGame(t);
+    if (!game)
+        return;
+    const QPoint at = doorOnWindow(*game, door);
+    // The pointer moves onto the door (the window may show where it rested).
+    t.moveAt(at + QPoint(2, 2));
+    t.moveAt(at);
+    t.settle(2);
+    if (!game->doors[size_t(door)].hover)
+        t.fault(QStringLiteral("maze: door %1 is not lit under the pointer").arg(int(door)));
+    t.doubleClickAt(at);
+    const QWidget *maze = t.screen();
+    t.settleUntil([maze, game] { return !maze->isVisible() || !walking(*game); }, 800);
+    // Come to a door of the middle row from afar, the figure goes in only
+    // with the pointer near him: the pupil moves it onto the door again.
+    if (maze->isVisible()) {
+        t.moveAt(doorOnWindow(*game, door));
+        t.settleUntil([maze] { return !maze->isVisible(); }, 800);
+    }
+    t.settle(10);
+    if (t.screen()->objectName() != screen)
+        t.fault(QStringLiteral("maze: door %1 did not open %2 (shown: %3)")
+                    .arg(int(door))
+                    .arg(screen, t.screen()->objectName()));
+}
+
+// From the middle row's floor up the left passage to the upper floor, and
+// from anywhere on the upper floor down the right passage to the middle
+// row's floor.
+void upLeft(Tour &t)
+{
+    if (MazeGame *game = mazeGame(t))
+        walkMaze(t,
+            {QPoint(game->pupilX(), MiddleFloor), QPoint(LeftPassage, MiddleFloor), QPoint(LeftPassage, UpperFloor)});
+}
+
+void downRight(Tour &t)
+{
+    if (MazeGame *game = mazeGame(t))
+        walkMaze(t,
+            {QPoint(game->pupilX(), UpperFloor), QPoint(RightPassage, UpperFloor), QPoint(RightPassage, MiddleFloor)});
 }
 
 // The counsel opens as the pupil left it: from a list, its results and
@@ -364,10 +529,36 @@ QList<TourStop> tourStops()
                 t.hover(QStringLiteral("LabelFpS"));
             }},
         {screens::Maze, QStringLiteral("inicio"), [](Tour &t) { t.settle(60); }},
-        {screens::Maze, QStringLiteral("puertas"), [](Tour &t) { mazeAt(t, 20, -450); }},
-        {screens::Maze, QStringLiteral("vuelta"), [](Tour &t) { mazeAt(t, -75, -438); }},
-        {screens::Maze, QStringLiteral("pasillo"), [](Tour &t) { mazeAt(t, 20, -290); }},
-        {screens::Maze, QStringLiteral("arriba"), [](Tour &t) { mazeAt(t, -300, -960); }},
+        // The figure walks as the pupil walks it, each stop from where the
+        // last one left it: up the hall, before each door of the middle row,
+        // up to the upper floor and before each of its doors.
+        {screens::Maze, QStringLiteral("pasillo"), [](Tour &t) { walkMaze(t, {QPoint(20, -290)}); }},
+        {screens::Maze, QStringLiteral("puertas"), [](Tour &t) { walkMaze(t, {QPoint(20, -450)}); }},
+        {screens::Maze, QStringLiteral("vuelta"), [](Tour &t) { walkMaze(t, {QPoint(-75, -450)}); }},
+        {screens::Maze, QStringLiteral("puerta-orientacion"), [](Tour &t) { atDoor(t, maze::Door::Counsel); }},
+        {screens::Maze, QStringLiteral("puerta-profesiones"), [](Tour &t) { atDoor(t, maze::Door::Professions); }},
+        {screens::Maze, QStringLiteral("puerta-cuestionario-eso"),
+            [](Tour &t) { atDoor(t, maze::Door::EsoQuestionnaire); }},
+        {screens::Maze, QStringLiteral("arriba"), [](Tour &t) { upLeft(t); }},
+        {screens::Maze, QStringLiteral("puerta-carreras"), [](Tour &t) { atDoor(t, maze::Door::Degrees); }},
+        {screens::Maze, QStringLiteral("puerta-catalogo"), [](Tour &t) { atDoor(t, maze::Door::Catalogue); }},
+        {screens::Maze, QStringLiteral("puerta-fp-superior"), [](Tour &t) { atDoor(t, maze::Door::HigherFp); }},
+        {screens::Maze, QStringLiteral("puerta-itinerarios"), [](Tour &t) { atDoor(t, maze::Door::Itineraries); }},
+        {screens::Maze, QStringLiteral("puerta-fp-medio"), [](Tour &t) { atDoor(t, maze::Door::IntermediateFp); }},
+        {screens::Maze, QStringLiteral("puerta-pcpi"), [](Tour &t) { atDoor(t, maze::Door::InitialFp); }},
+        // Entered by a double-click on the lit door the figure stands before.
+        {screens::Maze, QStringLiteral("entrada-doble-clic"),
+            [](Tour &t) { enterDoor(t, maze::Door::InitialFp, screens::InitialTraining); }},
+        // Back from the section the figure walks out of the door; down to the
+        // middle row, the counsel's door double-clicked from afar: he walks
+        // along the row to it and in.
+        {screens::Maze, QStringLiteral("entrada-andando"),
+            [](Tour &t) {
+                downRight(t);
+                if (MazeGame *game = mazeGame(t))
+                    walkMaze(t, {QPoint(openingX(*game, maze::Door::EsoQuestionnaire), MiddleFloor)});
+                enterDoor(t, maze::Door::Counsel, screens::Counsel);
+            }},
 
         {screens::Assistant, QStringLiteral("inicio"), [](Tour &t) { t.settle(); }},
         {screens::Assistant, QStringLiteral("eso"),
@@ -981,6 +1172,20 @@ QList<TourStop> tourStops()
          })},
         {screens::HigherTraining, QStringLiteral("impreso"),
             higherFpTitle([](Tour &t) { t.click(QStringLiteral("MenuFpTit5")); })},
+        // A title with centres in too many communities to print them all: the
+        // pupil picks a community on the map and accepts.
+        {screens::HigherTraining, QStringLiteral("impreso-comunidad"),
+            higherFpTitle(
+                [](Tour &t) {
+                    t.click(n("MenuFpTit5"));
+                    t.settle();
+                    t.clickRegion(n("mapa"), 1);
+                    t.settle();
+                    t.click(n("BotAceptar"));
+                    t.settle();
+                    t.expectSeen(n("listSelFP"));
+                },
+                0)},
         {screens::HigherTraining, QStringLiteral("lugares"),
             [](Tour &t) {
                 higherFpMenu(t);

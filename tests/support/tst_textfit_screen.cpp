@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ private slots:
     void findsCutPrintLines();
     void tellsWhyUnseen();
     void reportsHiddenExpectations();
+    void timeIsTheTicks();
+    void mazeWalkStopsShort();
     void everyScreenFits_data();
     void everyScreenFits();
     void mazeCaptionsFit_data() { everyScreenFits_data(); }
@@ -270,6 +273,80 @@ void TextFitTest::reportsHiddenExpectations()
         (QStringList{QStringLiteral("GM: tour cannot reach listSelFP: not shown"),
             QStringLiteral("GM: PanelCarSel: hidden (not shown)"),
             QStringLiteral("GM: PanelSelTit: hidden (not shown)")}));
+    tour.reset();
+    QDir::setCurrent(before);
+}
+
+// The tour whose stops the tests below walk, on the installed guide.
+static std::unique_ptr<Tour> installedTour(QString &before)
+{
+    const QString guide = qEnvironmentVariable("TRAMVEL_INSTALL_DIR");
+    if (guide.isEmpty() || !QFileInfo::exists(QDir(guide).filePath(QStringLiteral("textos"))))
+        return nullptr;
+    before = QDir::currentPath();
+    if (!QDir::setCurrent(guide))
+        return nullptr;
+    return std::make_unique<Tour>(QDir::currentPath(), QString());
+}
+
+// While a tour lives, a screen's timer fires by the tour's ticks alone, one
+// a tick, however long the clock runs; a single shot keeps the clock, and
+// a benchmark may let the clock drive the timers again.
+void TextFitTest::timeIsTheTicks()
+{
+    QString before;
+    auto tour = installedTour(before);
+    if (!tour)
+        QSKIP("no installation folder");
+    QVERIFY2(tour->error().isEmpty(), qPrintable(tour->error()));
+    QWidget window;
+    window.resize(200, 100);
+    auto *timer = new QTimer(&window);
+    timer->setInterval(1);
+    int fired = 0;
+    connect(timer, &QTimer::timeout, [&fired] { ++fired; });
+    bool shot = false;
+    QTimer::singleShot(1, [&shot] { shot = true; });
+    window.show();
+    timer->start();
+    QTest::qWait(60);
+    QCOMPARE(fired, 0);
+    QVERIFY(shot);
+    const qint64 start = tour->clock();
+    tour->settle(3);
+    QCOMPARE(fired, 3);
+    QCOMPARE(tour->clock() - start, 3 * 33);
+    tour->letClockRun(true);
+    QTRY_VERIFY(fired > 3);
+    tour->letClockRun(false);
+    tour.reset();
+    QDir::setCurrent(before);
+}
+
+// The figure walked into a wall stops there: the stop reports where, and
+// the legs after it are not walked; a leg that is not straight is refused.
+void TextFitTest::mazeWalkStopsShort()
+{
+    QString before;
+    auto tour = installedTour(before);
+    if (!tour)
+        QSKIP("no installation folder");
+    QVERIFY2(tour->error().isEmpty(), qPrintable(tour->error()));
+    auto *maze = qobject_cast<Tform9 *>(tour->open(screens::Maze));
+    QVERIFY(maze && maze->game());
+    // Up the hall, then left into the hall's wall.
+    QVERIFY(walkMaze(*tour, {QPoint(20, -290)}));
+    QVERIFY(tour->faults(QStringLiteral("maze")).isEmpty());
+    QVERIFY(!walkMaze(*tour, {QPoint(-200, -290), QPoint(-200, -450)}));
+    const QStringList faults = tour->faults(QStringLiteral("maze"));
+    QCOMPARE(faults.size(), 1);
+    static const QRegularExpression told(
+        QStringLiteral("^maze: tour maze walk cannot reach \\(-200, -290\\) from \\(\\d+, -29\\d\\): the figure "
+                       "stopped at \\(-?\\d+, -29\\d\\)$"));
+    QVERIFY2(told.match(faults.first()).hasMatch(), qPrintable(faults.first()));
+    QVERIFY(maze->game()->pupilY() > -300); // the leg up was not walked
+    QVERIFY(!walkMaze(*tour, {QPoint(100, -200)}));
+    QVERIFY(tour->faults(QStringLiteral("maze")).first().endsWith(QStringLiteral(": not a straight leg")));
     tour.reset();
     QDir::setCurrent(before);
 }
