@@ -16,7 +16,8 @@ QImage drawn(const char *name, QSize size)
     QFile file(resource);
     const QImage image = file.open(QIODevice::ReadOnly) ? menuartfile::decode(file.readAll(), size) : QImage();
     if (image.isNull())
-        reportProgramError(QStringLiteral("%1 holds no picture of %2x%3").arg(resource).arg(size.width()).arg(size.height()));
+        reportProgramError(
+            QStringLiteral("%1 holds no picture of %2x%3").arg(resource).arg(size.width()).arg(size.height()));
     return image;
 }
 

@@ -49,8 +49,8 @@ void MenuArtTest::picturesAreTheirDrawings()
     QFETCH(int, frames);
 
     const auto &drawings = menuartfile::drawings();
-    const auto it = std::find_if(
-        drawings.cbegin(), drawings.cend(), [&](const auto &d) { return name == QLatin1String(d.name); });
+    const auto it =
+        std::find_if(drawings.cbegin(), drawings.cend(), [&](const auto &d) { return name == QLatin1String(d.name); });
     QVERIFY(it != drawings.cend());
     const QSize size(frame.width() * frames, frame.height());
     QCOMPARE(it->size, size);

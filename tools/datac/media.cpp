@@ -4,8 +4,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QtEndian>
 
@@ -206,8 +206,8 @@ bool writeMenuArt(const QString &svgFolder, const QString &outFolder, Report &re
     for (const menuartfile::Drawing &drawing : menuartfile::drawings()) {
         const QString name = QLatin1String(drawing.name);
         const QString rel = QStringLiteral("menu/%1.svg").arg(name);
-        const QImage image = renderMenuDrawing(svgFolder + QLatin1Char('/') + name + QStringLiteral(".svg"),
-            drawing.size, drawing.onWhite);
+        const QImage image = renderMenuDrawing(
+            svgFolder + QLatin1Char('/') + name + QStringLiteral(".svg"), drawing.size, drawing.onWhite);
         if (image.isNull()) {
             report.error(rel, 0, QStringLiteral("is not a valid SVG drawing"));
             ok = false;
