@@ -116,15 +116,16 @@ Tform0::Tform0(ScreenContext &context, ScreenRequests *requests, QWidget *parent
                 0, screen->size(), screen->depth(), text(253) + QLatin1Char(' ') + text(254));
     }
     ImageTodo->hide();
-    QImage tiled(size(), QImage::Format_RGB32);
-    // Opaque tiles cover the whole picture: black only shows without them.
-    if (m_store.MenuTileBitmap.isNull() || m_store.MenuTileBitmap.hasAlphaChannel())
-        tiled.fill(Qt::black);
-    TileImage(tiled, m_store.MenuTileBitmap);
-    mosaico->setPicture(tiled);
-    // The tiled picture covers the whole form: the form's own black need not
-    // be painted under it first.
-    mosaico->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The tiles are `mosaico`'s background, drawn straight onto the window
+    // from its top left corner: no whole-window picture is made to be
+    // painted over. The form's black shows only without them, or through them
+    // (opaque tiles spare the form its own painting under them).
+    if (!m_store.MenuTileBitmap.isNull()) {
+        QPalette tiles = mosaico->palette();
+        tiles.setBrush(QPalette::Window, QBrush(m_store.MenuTileBitmap));
+        mosaico->setPalette(tiles);
+        mosaico->setAutoFillBackground(true);
+    }
     mosaico->show();
 
     m_flags.HeliIntroPending = true;
