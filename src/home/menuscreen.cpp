@@ -100,10 +100,8 @@ Tform0::Tform0(ScreenContext &context, ScreenRequests *requests, QWidget *parent
     DoorBackground = QImage(menu::GuideFrameSize, QImage::Format_ARGB32);
     SavedBackground = QImage();
     m_anim.TileSize = m_store.MenuTileBitmap.size();
-    if (m_store.AbortStart) {
-        m_lomcePicture = std::async(std::launch::deferred, &menuart::lomcePicture);
+    if (m_store.AbortStart)
         return; // the start ends at its next check, without a message
-    }
 
     m_anim.AnimStep = 0;
     m_anim.AnimFrame = 0;
@@ -118,15 +116,16 @@ Tform0::Tform0(ScreenContext &context, ScreenRequests *requests, QWidget *parent
                 0, screen->size(), screen->depth(), text(253) + QLatin1Char(' ') + text(254));
     }
     ImageTodo->hide();
-    QImage tiled(size(), QImage::Format_RGB32);
-    // Opaque tiles cover the whole picture: black only shows without them.
-    if (m_store.MenuTileBitmap.isNull() || m_store.MenuTileBitmap.hasAlphaChannel())
-        tiled.fill(Qt::black);
-    TileImage(tiled, m_store.MenuTileBitmap);
-    mosaico->setPicture(tiled);
-    // The tiled picture covers the whole form: the form's own black need not
-    // be painted under it first.
-    mosaico->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The tiles are `mosaico`'s background, drawn straight onto the window
+    // from its top left corner: no whole-window picture is made to be
+    // painted over. The form's black shows only without them, or through them
+    // (opaque tiles spare the form its own painting under them).
+    if (!m_store.MenuTileBitmap.isNull()) {
+        QPalette tiles = mosaico->palette();
+        tiles.setBrush(QPalette::Window, QBrush(m_store.MenuTileBitmap));
+        mosaico->setPalette(tiles);
+        mosaico->setAutoFillBackground(true);
+    }
     mosaico->show();
 
     m_flags.HeliIntroPending = true;
@@ -137,13 +136,6 @@ Tform0::Tform0(ScreenContext &context, ScreenRequests *requests, QWidget *parent
 
     m_anim.startWalk(m_flags.GameStarted);
     syncTimers();
-
-    // Drawing the sign's lettering loads a font size nothing else uses; the
-    // sign is drawn while the guide makes its other screens, and put up at the
-    // menu's first show. It is started last, so that the fonts the menu's own
-    // captions load above do not wait for it. The drawing touches nothing but
-    // its own picture.
-    m_lomcePicture = std::async(std::launch::async | std::launch::deferred, &menuart::lomcePicture);
 }
 
 Tform0::~Tform0() = default;
@@ -237,6 +229,7 @@ void Tform0::createLomcePicture()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(720, 512, 105, 65);
     Image1->setStretch(true);
+    Image1->setPicture(menuart::lomcePicture());
     Image1->setCursor(Qt::PointingHandCursor);
     connect(Image1, &PictureBox::clicked, this, &Tform0::LabelLOMCEClick);
 }
@@ -393,12 +386,6 @@ void Tform0::loadPictures()
     ImageDejar->setPicture(sign);
     Imagefaraon->setPicture(picture);
     Image2->setPicture(picture2);
-}
-
-void Tform0::takeLomcePicture()
-{
-    if (m_lomcePicture.valid())
-        Image1->setPicture(m_lomcePicture.get());
 }
 
 void Tform0::setCaptions()
@@ -654,11 +641,6 @@ void Tform0::TimerAyudaTimer()
 
 void Tform0::showEvent(QShowEvent *event)
 {
-    takeLomcePicture();
-    // The walking guide's pictures are drawn on a worker from the first show,
-    // so that its first step, 200 ms later, does not draw them in the tick.
-    if (!m_guideFrames.valid())
-        m_guideFrames = std::async(std::launch::async, [] { menuart::guideFrames(); });
     QWidget::showEvent(event);
     // What the timers drew is not kept: the menu shows afresh.
     m_overlay->clear();

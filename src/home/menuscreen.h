@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <future>
 #include <memory>
 
 class CanvasOverlay;
@@ -115,7 +114,6 @@ private:
     void createHelpPanel();
     void createBackButton();
     void createTimers();
-    void takeLomcePicture();
     void setCaptions();
     void loadPictures();
     void syncTimers();
@@ -140,8 +138,4 @@ private:
     CanvasOverlay *m_overlay = nullptr;
     QHash<QLabel *, QString> m_hints;
     QObject *m_pressed = nullptr;
-    // The LOMCE sign, drawn on a worker thread from creation to the first show.
-    std::future<QImage> m_lomcePicture;
-    // The walking guide's pictures, drawn on a worker from the first show.
-    std::future<void> m_guideFrames;
 };

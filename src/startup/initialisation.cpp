@@ -19,7 +19,7 @@ bool mazeGamePossible(const QDir &folder, int directXVersion)
 }
 
 void initialiseGuide(DataStore &store, GuideSettings &guide, const InstallationSettings &settings,
-    const QStringList &arguments, MessageSink &sink, const QDir &folder)
+    const QStringList &arguments, MessageSink &sink, const QDir &folder, LateFilesCheck *lateFiles)
 {
     StartOptions start = optionsFromSettings(settings);
     applyCommandLine(arguments, start);
@@ -32,6 +32,12 @@ void initialiseGuide(DataStore &store, GuideSettings &guide, const InstallationS
     guide.PortalHost = settings.portalHost;
     guide.AnimationMode = start.animationMode && mazeGamePossible(folder, DirectXMajorVersion(settings));
 
+    if (lateFiles) {
+        // Unreported when the start ends early.
+        lateFiles->begin(folder, guide);
+        initialiseStore(store, sink, folder, guide);
+        return;
+    }
     initialiseStore(store, sink, folder, guide);
     if (!store.AbortStart)
         CheckLateFiles(sink, folder, guide);

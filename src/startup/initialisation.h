@@ -7,6 +7,7 @@
 
 struct DataStore;
 struct GuideSettings;
+class LateFilesCheck;
 class MessageSink;
 
 // The guide's start-up: the installation's settings and the command line
@@ -15,8 +16,10 @@ class MessageSink;
 // messages and AbortStart.
 // Every failure shows a message naming the file or, for the maps and the
 // region grids, names it on standard error next to its message.
+// The files read later (store/latefiles.h) are checked here, or, given
+// `lateFiles`, on its worker while the start goes on: the caller reports it.
 void initialiseGuide(DataStore &store, GuideSettings &guide, const InstallationSettings &settings,
-    const QStringList &arguments, MessageSink &sink, const QDir &folder);
+    const QStringList &arguments, MessageSink &sink, const QDir &folder, LateFilesCheck *lateFiles = nullptr);
 
 // AnimationMode survives only when both sprite collections are in the guide's
 // folder (the same folder the maze game loads them from) and the drawing

@@ -20,12 +20,14 @@
 #include "startup/screenregistry.h"
 #include "store/datastore.h"
 #include "store/guidesettings.h"
+#include "store/latefiles.h"
 #include "store/messagesink.h"
 #include "store/storeloader.h"
 #include "vocational/placesmodel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
@@ -33,6 +35,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -133,6 +136,51 @@ private:
     bool m_aborted = false;
 };
 
+// The sound module, once the home screen is painted (the pupil sees it by
+// then), so that neither that paint nor the first click waits for it: its
+// libraries are mapped on a worker, which is the most of the cost, and the
+// player takes the module on the GUI thread after.
+class SoundsAfterHome : public QObject
+{
+public:
+    SoundsAfterHome(QWidget *home, QtSoundPlayer &sounds)
+        : m_home(home)
+        , m_sounds(sounds)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    ~SoundsAfterHome() override
+    {
+        qApp->removeEventFilter(this);
+        if (m_loader.joinable())
+            m_loader.join();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_home && !m_loader.joinable()) {
+            qApp->removeEventFilter(this);
+            // The module the player loads: the one next to the program.
+            const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                QLatin1String(QtSoundPlayer::kModuleFileName);
+            m_loader = std::thread([this, path] {
+                QLibrary(path).load(); // a failure is the player's to tell
+                QMetaObject::invokeMethod(
+                    this, [this] { m_sounds.prepare(); }, Qt::QueuedConnection);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_home;
+    QtSoundPlayer &m_sounds;
+    std::thread m_loader;
+};
+
 } // namespace
 
 int runTramvel(QApplication &app, const ProgramOptions &options)
@@ -159,7 +207,10 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
     PlacesState places;
     MessageBoxSink messageBoxes(fonts);
     MessageSink &sink = options.messages ? *options.messages : messageBoxes;
-    initialiseGuide(*store, guide, settings, options.arguments, sink, folder);
+    // The files read later are checked meanwhile, and named before the home
+    // screen shows.
+    LateFilesCheck lateFiles;
+    initialiseGuide(*store, guide, settings, options.arguments, sink, folder, &lateFiles);
     EarlyLoads early(*store, guide, folder);
     std::unique_ptr<TBienvenida> splashWindow;
     if (!store->AbortStart) {
@@ -227,16 +278,17 @@ int runTramvel(QApplication &app, const ProgramOptions &options)
             splash.close();
             if (options.onHomeShown)
                 options.onHomeShown();
-            // The sound module loads once the home screen is up, so the
-            // first click is not kept waiting for it.
-            QTimer::singleShot(0, qApp, [&sounds] { sounds.prepare(); });
         };
+        std::unique_ptr<SoundsAfterHome> soundsAfterHome;
 
         BodyCreator creator(registry, context, s, guide, sink, folder, splash, early);
         const bool created =
             runCreationPlan(creationPlan(guide.AnimationMode), creator, [&creator] { return creator.aborted(); });
         // Quitting before the event loop runs would be lost: check here.
+        if (created && !creator.aborted() && !ending)
+            lateFiles.report(sink);
         if (created && !creator.aborted() && !ending) {
+            soundsAfterHome = std::make_unique<SoundsAfterHome>(registry.screen(context.homeScreen()), sounds);
             registry.showScreen(context.homeScreen());
             app.exec();
             rc = 0;

@@ -6,8 +6,12 @@
 #include "store/guidesettings.h"
 #include "store/messagesink.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QtEndian>
+
+#include <cstring>
 
 #include <functional>
 
@@ -87,11 +91,61 @@ bool waveSound(const QDir &folder, const QString &name)
     return false;
 }
 
+// A picture collection laid out as docs/dxg-format.md says: every field in
+// range, every packed picture within the file and claiming its own size
+// unpacked behind a zlib header, nothing after the last one. Its pixels are
+// not unpacked here (that is most of a start's work otherwise): the game
+// unpacks them when it loads the collection, and names it then if they
+// do not unpack.
 bool pictureCollection(const QDir &folder, const QString &name)
 {
     const QString path = datafiles::resolve(folder, name);
-    PictureCollection collection;
-    return !path.isEmpty() && collection.load(path) && collection.count() > 0;
+    if (path.isEmpty() || QFileInfo(path).size() > PictureCollection::MaxFileBytes)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.read(PictureCollection::MaxFileBytes + 1);
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    const qsizetype size = data.size();
+    qsizetype at = 0;
+    const auto has = [&](qsizetype n) { return n >= 0 && size - at >= n; };
+    if (!has(12) || std::memcmp(bytes, "DXG1", 4) != 0 || qFromLittleEndian<quint32>(bytes + 4) != 1)
+        return false;
+    const quint32 count = qFromLittleEndian<quint32>(bytes + 8);
+    if (count == 0 || count > quint32(PictureCollection::MaxPictures))
+        return false;
+    at = 12;
+    qint64 unpacked = 0;
+    QSet<QByteArray> names;
+    for (quint32 i = 0; i < count; ++i) {
+        if (!has(2))
+            return false;
+        const int nameLength = qFromLittleEndian<quint16>(bytes + at);
+        at += 2;
+        if (nameLength < 1 || nameLength > 64 || !has(nameLength + 8))
+            return false;
+        const QByteArray pictureName = data.mid(at, nameLength).toLower();
+        if (names.contains(pictureName))
+            return false;
+        names.insert(pictureName);
+        at += nameLength;
+        const int width = qFromLittleEndian<quint16>(bytes + at);
+        const int height = qFromLittleEndian<quint16>(bytes + at + 2);
+        const quint32 packed = qFromLittleEndian<quint32>(bytes + at + 4);
+        at += 8;
+        if (width < 1 || height < 1 || width > PictureCollection::MaxSide || height > PictureCollection::MaxSide)
+            return false;
+        const qint64 pixels = qint64(width) * height * 4;
+        unpacked += pixels;
+        // The unpacked length, then a zlib header: deflate, its check bits right.
+        if (unpacked > PictureCollection::MaxDecodedBytes || packed < 6 || !has(qsizetype(packed)) ||
+            qFromBigEndian<quint32>(bytes + at) != quint64(pixels) || (bytes[at + 4] & 0x0f) != 8 ||
+            ((bytes[at + 4] << 8) | bytes[at + 5]) % 31 != 0)
+            return false;
+        at += qsizetype(packed);
+    }
+    return at == size;
 }
 
 } // namespace
@@ -149,6 +203,30 @@ QStringList DamagedLateFiles(const QDir &folder, const GuideSettings &settings)
 QStringList CheckLateFiles(MessageSink &sink, const QDir &folder, const GuideSettings &settings)
 {
     const QStringList damaged = DamagedLateFiles(folder, settings);
+    if (!damaged.isEmpty())
+        reportMessage(sink, damagedFilesMessage(damaged));
+    return damaged;
+}
+
+LateFilesCheck::~LateFilesCheck()
+{
+    if (m_damaged.valid())
+        m_damaged.wait();
+}
+
+void LateFilesCheck::begin(const QDir &folder, const GuideSettings &settings)
+{
+    if (m_damaged.valid())
+        return;
+    // Copies: the guide changes its settings while the screens are made.
+    m_damaged = std::async(std::launch::async, [folder, settings] { return DamagedLateFiles(folder, settings); });
+}
+
+QStringList LateFilesCheck::report(MessageSink &sink)
+{
+    if (!m_damaged.valid())
+        return {};
+    const QStringList damaged = m_damaged.get();
     if (!damaged.isEmpty())
         reportMessage(sink, damagedFilesMessage(damaged));
     return damaged;

@@ -3,13 +3,15 @@
 #include <QDir>
 #include <QStringList>
 
+#include <future>
+
 struct GuideSettings;
 class MessageSink;
 
 // The files the guide reads only when one of its screens opens (the arts
 // files, the degree profiles, the masters page, the family figures, the
 // sounds and, when the maze game is off, those of its picture collections
-// that are there) are looked
+// that are there, by their layout) are looked
 // at once at start: a damaged one would otherwise show up only as an empty
 // or wrong screen much later. Each file that is missing or damaged is named;
 // the start goes on, as the rest of the guide works without them.
@@ -20,6 +22,27 @@ QStringList DamagedLateFiles(const QDir &folder, const GuideSettings &settings);
 // Names the damaged late files, if any, in one message (box and standard
 // error). Returns their names.
 QStringList CheckLateFiles(MessageSink &sink, const QDir &folder, const GuideSettings &settings);
+
+// The same check on a worker thread, so that the start goes on meanwhile
+// (it reads every one of those files): begun with the
+// folder and a copy of the settings as they are then; report() waits for it
+// when it has not finished, and names the damaged files as CheckLateFiles
+// does. Waits for the worker when it goes unreported.
+class LateFilesCheck
+{
+public:
+    LateFilesCheck() = default;
+    LateFilesCheck(const LateFilesCheck &) = delete;
+    LateFilesCheck &operator=(const LateFilesCheck &) = delete;
+    ~LateFilesCheck();
+
+    void begin(const QDir &folder, const GuideSettings &settings);
+    // Empty when the check was not begun, or has been reported already.
+    QStringList report(MessageSink &sink);
+
+private:
+    std::future<QStringList> m_damaged;
+};
 
 // The message naming damaged files.
 QString damagedFilesMessage(const QStringList &names);

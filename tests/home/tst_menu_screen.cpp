@@ -8,7 +8,7 @@
 #include "platform/screenrequests.h"
 #include "platform/shadowlabel.h"
 #include "platform/sounds.h"
-#include "platform/svgstrip.h"
+#include "screenkit/menuart.h"
 #include "store/datastore.h"
 #include "support/screenfixture.h"
 
@@ -128,12 +128,10 @@ void TestMenuScreen::creationCaptionsAndFlags()
     QCOMPARE(menu->ImageListIconos.frame(43).size(), QSize(30, 30));
     QCOMPARE(menu->ImageListIconos.frame(0).pixelColor(0, 0), QColor(Qt::white));
 
-    // The LOMCE sign, drawn away from this thread, is up when the menu shows
-    // and is the same picture as one drawn here.
+    // The LOMCE sign is up when the menu shows (the art itself: test_menu_art).
     menu->show();
-    const QImage sign = svgstrip::render(QStringLiteral(":/menu/lomce.svg"), QSize(105, 65));
-    QVERIFY(!sign.isNull());
-    QCOMPARE(menu->Image1->picture(), sign);
+    QVERIFY(!menuart::lomcePicture().isNull());
+    QCOMPARE(menu->Image1->picture(), menuart::lomcePicture());
     menu->hide();
 
     // In animation mode the game comes first: no walk, and the button leads back to it.

@@ -200,6 +200,13 @@ QByteArray keyClickWav();
 QByteArray motorWav();
 QByteArray bmpBytes(const QImage &image);
 
+// The main menu's fixed art (screenkit/menuartfile.h): each drawing of
+// `svgFolder` rendered at the size the guide draws it, written to
+// `outFolder` as <name>.argb. False, with the faults in `report`, when a
+// drawing cannot be read or written.
+bool writeMenuArt(const QString &svgFolder, const QString &outFolder, Report &report);
+QImage renderMenuDrawing(const QString &svgPath, QSize size, bool onWhite);
+
 // Documents of the "pdf" folder, written from data/pdf/<name>.txt: a title
 // line, then the body (paragraphs and monospace tables).
 struct DocumentText

@@ -1,7 +1,11 @@
 #include "datac/datacompiler.h"
 
+#include "screenkit/menuartfile.h"
+
+#include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QtEndian>
 
@@ -174,6 +178,48 @@ void buildPictures(const QString &dataDir, Report &report, Output &out)
     }
     out.insert(QStringLiteral("tecla.wav"), keyClickWav());
     out.insert(QStringLiteral("motor.wav"), motorWav());
+}
+
+QImage renderMenuDrawing(const QString &svgPath, QSize size, bool onWhite)
+{
+    // Drawn as the guide drew it at run time: antialiased over white or over
+    // transparency, then unpremultiplied.
+    QSvgRenderer svg(svgPath);
+    if (!svg.isValid() || size.isEmpty())
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(onWhite ? QColor(Qt::white) : QColor(Qt::transparent));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+bool writeMenuArt(const QString &svgFolder, const QString &outFolder, Report &report)
+{
+    if (!QDir().mkpath(outFolder)) {
+        report.error(outFolder, 0, QStringLiteral("cannot be made"));
+        return false;
+    }
+    bool ok = true;
+    for (const menuartfile::Drawing &drawing : menuartfile::drawings()) {
+        const QString name = QLatin1String(drawing.name);
+        const QString rel = QStringLiteral("menu/%1.svg").arg(name);
+        const QImage image = renderMenuDrawing(
+            svgFolder + QLatin1Char('/') + name + QStringLiteral(".svg"), drawing.size, drawing.onWhite);
+        if (image.isNull()) {
+            report.error(rel, 0, QStringLiteral("is not a valid SVG drawing"));
+            ok = false;
+            continue;
+        }
+        QSaveFile file(outFolder + QLatin1Char('/') + name + QStringLiteral(".argb"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(menuartfile::encode(image)) < 0 || !file.commit()) {
+            report.error(file.fileName(), 0, QStringLiteral("cannot be written"));
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 } // namespace datac
