@@ -88,6 +88,29 @@ double residentMb(pid_t pid = 0)
     return f.size() > 1 ? f[1].toDouble() * sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0) : 0;
 }
 
+// The resident memory of this process by kind, from /proc/self/status:
+// anonymous (the heap and other private memory), mapped files (libraries,
+// fonts) and shared memory (on X, the windows' drawing buffers when the
+// server shares memory with the guide).
+QString residentKinds()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return QString();
+    const std::pair<QByteArray, const char *> kinds[] = {
+        {"RssAnon:", "anonymous"}, {"RssFile:", "files"}, {"RssShmem:", "shared memory"}};
+    QStringList parts;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        for (const auto &[key, name] : kinds) {
+            if (line.startsWith(key)) {
+                const double mb = line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+                parts.append(QStringLiteral("%1 %2 MB").arg(QLatin1String(name)).arg(mb, 0, 'f', 1));
+            }
+        }
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 double heapPeakMb = 0;
 
 void sampleHeap()
@@ -223,8 +246,9 @@ int main(int argc, char *argv[])
     std::printf(
         "heap peak over the tour (in use, sampled as each state is reached and settles): %.1f MB\n", heapPeakMb);
     const struct mallinfo2 heap = mallinfo2();
-    std::printf("resident after the tour: %.1f MB (heap in use %.1f MB, held free %.1f MB)\n", residentMb(),
-        double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), double(heap.fordblks) / (1024.0 * 1024.0));
+    std::printf("resident after the tour: %.1f MB (heap in use %.1f MB, held free %.1f MB; %s)\n", residentMb(),
+        double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), double(heap.fordblks) / (1024.0 * 1024.0),
+        qPrintable(residentKinds()));
 
     if (web) {
         // The page loads and its marquee runs on the clock.

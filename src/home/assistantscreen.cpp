@@ -116,10 +116,7 @@ QLabel *TForm5::makeTiled(const QString &name, QWidget *parent, const QImage &ti
 {
     QLabel *image = make<QLabel>(name, parent);
     image->setGeometry(parent->rect());
-    QImage canvas(image->size(), QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    TileImage(canvas, tile);
-    image->setPixmap(QPixmap::fromImage(canvas));
+    image->setPixmap(screenkit::tiledPixmap(image->size(), tile, Qt::white));
     image->lower();
     return image;
 }
@@ -193,10 +190,8 @@ QLabel *TForm5::buildBackground()
 {
     QLabel *fondo = make<QLabel>(QStringLiteral("Fondo"), this);
     fondo->setGeometry(rect());
-    QImage canvas(size(), QImage::Format_RGB32);
-    canvas.fill(colours::Form);
-    TileImage(canvas, m_context.store.FloorBitmap);
-    fondo->setPixmap(QPixmap::fromImage(canvas));
+    // The floor the other screens lay: the same picture, shared.
+    fondo->setPixmap(screenkit::tiledPixmap(size(), m_context.store.FloorBitmap));
     return fondo;
 }
 

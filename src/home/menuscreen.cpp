@@ -665,6 +665,9 @@ void Tform0::hideEvent(QHideEvent *event)
         m_anim.stopHelp(m_flags.HelpStep);
     showBubbles(m_anim.stopAll());
     syncTimers();
+    // What the timers drew is cleared when the menu shows again: its layer
+    // need not be kept meanwhile.
+    m_overlay->release();
 }
 
 void Tform0::closeEvent(QCloseEvent *event)

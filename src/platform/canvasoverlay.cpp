@@ -78,6 +78,15 @@ void CanvasOverlay::clear()
     update();
 }
 
+void CanvasOverlay::release()
+{
+    m_layer = QImage();
+    if (!m_empty) {
+        m_empty = true;
+        update();
+    }
+}
+
 void CanvasOverlay::paintEvent(QPaintEvent *event)
 {
     // A see-through layer over the whole screen costs a blend of every

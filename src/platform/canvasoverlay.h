@@ -20,6 +20,10 @@ public:
     void draw(const QPoint &at, const QImage &picture);
     void drawStretched(const QRect &area, const QImage &picture);
     void clear();
+    // Clears the layer and gives its memory back (a whole screen's worth):
+    // for a screen that is left and draws afresh when shown again. The next
+    // drawing makes the layer anew.
+    void release();
 
     const QImage &layer() const;
 

@@ -5,6 +5,7 @@
 #include "store/datastore.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
@@ -13,12 +14,31 @@
 
 namespace screenkit {
 
+QPixmap sharedPixmap(const QString &key, const std::function<QPixmap()> &make)
+{
+    static QHash<QString, QPixmap> made;
+    // A picture only this table still holds is let go.
+    for (auto it = made.begin(); it != made.end();)
+        it = it->isDetached() ? made.erase(it) : std::next(it);
+    if (const auto found = made.constFind(key); found != made.cend())
+        return *found;
+    const QPixmap picture = make();
+    made.insert(key, picture);
+    return picture;
+}
+
 QPixmap tiledPixmap(QSize size, const QImage &tile, const QColor &fill)
 {
-    QImage canvas(size, QImage::Format_RGB32);
-    canvas.fill(fill);
-    TileImage(canvas, tile);
-    return QPixmap::fromImage(canvas);
+    // Most screens lay the same floor under them: one picture (3 MB for a
+    // whole screen) serves them all.
+    const QString key =
+        QStringLiteral("tiled %1x%2 %3 %4").arg(size.width()).arg(size.height()).arg(tile.cacheKey()).arg(fill.rgba());
+    return sharedPixmap(key, [&] {
+        QImage canvas(size, QImage::Format_RGB32);
+        canvas.fill(fill);
+        TileImage(canvas, tile);
+        return QPixmap::fromImage(canvas);
+    });
 }
 
 void setColours(QWidget *widget, const QColor &background, const QColor &text, TextRoles roles)

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -31,8 +32,13 @@ namespace screenkit {
 using ::arial;
 using ::arialPixels;
 
+// The picture made by `make` for `key`, shared with every caller that asks
+// by the same key while any of them still holds it: screens that show the
+// same picture keep one copy of it.
+QPixmap sharedPixmap(const QString &key, const std::function<QPixmap()> &make);
+
 // A picture of `size` covered with copies of `tile` (on `fill` where the
-// tile leaves gaps).
+// tile leaves gaps), shared as sharedPixmap() shares.
 QPixmap tiledPixmap(QSize size, const QImage &tile, const QColor &fill = colours::Form);
 
 // Which text roles setColours paints: buttons keep their own text colour

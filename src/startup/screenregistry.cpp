@@ -11,6 +11,7 @@
 #include "itineraries/itinerariesscreen.h"
 #include "lomce/lomcescreen.h"
 #include "platform/programerror.h"
+#include "platform/windowbuffer.h"
 #include "screenkit/screennames.h"
 #include "statistics/statisticsscreen.h"
 #include "university/degreesscreen.h"
@@ -45,6 +46,9 @@ QWidget *ScreenRegistry::create(const QString &name, ScreenContext &context)
     }
     if (widget->objectName().isEmpty())
         widget->setObjectName(name);
+    // Screens are hidden, not destroyed, when the pupil leaves them: a
+    // hidden one gives back its drawing buffer.
+    releaseBufferWhenHidden(widget);
     m_screens.insert(name, widget);
     m_order.append(name);
     return widget;

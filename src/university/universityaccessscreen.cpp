@@ -30,12 +30,16 @@ namespace {
 const QRect Window(0, 0, 1024, 768);
 
 // A picture filling a page: white at the top to `colour` at the bottom.
+// Both pages lay the same gradient: one picture serves them.
 QPixmap gradientPicture(const QColor &colour)
 {
-    QPixmap picture(Window.size());
-    QPainter painter(&picture);
-    FillGradient(painter, 0, 0, Window.width(), Window.height(), QColor(255, 255, 255), colour);
-    return picture;
+    return screenkit::sharedPixmap(
+        QStringLiteral("gradient %1x%2 %3").arg(Window.width()).arg(Window.height()).arg(colour.rgba()), [&colour] {
+            QPixmap picture(Window.size());
+            QPainter painter(&picture);
+            FillGradient(painter, 0, 0, Window.width(), Window.height(), QColor(255, 255, 255), colour);
+            return picture;
+        });
 }
 
 // The cut-off grids: two columns (340 and 70), no headers, one row per line.

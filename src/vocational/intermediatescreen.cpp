@@ -19,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -286,6 +287,14 @@ void TForm3::showEvent(QShowEvent *event)
     // Runs on show only: a question answered over the screen keeps its view.
     if (!event->spontaneous())
         FormActivate();
+}
+
+void TForm3::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // The intro's layer is drawn afresh when the screen shows again.
+    if (m_overlay && !event->spontaneous())
+        m_overlay->release();
 }
 
 void TForm3::FormActivate()

@@ -10,6 +10,7 @@
 #include "store/datastore.h"
 #include "support/screenfixture.h"
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -28,6 +29,7 @@ private slots:
     void balloonStaysWhileMovingOverPlainLabel();
     void splash();
     void registry();
+    void hiddenScreenGivesBackItsBuffer();
 };
 
 void HomeWindowsTest::dialogResults()
@@ -274,6 +276,50 @@ void HomeWindowsTest::registry()
     QVERIFY(!registry.create(screens::StarMap, context));
     QCOMPARE(registry.createdNames(), (QStringList{screens::Degrees, screens::YesNo, screens::Menu}));
 #endif
+}
+
+// A screen the pupil leaves gives back the buffer it is painted into; shown
+// again it gets a new one, painted whole.
+void HomeWindowsTest::hiddenScreenGivesBackItsBuffer()
+{
+    ScreenFixture f;
+    ScreenRegistry registry;
+    registry.setFactory(screens::Degrees, [](ScreenContext &) -> QWidget * {
+        auto *screen = new QWidget;
+        screen->resize(200, 100);
+        screen->setAutoFillBackground(true);
+        QPalette pal = screen->palette();
+        pal.setColor(QPalette::Window, Qt::red);
+        screen->setPalette(pal);
+        return screen;
+    });
+    QWidget *screen = registry.create(screens::Degrees, f.context);
+    const auto buffer = [screen] { return screen->backingStore()->size(); };
+    const auto bufferCentre = [screen] {
+        const auto *image = dynamic_cast<const QImage *>(screen->backingStore()->paintDevice());
+        return image && !image->isNull() ? image->pixelColor(100, 50) : QColor();
+    };
+    // Left through the registry, or hiding itself (its own Volver).
+    for (const bool byRegistry : {true, false}) {
+        registry.showScreen(screens::Degrees);
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QTRY_COMPARE(bufferCentre(), QColor(Qt::red));
+        QCOMPARE(buffer(), QSize(200, 100));
+        if (byRegistry)
+            registry.hideScreen(screens::Degrees);
+        else
+            screen->hide();
+        QTRY_VERIFY2(buffer().isEmpty(), byRegistry ? "registry" : "own hide");
+    }
+    registry.showScreen(screens::Degrees);
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    QTRY_COMPARE(bufferCentre(), QColor(Qt::red));
+    // Hidden and shown again at once, it keeps what it has.
+    screen->hide();
+    screen->show();
+    QTest::qWait(20);
+    QCOMPARE(buffer(), QSize(200, 100));
+    QCOMPARE(bufferCentre(), QColor(Qt::red));
 }
 
 QTEST_MAIN(HomeWindowsTest)

@@ -164,6 +164,8 @@ void TestMenuLayers::overlayShowsWhatIsDrawnUntilCleared()
         {"clear", QColor(200, 0, 0), QColor(200, 0, 0)},
         {"stretch", QColor(Qt::green), QColor(Qt::green)},
         {"put", QColor(Qt::green), QColor(200, 0, 0)},
+        {"release", QColor(200, 0, 0), QColor(200, 0, 0)},
+        {"draw", QColor(Qt::green), QColor(200, 0, 0)},
     };
     for (const auto &s : steps) {
         const QByteArray step(s.step);
@@ -175,6 +177,8 @@ void TestMenuLayers::overlayShowsWhatIsDrawnUntilCleared()
             overlay->drawStretched(QRect(0, 0, 40, 40), figure);
         else if (step == "put")
             overlay->put(QPoint(20, 20), seeThrough);
+        else if (step == "release")
+            overlay->release();
         const QImage shot = screen->grab().toImage();
         QVERIFY2(shot.pixelColor(10, 10) == s.at10, s.step);
         QVERIFY2(shot.pixelColor(30, 30) == s.at30, s.step);

@@ -42,6 +42,14 @@ private slots:
         QCOMPARE(left->geometry(), QRect(0, 0, 24, 768));
         QCOMPARE(left->pixmap().toImage().pixelColor(5, 700), QColor(Qt::red));
         QCOMPARE(more.value(QStringLiteral("r"))->geometry(), QRect(994, 0, 30, 768));
+
+        // Screens that lay the same floor keep one picture of it between them.
+        QWidget other;
+        QHash<QString, QWidget *> others;
+        const screenkit::Frame same = screenkit::addFloorAndFrame(
+            &other, others, store, {QStringLiteral("f"), QStringLiteral("l"), QStringLiteral("r")});
+        QCOMPARE(same.floor->pixmap().cacheKey(), framed.floor->pixmap().cacheKey());
+        QVERIFY(same.floor->pixmap().cacheKey() != bare.floor->pixmap().cacheKey()); // another fill
     }
 
     // An invalid colour leaves that part alone; button text changes only when asked.
