@@ -430,16 +430,26 @@ QPoint Tour::centreOf(const QString &name, QWidget **window) const
     return target->mapTo(target->window(), target->rect().center());
 }
 
-void Tour::clickAt(QPoint at, QWidget *window)
+// The window a click at `at` goes to (the current screen's when none is
+// given), with the pointer brought there; null, and said, when there is none.
+QWindow *Tour::pointTo(QPoint at, QWidget *window, const char *what)
 {
     if (!window)
         window = m_current;
     QWindow *handle = window ? window->windowHandle() : nullptr;
     if (!handle) {
-        qWarning("tour: no window to click at (%d, %d)", at.x(), at.y());
-        return;
+        qWarning("tour: no window to %s at (%d, %d)", what, at.x(), at.y());
+        return nullptr;
     }
     QTest::mouseMove(handle, at);
+    return handle;
+}
+
+void Tour::clickAt(QPoint at, QWidget *window)
+{
+    QWindow *handle = pointTo(at, window, "click");
+    if (!handle)
+        return;
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
@@ -448,14 +458,9 @@ void Tour::clickAt(QPoint at, QWidget *window)
 
 void Tour::doubleClickAt(QPoint at, QWidget *window)
 {
-    if (!window)
-        window = m_current;
-    QWindow *handle = window ? window->windowHandle() : nullptr;
-    if (!handle) {
-        qWarning("tour: no window to double-click at (%d, %d)", at.x(), at.y());
+    QWindow *handle = pointTo(at, window, "double-click");
+    if (!handle)
         return;
-    }
-    QTest::mouseMove(handle, at);
     QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
     followShownScreen();

@@ -32,6 +32,7 @@
 #include <initializer_list>
 #include <memory>
 
+class QWindow;
 class QWidget;
 class QListWidget;
 struct PrintJob;
@@ -142,6 +143,7 @@ private:
     void build();
     void followShownScreen();
     void leaveShownScreens();
+    QWindow *pointTo(QPoint at, QWidget *window, const char *what);
 
     QString m_guideFolder;
     int m_language = 0;
