@@ -1,6 +1,7 @@
 #include "home/assistantscreen.h"
 
 #include "platform/arialfont.h"
+#include "platform/cachedlabel.h"
 #include "platform/hintsettings.h"
 #include "platform/navigation.h"
 #include "platform/navigationstate.h"
@@ -95,7 +96,11 @@ QFrame *TForm5::makePanel(const QString &name, QWidget *parent, const QRect &rec
 
 QLabel *TForm5::makeLabel(const QString &name, QWidget *parent, int left, int top, bool wrap)
 {
-    QLabel *label = make<QLabel>(name, parent);
+    return dressLabel(make<QLabel>(name, parent), left, top, wrap);
+}
+
+QLabel *TForm5::dressLabel(QLabel *label, int left, int top, bool wrap)
+{
     label->move(left, top);
     label->setFont(arialPixels(11));
     label->setWordWrap(wrap);
@@ -205,9 +210,10 @@ void TForm5::buildStartPanel(const QHash<QString, QString> &captions)
     makeTiled(QStringLiteral("TiledBitmap8"), tile8, m_context.store.MenuTileBitmap);
     QFrame *panel9 = makePanel(QStringLiteral("Panel9"), m_start, QRect(106, 251, 231, 106), false);
     setColour(panel9, AssistantLabelColour);
-    m_intro = makeLabel(QStringLiteral("Textoinicio"), panel9, 2, 35, false);
     // The introduction rolls up through its box line by line: taller than
-    // the box, it is read whole as it passes, but never wider.
+    // the box, it is read whole as it passes, but never wider. It is laid
+    // out once and moved as a picture at each step.
+    m_intro = dressLabel(make<CachedLabel>(QStringLiteral("Textoinicio"), panel9), 2, 35, false);
     m_intro->setProperty("ticker", true);
     QFrame *panel2 = makePanel(QStringLiteral("Panel2"), m_start, QRect(89, 121, 81, 113), true);
     QFrame *panel3 = makePanel(QStringLiteral("Panel3"), m_start, QRect(264, 121, 81, 113), true);

@@ -67,6 +67,7 @@ private:
 
     QFrame *makePanel(const QString &name, QWidget *parent, const QRect &rect, bool bevel);
     QLabel *makeLabel(const QString &name, QWidget *parent, int left, int top, bool wrap);
+    QLabel *dressLabel(QLabel *label, int left, int top, bool wrap);
     QPushButton *makeButton(const QString &name, QWidget *parent, const QRect &rect);
     QLabel *makeTiled(const QString &name, QWidget *parent, const QImage &tile);
 
