@@ -32,13 +32,11 @@ void initialiseGuide(DataStore &store, GuideSettings &guide, const InstallationS
     guide.PortalHost = settings.portalHost;
     guide.AnimationMode = start.animationMode && mazeGamePossible(folder, DirectXMajorVersion(settings));
 
-    if (lateFiles) {
-        // Unreported when the start ends early.
+    // Given a check on a worker, the caller reports it (not when the start
+    // ends early); otherwise the files are checked here, after the store.
+    if (lateFiles)
         lateFiles->begin(folder, guide);
-        initialiseStore(store, sink, folder, guide);
-        return;
-    }
     initialiseStore(store, sink, folder, guide);
-    if (!store.AbortStart)
+    if (!lateFiles && !store.AbortStart)
         CheckLateFiles(sink, folder, guide);
 }

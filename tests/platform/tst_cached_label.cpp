@@ -20,8 +20,6 @@ private slots:
         QFrame box(&window), twinBox(&twin);
         CachedLabel rolling(&box);
         QLabel plain(&twinBox);
-        for (QWidget *w : {static_cast<QWidget *>(&window), static_cast<QWidget *>(&twin)})
-            w->setGeometry(40, 40, 300, 200);
         box.setGeometry(20, 20, 231, 106);
         twinBox.setGeometry(box.geometry());
         QString text = QStringLiteral("Este asistente te ayuda a elegir\nqué estudiar después de la ESO\ny del "
@@ -31,10 +29,7 @@ private slots:
             label->adjustSize();
             label->move(2, 35);
         }
-        window.show();
-        twin.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(QTest::qWaitForWindowExposed(&twin));
+        QVERIFY(showTwins(window, twin, QRect(40, 40, 300, 200)));
         QTRY_COMPARE(rolling.drawings(), 1);
         QTRY_VERIFY(looksAlike(shown(window), shown(twin)));
         const int drawn = rolling.drawings();

@@ -99,8 +99,6 @@ void TestMarqueeLabel::turnsRepaintTheLabelAlone()
     GlassPanel panel(&window), twinPanel(&twin);
     MarqueeLabel running(&panel);
     QLabel plain(&twinPanel);
-    for (QWidget *w : {static_cast<QWidget *>(&window), static_cast<QWidget *>(&twin)})
-        w->setGeometry(40, 40, 600, 120);
     panel.setGeometry(20, 20, 560, 80);
     twinPanel.setGeometry(panel.geometry());
     dress(running);
@@ -113,10 +111,7 @@ void TestMarqueeLabel::turnsRepaintTheLabelAlone()
     QString text = QStringLiteral("Información de las universidades: preinscripción y plazos") + QString(12, u' ');
     running.setText(text);
     plain.setText(text);
-    window.show();
-    twin.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(QTest::qWaitForWindowExposed(&twin));
+    QVERIFY(showTwins(window, twin, QRect(40, 40, 600, 120)));
     QTRY_VERIFY(running.holdsBackdrop());
 
     PaintCounter onPanel, onLabel;

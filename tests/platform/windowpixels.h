@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTest>
 #include <QWidget>
 
 // Pixels of windows in tests of how labels repaint.
@@ -46,4 +47,15 @@ inline bool looksAlike(const QImage &a, const QImage &b)
         }
     }
     return true;
+}
+
+// A window and its twin given the same place and shown; whether both are
+// exposed.
+inline bool showTwins(QWidget &window, QWidget &twin, const QRect &geometry)
+{
+    for (QWidget *w : {&window, &twin}) {
+        w->setGeometry(geometry);
+        w->show();
+    }
+    return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowExposed(&twin);
 }
