@@ -1,22 +1,44 @@
 #include "platform/svgstrip.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
+#include <QTextStream>
 
 namespace svgstrip {
 
+namespace {
+
+// A drawing that cannot be read (its file gone, or Qt's SVG plugin, package
+// libqt6svg6, missing) is said on standard error: the screen shows a gap.
+QImage readOrSay(QImageReader &reader, const QString &source)
+{
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        QTextStream(stderr) << "tramvel13_14: cannot draw " << source << ": " << reader.errorString()
+                            << " (Qt's SVG plugin comes with the system package libqt6svg6)\n";
+        return QImage();
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+// Read through Qt's SVG image plugin: the SVG library is loaded with it, on
+// the first drawing a screen asks for, not with the program.
 QImage render(const QString &source, QSize size, const QColor &background)
 {
-    QSvgRenderer renderer(source);
-    if (!renderer.isValid() || size.isEmpty())
+    if (!size.isValid() || size.isEmpty())
         return QImage();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(background.isValid() ? background : QColor(Qt::transparent));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    QImageReader reader(source, "svg");
+    reader.setScaledSize(size);
+    if (background.isValid())
+        reader.setBackgroundColor(background);
+    return readOrSay(reader, source);
+}
+
+QImage render(const QString &source)
+{
+    QImageReader reader(source, "svg");
+    return readOrSay(reader, source);
 }
 
 ImageStrip strip(const QString &source, QSize frameSize, int count, const QColor &background)

@@ -13,6 +13,9 @@ namespace svgstrip {
 // `background` (transparent when the colour is invalid); an empty picture
 // when the drawing cannot be read.
 QImage render(const QString &source, QSize size, const QColor &background = QColor());
+// The same at the drawing's own size (its width and height), transparent
+// where it draws nothing.
+QImage render(const QString &source);
 
 // An image list from an SVG strip of `count` frames of `frameSize`, left to
 // right; with an invalid background the frames keep the drawing's own

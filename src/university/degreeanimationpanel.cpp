@@ -2,13 +2,13 @@
 
 #include "platform/arialfont.h"
 #include "platform/screenhelpers.h"
+#include "platform/svgstrip.h"
 #include "screenkit/screenkit.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTimer>
 
 namespace {
@@ -36,17 +36,10 @@ protected:
     }
 };
 
-// One arrow of the diagram's SVG, drawn at its own size.
-QPixmap arrow(const QString &id)
+// One arrow of the diagram ("larga", "derecha" or "abajo"), drawn at its own size.
+QPixmap arrow(const QString &kind)
 {
-    static QSvgRenderer renderer(QStringLiteral(":/degrees/estructura.svg"));
-    const QRectF bounds = renderer.boundsOnElement(id);
-    QPixmap pixmap(bounds.size().toSize().expandedTo(QSize(1, 1)));
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, id, QRectF(QPointF(0, 0), bounds.size()));
-    return pixmap;
+    return QPixmap::fromImage(svgstrip::render(QStringLiteral(":/degrees/estructura-%1.svg").arg(kind)));
 }
 
 } // namespace

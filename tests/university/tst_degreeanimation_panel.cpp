@@ -67,7 +67,10 @@ private slots:
         QCOMPARE(panel.component("Shape5")->geometry(), QRect(540, 80, 41, 257));
         QCOMPARE(panel.component("PanelMueve1")->geometry(), QRect(12, 72, 174, 209));
         QCOMPARE(static_cast<QLabel *>(panel.component("LabelGT"))->text(), QStringLiteral("T R A B A J O "));
-        QVERIFY(!static_cast<QLabel *>(panel.component("ImageG4"))->pixmap().isNull());
+        // Each arrow is drawn whole, at its own size.
+        for (const auto &[name, size] : {std::pair{"ImageG4", QSize(329, 38)}, std::pair{"ImageG3", QSize(56, 20)},
+                 std::pair{"ImageG8", QSize(20, 32)}})
+            QCOMPARE(static_cast<QLabel *>(panel.component(name))->pixmap().size(), size);
         QCOMPARE(panel.component("ImageG4")->size(), QSize(329, 38));
 
         settle(panel);
