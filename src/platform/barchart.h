@@ -28,9 +28,9 @@ struct BarSetLook
 // How a chart looks, fixed when it is made.
 struct BarChartLook
 {
-    QFont font; // of the axis labels and of the values beside the bars
-    QLocale locale; // numbers on the value axis
-    qreal barWidth = 0.8; // of a category's band, shared by its sets
+    QFont font;             // of the axis labels and of the values beside the bars
+    QLocale locale;         // numbers on the value axis
+    qreal barWidth = 0.8;   // of a category's band, shared by its sets
     QList<BarSetLook> sets; // one or two, side by side, the first lowest
     bool interactive = true;
     // The text drawn at the end of each bar; no text when empty.
