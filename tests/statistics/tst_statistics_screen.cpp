@@ -257,6 +257,10 @@ void StatisticsScreenTest::chartsFromTheModuleOrWordsInTheirPlace_data()
     QTest::addColumn<QString>("module");
     QTest::addColumn<QString>("reason"); // empty: the module's charts are drawn
     QTest::newRow("the module") << QStringLiteral(TRAMVEL_CHARTS_MODULE_PATH) << QString();
+    // This test program has no module beside it.
+    QTest::newRow("next to the program") << QString()
+                                         << QCoreApplication::applicationDirPath() +
+            QStringLiteral("/libtramvel_charts.so is missing");
     QTest::newRow("missing") << QStringLiteral("/nonexistent/libtramvel_charts.so")
                              << QStringLiteral("/nonexistent/libtramvel_charts.so is missing");
     QTest::newRow("another library") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) +
