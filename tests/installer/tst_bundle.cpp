@@ -225,6 +225,13 @@ private slots:
                 }
                 QVERIFY2(extra.isEmpty(), qPrintable("the installer needs " + extra.join(", ")));
             }
+            // Qt Charts and the Qt OpenGL libraries it pulls in are the charts
+            // module's alone: the guide's start does not load them.
+            if (program == folder + QLatin1String("/tramvel13_14")) {
+                static const QRegularExpression chartsOnly(
+                    QStringLiteral("^libQt6(Charts|OpenGL|OpenGLWidgets)\\.so\\."));
+                QVERIFY2(libraries.filter(chartsOnly).isEmpty(), qPrintable(libraries.join(", ")));
+            }
         }
         QVERIFY2(unlisted.isEmpty(), qPrintable("not in the README's line: " + unlisted.join("; ")));
     }
