@@ -1,5 +1,7 @@
 #include "statistics/statisticsscreen.h"
 
+#include "platform/barchart.h"
+#include "platform/chartloader.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "platform/screenhelpers.h"
@@ -7,75 +9,19 @@
 #include "screenkit/screennames.h"
 #include "store/datastore.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QFrame>
-#include <QHorizontalBarSeries>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <QValueAxis>
 #include <QWheelEvent>
 
 #include <cmath>
-#include <functional>
 
 namespace {
 
 using screenkit::arialPixels;
 using screenkit::setColours;
-
-// A chart whose bars carry their value at the end, in the chart's own format.
-class ValueChartView : public QChartView
-{
-public:
-    using TextOf = std::function<QString(double)>;
-
-    ValueChartView(QChart *chart, QWidget *parent)
-        : QChartView(chart, parent)
-    {
-    }
-
-    void setValueText(TextOf textOf) { m_textOf = std::move(textOf); }
-    void setSeries(QHorizontalBarSeries *series) { m_series = series; }
-
-protected:
-    void drawForeground(QPainter *painter, const QRectF &rect) override
-    {
-        QChartView::drawForeground(painter, rect);
-        if (!m_series || !m_textOf)
-            return;
-        const QList<QBarSet *> sets = m_series->barSets();
-        const int setCount = int(sets.size());
-        if (setCount == 0)
-            return;
-        painter->save();
-        painter->setFont(arialPixels(8));
-        painter->setPen(Qt::black);
-        const QFontMetrics metrics(painter->font());
-        // Each category's band holds the sets side by side, the first lowest.
-        const qreal band = m_series->barWidth();
-        for (int s = 0; s < setCount; ++s) {
-            const QBarSet *set = sets.at(s);
-            for (int i = 0; i < set->count(); ++i) {
-                const double value = set->at(i);
-                const qreal y = i - band / 2 + band * (s + 0.5) / setCount;
-                const QPointF end = chart()->mapToScene(chart()->mapToPosition(QPointF(value, y), m_series));
-                const QString text = m_textOf(value);
-                painter->drawText(QPointF(end.x() + 4, end.y() + metrics.ascent() / 2.0 - 1), text);
-            }
-        }
-        painter->restore();
-    }
-
-private:
-    QHorizontalBarSeries *m_series = nullptr;
-    TextOf m_textOf;
-};
 
 // A label of the chart panels: word-wrapped from its top left, in the
 // label colour.
@@ -91,38 +37,25 @@ QLabel *chartLabel(
     return label;
 }
 
-// A horizontal bar chart without legend or animation, numbers written the
-// Spanish way, its categories on the left axis and its values at the bottom.
-ValueChartView *barChart(QHash<QString, QWidget *> &components, const QString &name, QWidget *parent, const QRect &rect,
-    QChart *&chart, QBarCategoryAxis *&left, QValueAxis *&bottom)
+// A chart's look: numbers written the Spanish way, the axes and the values
+// beside the bars in the chart font.
+BarChartLook chartLook(qreal barWidth, const QList<BarSetLook> &sets, std::function<QString(double)> valueText)
 {
-    chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->hide();
-    chart->setBackgroundRoundness(0);
-    chart->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-    chart->setLocalizeNumbers(true);
-    chart->setMargins(QMargins(4, 4, 40, 4));
-    left = new QBarCategoryAxis(chart);
-    left->setLabelsFont(arialPixels(8));
-    bottom = new QValueAxis(chart);
-    bottom->setLabelsFont(arialPixels(8));
-    bottom->setLabelFormat(QStringLiteral("%.0f"));
-    bottom->setMin(0);
-    chart->addAxis(left, Qt::AlignLeft);
-    chart->addAxis(bottom, Qt::AlignBottom);
-    auto *view = new ValueChartView(chart, parent);
-    view->setObjectName(name);
-    view->setGeometry(rect);
-    view->setRenderHint(QPainter::Antialiasing);
-    components.insert(name, view);
-    return view;
+    BarChartLook look;
+    look.font = arialPixels(8);
+    look.locale = QLocale(QLocale::Spanish, QLocale::Spain);
+    look.barWidth = barWidth;
+    look.sets = sets;
+    look.valueText = std::move(valueText);
+    return look;
 }
 
 // Ticks of a bottom axis from 0 to `maximum` at a round interval (1, 2 or 5
 // times a power of ten), about five of them.
-void setRoundTicks(QValueAxis *axis, double maximum, const QString &suffix)
+void setRoundTicks(BarChart *chart, double maximum, const QString &suffix)
 {
+    if (!chart)
+        return;
     const double rough = std::max(maximum, 1e-6) / 5;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     double interval = 10 * power;
@@ -131,11 +64,7 @@ void setRoundTicks(QValueAxis *axis, double maximum, const QString &suffix)
             interval = factor * power;
             break;
         }
-    axis->setRange(0, maximum);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(interval);
-    axis->setLabelFormat((interval >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.1f")) + suffix);
+    chart->setValueAxis(maximum, interval, (interval >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.1f")) + suffix);
 }
 
 // Category labels must differ; a repeated name gets invisible padding.
@@ -229,21 +158,9 @@ void TEstadisticas::buildRankingPanel(QFrame *whole)
     m_title1 = chartLabel(m_components, QStringLiteral("LabelEstadTitulo1"), m_panel1, QRect(16, 10, 780, 26), 14);
     m_title2 = chartLabel(m_components, QStringLiteral("LabelEstadTitulo2"), m_panel1, QRect(16, 470, 780, 22), 10);
     m_title2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    auto *view = barChart(
-        m_components, QStringLiteral("Chart"), m_panel1, QRect(10, 40, 776, 428), m_chart, m_axisLeft, m_axisBottom);
-    m_chartView = view;
-    m_series3Bars = new QHorizontalBarSeries(m_chart);
-    m_series3Bars->setObjectName(QStringLiteral("Series3"));
-    m_series3Bars->setBarWidth(0.7);
-    m_series3 = new QBarSet(QString(), m_series3Bars);
-    m_series3->setColor(QColor(0, 128, 192));
-    m_series3->setBorderColor(QColor(0, 64, 128));
-    m_series3Bars->append(m_series3);
-    m_chart->addSeries(m_series3Bars);
-    m_series3Bars->attachAxis(m_axisLeft);
-    m_series3Bars->attachAxis(m_axisBottom);
-    view->setSeries(m_series3Bars);
-    view->setValueText([this](double value) { return StatisticsModel::formatValue(value, m_model.valueFormat()); });
+    m_chart = buildChart(QStringLiteral("Chart"), m_panel1, QRect(10, 40, 776, 428),
+        chartLook(0.7, {{QString(), QColor(0, 128, 192), QColor(0, 64, 128)}},
+            [this](double value) { return StatisticsModel::formatValue(value, m_model.valueFormat()); }));
     m_scroll1 = make<QScrollBar>(QStringLiteral("Scroll1"), m_panel1);
     m_scroll1->setOrientation(Qt::Vertical);
     m_scroll1->setGeometry(792, 40, 20, 428);
@@ -257,33 +174,34 @@ void TEstadisticas::buildStudiesJobsPanel(QFrame *whole)
     m_panel2 = panel(QStringLiteral("PanelEst2"), whole, QRect(70, 90, 884, 600));
     chartLabel(m_components, QStringLiteral("LabelConviene"), m_panel2, QRect(16, 10, 850, 26), 14)
         ->setText(QStringLiteral("Conviene que el rojo (el trabajo) sea superior al verde"));
-    auto *view1 = barChart(m_components, QStringLiteral("Chart1"), m_panel2, QRect(10, 44, 600, 512), m_chart1,
-        m_axisLeft1, m_axisBottom1);
-    m_chartView1 = view1;
-    m_chartView1->setInteractive(false);
-    m_series12Bars = new QHorizontalBarSeries(m_chart1);
-    m_series12Bars->setBarWidth(0.8);
-    m_series1 = new QBarSet(QStringLiteral("Estudios"), m_series12Bars);
-    m_series1->setObjectName(QStringLiteral("Series1"));
-    m_series1->setColor(Qt::green);
-    m_series1->setBorderColor(QColor(0, 128, 0));
-    m_series2 = new QBarSet(QStringLiteral("Trabajo"), m_series12Bars);
-    m_series2->setObjectName(QStringLiteral("Series2"));
-    m_series2->setColor(Qt::red);
-    m_series2->setBorderColor(QColor(128, 0, 0));
-    m_series12Bars->append(m_series1);
-    m_series12Bars->append(m_series2);
-    m_chart1->addSeries(m_series12Bars);
-    m_series12Bars->attachAxis(m_axisLeft1);
-    m_series12Bars->attachAxis(m_axisBottom1);
-    view1->setSeries(m_series12Bars);
-    view1->setValueText(
+    BarChartLook look = chartLook(0.8,
+        {{QStringLiteral("Estudios"), Qt::green, QColor(0, 128, 0)},
+            {QStringLiteral("Trabajo"), Qt::red, QColor(128, 0, 0)}},
         [](double value) { return StatisticsModel::formatValue(value, StatisticsValueFormat::OneDecimal); });
+    look.interactive = false;
+    m_chart1 = buildChart(QStringLiteral("Chart1"), m_panel2, QRect(10, 44, 600, 512), look);
     m_scroll = make<QScrollBar>(QStringLiteral("Scroll"), m_panel2);
     m_scroll->setOrientation(Qt::Vertical);
     m_scroll->setGeometry(616, 44, 20, 512);
     m_scroll->setRange(1, 1);
     connect(m_scroll, &QScrollBar::valueChanged, this, &TEstadisticas::ScrollChange);
+}
+
+BarChart *TEstadisticas::buildChart(const QString &name, QWidget *parent, const QRect &rect, const BarChartLook &look)
+{
+    if (BarChartFactory made = chartloader::factory()) {
+        BarChart *chart = made(look, parent);
+        QWidget *view = chart->widget();
+        view->setObjectName(name);
+        view->setGeometry(rect);
+        m_components.insert(name, view);
+        return chart;
+    }
+    // The loader has said why on standard error; the pupil reads it here.
+    QLabel *missing = chartLabel(m_components, name, parent, rect, 14);
+    missing->setAlignment(Qt::AlignCenter);
+    missing->setText(text(688));
+    return nullptr;
 }
 
 void TEstadisticas::buildStudiesJobsLegend()
@@ -414,7 +332,7 @@ void TEstadisticas::labelEstad4Click()
     for (int item = 1; item <= m_model.count(); ++item)
         largest = std::max({largest, m_model.value(item), m_model.second(item)});
     // The axis format writes its text as it stands: one "%" is one sign.
-    setRoundTicks(m_axisBottom1, std::ceil(largest * 1.15 + 1), QStringLiteral(" %"));
+    setRoundTicks(m_chart1, std::ceil(largest * 1.15 + 1), QStringLiteral(" %"));
     showFromOpening(m_scroll, &TEstadisticas::ScrollChange);
 }
 
@@ -424,40 +342,34 @@ void TEstadisticas::Scroll1Change()
     if (m_model.chart() != StatisticsChart::Centres && m_model.chart() != StatisticsChart::Families)
         return;
     const int position = m_scroll1->value();
+    if (!m_chart)
+        return;
     const QList<StatisticsBar> bars = m_model.window(position);
     QStringList labels;
-    QList<qreal> values;
+    QList<double> values;
     for (const StatisticsBar &bar : bars) {
         labels.append(bar.label);
         values.append(bar.value);
     }
-    setRoundTicks(m_axisBottom, m_model.axisMaximum(position), QString());
-    m_series3->remove(0, m_series3->count());
-    m_axisLeft->setCategories(distinct(labels));
-    m_series3->append(values);
-    m_chartView->viewport()->update();
+    setRoundTicks(m_chart, m_model.axisMaximum(position), QString());
+    m_chart->setBars(distinct(labels), {values});
 }
 
 void TEstadisticas::ScrollChange()
 {
     ensureBuilt();
-    if (m_model.chart() != StatisticsChart::StudiesJobs)
+    if (m_model.chart() != StatisticsChart::StudiesJobs || !m_chart1)
         return;
     const QList<StatisticsBar> bars = m_model.window(m_scroll->value());
     QStringList labels;
-    QList<qreal> studies;
-    QList<qreal> jobs;
+    QList<double> studies;
+    QList<double> jobs;
     for (const StatisticsBar &bar : bars) {
         labels.append(bar.label);
         studies.append(bar.value);
         jobs.append(bar.second);
     }
-    m_series1->remove(0, m_series1->count());
-    m_series2->remove(0, m_series2->count());
-    m_axisLeft1->setCategories(distinct(labels));
-    m_series1->append(studies);
-    m_series2->append(jobs);
-    m_chartView1->viewport()->update();
+    m_chart1->setBars(distinct(labels), {studies, jobs});
 }
 
 void TEstadisticas::showChosenBar()
@@ -466,19 +378,17 @@ void TEstadisticas::showChosenBar()
     if (m_model.chart() == StatisticsChart::StudiesJobs) {
         const int position = m_scroll->value();
         const int index = m_model.barIndex(position);
-        if (index >= 0) {
+        if (index >= 0 && m_chart1) {
             const StatisticsBar bar = m_model.window(position).at(index);
-            m_series1->replace(index, bar.value);
-            m_series2->replace(index, bar.second);
+            m_chart1->setValue(0, index, bar.value);
+            m_chart1->setValue(1, index, bar.second);
         }
-        m_chartView1->viewport()->update();
         return;
     }
     const int position = m_scroll1->value();
     const int index = m_model.barIndex(position);
-    if (index >= 0)
-        m_series3->replace(index, m_model.window(position).at(index).value);
-    m_chartView->viewport()->update();
+    if (index >= 0 && m_chart)
+        m_chart->setValue(0, index, m_model.window(position).at(index).value);
 }
 
 void TEstadisticas::Timer1Timer()
@@ -523,8 +433,8 @@ bool TEstadisticas::eventFilter(QObject *watched, QEvent *event)
 QStringList TEstadisticas::barLabels(const QString &chart) const
 {
     const_cast<TEstadisticas *>(this)->ensureBuilt();
-    QBarCategoryAxis *axis = chart == QLatin1String("Chart1") ? m_axisLeft1 : m_axisLeft;
-    QStringList labels = axis->categories();
+    const BarChart *bars = chart == QLatin1String("Chart1") ? m_chart1 : m_chart;
+    QStringList labels = bars ? bars->categories() : QStringList();
     for (QString &label : labels)
         label.remove(QChar(0x200B));
     return labels;
@@ -533,19 +443,16 @@ QStringList TEstadisticas::barLabels(const QString &chart) const
 QList<double> TEstadisticas::barValues(const QString &series) const
 {
     const_cast<TEstadisticas *>(this)->ensureBuilt();
-    const QBarSet *set = series == QLatin1String("Series1") ? m_series1
-        : series == QLatin1String("Series2")                ? m_series2
-                                                            : m_series3;
-    QList<double> values;
-    for (int i = 0; i < set->count(); ++i)
-        values.append(set->at(i));
-    return values;
+    const bool studiesJobs = series == QLatin1String("Series1") || series == QLatin1String("Series2");
+    const BarChart *bars = studiesJobs ? m_chart1 : m_chart;
+    return bars ? bars->values(series == QLatin1String("Series2") ? 1 : 0) : QList<double>();
 }
 
 double TEstadisticas::axisMaximum(const QString &chart) const
 {
     const_cast<TEstadisticas *>(this)->ensureBuilt();
-    return chart == QLatin1String("Chart1") ? m_axisBottom1->max() : m_axisBottom->max();
+    const BarChart *bars = chart == QLatin1String("Chart1") ? m_chart1 : m_chart;
+    return bars ? bars->axisMaximum() : 0;
 }
 
 QString TEstadisticas::valueText(const QString &series, int index) const

@@ -6,23 +6,21 @@
 #include <QHash>
 #include <QWidget>
 
-class QBarCategoryAxis;
-class QBarSet;
-class QChart;
-class QChartView;
+class BarChart;
+struct BarChartLook;
 class QFrame;
-class QHorizontalBarSeries;
 class QLabel;
 class QPushButton;
 class QScrollBar;
 class QTimer;
-class QValueAxis;
 
 // The statistics window over the higher-training screen: three horizontal
 // bar charts of the GS titles (centres per title, a percentage per family,
 // studies against jobs per family). The higher-training screen calls one of
 // the three chart slots and then shows the window. The data and the grow
 // animation live in StatisticsModel; this widget owns the timer and draws.
+// The charts come from the charts module, loaded when the window is first
+// built; without it the window says so in their place.
 class TEstadisticas : public SectionScreen
 {
     Q_OBJECT
@@ -63,6 +61,9 @@ private:
     void buildRankingPanel(QFrame *whole);
     void buildStudiesJobsPanel(QFrame *whole);
     void buildStudiesJobsLegend();
+    // The chart `name` at `rect` of `parent`, or the words saying that the
+    // charts cannot be shown there (and null) when the module is missing.
+    BarChart *buildChart(const QString &name, QWidget *parent, const QRect &rect, const BarChartLook &look);
     // The first steps of opening a chart: the widgets built, the growing
     // stopped, its panel shown (the second one for studies against jobs) and
     // the other hidden.
@@ -85,18 +86,7 @@ private:
     QScrollBar *m_scroll = nullptr;
     QTimer *m_timer = nullptr;
 
-    QChartView *m_chartView = nullptr; // Chart
-    QChart *m_chart = nullptr;
-    QHorizontalBarSeries *m_series3Bars = nullptr;
-    QBarSet *m_series3 = nullptr;
-    QBarCategoryAxis *m_axisLeft = nullptr;
-    QValueAxis *m_axisBottom = nullptr;
-
-    QChartView *m_chartView1 = nullptr; // Chart1
-    QChart *m_chart1 = nullptr;
-    QHorizontalBarSeries *m_series12Bars = nullptr;
-    QBarSet *m_series1 = nullptr; // studies
-    QBarSet *m_series2 = nullptr; // jobs
-    QBarCategoryAxis *m_axisLeft1 = nullptr;
-    QValueAxis *m_axisBottom1 = nullptr;
+    // Owned by their widgets; null without the charts module.
+    BarChart *m_chart = nullptr;  // "Chart", one set: "Series3"
+    BarChart *m_chart1 = nullptr; // "Chart1", studies "Series1" and jobs "Series2"
 };

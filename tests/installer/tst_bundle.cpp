@@ -129,7 +129,7 @@ private slots:
         // The programs, the modules, the launcher and the shortcuts' icon.
         for (const char *program : {"tramvel13_14", "Acceso_al_Tramvel"})
             QVERIFY2(QFileInfo(folder + '/' + program).isExecutable(), program);
-        for (const char *file : {"libtramvel_sound.so", "tramvel13_14.svg"})
+        for (const char *file : {"libtramvel_sound.so", "libtramvel_charts.so", "tramvel13_14.svg"})
             QVERIFY2(QFileInfo(folder + '/' + file).size() > 0, file);
         QCOMPARE(findGuideFolder(folder), folder);
 
@@ -182,7 +182,8 @@ private slots:
                                "ELF"))
                 programs << path;
         }
-        for (const char *name : {"tramvel13_14", "tramvel_web", "libtramvel_sound.so", "Acceso_al_Tramvel"})
+        for (const char *name :
+            {"tramvel13_14", "tramvel_web", "libtramvel_sound.so", "libtramvel_charts.so", "Acceso_al_Tramvel"})
             QVERIFY2(programs.contains(folder + '/' + name), name);
 
         const QSet<QString> listed = readmePackages();
@@ -223,6 +224,13 @@ private slots:
                         extra << library;
                 }
                 QVERIFY2(extra.isEmpty(), qPrintable("the installer needs " + extra.join(", ")));
+            }
+            // Qt Charts and the Qt OpenGL libraries it pulls in are the charts
+            // module's alone: the guide's start does not load them.
+            if (program == folder + QLatin1String("/tramvel13_14")) {
+                static const QRegularExpression chartsOnly(
+                    QStringLiteral("^libQt6(Charts|OpenGL|OpenGLWidgets)\\.so\\."));
+                QVERIFY2(libraries.filter(chartsOnly).isEmpty(), qPrintable(libraries.join(", ")));
             }
         }
         QVERIFY2(unlisted.isEmpty(), qPrintable("not in the README's line: " + unlisted.join("; ")));

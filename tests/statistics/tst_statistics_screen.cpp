@@ -1,14 +1,18 @@
+#include "chartsmodule/barchartview.h"
+#include "platform/chartloader.h"
 #include "platform/dialogs.h"
 #include "platform/navigation.h"
 #include "screenkit/screennames.h"
 #include "statistics/statisticsscreen.h"
 #include "store/datastore.h"
 #include "support/screenfixture.h"
+#include "support/stderrcapture.h"
 
 #include <QApplication>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -95,12 +99,17 @@ class StatisticsScreenTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // The charts are linked in here, as the module is not next to this program.
+    void init() { chartloader::useFactory(&chartsmodule::makeBarChart); }
+
     void creation();
     void centresChartGrowsTheChosenTitle();
     void familiesChartReportsBadDecimals();
     void studiesJobsChartAndWheel();
     void missingFileKeepsTheWindowHidden();
     void backShowsTheHigherTrainingScreen();
+    void chartsFromTheModuleOrWordsInTheirPlace_data();
+    void chartsFromTheModuleOrWordsInTheirPlace();
 };
 
 void StatisticsScreenTest::creation()
@@ -241,6 +250,73 @@ void StatisticsScreenTest::backShowsTheHigherTrainingScreen()
     screen.ButtonRetroEstaClick();
     QCOMPARE(f.navigator.calls, QList<QString>({"hide:Estadisticas", "show:Form8"}));
     QVERIFY(!screen.timer()->isActive());
+}
+
+void StatisticsScreenTest::chartsFromTheModuleOrWordsInTheirPlace_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("reason"); // empty: the module's charts are drawn
+    QTest::newRow("the module") << QStringLiteral(TRAMVEL_CHARTS_MODULE_PATH) << QString();
+    // This test program has no module beside it.
+    QTest::newRow("next to the program") << QString()
+                                         << QCoreApplication::applicationDirPath() +
+            QStringLiteral("/libtramvel_charts.so is missing");
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/libtramvel_charts.so")
+                             << QStringLiteral("/nonexistent/libtramvel_charts.so is missing");
+    QTest::newRow("another library") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) +
+            QStringLiteral("/libQt6Core.so.6")
+                                     << QStringLiteral("is not this program's charts module");
+    // Qt Charts missing from the system, say: the package is named.
+    QTest::newRow("a library the system lacks") << QStringLiteral(MODULE_NEEDING_MISSING_LIBRARY)
+                                                << QStringLiteral("the system package libtramvelgone3 is missing");
+}
+
+// Without a usable charts module every chart opens, scrolls and grows with
+// the pupil's words in the chart's place, and standard error says why once.
+void StatisticsScreenTest::chartsFromTheModuleOrWordsInTheirPlace()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, reason);
+    Fixture f;
+    f.writeFamilies();
+    f.flags.ChosenGsTitle = 4;
+    f.flags.StatisticsFamily = 7;
+    chartloader::useModule(module);
+
+    StderrCapture err;
+    TEstadisticas screen(f.context);
+    QStringList shown;
+    for (const auto &[open, chart] :
+        {std::pair{&TEstadisticas::labelEstad1Click, "Chart"}, std::pair{&TEstadisticas::labelEstad3Click, "Chart"},
+            std::pair{&TEstadisticas::labelEstad4Click, "Chart1"}}) {
+        (screen.*open)();
+        screen.show();
+        QApplication::processEvents();
+        runTimer(screen);
+        screen.FormMouseWheel(120);
+        QWidget *place = screen.component(QLatin1String(chart));
+        QVERIFY(place && place->isVisible());
+        if (reason.isEmpty()) {
+            QVERIFY(qobject_cast<QGraphicsView *>(place));
+            QVERIFY(!screen.barLabels(QLatin1String(chart)).isEmpty());
+        } else {
+            auto *words = qobject_cast<QLabel *>(place);
+            QVERIFY(words);
+            QCOMPARE(words->text(), QStringLiteral("T688"));
+            QVERIFY(screen.barLabels(QLatin1String(chart)).isEmpty());
+            QCOMPARE(screen.valueText(QStringLiteral("Series1"), 0), QString());
+        }
+        screen.hide();
+    }
+    const QStringList lines = err.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (reason.isEmpty()) {
+        QVERIFY2(lines.filter(QStringLiteral("charts")).isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(lines.filter(QStringLiteral("charts")).size(), 1);
+        const QString line = lines.filter(QStringLiteral("charts")).first();
+        QVERIFY2(line.startsWith(QStringLiteral("tramvel13_14: the charts are off: ")), qPrintable(line));
+        QVERIFY2(line.contains(reason), qPrintable(line));
+    }
 }
 
 QTEST_MAIN(StatisticsScreenTest)

@@ -10,12 +10,11 @@ class CatalogueTest : public QObject
 private slots:
     void usedLines()
     {
-        QCOMPARE(usedTextLineCount(), 734);
+        QCOMPARE(usedTextLineCount(), 735);
         const QList<QPair<int, int>> unused = {
             {426, 427},
             {430, 439},
             {621, 621},
-            {688, 688},
             {710, 710},
         };
         int unusedCount = 0;
@@ -26,7 +25,7 @@ private slots:
             QVERIFY2((textMaxLength(line) == 0) == expectUnused, qPrintable(QString::number(line)));
             unusedCount += expectUnused ? 1 : 0;
         }
-        QCOMPARE(unusedCount, 749 - 734);
+        QCOMPARE(unusedCount, 749 - 735);
     }
 
     void maxLengths_data()
@@ -42,7 +41,8 @@ private slots:
         QTest::newRow("396, before a gap") << 396 << 10;
         QTest::newRow("428, between gaps") << 428 << 30;
         QTest::newRow("670") << 670 << 2;
-        QTest::newRow("687, before a gap") << 687 << 30;
+        QTest::newRow("687") << 687 << 30;
+        QTest::newRow("688") << 688 << 80;
         QTest::newRow("698") << 698 << 60;
         QTest::newRow("711") << 711 << 60;
         QTest::newRow("749") << 749 << 45;

@@ -6,11 +6,13 @@
 #include "careers/professionsscreen.h"
 #include "catalogue/cataloguescreen.h"
 #include "catalogue/certificatesscreen.h"
+#include "chartsmodule/barchartview.h"
 #include "home/assistantscreen.h"
 #include "home/mazescreen.h"
 #include "home/menuscreen.h"
 #include "itineraries/itinerariesscreen.h"
 #include "lomce/lomcescreen.h"
+#include "platform/chartloader.h"
 #include "platform/dialogs.h"
 #include "platform/displaymode.h"
 #include "platform/filedialogs.h"
@@ -181,6 +183,8 @@ Tour::Tour(const QString &guideFolder, const QString &pdfFolder, int language)
     , m_ticks(std::make_unique<Ticks>())
 {
     m_output->pdfFolder = pdfFolder.isEmpty() ? m_output->temp.path() : pdfFolder;
+    // The statistics window's real charts, linked here.
+    chartloader::useFactory(&chartsmodule::makeBarChart);
     QCoreApplication::instance()->installEventFilter(m_ticks.get());
     build();
 }
