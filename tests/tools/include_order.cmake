@@ -23,6 +23,7 @@ set(rank_statistics 3)
 set(rank_installer 3)
 set(rank_launcher 3)
 set(rank_soundmodule 3)
+set(rank_chartsmodule 3)
 set(rank_webmodule 3)
 set(rank_startup 4)
 
