@@ -13,3 +13,21 @@ function(tramvel_add_test)
   set(env "QT_QPA_PLATFORM=offscreen;TRAMVEL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/fixtures;TRAMVEL_INSTALL_DIR=${TRAMVEL_INSTALL_DIR}")
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" LABELS "${T_LABELS}" TIMEOUT 300)
 endfunction()
+
+# A module the program loads from its own folder on first use (sounds,
+# charts): written next to tramvel13_14, linked with Qt only and never with
+# the program's code, and built whenever the program is.
+#   tramvel_program_module(<target> SOURCES <files> LIBRARIES <libraries>)
+function(tramvel_program_module target)
+  cmake_parse_arguments(PARSE_ARGV 1 M "" "" "SOURCES;LIBRARIES")
+  add_library(${target} MODULE ${M_SOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${target} PRIVATE ${M_LIBRARIES})
+  set_target_properties(${target} PROPERTIES
+    PREFIX lib OUTPUT_NAME ${target} SUFFIX .so
+    LIBRARY_OUTPUT_DIRECTORY $<TARGET_FILE_DIR:tramvel13_14>)
+  if(NOT TRAMVEL_SANITIZE)
+    target_link_options(${target} PRIVATE LINKER:--no-undefined)
+  endif()
+  add_dependencies(tramvel13_14 ${target})
+endfunction()
