@@ -118,6 +118,11 @@ void TestGmQuizScreen::introOnFirstOpeningOnly()
     Screen s(f.s, true, false);
     QVERIFY(s.form->heli->isActive());
     QVERIFY(!s.form->botTit2->isVisible());
+    // The test steps the intro itself: the timers stay on but never come due
+    // in it, or a busy machine would slip in a step of their own (the places
+    // button carried in from the left before the titles button is pressed).
+    for (QTimer *timer : {s.form->heli, s.form->piloto})
+        timer->setInterval(std::chrono::hours(24));
 
     for (int k = 0; k < 36; ++k)
         s.form->heliTimer();
