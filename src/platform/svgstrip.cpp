@@ -7,14 +7,17 @@ namespace svgstrip {
 
 namespace {
 
-// A drawing that cannot be read (its file gone, or Qt's SVG plugin, package
-// libqt6svg6, missing) is said on standard error: the screen shows a gap.
+// A drawing that cannot be read (its file gone, or Qt's SVG plugin missing)
+// is said on standard error: the screen shows a gap.
 QImage readOrSay(QImageReader &reader, const QString &source)
 {
     const QImage image = reader.read();
     if (image.isNull()) {
-        QTextStream(stderr) << "tramvel13_14: cannot draw " << source << ": " << reader.errorString()
-                            << " (Qt's SVG plugin comes with the system package libqt6svg6)\n";
+        QTextStream said(stderr);
+        said << "tramvel13_14: cannot draw " << source << ": " << reader.errorString();
+        if (!QImageReader::supportedImageFormats().contains("svg"))
+            said << "; Qt's SVG plugin is missing (the system package libqt6svg6)";
+        said << "\n";
         return QImage();
     }
     return image.convertToFormat(QImage::Format_ARGB32);

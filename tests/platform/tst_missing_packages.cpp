@@ -1,9 +1,14 @@
+#include "platform/svgstrip.h"
 #include "platform/systempackages.h"
 #include "platform/webpaneloader.h"
+#include "support/stderrcapture.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLibrary>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -13,6 +18,36 @@ class MissingPackagesTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // First, while Qt has looked for no image plugin yet. A drawing that
+    // cannot be read leaves a gap and is named on standard error; without
+    // Qt's SVG plugin (its package not installed) the package is named too.
+    void aDrawingThatCannotBeReadIsNamed()
+    {
+        QTemporaryDir folder;
+        const QString drawing = folder.filePath(QStringLiteral("dot.svg"));
+        QFile file(drawing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4'/></svg>");
+        file.close();
+
+        const QStringList pluginFolders = QCoreApplication::libraryPaths();
+        QCoreApplication::setLibraryPaths({folder.path()});
+        {
+            StderrCapture stderrText;
+            QVERIFY(svgstrip::render(drawing, QSize(4, 4)).isNull());
+            const QString said = stderrText.text();
+            QVERIFY2(said.contains(drawing) && said.contains(QLatin1String("libqt6svg6")), qPrintable(said));
+        }
+        QCoreApplication::setLibraryPaths(pluginFolders);
+
+        QCOMPARE(svgstrip::render(drawing, QSize(4, 4)).size(), QSize(4, 4));
+        const QString gone = folder.filePath(QStringLiteral("gone.svg"));
+        StderrCapture stderrText;
+        QVERIFY(svgstrip::render(gone).isNull());
+        const QString said = stderrText.text();
+        QVERIFY2(said.contains(gone) && !said.contains(QLatin1String("libqt6svg6")), qPrintable(said));
+    }
+
     void packageOfALibrary_data()
     {
         QTest::addColumn<QString>("soname");
