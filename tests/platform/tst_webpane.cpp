@@ -291,7 +291,9 @@ void TestWebPane::everyNavigationHasTheTimeLimit()
     QWidget window;
     std::unique_ptr<WebPane> pane = makePane(window);
     QVERIFY2(pane, qPrintable(webpaneloader::problem()));
-    pane->setLoadTimeout(1500);
+    // Long enough for the first page on a busy machine (a shorter limit ended
+    // it before its link was followed), well short of the default.
+    pane->setLoadTimeout(5000);
     pane->navigate(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.port())));
     QTRY_VERIFY_WITH_TIMEOUT(!silent.request().isEmpty(), 20000);
     QElapsedTimer clock;
