@@ -1,10 +1,7 @@
 #include "platform/chartloader.h"
 
-#include "platform/systempackages.h"
+#include "platform/moduleloader.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QTextStream>
 
 namespace chartloader {
@@ -28,27 +25,9 @@ Loader &loader()
 // charts it made live in the program's windows.
 void load(Loader &state)
 {
-    const QString path = !state.modulePath.isEmpty()
-        ? state.modulePath
-        : QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kModuleFileName);
-    if (!QFileInfo(path).isAbsolute()) {
-        state.problem = QStringLiteral("%1 is not an absolute path").arg(path);
-    } else if (!QFileInfo(path).isFile()) {
-        state.problem = QStringLiteral("%1 is missing").arg(path);
-    } else {
-        QLibrary library(path);
-        state.made = reinterpret_cast<BarChartFactory>(library.resolve(kBarChartEntry));
-        if (!state.made && !library.isLoaded()) {
-            state.problem = library.errorString();
-            // Most often Qt Charts is not installed: say which package.
-            const QString package = systempackages::missingPackage(state.problem);
-            if (!package.isEmpty())
-                state.problem += QStringLiteral("; the system package %1 is missing").arg(package);
-        } else if (!state.made) {
-            library.unload();
-            state.problem = QStringLiteral("%1 is not this program's charts module").arg(path);
-        }
-    }
+    const QString path = !state.modulePath.isEmpty() ? state.modulePath : moduleloader::besideProgram(kModuleFileName);
+    state.made =
+        reinterpret_cast<BarChartFactory>(moduleloader::resolve(path, kBarChartEntry, "charts", &state.problem));
     if (!state.made)
         QTextStream(stderr) << "tramvel13_14: the charts are off: " << state.problem << "\n";
 }

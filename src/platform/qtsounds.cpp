@@ -1,13 +1,11 @@
 #include "platform/qtsounds.h"
 
 #include "platform/datafiles.h"
+#include "platform/moduleloader.h"
 #include "platform/soundbackend.h"
-#include "platform/systempackages.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QTextStream>
 
 QtSoundPlayer::QtSoundPlayer(const QString &folder)
@@ -31,29 +29,12 @@ SoundBackend *QtSoundPlayer::backend()
         return m_backend.get();
     m_loadTried = true;
 
-    // Only ever the file next to the program (by absolute path), never one
-    // found through the library search path or the current folder.
-    const QString path = !m_modulePath.isEmpty()
-        ? m_modulePath
-        : QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kModuleFileName);
+    const QString path = !m_modulePath.isEmpty() ? m_modulePath : moduleloader::besideProgram(kModuleFileName);
     QString problem;
-    if (!QFileInfo(path).isAbsolute()) {
-        problem = QStringLiteral("%1 is not an absolute path").arg(path);
-    } else if (!QFileInfo(path).isFile()) {
-        problem = QStringLiteral("%1 is missing").arg(path);
-    } else {
-        QLibrary library(path);
-        auto factory = reinterpret_cast<SoundBackendFactory>(library.resolve(kSoundBackendEntry));
-        if (!factory && !library.isLoaded()) {
-            problem = library.errorString();
-            // Most often Qt Multimedia is not installed: say which package.
-            const QString package = systempackages::missingPackage(problem);
-            if (!package.isEmpty())
-                problem += QStringLiteral("; the system package %1 is missing").arg(package);
-        } else if (!factory) {
-            library.unload();
-            problem = QStringLiteral("%1 is not this program's sound module").arg(path);
-        } else if (SoundBackend *made = factory())
+    auto factory =
+        reinterpret_cast<SoundBackendFactory>(moduleloader::resolve(path, kSoundBackendEntry, "sound", &problem));
+    if (factory) {
+        if (SoundBackend *made = factory())
             m_backend.reset(made);
         else
             problem = QStringLiteral("%1 gave no sound backend").arg(path);

@@ -6,6 +6,7 @@
 #include "platform/desktopshell.h"
 #include "platform/dialogs.h"
 #include "platform/displaymode.h"
+#include "platform/moduleloader.h"
 #include "platform/qtsounds.h"
 #include "platform/singleinstance.h"
 #include "platform/uifonts.h"
@@ -202,8 +203,7 @@ protected:
             static_cast<QWidget *>(watched)->window() == m_home && !m_loader.joinable()) {
             qApp->removeEventFilter(this);
             // The module the player loads: the one next to the program.
-            const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                QLatin1String(QtSoundPlayer::kModuleFileName);
+            const QString path = moduleloader::besideProgram(QtSoundPlayer::kModuleFileName);
             m_loader = std::thread([this, path] {
                 QLibrary(path).load(); // a failure is the player's to tell
                 QMetaObject::invokeMethod(
